@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class PermutationTables;
+
+// The project document: dimensions, palette, per-warp state and display geometry.
+// One instance lives for the whole run and is reused from project to project.
+class ProjectParams : public QObject
+{
+    Q_OBJECT
+
+  public:
+    ProjectParams();
+    ~ProjectParams() override;
+
+    void resetParams();
+    void resetTranslatedWarps();
+    void resetWarpColors();
+    void updateGuessWithIdles();
+
+    int bandWidth = 1;
+    int patternLength = 1;
+    int nbPatterns = 3;
+    int totalPicks = 4;
+    int nbHoles = 1;
+    QString name;
+    QList<QColor> palette;
+    quint8 currentColor = 0;
+    QList<quint8 *> translatedWarps;
+    QList<bool> warpCompleted;
+    QList<quint8 *> warpColors;
+    QList<quint8> nbWarpColors;
+    QList<quint8> nbThreadingColors;
+    QList<quint8> warpMounts;
+    QList<bool> warpLetterings;
+    quint8 letteringType = 2;
+    quint8 numberingOrder = 2;
+    int pickWidth = 20;
+    int pickBaseLength = 25;
+    int pickTotalLength = 50;
+    int moveSize = 20;
+    int threadSize = 20;
+    QList<int> movesVertSeps;
+    bool printVertSeps = true;
+    bool guessIdles = true;
+    QList<quint8> cyclicPatterns;
+    bool allowNoCyclic = false;
+    quint8 coloringStyle = 0;
+    PermutationTables *permutations = nullptr;
+    bool modified = false;
+    quint8 creationMode = 1;
+    double exportMarginTop = 1.0;
+    double exportMarginBottom = 1.0;
+    double exportMarginLeft = 1.0;
+    double exportMarginRight = 1.0;
+    double exportLabelSpacing = 0.2;
+    double exportPickWidth = 0.5;
+    double exportPickBaseLength = 0.625;
+    double exportPickTotalLength = 1.25;
+    double exportMoveSize = 0.5;
+    double exportThreadSize = 0.5;
+    qint8 fileVersionMajor = 0;
+    qint8 fileVersionMinor = 4;
+
+    static constexpr int warpColorsSize = 17;
+
+  signals:
+    void bandWidthChanged();
+    void nbHolesChanged();
+    void guessWithIdlesSet();
+
+  public slots:
+    void setName(QString _name);
+    void setBandWidth(int _bandWidth);
+    void setPatternLength(int _patternLength);
+    void setNbPatterns(int _nbPatterns, bool update);
+    void setNbPatterns(int _nbPatterns);
+    void setNbHoles(int _nbHoles);
+    void setPalette(int colorId, QColor c);
+    void setCurrentColor(quint8 colorId);
+    void insertWarp(int index);
+    void removeWarp(int index);
+    void toggleWarpMount(int warpId);
+    void setWarpMount(int warpId, quint8 ori);
+    void toggleCyclicPattern(int warpId);
+    void toggleAllowNoCyclic();
+    void swapWarp(int warpId1, int warpId2);
+    void toggleGuessIdles();
+    void toggleLetteringType();
+    void toggleNumberingOrder();
+    void toggleCreationMode();
+    void setWarpLettering(int warpId, bool state);
+    bool isWarpLettering();
+    void setColoringStyle(quint8 style);
+    void setExportForPrinter();
+    void setExportForImage();
+    void setPickAppearence(int _pickWidth, int _pickBaseLength, int _pickTotalLength);
+    void setMovesVertSep(int gap);
+    void setMovesVertSep(QList<int> &lst);
+
+  private:
+    void freeTranslatedWarps();
+    void freeWarpColors();
+    void setExportGeometry(double margin);
+};

@@ -1,0 +1,3 @@
+#include "gtt/gttexchanger.h"
+
+GttExchanger::GttExchanger(ProjectParams *params) : QObject(nullptr), params(params) {}

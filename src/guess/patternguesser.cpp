@@ -1,0 +1,3 @@
+#include "guess/patternguesser.h"
+
+PatternGuesser::PatternGuesser(ProjectParams *params) : QObject(nullptr), params(params) {}
