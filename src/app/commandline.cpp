@@ -32,7 +32,9 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
 
 QString CommandLine::helpText() const
 {
-    return parser.helpText();
+    // Without an application object yet, the parser cannot know the program's name.
+    QString text = parser.helpText();
+    return text.replace("<executable_name>", QCoreApplication::applicationName());
 }
 
 QString CommandLine::versionText() const
@@ -41,9 +43,26 @@ QString CommandLine::versionText() const
            "\n";
 }
 
+bool CommandLine::answeredEarly(int argc, char *argv[], int &exitCode)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Errors wait for the toolkit, which removes its own options (-platform, -style...) first.
+    const Request request = parse(arguments);
+    if (request != ShowHelp && request != ShowVersion)
+        return false;
+    return !answer(request, exitCode);
+}
+
 bool CommandLine::proceed(const QStringList &arguments, int &exitCode)
 {
-    switch (parse(arguments)) {
+    return answer(parse(arguments), exitCode);
+}
+
+bool CommandLine::answer(Request request, int &exitCode)
+{
+    switch (request) {
     case OpenWindow:
         return true;
     case ShowHelp:
@@ -57,8 +76,9 @@ bool CommandLine::proceed(const QStringList &arguments, int &exitCode)
     case Invalid:
         break;
     }
-    fputs(qPrintable(error + "\n" + tr("Try '%1 --help' for more information.")
-                                         .arg(QCoreApplication::applicationName()) +
+    fputs(qPrintable(error + "\n" +
+                     tr("Try '%1 --help' for more information.")
+                         .arg(QCoreApplication::applicationName()) +
                      "\n"),
           stderr);
     exitCode = 1;

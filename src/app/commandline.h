@@ -20,11 +20,16 @@ class CommandLine
     QString versionText() const;
     QString errorText() const { return error; }
 
-    // Parses the application's arguments, prints help, version or error and tells main()
-    // whether to go on; exitCode is what the program returns when it stops here.
+    // Answers --help and --version before any window system is needed, so that they work
+    // on a machine without a display; true when the program must stop with exitCode.
+    bool answeredEarly(int argc, char *argv[], int &exitCode);
+    // Parses the arguments left once the toolkit has taken its own, prints help, version or
+    // error and tells main() whether to go on; exitCode is what the program returns otherwise.
     bool proceed(const QStringList &arguments, int &exitCode);
 
   private:
+    bool answer(Request request, int &exitCode);
+
     QCommandLineParser parser;
     QCommandLineOption helpOption;
     QCommandLineOption versionOption;

@@ -28,9 +28,14 @@ static void loadProgramTranslation(QTranslator &translator, const QString &local
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
     QApplication::setApplicationName("velmorante");
     QApplication::setApplicationVersion(VELMORANTE_VERSION);
+    CommandLine commandLine;
+    int exitCode = 0;
+    if (commandLine.answeredEarly(argc, argv, exitCode))
+        return exitCode;
+
+    QApplication app(argc, argv);
     // The historical style is gone from Qt 6; Fusion took its place.
     if (!QApplication::setStyle("plastique"))
         QApplication::setStyle("Fusion");
@@ -45,8 +50,6 @@ int main(int argc, char *argv[])
     if (!programTranslator.isEmpty())
         QApplication::installTranslator(&programTranslator);
 
-    int exitCode = 0;
-    CommandLine commandLine;
     if (!commandLine.proceed(QApplication::arguments(), exitCode))
         return exitCode;
 
