@@ -269,6 +269,9 @@ void BandModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
         for (int i = 0; i < int(length); ++i)
             warp[1 + i + k * int(length)] = rolled[i];
     }
+    // Later repeats may have been coloured differently from the first one: count again so
+    // that completeness is judged on the band as it now is.
+    recountColoredPicks(warpId);
     findHoleLettersWithoutIdles(warpId);
     emit warpChanged(warpId);
     translateCompleteWarp(warpId, true);
@@ -364,6 +367,11 @@ void BandModel::updateHoleColor(int warpId, quint8 numHole, quint8 color)
         if ((warp[p] >> letterShift) == numHole)
             warp[p] = withColor(warp[p], color);
     }
+    // The count must follow the new colours, and in rotations click mode completeness is
+    // judged the same way as when the warp is rebuilt from its moves.
+    recountColoredPicks(warpId);
+    if (params->creationMode == 2)
+        params->warpCompleted[warpId] = isComplete(warpId);
     emit warpChanged(warpId);
 }
 

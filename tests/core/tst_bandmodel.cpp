@@ -117,6 +117,21 @@ class TestBandModel : public QObject
         QCOMPARE(changed.size(), 0);
     }
 
+    void rollSpreadsFirstRepeatAndRecounts()
+    {
+        ProjectParams p;
+        makeProject(p, 1, 2, 2, 3);
+        BandModel m(&p);
+        // Only the first repeat is painted (the not-cyclic style allows it).
+        setPicks(m, 0, {quint16(1), quint16(2), quint16(0), quint16(0)});
+        QSignalSpy completed(&m, &BandModel::warpCompleted);
+        m.rollWarp(0, 1, true);
+        QCOMPARE(colorsOf(m, 0), QList<int>({2, 1, 2, 1}));
+        QCOMPARE(m.nbColoredPicks[0], quint16(4));
+        QCOMPARE(completed.size(), 1);
+        QVERIFY(p.warpCompleted[0]);
+    }
+
     void shorteningPatternRepairsReversals()
     {
         ProjectParams p;
@@ -812,6 +827,17 @@ class TestBandModel : public QObject
         QCOMPARE(colorsOf(m, 0), QList<int>({0, 9, 0, 0, 9, 0}));
         QCOMPARE(lettersOf(m, 0), QList<int>({2, 1, 0, 2, 1, 0}));
         QCOMPARE(changed.size(), 1);
+        QCOMPARE(m.nbColoredPicks[0], quint16(2));
+        // In rotations click mode, threading every hole completes the warp.
+        p.creationMode = 2;
+        m.updateHoleColor(0, 0, 4);
+        QVERIFY(!p.warpCompleted[0]);
+        m.updateHoleColor(0, 2, 4);
+        QCOMPARE(m.nbColoredPicks[0], quint16(6));
+        QVERIFY(p.warpCompleted[0]);
+        m.updateHoleColor(0, 2, 0);
+        QCOMPARE(m.nbColoredPicks[0], quint16(4));
+        QVERIFY(!p.warpCompleted[0]);
     }
 
     void setModelAdoptsBand()
