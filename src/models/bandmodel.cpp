@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -279,7 +280,11 @@ void BandModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
 
 void BandModel::setModel(QList<QList<quint16> *> _warps)
 {
-    qDeleteAll(warps);
+    // Lists handed back to the model are kept, not freed under their new owner.
+    for (QList<quint16> *warp : std::as_const(warps)) {
+        if (!_warps.contains(warp))
+            delete warp;
+    }
     warps = _warps;
     // A band from a file or an import may have the wrong number of warps or rows: fit it to
     // the project so that every later operation stays within its lists.
@@ -404,8 +409,10 @@ void BandModel::updateForNewNbPatterns(quint32 oldValue)
         if (repeats < old) {
             warp.remove(repeats * length + 1, (old - repeats) * length);
         } else {
-            for (int i = 0; i < (repeats - old) * length; ++i)
-                warp.append(warp[(i % length) + 1]);
+            for (int i = 0; i < (repeats - old) * length; ++i) {
+                const quint16 cell = warp[(i % length) + 1];
+                warp.append(cell);
+            }
         }
         findHoleLettersWithoutIdles(w);
         recountColoredPicks(w);

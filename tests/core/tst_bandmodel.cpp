@@ -5,7 +5,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
 
 using namespace modeltest;
 
@@ -869,6 +868,10 @@ class TestBandModel : public QObject
         m.setModel({});
         QCOMPARE(m.warps.size(), 2);
         QCOMPARE(*m.warps[1], QList<quint16>(3, 0));
+        // Handing the model its own lists back keeps them alive.
+        (*m.warps[0])[1] = 7;
+        m.setModel(m.warps);
+        QCOMPARE(colorsOf(m, 0), QList<int>({7, 0}));
     }
 };
 
