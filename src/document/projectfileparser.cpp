@@ -194,8 +194,7 @@ bool ProjectFileParser::readCommonFields(QDataStream &in, ParamsData &data)
 bool ProjectFileParser::readCyclicFields(QDataStream &in, ParamsData &data)
 {
     const int width = data.dims.bandWidth;
-    return readFlag(in, data.allowNoCyclic) &&
-           readByteList(in, width, 1, 2, data.cyclicPatterns) &&
+    return readFlag(in, data.allowNoCyclic) && readByteList(in, width, 1, 2, data.cyclicPatterns) &&
            readByteList(in, width, 0, 1, data.warpCompleted);
 }
 
@@ -255,7 +254,8 @@ bool ProjectFileParser::readWarp(QDataStream &in, const Dimensions &dims, QList<
     cells.reserve(dims.totalPicks);
     const auto *raw = reinterpret_cast<const quint8 *>(bytes.constData());
     for (int row = 0; row < dims.totalPicks; ++row) {
-        const quint16 cell = cellBytes == 1 ? raw[row] : quint16(raw[2 * row] << 8 | raw[2 * row + 1]);
+        const quint16 cell =
+            cellBytes == 1 ? raw[row] : quint16(raw[2 * row] << 8 | raw[2 * row + 1]);
         if ((cell & 0x3F) > maxColorCode)
             return false;
         cells.append(cell);
@@ -274,7 +274,8 @@ bool ProjectFileParser::readBand(QDataStream &in, const Dimensions &dims, BandDa
         QList<quint16> cells;
         if (!readWarp(in, dims, cells))
             return false;
-        read.nbColoredPicks.append(quint16(std::count_if(cells.cbegin() + 1, cells.cend(), isColored)));
+        read.nbColoredPicks.append(
+            quint16(std::count_if(cells.cbegin() + 1, cells.cend(), isColored)));
         read.warps.append(cells);
     }
     // The stored counts must be there, but the model gets the counts of its cells: a stale
@@ -293,8 +294,7 @@ bool ProjectFileParser::readCards(QDataStream &in, const Dimensions &dims, int p
 {
     int blockLength = 0;
     QByteArray bytes;
-    if (!readValue(in, blockLength) ||
-        !readBytes(in, 2 * qint64(dims.bandWidth) * perCard, bytes))
+    if (!readValue(in, blockLength) || !readBytes(in, 2 * qint64(dims.bandWidth) * perCard, bytes))
         return false;
     if (colorCodes && !allBytesIn(bytes, 0, maxColorCode))
         return false;

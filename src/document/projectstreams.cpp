@@ -2,8 +2,12 @@
 
 #include "document/projectfileparser.h"
 #include "document/projectparams.h"
+#include "models/bandmodel.h"
+#include "models/movesmodel.h"
+#include "models/threadingmodel.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <cstring>
 
 namespace {
@@ -58,7 +62,8 @@ void writeParamsFields(QDataStream &s, const ProjectParams &p)
     for (int w = 0; w < p.bandWidth; ++w)
         s.writeRawData(reinterpret_cast<const char *>(p.translatedWarps[w]), p.totalPicks);
     for (int w = 0; w < p.bandWidth; ++w)
-        s.writeRawData(reinterpret_cast<const char *>(p.warpColors[w]), ProjectParams::warpColorsSize);
+        s.writeRawData(reinterpret_cast<const char *>(p.warpColors[w]),
+                       ProjectParams::warpColorsSize);
 }
 
 template <typename T> QList<T> toList(const QByteArray &bytes)
@@ -118,6 +123,42 @@ void applyParams(const Parser::ParamsData &data, ProjectParams &p)
     }
     p.updateGuessWithIdles();
 }
+void writeCardArrays(QDataStream &s, const QList<quint8 *> &forS, const QList<quint8 *> &forZ,
+                     int bandWidth, int perCard)
+{
+    for (int w = 0; w < bandWidth; ++w) {
+        s.writeRawData(reinterpret_cast<const char *>(forS[w]), perCard);
+        s.writeRawData(reinterpret_cast<const char *>(forZ[w]), perCard);
+    }
+}
+
+bool arraysFit(const QList<quint8 *> &forS, const QList<quint8 *> &forZ, int bandWidth)
+{
+    return forS.size() == bandWidth && forZ.size() == bandWidth && !forS.contains(nullptr) &&
+           !forZ.contains(nullptr);
+}
+
+// Blocks 3 and 4 only exist from format 0.4 on; older files leave them to be recomputed.
+void readCardArrays(QDataStream &in, const Parser::Dimensions &dims, int perCard, bool colorCodes,
+                    QList<quint8 *> &forS, QList<quint8 *> &forZ)
+{
+    in.setVersion(fileStreamVersion());
+    if (!dims.hasFullState())
+        return;
+    Parser::CardData data;
+    if (!arraysFit(forS, forZ, dims.bandWidth) ||
+        !Parser::readCards(in, dims, perCard, colorCodes, data)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    copyRecords(data.forS, forS, perCard);
+    copyRecords(data.forZ, forZ, perCard);
+}
+
+bool bandFits(const BandModel &band, int bandWidth)
+{
+    return band.warps.size() == bandWidth && !band.warps.contains(nullptr);
+}
 } // namespace
 
 QDataStream &operator<<(QDataStream &out, ProjectParams &params)
@@ -140,5 +181,66 @@ QDataStream &operator>>(QDataStream &in, ProjectParams &params)
         break;
     }
     applyParams(data, params);
+    return in;
+}
+
+QDataStream &operator<<(QDataStream &out, BandModel &band)
+{
+    writeBlock(out, [&band](QDataStream &s) {
+        for (const QList<quint16> *warp : qAsConst(band.warps))
+            s << *warp;
+        s << band.nbColoredPicks;
+    });
+    return out;
+}
+
+QDataStream &operator>>(QDataStream &in, BandModel &band)
+{
+    in.setVersion(fileStreamVersion());
+    const auto dims = Parser::Dimensions::fromParams(*band.params);
+    Parser::BandData data;
+    if (!bandFits(band, dims.bandWidth) || !Parser::readBand(in, dims, data)) {
+        in.setStatus(QDataStream::ReadCorruptData);
+        return in;
+    }
+    for (int w = 0; w < dims.bandWidth; ++w) {
+        *band.warps[w] = data.warps[w];
+        band.adjustLastPickShape(w);
+        band.findHoleLettersWithoutIdles(w);
+    }
+    band.nbColoredPicks = data.nbColoredPicks;
+    return in;
+}
+
+QDataStream &operator<<(QDataStream &out, MovesModel &moves)
+{
+    const ProjectParams &p = *moves.params;
+    writeBlock(out, [&](QDataStream &s) {
+        writeCardArrays(s, moves.movesForS, moves.movesForZ, p.bandWidth, p.patternLength);
+    });
+    return out;
+}
+
+QDataStream &operator>>(QDataStream &in, MovesModel &moves)
+{
+    const auto dims = Parser::Dimensions::fromParams(*moves.params);
+    readCardArrays(in, dims, dims.patternLength, false, moves.movesForS, moves.movesForZ);
+    return in;
+}
+
+QDataStream &operator<<(QDataStream &out, ThreadingModel &threading)
+{
+    const ProjectParams &p = *threading.params;
+    writeBlock(out, [&](QDataStream &s) {
+        writeCardArrays(s, threading.threadingForS, threading.threadingForZ, p.bandWidth,
+                        p.nbHoles);
+    });
+    return out;
+}
+
+QDataStream &operator>>(QDataStream &in, ThreadingModel &threading)
+{
+    const auto dims = Parser::Dimensions::fromParams(*threading.params);
+    readCardArrays(in, dims, dims.nbHoles, true, threading.threadingForS, threading.threadingForZ);
     return in;
 }
