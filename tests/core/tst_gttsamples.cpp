@@ -105,8 +105,7 @@ class TestGttSamples : public QObject
         QTest::newRow("jtt sample 9") << "jtt-sample9-threaded12.gtt" << 0 << 12 << 8 << "";
         QTest::newRow("oseberg") << "twine-oseberg-10cards-threaded.gtt" << 0 << 10 << 4 << "";
         QTest::newRow("chevrons") << "gttweb-chevrons-24cards-48picks.gtt" << 0 << 24 << 16 << "";
-        QTest::newRow("basic") << "gttweb-t1-basic-4cards.gtt" << 2 << 4 << 12
-                               << noLength.arg(12);
+        QTest::newRow("basic") << "gttweb-t1-basic-4cards.gtt" << 2 << 4 << 12 << noLength.arg(12);
         QTest::newRow("dist twist idle")
             << "gttweb-t2-dist-twist-idle-5cards.gtt" << 2 << 5 << 8 << noLength.arg(8);
         QTest::newRow("packs and twists")

@@ -10,7 +10,8 @@
 
 namespace {
 
-struct Importer {
+struct Importer
+{
     ProjectParams params;
     GttExchanger exchanger{&params};
 };
