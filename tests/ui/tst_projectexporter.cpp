@@ -83,6 +83,7 @@ class TestProjectExporter : public QObject
     void exportAddsDefaultSeparators();
     void printerIsLandscapeColour600Dpi();
     void printsThreePagesInOrder();
+    void printerFailureIsReported();
 };
 
 void TestProjectExporter::initTestCase()
@@ -213,6 +214,17 @@ void TestProjectExporter::printsThreePagesInOrder()
          imageWidth.globalMatch(QString::fromLatin1(content)))
         widths.append(match.captured(1).toInt());
     QCOMPARE(widths, QList<int>({int(600 * 5 / 2.54), int(600 * 2 / 2.54)}));
+}
+
+void TestProjectExporter::printerFailureIsReported()
+{
+    Project project;
+    QTemporaryDir dir;
+    std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(dir.filePath(QStringLiteral("missing/band1.pdf")));
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    QVERIFY(!project.exporter().print(printer.get()).isEmpty());
 }
 
 QTEST_MAIN(TestProjectExporter)
