@@ -28,6 +28,11 @@ MainWindow::MainWindow(ProjectParams *params, PatternGuesser *guesser, DispatchC
     titleLabel = new QLabel(tr("Velmorante : guess cards threading for you !"));
     titleLabel->setObjectName("titleLabel");
     titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setWordWrap(true);
+    QFont titleFont = titleLabel->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    titleFont.setBold(true);
+    titleLabel->setFont(titleFont);
     centralStack = new QStackedWidget;
     centralStack->setObjectName("centralStack");
     centralStack->addWidget(titleLabel);
