@@ -92,4 +92,13 @@ class BandModel : public QObject
 
   private:
     void adjustLastPickShape(int warpId);
+    int nbPicks() const;
+    bool isComplete(int warpId) const;
+    void recountColoredPicks(int warpId);
+    void setRowZero(int warpId);
+    void markWithAllRepeats(QList<bool> &marked, int pickId) const;
+    QList<int> reversalGroup(int warpId, int pickId) const;
+    QList<bool> picksToColor(int warpId, int pickId) const;
+    int letterFor(int hole) const;
+    bool lastTurnIsBackward(const quint8 *moves) const;
 };

@@ -46,9 +46,11 @@ class ThreadingModel : public QObject
     void updateHoleColor(int cardId, quint8 holeId);
 
   private:
+    int holeCount() const;
+    quint8 *newCard() const;
+    void rebuildLabelTable(int cardId);
     bool decodeSolution(int cardId, quint16 code, quint8 *out) const;
     bool matchesThreadingForS(int cardId, quint16 code) const;
     bool matchesThreadingForZ(int cardId, quint16 code) const;
-    bool chooseSolution(int cardId, const QList<quint16> &codes, const quint8 *stored,
-                        quint16 &chosen) const;
+    bool chooseSolution(int cardId, const QList<quint16> &codes, bool forZ, quint16 &chosen) const;
 };
