@@ -191,12 +191,16 @@ void BandView::paintEvent(QPaintEvent *event)
     paintLetters(painter, firstWarp, lastWarp, qMax(1, firstPick), lastPick);
 }
 
+QString BandView::pickNumber(int pickId) const
+{
+    return QString::number((pickId - 1) % qMax(1, params->patternLength) + 1);
+}
+
 void BandView::paintPickNumbers(QPainter &painter, int firstPick, int lastPick)
 {
-    const int length = qMax(1, params->patternLength);
     for (int k = firstPick; k <= lastPick; ++k) {
         const int y = bottom - k * pickBaseLength - (pickBaseLength - h7) / 2;
-        painter.drawText(10, y, QString::number((k - 1) % length + 1));
+        painter.drawText(10, y, pickNumber(k));
     }
 }
 

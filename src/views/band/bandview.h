@@ -25,6 +25,8 @@ class BandView : public QWidget
     int bottomEdge() const { return bottom; }
     QRect warpRect(int warpId) const;
     const QPainterPath *pickPath(int warpId, int pickId) const;
+    // The number shown beside pick `pickId`: its position within its pattern repeat.
+    QString pickNumber(int pickId) const;
 
   signals:
     void pickClicked(int warpId, int pickId, bool rightButton);

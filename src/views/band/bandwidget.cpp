@@ -65,8 +65,10 @@ QScrollArea *BandWidget::buildSideArea(QWidget *view)
 QWidget *BandWidget::buildBandBox()
 {
     warningIcon = new QLabel();
-    warningIcon->setPixmap(QPixmap(QStringLiteral(":/icons/warning.png"))
-                               .scaled(20, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QPixmap warning(QStringLiteral(":/icons/warning.png"));
+    if (!warning.isNull())
+        warningIcon->setPixmap(
+            warning.scaled(20, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     warningLabel = new QLabel(tr("Letterings for void warp moves may be inaccurate"));
     auto *warningRow = new QHBoxLayout();
     warningRow->setSizeConstraint(QLayout::SetFixedSize);
