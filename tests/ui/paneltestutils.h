@@ -2,9 +2,11 @@
 
 #include "document/projectparams.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
 #include <QPoint>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -36,6 +38,12 @@ inline void answerNextModal(std::function<void(QWidget *)> answer)
         answer(modal);
     });
     timer->start();
+}
+
+// Clicks a check box or radio button on its indicator, which is where it takes clicks.
+inline void clickButton(QAbstractButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(8, button->height() / 2));
 }
 
 } // namespace paneltest

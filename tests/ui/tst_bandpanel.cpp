@@ -72,8 +72,8 @@ class TestBandPanel : public QObject
         QCOMPARE(view()->bottomEdge(), 12 * 25 + 50 + 5);
         QCOMPARE(view()->sizeHint(), QSize(left + 20 * 3 + 10, view()->bottomEdge() + 10));
         QCOMPARE(view()->size(), view()->sizeHint());
-        QCOMPARE(view()->warpRect(1), QRect(QPoint(left + 20 - 2, 5),
-                                            QPoint(left + 40 + 1, view()->bottomEdge() - 1)));
+        QCOMPARE(view()->warpRect(1),
+                 QRect(QPoint(left + 20 - 2, 5), QPoint(left + 40 + 1, view()->bottomEdge() - 1)));
     }
 
     void pressReportsWarpAndPick_data()
@@ -156,7 +156,7 @@ class TestBandPanel : public QObject
 
     void twistModeSwapsTheButtons()
     {
-        QTest::mouseClick(panel->getTwistRadio(), Qt::LeftButton);
+        paneltest::clickButton(panel->getTwistRadio());
         QCOMPARE(panel->getControl()->clickMode(), 1);
         params.setCurrentColor(4);
         click(0, 1);
@@ -172,7 +172,7 @@ class TestBandPanel : public QObject
         model()->shapeLockWarp(0);
         click(0, 1, Qt::RightButton);
         QVERIFY(!(cell(0, 1) & 0x40));
-        QTest::mouseClick(panel->getTwistRadio(), Qt::LeftButton);
+        paneltest::clickButton(panel->getTwistRadio());
         click(0, 1);
         QVERIFY(!(cell(0, 1) & 0x40));
         click(0, 1, Qt::RightButton);
@@ -276,7 +276,7 @@ class TestBandPanel : public QObject
 
     void paletteButtonChoosesColourAndReturnsToColourMode()
     {
-        QTest::mouseClick(panel->getTwistRadio(), Qt::LeftButton);
+        paneltest::clickButton(panel->getTwistRadio());
         QSignalSpy spy(panel, &BandWidget::currentColorChanged);
         QTest::mouseClick(panel->getPaletteButton(2), Qt::LeftButton);
         QCOMPARE(spy.count(), 1);
