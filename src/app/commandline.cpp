@@ -2,18 +2,48 @@
 
 #include <cstdio>
 
+namespace {
+// The long names of the options that run without a window, as typed on the command line.
+const char *const batchOptionNames[] = {"import-gtt", "save", "export-images", "print-pdf", "dump"};
+} // namespace
+
 CommandLine::CommandLine()
     : helpOption({"h", "help"}, tr("Displays help on the command line options.")),
-      versionOption({"v", "version"}, tr("Displays the version of the program."))
+      versionOption({"v", "version"}, tr("Displays the version of the program.")),
+      importOption("import-gtt",
+                   tr("Imports the GTT file IN, guesses every complete warp and saves the "
+                      "project given by --save, without opening a window."),
+                   tr("IN.gtt")),
+      saveOption("save", tr("The project file written by --import-gtt."), tr("OUT.vtd")),
+      imagesOption("export-images",
+                   tr("Writes the threading, rotations and band images of INPUT (a project or "
+                      "a GTT file) into DIR, named <project>-threading.jpg, <project>-moves.jpg "
+                      "and <project>-band.jpg."),
+                   tr("DIR")),
+      pdfOption("print-pdf",
+                tr("Prints the threading, rotations and band pages of INPUT into the PDF "
+                   "file OUT."),
+                tr("OUT.pdf")),
+      dumpOption("dump",
+                 tr("Writes the project INPUT (a project or a GTT file) as JSON on the standard "
+                    "output."),
+                 tr("INPUT"))
 {
     parser.setApplicationDescription(tr("Velmorante : guess cards threading for you !"));
-    parser.addOption(helpOption);
-    parser.addOption(versionOption);
+    parser.addOptions(
+        {helpOption, versionOption, importOption, saveOption, imagesOption, pdfOption, dumpOption});
+    parser.addPositionalArgument(
+        tr("FILE"),
+        tr("A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; "
+           "with --export-images or --print-pdf, the INPUT file."),
+        tr("[FILE]"));
 }
 
 CommandLine::Request CommandLine::parse(const QStringList &arguments)
 {
     error.clear();
+    startFile.clear();
+    batch = BatchRequest();
     if (!parser.parse(arguments)) {
         error = parser.errorText();
         return Invalid;
@@ -22,11 +52,77 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
         return ShowHelp;
     if (parser.isSet(versionOption))
         return ShowVersion;
-    if (!parser.positionalArguments().isEmpty()) {
-        error = tr("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    if (countBatchActions() > 0 || parser.isSet(saveOption))
+        return readBatch();
+    return readWindowFile();
+}
+
+int CommandLine::countBatchActions() const
+{
+    int count = 0;
+    for (const QCommandLineOption *option : {&importOption, &imagesOption, &pdfOption, &dumpOption})
+        count += parser.isSet(*option) ? 1 : 0;
+    return count;
+}
+
+CommandLine::Request CommandLine::readWindowFile()
+{
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        error = tr("Unexpected argument '%1'.").arg(files.at(1));
         return Invalid;
     }
+    if (!files.isEmpty())
+        startFile = files.first();
     return OpenWindow;
+}
+
+CommandLine::Request CommandLine::readBatch()
+{
+    if (countBatchActions() > 1) {
+        error = tr("Only one of --import-gtt, --export-images, --print-pdf and --dump can be "
+                   "given at a time.");
+        return Invalid;
+    }
+    if (parser.isSet(importOption) != parser.isSet(saveOption)) {
+        error = tr("--import-gtt and --save go together.");
+        return Invalid;
+    }
+    const QStringList files = parser.positionalArguments();
+    const bool needsInput = parser.isSet(imagesOption) || parser.isSet(pdfOption);
+    if (needsInput && files.isEmpty()) {
+        error = tr("The INPUT file is missing.");
+        return Invalid;
+    }
+    if (files.size() > (needsInput ? 1 : 0)) {
+        error = tr("Unexpected argument '%1'.").arg(files.at(needsInput ? 1 : 0));
+        return Invalid;
+    }
+    if (parser.isSet(importOption)) {
+        batch = {BatchRequest::ImportAndSave, parser.value(importOption), parser.value(saveOption)};
+    } else if (parser.isSet(imagesOption)) {
+        batch = {BatchRequest::ExportImages, files.first(), parser.value(imagesOption)};
+    } else if (parser.isSet(pdfOption)) {
+        batch = {BatchRequest::PrintPdf, files.first(), parser.value(pdfOption)};
+    } else {
+        batch = {BatchRequest::Dump, parser.value(dumpOption), QString()};
+    }
+    return RunBatch;
+}
+
+bool CommandLine::asksForBatch(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        if (argument == QLatin1String("--"))
+            return false;
+        for (const char *name : batchOptionNames) {
+            const QString option = QLatin1String("--") + QLatin1String(name);
+            if (argument == option || argument.startsWith(option + QLatin1Char('=')))
+                return true;
+        }
+    }
+    return false;
 }
 
 QString CommandLine::helpText() const
@@ -63,6 +159,7 @@ bool CommandLine::answer(Request request, int &exitCode)
 {
     switch (request) {
     case OpenWindow:
+    case RunBatch:
         return true;
     case ShowHelp:
         fputs(qPrintable(helpText()), stdout);

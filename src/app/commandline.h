@@ -5,20 +5,33 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-// Reads the program's arguments and says what the run should do. Options that need the
-// project objects (batch work) are added here as they arrive, so main() stays short.
+// What a batch run is asked to do; the batch runner carries it out without a window.
+struct BatchRequest
+{
+    enum Action { None, ImportAndSave, ExportImages, PrintPdf, Dump };
+    Action action = None;
+    QString input;  // the project or GTT file read
+    QString output; // the saved project, the image directory or the PDF file
+};
+
+// Reads the program's arguments and says what the run should do: open the window (with a
+// file to open or import), run a batch action without a display, or answer and stop.
 class CommandLine
 {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
   public:
-    enum Request { OpenWindow, ShowHelp, ShowVersion, Invalid };
+    enum Request { OpenWindow, ShowHelp, ShowVersion, Invalid, RunBatch };
 
     CommandLine();
     Request parse(const QStringList &arguments);
     QString helpText() const;
     QString versionText() const;
     QString errorText() const { return error; }
+    // The file given to the window; empty when the window starts without a project.
+    QString fileToOpen() const { return startFile; }
+    const BatchRequest &batchRequest() const { return batch; }
+    bool isBatch() const { return batch.action != BatchRequest::None; }
 
     // Answers --help and --version before any window system is needed, so that they work
     // on a machine without a display; true when the program must stop with exitCode.
@@ -27,11 +40,25 @@ class CommandLine
     // error and tells main() whether to go on; exitCode is what the program returns otherwise.
     bool proceed(const QStringList &arguments, int &exitCode);
 
+    // True when the raw arguments name a batch option: the run then needs no display, and
+    // this must be known before the application object exists.
+    static bool asksForBatch(int argc, char *argv[]);
+
   private:
     bool answer(Request request, int &exitCode);
+    Request readBatch();
+    Request readWindowFile();
+    int countBatchActions() const;
 
     QCommandLineParser parser;
     QCommandLineOption helpOption;
     QCommandLineOption versionOption;
+    QCommandLineOption importOption;
+    QCommandLineOption saveOption;
+    QCommandLineOption imagesOption;
+    QCommandLineOption pdfOption;
+    QCommandLineOption dumpOption;
     QString error;
+    QString startFile;
+    BatchRequest batch;
 };

@@ -1,3 +1,4 @@
+#include "app/batchrunner.h"
 #include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "control/dispatchcontrol.h"
@@ -10,6 +11,8 @@
 #include <QLocale>
 #include <QStyle>
 #include <QTranslator>
+
+#include <cstdio>
 
 // The program's own translation is looked for in the working directory first, then next to
 // the executable (a build folder) and in the installed data folder. Not finding it is normal:
@@ -25,6 +28,19 @@ static void loadProgramTranslation(QTranslator &translator, const QString &local
     }
 }
 
+// Runs a batch action with no window shown: messages go to the standard error stream, the
+// dump to the standard output.
+static int runBatch(const BatchRequest &request)
+{
+    BatchRunner runner;
+    const int status = runner.run(request);
+    for (const QString &message : runner.messages())
+        fprintf(stderr, "%s\n", qPrintable(message));
+    const QByteArray output = runner.output();
+    fwrite(output.constData(), 1, size_t(output.size()), stdout);
+    return status;
+}
+
 int main(int argc, char *argv[])
 {
     QApplication::setApplicationName("velmorante");
@@ -33,6 +49,10 @@ int main(int argc, char *argv[])
     int exitCode = 0;
     if (commandLine.answeredEarly(argc, argv, exitCode))
         return exitCode;
+    // Batch work must run where there is no display: choose the window-less platform before
+    // the application object looks for one.
+    if (CommandLine::asksForBatch(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
     // The historical style is gone from Qt 6; Fusion took its place.
@@ -51,6 +71,8 @@ int main(int argc, char *argv[])
 
     if (!commandLine.proceed(QApplication::arguments(), exitCode))
         return exitCode;
+    if (commandLine.isBatch())
+        return runBatch(commandLine.batchRequest());
 
     auto *params = new ProjectParams();
     auto *guesser = new PatternGuesser(params);

@@ -27,8 +27,22 @@ class TestCommandLine : public QObject
                                                 << int(CommandLine::ShowHelp) << QString();
         QTest::newRow("unknown option") << QStringList{"velmorante", "--frobnicate"}
                                         << int(CommandLine::Invalid) << QString("frobnicate");
-        QTest::newRow("stray argument") << QStringList{"velmorante", "band.vtd"}
-                                        << int(CommandLine::Invalid) << QString("band.vtd");
+        QTest::newRow("file for the window")
+            << QStringList{"velmorante", "band.vtd"} << int(CommandLine::OpenWindow) << QString();
+        QTest::newRow("two files") << QStringList{"velmorante", "band.vtd", "other.gtt"}
+                                   << int(CommandLine::Invalid) << QString("other.gtt");
+        QTest::newRow("dump") << QStringList{"velmorante", "--dump", "b.gtt"}
+                              << int(CommandLine::RunBatch) << QString();
+        QTest::newRow("save without import") << QStringList{"velmorante", "--save", "b.vtd"}
+                                             << int(CommandLine::Invalid) << QString("--save");
+        QTest::newRow("two batch actions")
+            << QStringList{"velmorante", "--dump", "b.gtt", "--export-images", "d", "b.gtt"}
+            << int(CommandLine::Invalid) << QString("--dump");
+        QTest::newRow("images without input") << QStringList{"velmorante", "--export-images", "d"}
+                                              << int(CommandLine::Invalid) << QString("INPUT");
+        QTest::newRow("dump with a stray file")
+            << QStringList{"velmorante", "--dump", "b.gtt", "c.gtt"} << int(CommandLine::Invalid)
+            << QString("c.gtt");
     }
 
     void requests()
@@ -45,6 +59,79 @@ class TestCommandLine : public QObject
                      qPrintable(commandLine.errorText()));
     }
 
+    // Each batch option fills the request with its input and output.
+    void batchRequests_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("output");
+        QTest::newRow("import") << QStringList{"velmorante", "--import-gtt", "a.gtt", "--save",
+                                               "b.vtd"}
+                                << int(BatchRequest::ImportAndSave) << "a.gtt"
+                                << "b.vtd";
+        QTest::newRow("images") << QStringList{"velmorante", "--export-images", "dir", "a.vtd"}
+                                << int(BatchRequest::ExportImages) << "a.vtd"
+                                << "dir";
+        QTest::newRow("input first") << QStringList{"velmorante", "a.gtt", "--print-pdf", "o.pdf"}
+                                     << int(BatchRequest::PrintPdf) << "a.gtt"
+                                     << "o.pdf";
+        QTest::newRow("dump") << QStringList{"velmorante", "--dump=a.GTT"}
+                              << int(BatchRequest::Dump) << "a.GTT" << QString();
+    }
+
+    void batchRequests()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(QString, input);
+        QFETCH(QString, output);
+        CommandLine commandLine;
+        QCOMPARE(int(commandLine.parse(arguments)), int(CommandLine::RunBatch));
+        QVERIFY(commandLine.isBatch());
+        QCOMPARE(int(commandLine.batchRequest().action), action);
+        QCOMPARE(commandLine.batchRequest().input, input);
+        QCOMPARE(commandLine.batchRequest().output, output);
+        QVERIFY(commandLine.fileToOpen().isEmpty());
+    }
+
+    // The display is chosen before the arguments are parsed properly, from the raw words.
+    void batchIsSeenBeforeTheToolkitStarts_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("batch");
+        QTest::newRow("none") << QStringList{"velmorante", "a.vtd"} << false;
+        QTest::newRow("dump") << QStringList{"velmorante", "--dump", "a.vtd"} << true;
+        QTest::newRow("joined value")
+            << QStringList{"velmorante", "--print-pdf=o.pdf", "a"} << true;
+        QTest::newRow("toolkit option first")
+            << QStringList{"velmorante", "-style", "Fusion", "--export-images", "d", "a"} << true;
+        QTest::newRow("after the end of options")
+            << QStringList{"velmorante", "--", "--dump"} << false;
+        QTest::newRow("prefix only") << QStringList{"velmorante", "--dumping"} << false;
+    }
+
+    void batchIsSeenBeforeTheToolkitStarts()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, batch);
+        QList<QByteArray> words;
+        for (const QString &argument : arguments)
+            words.append(argument.toLocal8Bit());
+        QList<char *> argv;
+        for (QByteArray &word : words)
+            argv.append(word.data());
+        QCOMPARE(CommandLine::asksForBatch(argv.size(), argv.data()), batch);
+    }
+
+    void windowFile()
+    {
+        CommandLine commandLine;
+        QCOMPARE(int(commandLine.parse({"velmorante", "band.gtt"})), int(CommandLine::OpenWindow));
+        QCOMPARE(commandLine.fileToOpen(), QString("band.gtt"));
+        QVERIFY(!commandLine.isBatch());
+    }
+
     void helpListsTheOptions()
     {
         CommandLine commandLine;
@@ -52,6 +139,9 @@ class TestCommandLine : public QObject
         const QString help = commandLine.helpText();
         QVERIFY(help.contains("--help"));
         QVERIFY(help.contains("--version"));
+        for (const char *option :
+             {"--import-gtt", "--save", "--export-images", "--print-pdf", "--dump"})
+            QVERIFY2(help.contains(option), option);
         QVERIFY(!help.contains("<executable_name>"));
     }
 

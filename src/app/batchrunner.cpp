@@ -1,0 +1,229 @@
+#include "app/batchrunner.h"
+
+#include "app/projectdump.h"
+#include "app/projectexporter.h"
+#include "control/dispatchcontrol.h"
+#include "document/projectfile.h"
+#include "document/projectparams.h"
+#include "gtt/gttexchanger.h"
+#include "guess/patternguesser.h"
+#include "models/bandmodel.h"
+#include "models/movesmodel.h"
+#include "models/threadingmodel.h"
+#include "views/band/bandcontrol.h"
+#include "views/band/bandwidget.h"
+#include "views/designwidget.h"
+#include "views/moves/moveswidget.h"
+#include "views/threading/threadingwidget.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+namespace {
+// A title and its text, as the window's message box shows them.
+QString boxText(const QString &title, const QString &text)
+{
+    return title + QLatin1String(": ") + text;
+}
+
+// Puts a finished temporary file in place of target, replacing an older one.
+bool replaceWith(const QString &temporary, const QString &target)
+{
+    if (QFile::exists(target) && !QFile::remove(target))
+        return false;
+    return QFile::rename(temporary, target);
+}
+} // namespace
+
+BatchRunner::BatchRunner()
+    : params(new ProjectParams()), guesser(new PatternGuesser(params)),
+      gttExchanger(new GttExchanger(params)), dispatch(new DispatchControl(params, guesser))
+{
+}
+
+BatchRunner::~BatchRunner()
+{
+    closeDesign();
+    delete dispatch;
+    delete guesser;
+    delete params;
+    delete gttExchanger;
+}
+
+bool BatchRunner::isGttFile(const QString &fileName)
+{
+    return QFileInfo(fileName).suffix().compare(QLatin1String("gtt"), Qt::CaseInsensitive) == 0;
+}
+
+int BatchRunner::run(const BatchRequest &request)
+{
+    notes.clear();
+    out.clear();
+    const QString error = perform(request);
+    if (error.isEmpty())
+        return 0;
+    notes.append(error);
+    out.clear();
+    return 1;
+}
+
+QString BatchRunner::perform(const BatchRequest &request)
+{
+    QString error = request.action == BatchRequest::ImportAndSave ? importGtt(request.input)
+                                                                  : load(request.input);
+    if (!error.isEmpty())
+        return error;
+    switch (request.action) {
+    case BatchRequest::ImportAndSave:
+        return saveProject(request.output);
+    case BatchRequest::ExportImages:
+        return exportImages(request.output);
+    case BatchRequest::PrintPdf:
+        return printPdf(request.output);
+    case BatchRequest::Dump:
+        return dump();
+    case BatchRequest::None:
+        break;
+    }
+    return QString();
+}
+
+QString BatchRunner::load(const QString &input)
+{
+    return isGttFile(input) ? importGtt(input) : openProject(input);
+}
+
+void BatchRunner::openDesign()
+{
+    designWidget = new DesignWidget(params);
+    dispatch->setDesignWidget(designWidget);
+}
+
+void BatchRunner::closeDesign()
+{
+    if (!designWidget)
+        return;
+    dispatch->clearDesignWidget();
+    delete designWidget;
+    designWidget = nullptr;
+    // The panels hand their models and controls to the event loop, which a batch run never
+    // enters.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+BandModel *BatchRunner::bandModel() const
+{
+    return designWidget->getBandWidget()->getModel();
+}
+
+MovesModel *BatchRunner::movesModel() const
+{
+    return designWidget->getMovesWidget()->getModel();
+}
+
+ThreadingModel *BatchRunner::threadingModel() const
+{
+    return designWidget->getThreadingWidget()->getModel();
+}
+
+QString BatchRunner::openProject(const QString &fileName)
+{
+    const QString title = tr("Error on opening project file");
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return boxText(title, tr("The project file could not be read: %1")
+                                  .arg(QDir::toNativeSeparators(fileName) + QLatin1String(": ") +
+                                       file.errorString()));
+    params->resetParams();
+    QString error = ProjectFile::readParams(&file, *params);
+    if (error.isEmpty()) {
+        openDesign();
+        error =
+            ProjectFile::readModels(&file, *params, *bandModel(), *movesModel(), *threadingModel());
+    }
+    if (!error.isEmpty()) {
+        closeDesign();
+        params->resetParams();
+        return boxText(title, error);
+    }
+    bandModel()->refresh(params->fileVersionMinor < 4);
+    params->modified = false;
+    return QString();
+}
+
+QString BatchRunner::importGtt(const QString &fileName)
+{
+    params->resetParams();
+    const int result = gttExchanger->importFromGtt(fileName);
+    if (result == 1)
+        return boxText(tr("Error on opening gtt file"), gttExchanger->getErrorString());
+    if (result == 2)
+        notes.append(boxText(tr("Warning on opening gtt file"), gttExchanger->getWarningString()));
+    openDesign();
+    designWidget->getBandWidget()->getControl()->setModel(gttExchanger->takeWarps());
+    bandModel()->refresh(true);
+    params->modified = true;
+    return QString();
+}
+
+QString BatchRunner::saveProject(const QString &fileName)
+{
+    return ProjectFile::save(fileName, *params, *bandModel(), *movesModel(), *threadingModel());
+}
+
+QString BatchRunner::exportImages(const QString &directory)
+{
+    if (!QFileInfo(directory).isDir())
+        return tr("The directory %1 does not exist.").arg(QDir::toNativeSeparators(directory));
+    // Drawn into a folder of their own beside the targets, so that they can be moved in
+    // place once all three exist.
+    QTemporaryDir drafts(QDir(directory).filePath(QLatin1String(".velmorante-XXXXXX")));
+    if (!drafts.isValid())
+        return tr("The images could not be written into %1: %2")
+            .arg(QDir::toNativeSeparators(directory), drafts.errorString());
+    ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
+    const QStringList errors = exporter.exportImages(drafts.path());
+    if (!errors.isEmpty())
+        return errors.join(QLatin1Char('\n'));
+    const QFileInfoList images = QDir(drafts.path()).entryInfoList(QDir::Files);
+    for (const QFileInfo &image : images) {
+        const QString target = QDir(directory).filePath(image.fileName());
+        if (!replaceWith(image.filePath(), target))
+            return tr("The image %1 could not be written.").arg(QDir::toNativeSeparators(target));
+    }
+    return QString();
+}
+
+QString BatchRunner::printPdf(const QString &fileName)
+{
+    const QString failed = tr("The file %1 could not be written: %2");
+    const QFileInfo target(fileName);
+    QTemporaryFile draft(target.absoluteDir().filePath(QLatin1String(".velmorante-XXXXXX.pdf")));
+    if (!draft.open())
+        return failed.arg(QDir::toNativeSeparators(fileName), draft.errorString());
+    draft.close();
+
+    std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(draft.fileName());
+    ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
+    const QString error = exporter.print(printer.get());
+    printer.reset();
+    if (!error.isEmpty())
+        return failed.arg(QDir::toNativeSeparators(fileName), error);
+    if (!replaceWith(draft.fileName(), target.absoluteFilePath()))
+        return failed.arg(QDir::toNativeSeparators(fileName), tr("it could not be replaced"));
+    draft.setAutoRemove(false);
+    return QString();
+}
+
+QString BatchRunner::dump()
+{
+    out = ProjectDump(params, bandModel(), movesModel(), threadingModel()).toText();
+    return QString();
+}

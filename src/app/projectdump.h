@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonObject>
+
+class BandModel;
+class MovesModel;
+class ProjectParams;
+class ThreadingModel;
+
+// The open project as a JSON document meant to be read by people and scripts: dimensions,
+// palette and, per warp, its state, its picks, the guessed rotations of both mounts and the
+// threadings. The keys are a documented, stable format; see the README.
+class ProjectDump
+{
+  public:
+    ProjectDump(const ProjectParams *params, const BandModel *band, const MovesModel *moves,
+                const ThreadingModel *threading);
+
+    QJsonObject toJson() const;
+    // Indented UTF-8 text ending with a line end.
+    QByteArray toText() const;
+
+    // One letter per pattern pick (F forward, B backward, I idle, ? for the unused value);
+    // a null value for a void list.
+    static QJsonValue movesText(const quint8 *moves, int patternLength);
+
+  private:
+    QJsonArray palette() const;
+    QJsonObject warp(int warpId) const;
+    QJsonArray picks(int warpId) const;
+    QJsonArray holes(const quint8 *threading) const;
+
+    const ProjectParams *params;
+    const BandModel *band;
+    const MovesModel *moves;
+    const ThreadingModel *threading;
+};

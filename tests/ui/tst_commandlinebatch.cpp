@@ -1,0 +1,468 @@
+// Runs the program itself on the command line, without a display, on the shared GTT samples
+// and on projects saved from them, and checks what it writes.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString samplesDir = QStringLiteral(VELMORANTE_SHARED_DIR "/gtt-samples");
+
+struct Run
+{
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+// One run of the program. No display is offered and no platform chosen: batch options must
+// select the window-less platform themselves.
+Run velmorante(const QStringList &arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        env.remove(QLatin1String(name));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(VELMORANTE_EXECUTABLE), arguments);
+    Run run;
+    if (!process.waitForFinished(300000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+QJsonObject parseDump(const QByteArray &text)
+{
+    QJsonParseError error;
+    const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+    return error.error == QJsonParseError::NoError ? doc.object() : QJsonObject();
+}
+
+QStringList sampleFiles()
+{
+    return QDir(samplesDir).entryList({"*.gtt", "*.GTT"}, QDir::Files, QDir::Name);
+}
+
+// The hole whose thread shows at every pick of a card turned by the given moves, one per
+// pattern pick and repeated over the band. The two top holes of a card start as the last
+// hole and hole A: a forward turn brings up the hole before the upper one, a backward turn
+// the hole after the lower one, and an idle pick shows again what the previous pick showed
+// (hole A when the card has not turned yet).
+QList<int> shownHoles(const QString &moves, int nbHoles, int nbPicks)
+{
+    int upper = 0;
+    int lower = nbHoles - 1;
+    int shown = 0;
+    QList<int> holes;
+    for (int p = 0; p < nbPicks; ++p) {
+        const QChar move = moves.at(p % moves.size());
+        if (move == QLatin1Char('F')) {
+            upper = (upper + nbHoles - 1) % nbHoles;
+            lower = (lower + nbHoles - 1) % nbHoles;
+            shown = upper;
+        } else if (move == QLatin1Char('B')) {
+            upper = (upper + 1) % nbHoles;
+            lower = (lower + 1) % nbHoles;
+            shown = lower;
+        }
+        holes.append(shown);
+    }
+    return holes;
+}
+
+QList<int> pickColors(const QJsonObject &warp)
+{
+    QList<int> colors;
+    for (const QJsonValue &pick : warp.value("picks").toArray())
+        colors.append(pick.toObject().value("color").toInt());
+    return colors;
+}
+
+bool repeatsAlike(const QList<int> &colors, int patternLength)
+{
+    for (int p = patternLength; p < colors.size(); ++p)
+        if (colors.at(p) != colors.at(p % patternLength))
+            return false;
+    return true;
+}
+
+QStringList keysOf(const QJsonObject &object)
+{
+    QStringList keys = object.keys();
+    keys.sort();
+    return keys;
+}
+
+} // namespace
+
+class TestCommandLineBatch : public QObject
+{
+    Q_OBJECT
+
+  private:
+    QTemporaryDir work;
+
+    QString sample(const QString &name) const { return samplesDir + QLatin1Char('/') + name; }
+    QString workFile(const QString &name) const { return work.filePath(name); }
+
+    // Imports and saves a sample; its name without the extension names the project file.
+    QString savedProject(const QString &sampleName)
+    {
+        const QString project = workFile(QFileInfo(sampleName).completeBaseName() + ".vtd");
+        if (!QFile::exists(project))
+            velmorante({"--import-gtt", sample(sampleName), "--save", project});
+        return project;
+    }
+
+    void addSampleRows(bool importableOnly)
+    {
+        QTest::addColumn<QString>("name");
+        for (const QString &name : sampleFiles()) {
+            const Run run = velmorante({"--dump", sample(name)});
+            if (!importableOnly || run.status == 0)
+                QTest::newRow(qPrintable(name)) << name;
+        }
+    }
+
+    void requireSamples()
+    {
+        if (sampleFiles().isEmpty())
+            QSKIP("the shared GTT samples are not available");
+    }
+
+  private slots:
+    void initTestCase() { QVERIFY(work.isValid()); }
+
+    // Every sample either imports (perhaps with a warning) into a project whose dump is
+    // the dump of the project file saved from it, or is refused with nothing written.
+    void importSaveAndDump_data() { addSampleRows(false); }
+    void importSaveAndDump()
+    {
+        requireSamples();
+        QFETCH(QString, name);
+        const QString project = workFile("saved-" + QFileInfo(name).completeBaseName() + ".vtd");
+        const Run imported = velmorante({"--import-gtt", sample(name), "--save", project});
+        if (imported.status == 1) {
+            QVERIFY2(imported.err.contains("Error on opening gtt file: "),
+                     qPrintable(imported.err));
+            QVERIFY(!QFile::exists(project));
+            return;
+        }
+        QCOMPARE(imported.status, 0);
+        QVERIFY(imported.out.isEmpty());
+        if (imported.err.contains("Warning"))
+            QVERIFY(imported.err.contains("Warning on opening gtt file: "));
+        QVERIFY(QFile::exists(project));
+
+        const Run fromGtt = velmorante({"--dump", sample(name)});
+        const Run fromProject = velmorante({"--dump", project});
+        QCOMPARE(fromGtt.status, 0);
+        QCOMPARE(fromProject.status, 0);
+        QVERIFY(!fromGtt.out.isEmpty());
+        QVERIFY(!parseDump(fromGtt.out).isEmpty());
+        QCOMPARE(parseDump(fromProject.out), parseDump(fromGtt.out));
+    }
+
+    // The documented keys and sizes, on a GTT file and on a saved project.
+    void dumpFormat_data()
+    {
+        QTest::addColumn<bool>("fromProject");
+        QTest::newRow("gtt") << false;
+        QTest::newRow("project") << true;
+    }
+    void dumpFormat()
+    {
+        requireSamples();
+        QFETCH(bool, fromProject);
+        const QString name = "jtt-sample9-threaded12.gtt";
+        if (!QFile::exists(sample(name)))
+            QSKIP("sample absent");
+        const Run run = velmorante({"--dump", fromProject ? savedProject(name) : sample(name)});
+        QCOMPARE(run.status, 0);
+        const QJsonObject dump = parseDump(run.out);
+        QCOMPARE(keysOf(dump),
+                 QStringList({"bandWidth", "letteringType", "name", "nbHoles", "nbPatterns",
+                              "numberingOrder", "palette", "patternLength", "warps"}));
+        QCOMPARE(dump.value("name").toString(), QString("jtt-sample9-threaded12"));
+        const int width = dump.value("bandWidth").toInt();
+        const int length = dump.value("patternLength").toInt();
+        const int holes = dump.value("nbHoles").toInt();
+        const int picks = length * dump.value("nbPatterns").toInt();
+        QCOMPARE(width, 12);
+        QVERIFY(holes >= 3 && holes <= 6);
+        const QJsonArray palette = dump.value("palette").toArray();
+        QCOMPARE(palette.size(), 16);
+        const QRegularExpression rgb("^#[0-9a-f]{6}$");
+        for (const QJsonValue &color : palette)
+            QVERIFY2(rgb.match(color.toString()).hasMatch(), qPrintable(color.toString()));
+
+        const QJsonArray warps = dump.value("warps").toArray();
+        QCOMPARE(warps.size(), width);
+        const QRegularExpression movesText(QString("^[FBI?]{%1}$").arg(length));
+        for (const QJsonValue &value : warps) {
+            const QJsonObject warp = value.toObject();
+            QCOMPARE(keysOf(warp),
+                     QStringList({"completed", "cyclic", "lettering", "mount", "movesS", "movesZ",
+                                  "picks", "threadingS", "threadingZ"}));
+            QVERIFY(warp.value("mount") == "S" || warp.value("mount") == "Z");
+            QVERIFY(warp.value("cyclic").isBool() && warp.value("completed").isBool());
+            QCOMPARE(warp.value("picks").toArray().size(), picks);
+            const QJsonObject pick = warp.value("picks").toArray().first().toObject();
+            QCOMPARE(keysOf(pick), QStringList({"color", "letter", "reversal", "slant"}));
+            QVERIFY(pick.value("color").toInt() >= 0 && pick.value("color").toInt() <= 16);
+            QVERIFY(pick.value("letter").toInt() < holes);
+            for (const char *key : {"movesS", "movesZ"}) {
+                const QJsonValue moves = warp.value(key);
+                QVERIFY(moves.isNull() || movesText.match(moves.toString()).hasMatch());
+            }
+            QCOMPARE(warp.value("threadingS").toArray().size(), holes);
+            QCOMPARE(warp.value("threadingZ").toArray().size(), holes);
+        }
+    }
+
+    // Weaving the guessed rotations of the card's mount with its threading must give the
+    // band back, pick by pick.
+    void guessedSolutionsWeaveTheBand_data() { addSampleRows(true); }
+    void guessedSolutionsWeaveTheBand()
+    {
+        requireSamples();
+        QFETCH(QString, name);
+        const QJsonObject dump = parseDump(velmorante({"--dump", sample(name)}).out);
+        QVERIFY(!dump.isEmpty());
+        const int holes = dump.value("nbHoles").toInt();
+        const int length = dump.value("patternLength").toInt();
+        const QJsonArray warps = dump.value("warps").toArray();
+        int woven = 0;
+        for (int w = 0; w < warps.size(); ++w) {
+            const QJsonObject warp = warps.at(w).toObject();
+            const bool onS = warp.value("mount").toString() == "S";
+            const QJsonValue moves = warp.value(onS ? "movesS" : "movesZ");
+            if (!warp.value("completed").toBool() || moves.isNull())
+                continue;
+            const QJsonArray threading = warp.value(onS ? "threadingS" : "threadingZ").toArray();
+            const QList<int> colors = pickColors(warp);
+            const QList<int> shown = shownHoles(moves.toString(), holes, colors.size());
+            QList<int> wovenColors;
+            for (int hole : shown)
+                wovenColors.append(threading.at(hole).toInt());
+            if (warp.value("cyclic").toBool() && !repeatsAlike(colors, length))
+                QEXPECT_FAIL("",
+                             "a cyclic warp is guessed on its first repeat only, while an "
+                             "import without a pattern length gives repeats that differ",
+                             Continue);
+            QVERIFY2(wovenColors == colors, qPrintable(QString("warp %1").arg(w + 1)));
+            ++woven;
+        }
+        if (woven == 0)
+            qInfo("no complete warp with a guessed solution in %s", qPrintable(name));
+    }
+
+    // The three images, named after the project, from a GTT file and from a saved project.
+    void exportImages_data()
+    {
+        QTest::addColumn<bool>("fromProject");
+        QTest::newRow("gtt") << false;
+        QTest::newRow("project") << true;
+    }
+    void exportImages()
+    {
+        requireSamples();
+        QFETCH(bool, fromProject);
+        const QString name = "twine-oseberg-10cards-threaded.gtt";
+        if (!QFile::exists(sample(name)))
+            QSKIP("sample absent");
+        const QString input = fromProject ? savedProject(name) : sample(name);
+        QTemporaryDir dir;
+        const Run run = velmorante({"--export-images", dir.path(), input});
+        QCOMPARE(run.status, 0);
+        const QStringList expected = {"twine-oseberg-10cards-threaded-band.jpg",
+                                      "twine-oseberg-10cards-threaded-moves.jpg",
+                                      "twine-oseberg-10cards-threaded-threading.jpg"};
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 expected);
+        for (const QString &file : expected) {
+            QImage image(dir.filePath(file), "JPG");
+            QVERIFY2(!image.isNull(), qPrintable(file));
+            QVERIFY(image.width() <= 2338 && image.height() <= 1653);
+        }
+    }
+
+    void printPdf_data()
+    {
+        QTest::addColumn<bool>("fromProject");
+        QTest::newRow("gtt") << false;
+        QTest::newRow("project") << true;
+    }
+    void printPdf()
+    {
+        requireSamples();
+        QFETCH(bool, fromProject);
+        const QString name = "gttweb-chevrons-24cards-48picks.gtt";
+        if (!QFile::exists(sample(name)))
+            QSKIP("sample absent");
+        const QString input = fromProject ? savedProject(name) : sample(name);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("chevrons.pdf");
+        // An older file of the same name is replaced.
+        QFile old(pdf);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        const Run run = velmorante({"--print-pdf", pdf, input});
+        QCOMPARE(run.status, 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"chevrons.pdf"}));
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(content.startsWith("%PDF"));
+        QCOMPARE(content.count("/Type /Page\n"), 3);
+    }
+
+    // A broken input stops the run with the window's message and leaves the outputs as they
+    // were: no new file, and an older file of the same name untouched.
+    void brokenInput_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("message");
+        const QString corrupted = "Error on opening project file: The project file is corrupted "
+                                  "or not a velmorante project";
+        const QString notGtt = "Error on opening gtt file: The file cannot be analyzed because "
+                               "its structure is not correct. It may be corrupted.";
+        const QString missingGtt =
+            "Error on opening gtt file: Cannot open file. Check if it exists or if you have "
+            "sufficient permissions.";
+        const QString missingProject =
+            "Error on opening project file: The project file could not be read";
+        for (const QString option : {"--dump", "--export-images", "--print-pdf"}) {
+            QTest::addRow("not a project %s", qPrintable(option))
+                << "garbage.vtd" << option << corrupted;
+            QTest::addRow("truncated project %s", qPrintable(option))
+                << "truncated.vtd" << option << corrupted;
+            QTest::addRow("missing project %s", qPrintable(option))
+                << "absent.vtd" << option << missingProject;
+            QTest::addRow("not a gtt file %s", qPrintable(option))
+                << "garbage.gtt" << option << notGtt;
+        }
+        QTest::newRow("import of a broken gtt") << "garbage.gtt"
+                                                << "--import-gtt" << notGtt;
+        QTest::newRow("import of a missing gtt") << "absent.gtt"
+                                                 << "--import-gtt" << missingGtt;
+    }
+    void brokenInput()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, option);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        writeBrokenInputs(dir);
+        const QString output = dir.filePath("out");
+        QVERIFY(QDir(dir.path()).mkdir("images"));
+        QStringList arguments;
+        if (option == "--dump")
+            arguments = {option, dir.filePath(input)};
+        else if (option == "--import-gtt")
+            arguments = {option, dir.filePath(input), "--save", output};
+        else if (option == "--export-images")
+            arguments = {option, dir.filePath("images"), dir.filePath(input)};
+        else
+            arguments = {option, output, dir.filePath(input)};
+        const QStringList before =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+        const Run run = velmorante(arguments);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 before);
+        QVERIFY(QDir(dir.filePath("images"))
+                    .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    }
+
+    // Outputs that cannot be written are errors too, and leave nothing behind.
+    void unwritableOutput_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        const QString missing = work.filePath("no-such-dir");
+        QTest::newRow("images into a missing directory")
+            << QStringList{"--export-images", missing, "INPUT"} << "does not exist";
+        QTest::newRow("pdf into a missing directory")
+            << QStringList{"--print-pdf", missing + "/out.pdf", "INPUT"} << "could not be written";
+        QTest::newRow("project into a missing directory")
+            << QStringList{"--import-gtt", "INPUT", "--save", missing + "/out.vtd"}
+            << "could not be saved";
+    }
+    void unwritableOutput()
+    {
+        requireSamples();
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const QString name = sample("twine-oseberg-10cards-threaded.gtt");
+        if (!QFile::exists(name))
+            QSKIP("sample absent");
+        arguments.replaceInStrings(QRegularExpression("^INPUT$"), name);
+        const Run run = velmorante(arguments);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(work.filePath("no-such-dir")));
+    }
+
+    // Mistakes in the options are reported before anything is read or written.
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("save alone") << QStringList{"--save", "x.vtd"};
+        QTest::newRow("import without save") << QStringList{"--import-gtt", "x.gtt"};
+        QTest::newRow("two actions") << QStringList{"--dump", "x.gtt", "--print-pdf", "x.pdf", "y"};
+        QTest::newRow("images without input") << QStringList{"--export-images", "."};
+    }
+    void usageErrors()
+    {
+        QFETCH(QStringList, arguments);
+        const Run run = velmorante(arguments);
+        QCOMPARE(run.status, 1);
+        QVERIFY(run.err.contains("--help"));
+        QVERIFY(run.out.isEmpty());
+    }
+
+  private:
+    static void writeBrokenInputs(const QTemporaryDir &dir)
+    {
+        const QList<QPair<QString, QByteArray>> files = {
+            {"garbage.vtd", QByteArray("this is not a project file at all")},
+            {"garbage.gtt", QByteArray("<?xml version=\"1.0\"?><TWData><Pattern")},
+            {"truncated.vtd", truncatedProject()}};
+        for (const auto &entry : files) {
+            QFile file(dir.filePath(entry.first));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(entry.second);
+        }
+    }
+
+    // The beginning of a real project file: the magic is right, the rest is missing.
+    static QByteArray truncatedProject()
+    {
+        QByteArray bytes;
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_0);
+        out << quint32(100) << QString("velmorante") << qint8(0) << qint8(4) << QString("cut");
+        return bytes;
+    }
+};
+
+QTEST_MAIN(TestCommandLineBatch)
+#include "tst_commandlinebatch.moc"
