@@ -80,12 +80,12 @@ QList<int> shownHoles(const QString &moves, int nbHoles, int nbPicks)
     return holes;
 }
 
-QList<int> pickColors(const QJsonObject &warp)
+QList<int> pickValues(const QJsonObject &warp, const char *key)
 {
-    QList<int> colors;
+    QList<int> values;
     for (const QJsonValue &pick : warp.value("picks").toArray())
-        colors.append(pick.toObject().value("color").toInt());
-    return colors;
+        values.append(pick.toObject().value(key).toInt());
+    return values;
 }
 
 bool repeatsAlike(const QList<int> &colors, int patternLength)
@@ -241,6 +241,7 @@ class TestCommandLineBatch : public QObject
         QVERIFY(!dump.isEmpty());
         const int holes = dump.value("nbHoles").toInt();
         const int length = dump.value("patternLength").toInt();
+        const int lettering = dump.value("letteringType").toInt();
         const QJsonArray warps = dump.value("warps").toArray();
         int woven = 0;
         for (int w = 0; w < warps.size(); ++w) {
@@ -250,11 +251,16 @@ class TestCommandLineBatch : public QObject
             if (!warp.value("completed").toBool() || moves.isNull())
                 continue;
             const QJsonArray threading = warp.value(onS ? "threadingS" : "threadingZ").toArray();
-            const QList<int> colors = pickColors(warp);
+            const QList<int> colors = pickValues(warp, "color");
             const QList<int> shown = shownHoles(moves.toString(), holes, colors.size());
             QList<int> wovenColors;
-            for (int hole : shown)
+            QList<int> letters;
+            for (int hole : shown) {
                 wovenColors.append(threading.at(hole).toInt());
+                letters.append(lettering == 1 ? holes - 1 - hole : hole);
+            }
+            // The band is re-lettered from the same rotations.
+            QCOMPARE(pickValues(warp, "letter"), letters);
             if (warp.value("cyclic").toBool() && !repeatsAlike(colors, length))
                 QEXPECT_FAIL("",
                              "a cyclic warp is guessed on its first repeat only, while an "
