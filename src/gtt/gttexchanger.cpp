@@ -19,8 +19,7 @@ const QString placeholder = QStringLiteral("UNDEFINED");
 // Rows of the band per pattern pick: the project starts with three repeats.
 constexpr int patternRepeats = 3;
 
-// Deeper documents are refused before the DOM is built: its tree is walked and freed
-// recursively, and no GTT file nests more than a handful of levels.
+// No GTT file nests more than a handful of levels.
 constexpr int maxElementDepth = 256;
 
 constexpr quint16 slantBit = 0x40;
@@ -99,12 +98,17 @@ bool needsWindows1252(const QByteArray &data)
     return !declaresEncoding(data) && !isValidUtf8(data);
 }
 
-template <typename Source> bool nestingIsReasonable(const Source &source)
+// A first pass refuses what GTT never writes and what would make the DOM costly: entity
+// declarations (a small file could expand to gigabytes) and deep nesting (the DOM tree is
+// built and freed recursively).
+template <typename Source> bool isSafeToLoad(const Source &source)
 {
     QXmlStreamReader reader(source);
     int depth = 0;
     while (!reader.atEnd()) {
         QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD && !reader.entityDeclarations().isEmpty())
+            return false;
         if (token == QXmlStreamReader::StartElement && ++depth > maxElementDepth)
             return false;
         if (token == QXmlStreamReader::EndElement)
@@ -235,9 +239,9 @@ bool GttExchanger::parseDocument(const QByteArray &data)
     bool parsed = false;
     if (needsWindows1252(data)) {
         QString text = fromWindows1252(data);
-        parsed = nestingIsReasonable(text) && doc.setContent(text, false);
+        parsed = isSafeToLoad(text) && doc.setContent(text, false);
     } else {
-        parsed = nestingIsReasonable(data) && doc.setContent(data, false);
+        parsed = isSafeToLoad(data) && doc.setContent(data, false);
     }
     if (!parsed) {
         doc = QDomDocument(QStringLiteral("gtt-conf"));

@@ -548,6 +548,20 @@ class TestGttExchanger : public QObject
         checkProjectKept();
     }
 
+    // A single entity referenced many times would expand quadratically: entity declarations,
+    // which GTT never writes, are refused.
+    void entityDeclarationsAreRefused()
+    {
+        GttFile file;
+        file.picks = repeated({"F"}, 8);
+        QByteArray data =
+            "<!DOCTYPE TWData [<!ENTITY e \"" + QByteArray(4000, 'a') + "\">]>\n" +
+            file.xml().replace("<Source>test</Source>",
+                               "<Source>" + QByteArray("&e;").repeated(30000) + "</Source>");
+        QCOMPARE(import(data), 1);
+        QCOMPARE(exchanger->getErrorString(), msgBadStructure);
+    }
+
     void deepNestingIsRefused()
     {
         QByteArray deep = "<TWData>" + QByteArray("<a>").repeated(100000) +
