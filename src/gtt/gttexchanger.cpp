@@ -188,12 +188,17 @@ void GttExchanger::freeWorkingData()
     gttMoves.clear();
 }
 
-int GttExchanger::importFromGtt(QString fileName)
+void GttExchanger::startImport()
 {
     errorFlags = 0;
     warningFlags = 0;
     freeWorkingData();
     deleteWarps();
+}
+
+int GttExchanger::importFromGtt(QString fileName)
+{
+    startImport();
     doc = QDomDocument(QStringLiteral("gtt-conf"));
     QFile file(fileName);
     if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
@@ -205,18 +210,25 @@ int GttExchanger::importFromGtt(QString fileName)
     return importFromData(data, fileName);
 }
 
+// Everything is read and checked before the project is touched: a refused file leaves the
+// open project as it was.
 int GttExchanger::importFromData(const QByteArray &data, const QString &fileName)
 {
-    errorFlags = 0;
-    warningFlags = 0;
-    freeWorkingData();
-    deleteWarps();
+    startImport();
     bool read = parseDocument(data) && findElements() && readPalette() && readHoleCounts() &&
                 readCards() && readPacks() && readPicks() && checkPicks();
     if (!read) {
         freeWorkingData();
         return 1;
     }
+    convert();
+    updateParams(fileName);
+    return warningFlags ? 2 : 0;
+}
+
+void GttExchanger::convert()
+{
+    applyTwists();
     if (isAngloSaxon()) {
         patternLength = 2 * nbHoles;
         warningFlags |= WarnAngloSaxon;
@@ -229,8 +241,6 @@ int GttExchanger::importFromData(const QByteArray &data, const QString &fileName
     buildShapes();
     buildColors();
     freeWorkingData();
-    updateParams(fileName);
-    return warningFlags ? 2 : 0;
 }
 
 bool GttExchanger::parseDocument(const QByteArray &data)
@@ -491,7 +501,6 @@ bool GttExchanger::checkPicks()
 {
     if (nbPicks < 2)
         return fail(ErrBadValue);
-    applyTwists();
     if (isAngloSaxon() && nbPicks < 2 * nbHoles)
         return fail(ErrBadValue);
     return true;

@@ -4,6 +4,7 @@
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -511,6 +512,7 @@ class TestGttExchanger : public QObject
         QTest::addColumn<QString>("fileName");
         QTest::newRow("missing file") << "/nonexistent/folder/pattern.gtt";
         QTest::newRow("empty name (cancelled dialog)") << "";
+        QTest::newRow("a folder") << QDir::tempPath();
     }
 
     void cannotOpen()
