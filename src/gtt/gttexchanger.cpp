@@ -16,7 +16,7 @@ namespace {
 // What a missing attribute reads as; it is never an acceptable value.
 const QString placeholder = QStringLiteral("UNDEFINED");
 
-// Rows of the band per pattern pick: the project starts with three repeats.
+// Pattern repeats of the built band: a new project's number of repeats.
 constexpr int patternRepeats = 3;
 
 // No GTT file nests more than a handful of levels.

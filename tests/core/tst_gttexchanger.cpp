@@ -797,6 +797,9 @@ class TestGttExchanger : public QObject
         QTest::newRow("Latin-1 declared")
             << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n")
             << QByteArray("Caf\xE9");
+        QTest::newRow("Windows-1252 declared")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n")
+            << QByteArray("Caf\xE9 \x80");
         QTest::newRow("declaration without encoding, Windows-1252")
             << QByteArray("<?xml version=\"1.0\"?>\r\n") << QByteArray("Caf\xE9");
     }
