@@ -758,6 +758,16 @@ class TestGttExchanger : public QObject
         reordered.replace("</Picks>", firstPick + "</Picks>");
         QTest::newRow("picks placed by their index") << xml << reordered;
 
+        GttFile idleSecond = plain;
+        idleSecond.picks[1] = "--";
+        QByteArray unnamed = plain.xml();
+        QByteArray secondPick = unnamed.mid(unnamed.indexOf("<Pick Index=\"1\""));
+        secondPick = secondPick.left(secondPick.indexOf('\n') + 1);
+        QByteArray firstAgain = unnamed.mid(unnamed.indexOf("<Pick Index=\"0\""));
+        firstAgain = firstAgain.left(firstAgain.indexOf('\n') + 1);
+        unnamed.replace(secondPick, firstAgain);
+        QTest::newRow("a pick no element names is idle") << idleSecond.xml() << unnamed;
+
         QByteArray crlf = xml;
         crlf.replace("\n", "\r\n");
         QTest::newRow("CRLF line ends") << xml << crlf;
