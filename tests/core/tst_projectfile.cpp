@@ -214,9 +214,15 @@ class TestProjectFile : public QObject
     void expectRefused(const QByteArray &bytes)
     {
         std::unique_ptr<Models> models;
-        QCOMPARE(openBytes(bytes, *scratch, models), ProjectFile::corruptedText());
+        const QString error = openBytes(bytes, *scratch, models);
+        const QString state = stateOf(*scratch);
+        if (state != defaults) { // keep one failure from spreading to the next files
+            models.reset();
+            scratch = std::make_unique<ProjectParams>();
+        }
+        QCOMPARE(error, ProjectFile::corruptedText());
         QVERIFY(!models);
-        QCOMPARE(stateOf(*scratch), defaults);
+        QCOMPARE(state, defaults);
     }
 
   private slots:
@@ -699,6 +705,31 @@ class TestProjectFile : public QObject
         QCOMPARE(existing.readAll(), QByteArray("previous project"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList({"existing.vtd", "folder"}));
+    }
+
+    // A save that fails half-way (here: a project that could not be read back) throws the
+    // temporary file away and keeps the previous one.
+    void failedWriteKeepsPreviousFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("band.vtd");
+        ProjectParams params;
+        std::unique_ptr<Models> models;
+        buildRandomProject(params, models, 3, 4, 2, 4);
+        QCOMPARE(ProjectFile::save(path, params, models->band, models->moves, models->threading),
+                 QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray previous = file.readAll();
+        file.close();
+
+        (*models->band.warps[1])[2] = 0x3F; // a colour code no palette has
+        const QString error =
+            ProjectFile::save(path, params, models->band, models->moves, models->threading);
+        QVERIFY(error.contains(path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), previous);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"band.vtd"}));
     }
 
     void saveIntoReadOnlyFolderKeepsFile()
