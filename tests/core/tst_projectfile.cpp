@@ -165,6 +165,8 @@ void buildRandomProject(ProjectParams &p, std::unique_ptr<Models> &models, int w
     p.setMovesVertSep(3);
     for (int i = 0; i < 16; ++i)
         p.palette[i] = QColor::fromRgb(random.generate() & 0xFFFFFF);
+    p.palette[14] = QColor::fromHsv(200, 90, 30); // as a colour dialog may hand them back
+    p.palette[15] = QColor();
     for (int w = 0; w < width; ++w) {
         p.warpMounts[w] = random.bounded(2);
         p.cyclicPatterns[w] = 1 + random.bounded(2);
@@ -413,7 +415,7 @@ class TestProjectFile : public QObject
         row("thread size negative", [](FileSpec &s) { s.threadSize = -20; });
         row("palette of 15", [](FileSpec &s) { s.palette.removeLast(); });
         row("palette of 17", [](FileSpec &s) { s.palette.append(s.palette.first()); });
-        row("invalid colour", [](FileSpec &s) { s.colorSpec = 0; });
+        row("extended colour", [](FileSpec &s) { s.colorSpec = 5; });
         row("unknown colour spec", [](FileSpec &s) { s.colorSpec = 77; });
         row("mount 2", [](FileSpec &s) { s.warpMounts = {2, 0}; });
         row("three mounts", [](FileSpec &s) { s.warpMounts = {0, 0, 1}; });
