@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -107,16 +108,61 @@ Band twoIdles(int length)
     return weave(cyclicMoves(rng, length, {length / 3, 2 * length / 3}), {1, 2, 3, 1, 2, 4}, 4);
 }
 
-void prepare(ProjectParams &params, const Band &band)
+// A mix of bands a weaver may paint: woven by a random row with idles, the same with one pick
+// changed, or coloured at random; cyclic or not.
+Band randomBand(QRandomGenerator &rng)
+{
+    const int colors = 1 + int(rng.bounded(holes));
+    std::vector<int> threading(holes);
+    for (int &h : threading)
+        h = 1 + int(rng.bounded(colors));
+    std::vector<int> moves(20);
+    const int idleChance = int(rng.bounded(4)); // in eighths
+    for (int &m : moves)
+        m = int(rng.bounded(8)) < idleChance ? idle : int(rng.bounded(2));
+    Band band = weave(moves, threading, colors);
+    band.cyclic = rng.bounded(2) == 0;
+    const int kind = int(rng.bounded(3));
+    for (quint8 &pick : band.picks) {
+        if (kind == 2)
+            pick = quint8((rng.bounded(2) << 6) | (1 + rng.bounded(colors)));
+    }
+    if (kind == 1)
+        band.picks[rng.bounded(int(band.picks.size()))] ^= 0x40;
+    // Number the colours actually shown 1..k, as the band model does.
+    std::vector<int> shown;
+    for (quint8 pick : band.picks)
+        shown.push_back(pick & 0x3F);
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    for (quint8 &pick : band.picks) {
+        const auto label = std::find(shown.begin(), shown.end(), pick & 0x3F) - shown.begin();
+        pick = quint8((pick & 0x40) | (label + 1));
+    }
+    band.colors = int(shown.size());
+    band.keptColors = band.colors + int(rng.bounded(holes - band.colors + 1));
+    return band;
+}
+
+// One warp per band, as a project whose warps share the pattern length.
+void prepare(ProjectParams &params, const std::vector<Band> &bands)
 {
     params.setNbHoles(holes);
-    params.setBandWidth(1);
+    params.setBandWidth(int(bands.size()));
     params.setNbPatterns(repeats);
-    params.setPatternLength(band.length);
-    std::memcpy(params.translatedWarps[0], band.picks.data(), band.picks.size());
-    params.nbWarpColors[0] = quint8(band.colors);
-    params.nbThreadingColors[0] = quint8(band.keptColors);
-    params.cyclicPatterns[0] = band.cyclic ? 1 : 2;
+    params.setPatternLength(bands[0].length);
+    for (int w = 0; w < int(bands.size()); ++w) {
+        const Band &band = bands[w];
+        std::memcpy(params.translatedWarps[w], band.picks.data(), band.picks.size());
+        params.nbWarpColors[w] = quint8(band.colors);
+        params.nbThreadingColors[w] = quint8(band.keptColors);
+        params.cyclicPatterns[w] = band.cyclic ? 1 : 2;
+    }
+}
+
+void prepare(ProjectParams &params, const Band &band)
+{
+    prepare(params, std::vector<Band>{band});
 }
 
 // Runs the guess once outside the timing to report whether the band has a solution.
@@ -165,6 +211,24 @@ void BM_AutoGuessIdlesNoSolution(benchmark::State &state)
     autoGuess(state, noSolution(20));
 }
 
+// 100 random bands, one warp each: each iteration guesses every warp.
+void BM_AutoGuessIdlesRandomBands(benchmark::State &state)
+{
+    QRandomGenerator rng(5);
+    std::vector<Band> bands;
+    for (int i = 0; i < 100; ++i)
+        bands.push_back(randomBand(rng));
+    ProjectParams params;
+    prepare(params, bands);
+    PatternGuesser guesser(&params);
+    guesser.update();
+    for (auto _ : state) {
+        for (int w = 0; w < int(bands.size()); ++w)
+            benchmark::DoNotOptimize(guesser.autoGuessForWarp(w));
+    }
+    state.counters["warps"] = double(bands.size());
+}
+
 void BM_ForcedGuessTwoIdles(benchmark::State &state)
 {
     run(state, twoIdles(100), false, [](PatternGuesser &g) { return g.forcedGuessForWarp(0, 10); });
@@ -182,6 +246,7 @@ BENCHMARK(BM_AutoGuessIdlesOneColour)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoGuessIdlesOneColourNotCyclic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoGuessIdlesFiveColoursKeptSixth)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoGuessIdlesNoSolution)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoGuessIdlesRandomBands)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ForcedGuessTwoIdles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ForcedGuessNoSolution)->Unit(benchmark::kMicrosecond);
 

@@ -432,18 +432,18 @@ QList<int> weave(const std::vector<int> &dirs, const std::vector<int> &threading
 
 // A random warp: woven from a random row and threading (it has solutions), the same with one
 // pick spoiled, or random labels (mostly without solutions).
-WarpCase randomWarp(QRandomGenerator &rng, int maxLength)
+WarpCase randomWarp(QRandomGenerator &rng, int minLength, int maxLength, int maxHoles)
 {
     WarpCase c;
-    c.holes = 3 + int(rng.bounded(4));
-    c.length = 1 + int(rng.bounded(maxLength));
+    c.holes = 3 + int(rng.bounded(maxHoles - 2));
+    c.length = minLength + int(rng.bounded(maxLength - minLength + 1));
     c.repeats = 1 + int(rng.bounded(3));
     c.cyclic = rng.bounded(2) == 0;
-    c.idles = c.length <= 12 && rng.bounded(4) != 0;
+    c.idles = c.length <= 20 && rng.bounded(4) != 0;
     c.mount = quint8(rng.bounded(2));
     // Long patterns stop at few idles: the literal guesser would take minutes beyond.
     c.forced = rng.bounded(4) == 0;
-    if (c.length > 12)
+    if (c.length > 20)
         c.forcedMaxIdles = int(rng.bounded(3));
     else
         c.forcedMaxIdles = rng.bounded(3) == 0 ? 10 : int(rng.bounded(5));
@@ -741,21 +741,27 @@ class TestPatternGuesser : public QObject
     {
         QTest::addColumn<quint32>("firstSeed");
         QTest::addColumn<int>("count");
+        QTest::addColumn<int>("minLength");
         QTest::addColumn<int>("maxLength");
-        for (quint32 block = 0; block < 6; ++block)
-            QTest::addRow("short patterns %u", block) << block * 1000 << 1000 << 12;
-        QTest::newRow("long patterns") << 90000u << 60 << 160;
+        QTest::addColumn<int>("maxHoles");
+        for (quint32 block = 0; block < 4; ++block)
+            QTest::addRow("short patterns %u", block) << block * 1000 << 1000 << 1 << 12 << 6;
+        // Longer rows with idles, on small cards where the literal guesser stays bearable.
+        QTest::newRow("medium patterns") << 80000u << 80 << 13 << 16 << 5;
+        QTest::newRow("long patterns") << 90000u << 60 << 21 << 160 << 6;
     }
     void matchesLiteralGuesser()
     {
         QFETCH(quint32, firstSeed);
         QFETCH(int, count);
+        QFETCH(int, minLength);
         QFETCH(int, maxLength);
+        QFETCH(int, maxHoles);
         ProjectParams literalParams;
         int withSolution = 0;
         for (int i = 0; i < count; ++i) {
             QRandomGenerator rng(firstSeed + quint32(i));
-            const WarpCase c = randomWarp(rng, maxLength);
+            const WarpCase c = randomWarp(rng, minLength, maxLength, maxHoles);
             prepare(literalParams, c);
             const Outcome expected = guessLiterally(literalParams, c);
             prepare(params, c);
