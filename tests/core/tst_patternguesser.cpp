@@ -488,6 +488,14 @@ WarpCase randomWarp(QRandomGenerator &rng, int minLength, int maxLength, int max
     c.keptColors = c.colors + int(rng.bounded(c.holes - c.colors + 1));
     for (int p = 0; p < picks; ++p)
         c.picks.append(char((slants[p] << 6) | (distinct.indexOf(codes[p]) + 1)));
+    // Now and then a label no threading of k colours has: unpainted, kept, or beyond the
+    // holes; and a reversal flag, which the guess ignores.
+    if (rng.bounded(20) == 0) {
+        const int p = int(rng.bounded(picks));
+        c.picks[p] = char((c.picks[p] & 0x40) | int(rng.bounded(c.holes + 3)));
+    }
+    if (rng.bounded(20) == 0)
+        c.picks[int(rng.bounded(picks))] |= char(0x80);
     return c;
 }
 
