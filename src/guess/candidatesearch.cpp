@@ -46,25 +46,29 @@ bool CandidateSearch::searchForced(quint8 searchedMount, int idleCount)
     return run();
 }
 
+void CandidateSearch::countMovesAfter()
+{
+    forwardAfter.assign(warp.length + 1, 0);
+    backwardAfter.assign(warp.length + 1, 0);
+    for (int i = warp.length - 1; i >= 0; --i) {
+        const bool forward = slants[i] == mount;
+        forwardAfter[i] = forwardAfter[i + 1] + (forward ? 1 : 0);
+        backwardAfter[i] = backwardAfter[i + 1] + (forward ? 0 : 1);
+    }
+}
+
 bool CandidateSearch::run()
 {
     const int length = warp.length;
     found = false;
     bestCost = std::numeric_limits<quint64>::max();
-    forwardAfter.assign(length + 1, 0);
-    backwardAfter.assign(length + 1, 0);
-    for (int i = length - 1; i >= 0; --i) {
-        const bool forward = slants[i] == mount;
-        forwardAfter[i] = forwardAfter[i + 1] + (forward ? 1 : 0);
-        backwardAfter[i] = backwardAfter[i + 1] + (forward ? 0 : 1);
-    }
     if (length < 1 || (mode == Mode::Forced && idleTarget > length))
         return false;
-
+    countMovesAfter();
     stack.assign(length + 1, Node());
     row.assign(length, 0);
-    // A cyclic pattern must bring the card back; otherwise every shift per repeat is open.
-    // Only later repeats depend on how far one repeat shifts the card.
+    // Only later repeats of a pattern that need not return depend on how far one repeat
+    // shifts the card; every shift is open until the picks rule it out.
     stack[0].alive = shiftsMatter() ? quint8((1u << warp.holes) - 1) : 1;
     visited.clear();
     int depth = 0;

@@ -79,6 +79,7 @@ class CandidateSearch
     static constexpr size_t memoMaxEntries = 1 << 16;
 
     bool run();
+    void countMovesAfter();
     bool shiftsMatter() const;
     bool firstVisit(const Node &node, int nextPick);
     bool optionIsIdle(int choice) const;
