@@ -753,7 +753,8 @@ class TestPatternGuesser : public QObject
         QTest::addColumn<int>("maxLength");
         QTest::addColumn<int>("maxHoles");
         for (quint32 block = 0; block < 4; ++block)
-            QTest::addRow("short patterns %u", block) << block * 1000 << 1000 << 1 << 12 << 6;
+            QTest::addRow("short patterns %u", block) << block * 1000 << 1000 << 1 << 10 << 6;
+        QTest::newRow("11 and 12 picks") << 70000u << 400 << 11 << 12 << 6;
         // Longer rows with idles, on small cards where the literal guesser stays bearable.
         QTest::newRow("medium patterns") << 80000u << 80 << 13 << 16 << 5;
         QTest::newRow("long patterns") << 90000u << 60 << 21 << 160 << 6;
