@@ -826,6 +826,41 @@ class TestPatternGuesser : public QObject
         QCOMPARE(o, guessLiterally(literalParams, c));
     }
 
+    // A 6-hole card turned forward at every pick returns only when the idles number L mod 6.
+    // Five idles among 35 picks make 2 x 324,632 rows of 35 bytes, under the memory cap;
+    // among 41 picks, 2 x 749,398 rows of 41 bytes, over it: that idle count is skipped.
+    void forcedIdleCountCap_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QList<int>>("idlePicks");
+        QTest::newRow("35 picks") << 35 << QList<int>{0, 2, 4, 6, 8};
+        QTest::newRow("41 picks") << 41 << QList<int>{};
+    }
+    void forcedIdleCountCap()
+    {
+        QFETCH(int, length);
+        QFETCH(QList<int>, idlePicks);
+        WarpCase c;
+        c.holes = 6;
+        c.length = length;
+        c.repeats = 1;
+        c.idles = false;
+        c.forced = true;
+        c.picks = pattern(QStringList(length, "1"), c.repeats);
+        const Outcome o = guess(c, false);
+        QCOMPARE(o.hasS, !idlePicks.isEmpty());
+        QCOMPARE(o.hasZ, !idlePicks.isEmpty());
+        QList<int> idles;
+        for (int i = 0; i < o.movesS.size(); ++i) {
+            if ((o.movesS.at(i) & 0x0C) == 0x0C)
+                idles << i;
+        }
+        QCOMPARE(idles, idlePicks);
+        ProjectParams literalParams;
+        prepare(literalParams, c);
+        QCOMPARE(o, guessLiterally(literalParams, c));
+    }
+
     // A guess after the pattern length changed without update() uses the new sizes.
     void staleSizesAreRefreshed()
     {
