@@ -173,6 +173,41 @@ class TestCommandLineBatch : public QObject
         QCOMPARE(parseDump(fromProject.out), parseDump(fromGtt.out));
     }
 
+    // A warning is reported and the run goes on; a refused file stops it before anything is
+    // written.
+    void warningAndRefusal_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no pattern length")
+            << "gttweb-t1-basic-4cards.gtt" << 0
+            << "Warning on opening gtt file: Impossible to find the pattern length. It has been "
+               "set up to";
+        QTest::newRow("not threaded in")
+            << "gttweb-twill-s-brokentwill-12cards.gtt" << 1
+            << "Error on opening gtt file: The file does not contain a threaded-in pattern.";
+    }
+    void warningAndRefusal()
+    {
+        requireSamples();
+        QFETCH(QString, name);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        if (!QFile::exists(sample(name)))
+            QSKIP("sample absent");
+        QTemporaryDir dir;
+        const QString project = dir.filePath("out.vtd");
+        const Run imported = velmorante({"--import-gtt", sample(name), "--save", project});
+        QCOMPARE(imported.status, status);
+        QVERIFY2(imported.err.contains(message), qPrintable(imported.err));
+        QCOMPARE(QFile::exists(project), status == 0);
+        const Run dumped = velmorante({"--dump", sample(name)});
+        QCOMPARE(dumped.status, status);
+        QVERIFY2(dumped.err.contains(message), qPrintable(dumped.err));
+        QCOMPARE(parseDump(dumped.out).isEmpty(), status != 0);
+    }
+
     // The documented keys and sizes, on a GTT file and on a saved project.
     void dumpFormat_data()
     {
