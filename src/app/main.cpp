@@ -1,3 +1,4 @@
+#include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "control/dispatchcontrol.h"
 #include "document/projectparams.h"
@@ -5,10 +6,53 @@
 #include "guess/patternguesser.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QStyle>
+#include <QTranslator>
+
+// The program's own translation is looked for in the working directory first, then next to
+// the executable (a build folder) and in the installed data folder. Not finding it is normal:
+// the program then speaks English.
+static void loadProgramTranslation(QTranslator &translator, const QString &locale)
+{
+    const QString name = "velmorante_" + locale;
+    const QString appDir = QCoreApplication::applicationDirPath();
+    const QStringList dirs = {QString(), appDir, appDir + "/../share/velmorante/translations"};
+    for (const QString &dir : dirs) {
+        if (translator.load(name, dir))
+            return;
+    }
+}
 
 int main(int argc, char *argv[])
 {
+    QApplication::setApplicationName("velmorante");
+    QApplication::setApplicationVersion(VELMORANTE_VERSION);
+    CommandLine commandLine;
+    int exitCode = 0;
+    if (commandLine.answeredEarly(argc, argv, exitCode))
+        return exitCode;
+
     QApplication app(argc, argv);
+    // The historical style is gone from Qt 6; Fusion took its place.
+    if (!QApplication::setStyle("plastique"))
+        QApplication::setStyle("Fusion");
+    Q_INIT_RESOURCE(icons);
+
+    const QString locale = QLocale::system().name();
+    QTranslator qtTranslator;
+    if (qtTranslator.load("qt_" + locale, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTranslator);
+    QTranslator programTranslator;
+    loadProgramTranslation(programTranslator, locale);
+    if (!programTranslator.isEmpty())
+        QApplication::installTranslator(&programTranslator);
+
+    if (!commandLine.proceed(QApplication::arguments(), exitCode))
+        return exitCode;
+
     auto *params = new ProjectParams();
     auto *guesser = new PatternGuesser(params);
     auto *gttExchanger = new GttExchanger(params);

@@ -1,0 +1,722 @@
+#include "models/bandmodel.h"
+
+#include "document/projectparams.h"
+#include "models/movesmodel.h"
+
+#include <QTextStream>
+#include <QtGlobal>
+
+#include <cstring>
+
+namespace {
+
+quint16 shapeOf(quint16 cell)
+{
+    return (cell & BandModel::shapeMask) >> 6;
+}
+
+bool slantOf(quint16 cell)
+{
+    return (cell & BandModel::slantMask) != 0;
+}
+
+quint16 withShape(quint16 cell, quint16 shape)
+{
+    return quint16((cell & ~BandModel::shapeMask) | (shape << 6));
+}
+
+quint16 withLetter(quint16 cell, int letter)
+{
+    return quint16((cell & ~BandModel::letterMask) | ((letter & 0xFF) << BandModel::letterShift));
+}
+
+quint16 withColor(quint16 cell, int color)
+{
+    return quint16((cell & ~BandModel::colorMask) | (color & BandModel::colorMask));
+}
+
+// New shape of a pick once the pick that follows it has slant nextSlant.
+quint16 repairedShape(quint16 shape, bool nextSlant)
+{
+    if (shape == 0 && nextSlant)
+        return 2;
+    if (shape == 1 && !nextSlant)
+        return 3;
+    if (shape == 2 && !nextSlant)
+        return 0;
+    if (shape == 3 && nextSlant)
+        return 1;
+    return shape;
+}
+
+quint8 directionOf(quint8 move)
+{
+    return (move >> 2) & 3;
+}
+
+// Follows the hole on top of a card through its turns; a reversal keeps the same hole on top.
+struct HoleTracker
+{
+    int nbHoles;
+    int hole = 0;
+    bool lastBackward = false;
+
+    explicit HoleTracker(int n) : nbHoles(n) {}
+
+    void start(quint8 direction)
+    {
+        hole = direction == MovesModel::forward ? nbHoles - 1 : 0;
+        lastBackward = direction == MovesModel::backward;
+    }
+
+    // Returns true when the turn reverses the card's direction.
+    bool turn(quint8 direction)
+    {
+        if (direction == MovesModel::forward) {
+            if (lastBackward) {
+                lastBackward = false;
+                return true;
+            }
+            hole = (hole + nbHoles - 1) % nbHoles;
+        } else if (direction == MovesModel::backward) {
+            if (!lastBackward) {
+                lastBackward = true;
+                return true;
+            }
+            hole = (hole + 1) % nbHoles;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+BandModel::BandModel(ProjectParams *params) : params(params)
+{
+    const int n = qMax(1, params->nbHoles);
+    for (int w = 0; w < params->bandWidth; ++w) {
+        auto *warp = new QList<quint16>(params->totalPicks, 0);
+        for (int j = 1; j < params->totalPicks; ++j)
+            (*warp)[j] = quint16((n - 1 - ((j - 1) % n)) << letterShift);
+        warps.append(warp);
+        nbColoredPicks.append(0);
+        selectedWarps.append(false);
+        totalLocks.append(false);
+        shapeLocks.append(false);
+    }
+}
+
+BandModel::~BandModel()
+{
+    qDeleteAll(warps);
+}
+
+int BandModel::nbPicks() const
+{
+    return params->patternLength * params->nbPatterns;
+}
+
+bool BandModel::isComplete(int warpId) const
+{
+    return nbColoredPicks[warpId] + 1 == params->totalPicks;
+}
+
+void BandModel::recountColoredPicks(int warpId)
+{
+    const QList<quint16> &warp = *warps[warpId];
+    quint16 count = 0;
+    for (int p = 1; p < warp.size(); ++p) {
+        if (warp[p] & colorMask)
+            ++count;
+    }
+    nbColoredPicks[warpId] = count;
+}
+
+void BandModel::setRowZero(int warpId)
+{
+    QList<quint16> &warp = *warps[warpId];
+    if (warp.size() > 1)
+        warp[0] = warp[1] & slantMask;
+}
+
+void BandModel::clearWarp(int warpId)
+{
+    warps[warpId]->fill(0);
+    selectedWarps[warpId] = false;
+    totalLocks[warpId] = false;
+    shapeLocks[warpId] = false;
+    nbColoredPicks[warpId] = 0;
+    emit warpChanged(warpId);
+}
+
+void BandModel::removeWarp(int warpId, bool sendSig)
+{
+    delete warps.takeAt(warpId);
+    nbColoredPicks.removeAt(warpId);
+    selectedWarps.removeAt(warpId);
+    totalLocks.removeAt(warpId);
+    shapeLocks.removeAt(warpId);
+    if (sendSig)
+        emit allWarpsChanged();
+}
+
+void BandModel::removeWarp(int warpId)
+{
+    removeWarp(warpId, false);
+}
+
+void BandModel::insertWarp(int warpId, bool sendSig)
+{
+    warps.insert(warpId, new QList<quint16>(params->totalPicks, 0));
+    nbColoredPicks.insert(warpId, 0);
+    selectedWarps.insert(warpId, false);
+    totalLocks.insert(warpId, false);
+    shapeLocks.insert(warpId, false);
+    if (sendSig)
+        emit allWarpsChanged();
+}
+
+void BandModel::insertWarp(int warpId)
+{
+    insertWarp(warpId, false);
+}
+
+void BandModel::swapWarp(int warpId1, int warpId2, bool twist)
+{
+    warps.swapItemsAt(warpId1, warpId2);
+    selectedWarps.swapItemsAt(warpId1, warpId2);
+    totalLocks.swapItemsAt(warpId1, warpId2);
+    shapeLocks.swapItemsAt(warpId1, warpId2);
+    nbColoredPicks.swapItemsAt(warpId1, warpId2);
+    if (twist) {
+        twistWarp(warpId1);
+        twistWarp(warpId2);
+    } else {
+        emit warpChanged(warpId1);
+        emit warpChanged(warpId2);
+    }
+}
+
+void BandModel::swapWarp(int warpId1, int warpId2)
+{
+    swapWarp(warpId1, warpId2, false);
+}
+
+void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
+{
+    // Assignment copes with a warp copied onto itself, where emptying first would lose it.
+    *warps[warpIdDest] = QList<quint16>(*warps[warpIdSrc]);
+    const bool wasComplete = isComplete(warpIdDest);
+    const bool losesCompleteness =
+        wasComplete && nbColoredPicks[warpIdSrc] < nbColoredPicks[warpIdDest];
+    nbColoredPicks[warpIdDest] = nbColoredPicks[warpIdSrc];
+    if (twist) {
+        twistWarp(warpIdDest);
+        if (losesCompleteness) {
+            params->warpCompleted[warpIdDest] = false;
+            emit warpUncompleted(warpIdDest);
+        }
+        return;
+    }
+    if (losesCompleteness) {
+        params->warpCompleted[warpIdDest] = false;
+        emit warpUncompleted(warpIdDest);
+    } else {
+        translateCompleteWarp(warpIdDest, true);
+    }
+    emit warpChanged(warpIdDest);
+}
+
+void BandModel::copyWarp(int warpIdSrc, int warpIdDest)
+{
+    copyWarp(warpIdSrc, warpIdDest, false);
+}
+
+void BandModel::colorWarp(int warpId)
+{
+    QList<quint16> &warp = *warps[warpId];
+    const int color = params->currentColor + 1;
+    for (int p = 1; p < warp.size(); ++p)
+        warp[p] = withColor(warp[p], color);
+    emit warpChanged(warpId);
+    nbColoredPicks[warpId] = quint16(warp.size() - 1);
+    translateCompleteWarp(warpId, true);
+}
+
+void BandModel::twistWarp(int warpId)
+{
+    QList<quint16> &warp = *warps[warpId];
+    for (quint16 &cell : warp)
+        cell ^= slantMask;
+    emit warpChanged(warpId);
+    if (params->creationMode == 1)
+        translateCompleteWarp(warpId, true);
+}
+
+void BandModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
+{
+    const quint32 length = quint32(params->patternLength);
+    if (nbRoll >= length)
+        return;
+    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> rolled(int(length), 0);
+    for (quint32 i = 0; i < length; ++i) {
+        const quint32 to = toDown ? (length + i - nbRoll) % length : (nbRoll + i) % length;
+        rolled[int(to)] = warp[int(i) + 1];
+    }
+    warp[0] = rolled[0] & slantMask;
+    for (int k = 0; k < params->nbPatterns; ++k) {
+        for (int i = 0; i < int(length); ++i)
+            warp[1 + i + k * int(length)] = rolled[i];
+    }
+    findHoleLettersWithoutIdles(warpId);
+    emit warpChanged(warpId);
+    translateCompleteWarp(warpId, true);
+}
+
+void BandModel::setModel(QList<QList<quint16> *> _warps)
+{
+    qDeleteAll(warps);
+    warps = _warps;
+    // A band from a file or an import may have the wrong number of warps or rows: fit it to
+    // the project so that every later operation stays within its lists.
+    while (warps.size() > params->bandWidth)
+        delete warps.takeLast();
+    while (warps.size() < params->bandWidth)
+        warps.append(new QList<quint16>(params->totalPicks, 0));
+    nbColoredPicks.resize(params->bandWidth);
+    selectedWarps.resize(params->bandWidth);
+    totalLocks.resize(params->bandWidth);
+    shapeLocks.resize(params->bandWidth);
+    for (int w = 0; w < warps.size(); ++w) {
+        if (!warps[w])
+            warps[w] = new QList<quint16>();
+        warps[w]->resize(params->totalPicks);
+        adjustLastPickShape(w);
+        recountColoredPicks(w);
+    }
+}
+
+void BandModel::selectWarp(int warpId)
+{
+    selectedWarps[warpId] = !selectedWarps[warpId];
+    emit selectionChanged(warpId);
+}
+
+void BandModel::selectAllWarps()
+{
+    for (int w = 0; w < selectedWarps.size(); ++w)
+        selectedWarps[w] = !allSelected && !totalLocks[w] && !shapeLocks[w];
+    allSelected = !allSelected;
+    emit selectionAllChanged();
+}
+
+int BandModel::nbSelected()
+{
+    return int(selectedWarps.count(true));
+}
+
+void BandModel::totalLockWarp(int warpId)
+{
+    totalLocks[warpId] = !totalLocks[warpId];
+    if (totalLocks[warpId]) {
+        selectedWarps[warpId] = false;
+        shapeLocks[warpId] = true;
+    }
+    emit lockChanged(warpId);
+    emit selectionChanged(warpId);
+}
+
+void BandModel::shapeLockWarp(int warpId)
+{
+    if (totalLocks[warpId])
+        return;
+    shapeLocks[warpId] = !shapeLocks[warpId];
+    if (shapeLocks[warpId])
+        selectedWarps[warpId] = false;
+    emit lockChanged(warpId);
+    emit selectionChanged(warpId);
+}
+
+void BandModel::insertPicksAfter(int warpId, int pos, int nb)
+{
+    QList<quint16> &warp = *warps[warpId];
+    const quint16 shape = shapeOf(warp[pos]);
+    const quint16 cell = (shape == 1 || shape == 2) ? slantMask : 0;
+    for (int i = 0; i < nb; ++i)
+        warp.insert(pos + 1, cell);
+}
+
+void BandModel::removePicksAfter(int warpId, int pos, int nb)
+{
+    QList<quint16> &warp = *warps[warpId];
+    if (pos + nb + 1 < warp.size())
+        warp[pos] =
+            withShape(warp[pos], repairedShape(shapeOf(warp[pos]), slantOf(warp[pos + nb + 1])));
+    for (int i = 0; i < nb && pos + 1 < warp.size(); ++i)
+        warp.removeAt(pos + 1);
+}
+
+void BandModel::updateHoleColor(int warpId, quint8 numHole, quint8 color)
+{
+    QList<quint16> &warp = *warps[warpId];
+    for (int p = 1; p < warp.size(); ++p) {
+        if ((warp[p] >> letterShift) == numHole)
+            warp[p] = withColor(warp[p], color);
+    }
+    emit warpChanged(warpId);
+}
+
+void BandModel::updateForNewPatternLength(quint32 oldValue)
+{
+    const int length = params->patternLength;
+    const int old = int(oldValue);
+    for (int w = 0; w < warps.size(); ++w) {
+        for (int k = 0; k < params->nbPatterns; ++k) {
+            if (old < length)
+                insertPicksAfter(w, old + k * length, length - old);
+            else
+                removePicksAfter(w, length + k * length, old - length);
+        }
+        adjustLastPickShape(w);
+        findHoleLettersWithoutIdles(w);
+        recountColoredPicks(w);
+        translateCompleteWarp(w, false);
+    }
+    emit allWarpsChanged();
+}
+
+void BandModel::updateForNewNbPatterns(quint32 oldValue)
+{
+    const int length = params->patternLength;
+    const int repeats = params->nbPatterns;
+    const int old = int(oldValue);
+    for (int w = 0; w < warps.size(); ++w) {
+        QList<quint16> &warp = *warps[w];
+        if (repeats < old) {
+            warp.remove(repeats * length + 1, (old - repeats) * length);
+        } else {
+            for (int i = 0; i < (repeats - old) * length; ++i)
+                warp.append(warp[(i % length) + 1]);
+        }
+        findHoleLettersWithoutIdles(w);
+        recountColoredPicks(w);
+    }
+}
+
+void BandModel::adjustLastPickShape(int warpId)
+{
+    QList<quint16> &warp = *warps[warpId];
+    const int last = warp.size() - 1;
+    if (last < 1)
+        return;
+    if (params->nbPatterns > 1 && params->patternLength <= last)
+        warp[last] = withShape(warp[last], shapeOf(warp[params->patternLength]));
+    else
+        warp[last] = withShape(warp[last], repairedShape(shapeOf(warp[last]), slantOf(warp[1])));
+}
+
+void BandModel::translateCompleteWarp(int warpId, bool sendSig)
+{
+    if (params->creationMode == 2) {
+        QTextStream(stderr) << "Abnormal case : call to translateCompleteWarp in MOVES mode"
+                            << Qt::endl;
+        return;
+    }
+    if (!isComplete(warpId))
+        return;
+    params->warpCompleted[warpId] = true;
+    quint8 *translated = params->translatedWarps[warpId];
+    std::memset(translated, 0, size_t(params->totalPicks));
+    quint8 *table = params->warpColors[warpId];
+    QList<quint8> oldCodes;
+    const int old = qMin(int(params->nbThreadingColors[warpId]), ProjectParams::warpColorsSize - 1);
+    for (int l = 1; l <= old; ++l)
+        oldCodes.append(table[l]);
+    std::memset(table, 0, ProjectParams::warpColorsSize);
+
+    const QList<quint16> &warp = *warps[warpId];
+    const int last = qMin(int(warp.size()), params->totalPicks) - 1;
+    bool present[colorMask + 1] = {};
+    for (int p = 1; p <= last; ++p)
+        present[warp[p] & colorMask] = true;
+    quint8 labelOf[colorMask + 1] = {};
+    int count = 0;
+    for (int code = 1; code <= colorMask; ++code) {
+        if (!present[code])
+            continue;
+        labelOf[code] = quint8(++count);
+        if (count < ProjectParams::warpColorsSize)
+            table[count] = quint8(code);
+    }
+    params->nbWarpColors[warpId] = quint8(count);
+    int labels = count;
+    if (old > count) {
+        const int maxLabels = qMin(params->nbHoles, ProjectParams::warpColorsSize - 1);
+        for (int code = 1; code <= 16 && labels < maxLabels; ++code) {
+            if (!present[code] && oldCodes.contains(quint8(code)))
+                table[++labels] = quint8(code);
+        }
+    }
+    params->nbThreadingColors[warpId] = quint8(labels);
+    for (int p = 1; p <= last; ++p)
+        translated[p - 1] = quint8((warp[p] & shapeMask) | labelOf[warp[p] & colorMask]);
+    if (labels <= params->nbHoles && sendSig)
+        emit warpCompleted(warpId);
+}
+
+void BandModel::translateCompleteWarp(int warpId)
+{
+    translateCompleteWarp(warpId, true);
+}
+
+void BandModel::refresh(bool guess)
+{
+    if (guess) {
+        int count = 0;
+        for (int w = 0; w < warps.size(); ++w) {
+            if (isComplete(w))
+                ++count;
+        }
+        emit progressStarted(tr("Computing solutions..."), count);
+        int done = 0;
+        for (int w = 0; w < warps.size(); ++w) {
+            if (!isComplete(w))
+                continue;
+            translateCompleteWarp(w, true);
+            emit progressChanged(done++);
+        }
+        emit progressChanged(count);
+        emit progressFinished();
+    } else {
+        for (int w = 0; w < warps.size(); ++w)
+            translateCompleteWarp(w, false);
+    }
+    emit allWarpsChanged();
+}
+
+void BandModel::markWithAllRepeats(QList<bool> &marked, int pickId) const
+{
+    const int length = params->patternLength;
+    const int position = (pickId - 1) % length + 1;
+    for (int r = 0; r < params->nbPatterns; ++r)
+        marked[position + r * length] = true;
+}
+
+QList<int> BandModel::reversalGroup(int warpId, int pickId) const
+{
+    const QList<quint16> &warp = *warps[warpId];
+    const int last = warp.size() - 1;
+    QList<int> group{pickId};
+    for (int p = pickId - 1; p >= 1 && (warp[p] & reversalMask); --p)
+        group.append(p);
+    if (warp[pickId] & reversalMask) {
+        for (int p = pickId + 1; p <= last; ++p) {
+            group.append(p);
+            if (!(warp[p] & reversalMask))
+                break;
+        }
+    }
+    return group;
+}
+
+QList<bool> BandModel::picksToColor(int warpId, int pickId) const
+{
+    const QList<quint16> &warp = *warps[warpId];
+    QList<bool> marked(warp.size(), false);
+    if (params->coloringStyle == 2) {
+        const quint16 letter = warp[pickId] & letterMask;
+        for (int p = 1; p < warp.size(); ++p)
+            marked[p] = (warp[p] & letterMask) == letter;
+    } else if (params->coloringStyle == 1) {
+        for (int p : reversalGroup(warpId, pickId))
+            marked[p] = true;
+    } else {
+        const int length = params->patternLength;
+        const int position = (pickId - 1) % length + 1;
+        for (int r = 0; r < params->nbPatterns; ++r) {
+            for (int p : reversalGroup(warpId, position + r * length))
+                markWithAllRepeats(marked, p);
+        }
+    }
+    return marked;
+}
+
+void BandModel::colorPick(int warpId, int pickId, bool justTwisted)
+{
+    QList<quint16> &warp = *warps[warpId];
+    const int color = justTwisted ? (warp[pickId] & colorMask) : params->currentColor + 1;
+    const QList<bool> marked = picksToColor(warpId, pickId);
+    bool changed = false;
+    for (int p = 1; p < warp.size(); ++p) {
+        if (marked[p] && (warp[p] & colorMask) != color) {
+            warp[p] = withColor(warp[p], color);
+            changed = true;
+        }
+    }
+    recountColoredPicks(warpId);
+    translateCompleteWarp(warpId, true);
+    if (changed || justTwisted)
+        emit warpChanged(warpId);
+}
+
+void BandModel::colorPick(int warpId, int pickId)
+{
+    colorPick(warpId, pickId, false);
+}
+
+void BandModel::twistPick(int warpId, int pickId)
+{
+    // New shapes of a pick i and its predecessor j when the slant of i flips, indexed by the
+    // shapes of j and i; -1 marks combinations that break the reversal rule.
+    static const int newShapes[4][4][2] = {
+        {{3, 2}, {-1, -1}, {1, 2}, {-1, -1}},
+        {{-1, -1}, {2, 3}, {-1, -1}, {0, 3}},
+        {{-1, -1}, {2, 0}, {-1, -1}, {0, 0}},
+        {{3, 1}, {-1, -1}, {1, 1}, {-1, -1}},
+    };
+    QList<quint16> &warp = *warps[warpId];
+    const int last = warp.size() - 1;
+    const int length = params->patternLength;
+    const int position = (pickId - 1) % length + 1;
+    if (last == 1) {
+        // A single pick follows itself: its slant flips and it never reverses.
+        warp[1] = withShape(warp[1], shapeOf(warp[1]) ^ 1);
+        warp[1] &= ~reversalMask;
+    } else {
+        for (int r = 0; r < params->nbPatterns; ++r) {
+            const int i = position + r * length;
+            const int j = i == 1 ? last : i - 1;
+            const int *shapes = newShapes[shapeOf(warp[j])][shapeOf(warp[i])];
+            if (shapes[0] < 0)
+                continue;
+            warp[i] = withShape(warp[i], quint16(shapes[0]));
+            warp[j] = withShape(warp[j], quint16(shapes[1]));
+        }
+    }
+    if (position == 1)
+        setRowZero(warpId);
+    if (params->creationMode == 1) {
+        findHoleLettersWithoutIdles(warpId);
+        colorPick(warpId, pickId, true);
+    }
+}
+
+void BandModel::setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted)
+{
+    QList<quint16> &warp = *warps[warpId];
+    const int length = params->patternLength;
+    const int last = warp.size() - 1;
+    for (int p = 1; p <= last; ++p) {
+        const bool twisted = whichIsTwisted[(p - 1) % length];
+        const bool nextTwisted = whichIsTwisted[p % length];
+        quint16 cell = ((baseShape & 1) ^ quint16(twisted)) ? slantMask : 0;
+        if (p < last && twisted != nextTwisted)
+            cell |= reversalMask;
+        warp[p] = cell;
+    }
+    setRowZero(warpId);
+    adjustLastPickShape(warpId);
+    findHoleLettersWithoutIdles(warpId);
+    nbColoredPicks[warpId] = 0;
+    params->warpCompleted[warpId] = false;
+    emit warpUncompleted(warpId);
+    emit warpChanged(warpId);
+}
+
+void BandModel::findHoleLettersWithoutIdles(int warpId)
+{
+    QList<quint16> &warp = *warps[warpId];
+    const int n = qMax(1, params->nbHoles);
+    const bool anticlockwise = params->letteringType == 2;
+    const bool zMount = params->warpMounts.value(warpId) == 1;
+    int hole = 0;
+    for (int p = 1; p < warp.size(); ++p) {
+        const bool slant = slantOf(warp[p]);
+        if (p == 1) {
+            hole = (anticlockwise != slant) ? n - 1 : 0;
+        } else if (slant == slantOf(warp[p - 1])) {
+            const bool up = slant == anticlockwise;
+            hole = (hole + (up ? 1 : n - 1)) % n;
+        }
+        warp[p] = withLetter(warp[p], zMount ? n - 1 - hole : hole);
+    }
+}
+
+void BandModel::updateLetteringFromMoves(int warpId, quint8 *moves)
+{
+    if (moves[0] == MovesModel::voidMove) {
+        findHoleLettersWithoutIdles(warpId);
+        emit letteringChanged(warpId);
+        return;
+    }
+    QList<quint16> &warp = *warps[warpId];
+    const int n = qMax(1, params->nbHoles);
+    const int length = params->patternLength;
+    HoleTracker tracker(n);
+    for (int p = 1; p < warp.size(); ++p) {
+        const quint8 direction = directionOf(moves[(p - 1) % length]);
+        if (p == 1)
+            tracker.start(direction);
+        else
+            tracker.turn(direction);
+        warp[p] = withLetter(warp[p], letterFor(tracker.hole));
+    }
+    emit letteringChanged(warpId);
+}
+
+int BandModel::letterFor(int hole) const
+{
+    return params->letteringType == 1 ? qMax(1, params->nbHoles) - 1 - hole : hole;
+}
+
+void BandModel::updateWarpFromMoves(int warpId, quint8 *moves, quint8 *thread, bool sendSig)
+{
+    QList<quint16> &warp = *warps[warpId];
+    const int n = qMax(1, params->nbHoles);
+    const int length = params->patternLength;
+    const int last = nbPicks();
+    const bool zMount = params->warpMounts.value(warpId) == 1;
+    const quint8 first = directionOf(moves[0]);
+    HoleTracker tracker(n);
+    tracker.start(first);
+    bool slant = (first == MovesModel::backward) != zMount;
+    auto cellFor = [&](int hole) {
+        return quint16((letterFor(hole) << letterShift) | (thread[hole] & colorMask) |
+                       (slant ? slantMask : 0));
+    };
+    warp.clear();
+    warp.append(slant ? slantMask : 0);
+    warp.append(cellFor(tracker.hole));
+    for (int i = 2; i <= last + 1; ++i) {
+        if (tracker.turn(directionOf(moves[(i - 1) % length]))) {
+            slant = !slant;
+            warp.last() |= reversalMask;
+        }
+        if (i <= last)
+            warp.append(cellFor(tracker.hole));
+    }
+    if (first == MovesModel::idle && lastTurnIsBackward(moves)) {
+        warp[1] = withShape(warp[1], 3 - shapeOf(warp[1]));
+        setRowZero(warpId);
+    }
+    recountColoredPicks(warpId);
+    params->warpCompleted[warpId] = nbColoredPicks[warpId] == last;
+    if (sendSig)
+        emit warpChanged(warpId);
+}
+
+void BandModel::updateWarpFromMoves(int warpId, quint8 *moves, quint8 *thread)
+{
+    updateWarpFromMoves(warpId, moves, thread, true);
+}
+
+bool BandModel::lastTurnIsBackward(const quint8 *moves) const
+{
+    for (int i = params->patternLength - 1; i >= 1; --i) {
+        const quint8 direction = directionOf(moves[i]);
+        if (direction != MovesModel::idle)
+            return direction == MovesModel::backward;
+    }
+    return false;
+}

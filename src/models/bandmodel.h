@@ -1,0 +1,104 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class ProjectParams;
+class QDataStream;
+
+// The woven band as the weaver paints it: per warp a column of pick cells (colour, slant,
+// reversal flag and hole letter), with per-warp selection, locks and coloured-pick counts.
+class BandModel : public QObject
+{
+    Q_OBJECT
+
+    friend QDataStream &operator<<(QDataStream &, BandModel &);
+    friend QDataStream &operator>>(QDataStream &, BandModel &);
+
+  public:
+    // Pick cell layout.
+    static constexpr quint16 colorMask = 0x003F;
+    static constexpr quint16 slantMask = 0x0040;
+    static constexpr quint16 reversalMask = 0x0080;
+    static constexpr quint16 shapeMask = 0x00C0;
+    static constexpr quint16 letterMask = 0xFF00;
+    static constexpr int letterShift = 8;
+
+    explicit BandModel(ProjectParams *params);
+    ~BandModel() override;
+    BandModel(const BandModel &) = delete;
+    BandModel &operator=(const BandModel &) = delete;
+
+    QList<QList<quint16> *> warps;
+    QList<quint16> nbColoredPicks;
+    QList<bool> selectedWarps;
+    bool allSelected = false;
+    QList<bool> totalLocks;
+    QList<bool> shapeLocks;
+    ProjectParams *params;
+
+  signals:
+    void warpChanged(int warpId);
+    void letteringChanged(int warpId);
+    void warpCompleted(int warpId);
+    void warpUncompleted(int warpId);
+    void allWarpsChanged();
+    void selectionChanged(int warpId);
+    void selectionAllChanged();
+    void lockChanged(int warpId);
+    // Long work of refresh(true): the user interface shows a window-modal progress dialog
+    // without cancel button while these are emitted.
+    void progressStarted(const QString &label, int maximum);
+    void progressChanged(int value);
+    void progressFinished();
+
+  public slots:
+    void clearWarp(int warpId);
+    void removeWarp(int warpId, bool sendSig);
+    void removeWarp(int warpId);
+    void insertWarp(int warpId, bool sendSig);
+    void insertWarp(int warpId);
+    void swapWarp(int warpId1, int warpId2, bool twist);
+    void swapWarp(int warpId1, int warpId2);
+    void copyWarp(int warpIdSrc, int warpIdDest, bool twist);
+    void copyWarp(int warpIdSrc, int warpIdDest);
+    void colorWarp(int warpId);
+    void twistWarp(int warpId);
+    void rollWarp(int warpId, quint32 nbRoll, bool toDown);
+    void setModel(QList<QList<quint16> *> _warps);
+    void selectWarp(int warpId);
+    void selectAllWarps();
+    int nbSelected();
+    void totalLockWarp(int warpId);
+    void shapeLockWarp(int warpId);
+    void insertPicksAfter(int warpId, int pos, int nb);
+    void removePicksAfter(int warpId, int pos, int nb);
+    void updateHoleColor(int warpId, quint8 numHole, quint8 color);
+    void updateForNewPatternLength(quint32 oldValue);
+    void updateForNewNbPatterns(quint32 oldValue);
+
+    void translateCompleteWarp(int warpId, bool sendSig);
+    void translateCompleteWarp(int warpId);
+    void refresh(bool guess);
+    void colorPick(int warpId, int pickId, bool justTwisted);
+    void colorPick(int warpId, int pickId);
+    void twistPick(int warpId, int pickId);
+    void setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted);
+    void findHoleLettersWithoutIdles(int warpId);
+    void updateLetteringFromMoves(int warpId, quint8 *moves);
+    void updateWarpFromMoves(int warpId, quint8 *moves, quint8 *thread, bool sendSig);
+    void updateWarpFromMoves(int warpId, quint8 *moves, quint8 *thread);
+
+  private:
+    void adjustLastPickShape(int warpId);
+    int nbPicks() const;
+    bool isComplete(int warpId) const;
+    void recountColoredPicks(int warpId);
+    void setRowZero(int warpId);
+    void markWithAllRepeats(QList<bool> &marked, int pickId) const;
+    QList<int> reversalGroup(int warpId, int pickId) const;
+    QList<bool> picksToColor(int warpId, int pickId) const;
+    int letterFor(int hole) const;
+    bool lastTurnIsBackward(const quint8 *moves) const;
+};

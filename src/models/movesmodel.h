@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class ProjectParams;
+class QDataStream;
+
+// The card rotations of one pattern for every warp: the moves guessed for an S and a Z
+// mount, and the moves edited in rotations click mode, with per-warp selection and lock.
+class MovesModel : public QObject
+{
+    Q_OBJECT
+
+    friend QDataStream &operator<<(QDataStream &, MovesModel &);
+    friend QDataStream &operator>>(QDataStream &, MovesModel &);
+
+  public:
+    // Move cell layout.
+    static constexpr quint8 mountMask = 0x01;
+    static constexpr quint8 twistMask = 0x02;
+    static constexpr quint8 directionMask = 0x0C;
+    static constexpr quint8 sideMask = 0x70;
+    static constexpr quint8 voidMove = 0x80;
+    static constexpr quint8 forward = 0;
+    static constexpr quint8 backward = 1;
+    static constexpr quint8 idle = 3;
+
+    // Which of the three move lists of a warp an operation works on.
+    enum MoveList { ListForS, ListForZ, ListEdited };
+
+    explicit MovesModel(ProjectParams *params);
+    ~MovesModel() override;
+    MovesModel(const MovesModel &) = delete;
+    MovesModel &operator=(const MovesModel &) = delete;
+
+    QList<quint8 *> movesForS;
+    QList<quint8 *> movesForZ;
+    QList<quint8 *> moves;
+    QList<bool> selectedMoves;
+    bool allSelected = false;
+    QList<bool> lockedMoves;
+    ProjectParams *params;
+
+  signals:
+    void moveChanged(int warpId);
+    void allMovesChanged();
+    void refreshMove(int warpId);
+    void moveCleared(int warpId);
+    void selectionChanged(int warpId);
+    void selectionAllChanged();
+    void lockChanged(int warpId);
+    void moveToggled(int warpId, int moveId);
+    void moveGuessed(int warpId);
+
+  public slots:
+    void removeWarp(int warpId, bool sendSig);
+    void removeWarp(int warpId);
+    void insertWarp(int warpId, bool sendSig);
+    void insertWarp(int warpId);
+    void copyWarp(int warpIdSrc, int warpIdDest);
+    void swapWarp(int warpId1, int warpId2);
+    void rollWarp(int warpId, quint32 nbRoll, bool toDown);
+    void setPattern(int warpId, bool *fb);
+    void updateForNewAllowCyclic();
+    void updateForNewGuessIdle();
+    void updateForNewCreationMode();
+    void updateForNewPatternLength();
+    void updateWarpMoves(int warpId, quint8 *movesForS, quint8 *movesForZ);
+    void refreshMoves();
+    void selectMove(int warpId);
+    void selectAllMoves();
+    int nbSelected();
+    void totalLockMove(int warpId);
+    bool isVoidMove(int warpId);
+    void toggleMove(int warpId, int moveId);
+    void putIdle(int warpId, int moveId);
+
+  private:
+    void updateSides(int warpId, MoveList which);
+    QList<quint8 *> &listOf(MoveList which);
+    quint8 *newVoidList() const;
+    void freeAll();
+    void appendVoidWarps();
+};

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class ProjectParams;
+class QDataStream;
+
+// The threading of every card: the colour code of the thread in each hole (0 = no thread),
+// kept for the guessed S and Z mounts and for the threading edited in rotations click mode.
+class ThreadingModel : public QObject
+{
+    Q_OBJECT
+
+    friend QDataStream &operator<<(QDataStream &, ThreadingModel &);
+    friend QDataStream &operator>>(QDataStream &, ThreadingModel &);
+
+  public:
+    explicit ThreadingModel(ProjectParams *params);
+    ~ThreadingModel() override;
+    ThreadingModel(const ThreadingModel &) = delete;
+    ThreadingModel &operator=(const ThreadingModel &) = delete;
+
+    QList<quint8 *> threadingForS;
+    QList<quint8 *> threadingForZ;
+    QList<quint8 *> threading;
+    ProjectParams *params;
+
+  signals:
+    void threadingChanged(int cardId);
+    void holeColorChanged(int cardId, quint8 holeId, quint8 color);
+    void allThreadingsChanged();
+
+  public slots:
+    void removeCard(int cardId, bool sendSig);
+    void removeCard(int cardId);
+    void insertCard(int cardId, bool sendSig);
+    void insertCard(int cardId);
+    void copyCard(int cardIdSrc, int cardIdDest);
+    void swapCard(int cardIdSrc, int cardIdDest);
+    void updateForNewNbHoles();
+    void updateForNewCreationMode();
+    void updateCardThreading(int cardId, QList<quint16> &lstThreadingForS,
+                             QList<quint16> &lstThreadingForZ);
+    void voidCardThreading(int cardId);
+    void updateHoleColor(int cardId, quint8 holeId);
+
+  private:
+    int holeCount() const;
+    quint8 *newCard() const;
+    void rebuildLabelTable(int cardId);
+    bool decodeSolution(int cardId, quint16 code, quint8 *out) const;
+    bool matchesThreadingForS(int cardId, quint16 code) const;
+    bool matchesThreadingForZ(int cardId, quint16 code) const;
+    bool chooseSolution(int cardId, const QList<quint16> &codes, bool forZ, quint16 &chosen) const;
+};
