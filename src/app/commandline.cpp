@@ -6,8 +6,7 @@ CommandLine::CommandLine()
     : helpOption({"h", "help"}, tr("Displays help on the command line options.")),
       versionOption({"v", "version"}, tr("Displays the version of the program."))
 {
-    parser.setApplicationDescription(
-        tr("Velmorante : guess cards threading for you !"));
+    parser.setApplicationDescription(tr("Velmorante : guess cards threading for you !"));
     parser.addOption(helpOption);
     parser.addOption(versionOption);
 }
@@ -76,10 +75,10 @@ bool CommandLine::answer(Request request, int &exitCode)
     case Invalid:
         break;
     }
-    fputs(qPrintable(error + "\n" +
-                     tr("Try '%1 --help' for more information.")
-                         .arg(QCoreApplication::applicationName()) +
-                     "\n"),
+    fputs(qPrintable(
+              error + "\n" +
+              tr("Try '%1 --help' for more information.").arg(QCoreApplication::applicationName()) +
+              "\n"),
           stderr);
     exitCode = 1;
     return false;

@@ -28,6 +28,11 @@ MainWindow::MainWindow(ProjectParams *params, PatternGuesser *guesser, DispatchC
     titleLabel = new QLabel(tr("Velmorante : guess cards threading for you !"));
     titleLabel->setObjectName("titleLabel");
     titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setWordWrap(true);
+    QFont titleFont = titleLabel->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    titleFont.setBold(true);
+    titleLabel->setFont(titleFont);
     centralStack = new QStackedWidget;
     centralStack->setObjectName("centralStack");
     centralStack->addWidget(titleLabel);
@@ -70,9 +75,8 @@ void MainWindow::createActions()
     closeProjectAct = makeAction("closeProjectAct", ":/icons/fileclose.png", tr("Close"),
                                  tr("Close the current project"));
     connect(closeProjectAct, &QAction::triggered, this, &MainWindow::slotCloseProject);
-    printProjectAct =
-        makeAction("printProjectAct", ":/icons/print.png", tr("Print"),
-                   tr("Print rotations, threading and band of the current project"));
+    printProjectAct = makeAction("printProjectAct", ":/icons/print.png", tr("Print"),
+                                 tr("Print rotations, threading and band of the current project"));
     connect(printProjectAct, &QAction::triggered, this, &MainWindow::slotPrintProject);
     jpgProjectAct =
         makeAction("jpgProjectAct", ":/icons/exportjpg.png", tr("Export as images"),
@@ -89,9 +93,8 @@ void MainWindow::createActions()
                                 tr("Set values for some options"));
     connect(preferencesAct, &QAction::triggered, this, &MainWindow::slotSetPreferences);
 
-    colorWarpAct =
-        makeAction("colorWarpAct", ":/icons/warp-colorize.png", tr("Colorize"),
-                   tr("paint all picks of selected warps with the current color"));
+    colorWarpAct = makeAction("colorWarpAct", ":/icons/warp-colorize.png", tr("Colorize"),
+                              tr("paint all picks of selected warps with the current color"));
     twistWarpAct = makeAction("twistWarpAct", ":/icons/warp-twist.png", tr("Twist"),
                               tr("Twist all picks of selected warps"));
     insertWarpAct = makeAction("insertWarpAct", ":/icons/warp-insert.png", tr("Insert"),
@@ -108,9 +111,8 @@ void MainWindow::createActions()
     letteringWarpAct =
         makeAction("letteringWarpAct", ":/icons/warp-lettering.png", tr("Pick lettering"),
                    tr("Set if hole letters are shown on picks or not"));
-    coloringStyleAct =
-        makeAction("coloringStyleAct", ":/icons/warp-colorize.png", tr("Set coloring style"),
-                   tr("Set the coloring style of warps"));
+    coloringStyleAct = makeAction("coloringStyleAct", ":/icons/warp-colorize.png",
+                                  tr("Set coloring style"), tr("Set the coloring style of warps"));
     rollPatternAct = makeAction("rollPatternAct", ":/icons/warp-roll.png", tr("Roll up/down"),
                                 tr("Roll up/down X times selected warps/rotations"));
     rollUpPatternAct = makeAction("rollUpPatternAct", ":/icons/warp-rollup.png", tr("Roll up"),
@@ -130,8 +132,8 @@ void MainWindow::createMenus()
 {
     projectMenu = menuBar()->addMenu(tr("Project"));
     projectMenu->setObjectName("projectMenu");
-    projectMenu->addActions({newProjectAct, openProjectAct, saveProjectAct, saveAsProjectAct,
-                             closeProjectAct});
+    projectMenu->addActions(
+        {newProjectAct, openProjectAct, saveProjectAct, saveAsProjectAct, closeProjectAct});
     projectMenu->addSeparator();
     projectMenu->addActions({paramsProjectAct, preferencesAct});
     projectMenu->addSeparator();
@@ -220,10 +222,9 @@ void MainWindow::enableFileActions(bool enbMenu)
 
 void MainWindow::applyFileMask()
 {
-    const QList<QAction *> byBit = {newProjectAct,    openProjectAct, saveProjectAct,
-                                    saveAsProjectAct, closeProjectAct, printProjectAct,
-                                    jpgProjectAct,    paramsProjectAct, importGttAct,
-                                    preferencesAct};
+    const QList<QAction *> byBit = {
+        newProjectAct,   openProjectAct, saveProjectAct,   saveAsProjectAct, closeProjectAct,
+        printProjectAct, jpgProjectAct,  paramsProjectAct, importGttAct,     preferencesAct};
     for (int bit = 0; bit < byBit.size(); ++bit)
         byBit[bit]->setEnabled(fileActionsMask & (1u << bit));
 }
@@ -248,10 +249,10 @@ void MainWindow::enableWarpActions(bool enbMenu)
 void MainWindow::applyWarpMask()
 {
     // Bits 2 and 3 are not used; bit 9 is the "Advanced modes" submenu itself.
-    const QList<QAction *> byBit = {colorWarpAct,     twistWarpAct,      nullptr,
-                                    nullptr,          copyGroupWarpAct,  swapGroupWarpAct,
-                                    insertWarpAct,    removeWarpAct,     forceIdleGuessAct,
-                                    nullptr,          letteringWarpAct,  coloringStyleAct};
+    const QList<QAction *> byBit = {colorWarpAct,  twistWarpAct,     nullptr,
+                                    nullptr,       copyGroupWarpAct, swapGroupWarpAct,
+                                    insertWarpAct, removeWarpAct,    forceIdleGuessAct,
+                                    nullptr,       letteringWarpAct, coloringStyleAct};
     for (int bit = 0; bit < byBit.size(); ++bit) {
         if (byBit[bit])
             byBit[bit]->setEnabled(warpActionsMask & (1u << bit));

@@ -1,0 +1,756 @@
+// Draws every icon and explanatory picture of the program into a folder, so that the
+// committed PNGs can be redrawn after a change here:
+//   iconmaker resources/icons
+// The action icons are drawn on a 32 × 32 grid; the card pictures at the size they are
+// printed or shown at.
+
+#include <QDir>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QColor ink(40, 40, 48);
+const QColor paper(250, 250, 245);
+const QColor blue(52, 101, 164);
+const QColor lightBlue(114, 159, 207);
+const QColor green(78, 154, 6);
+const QColor red(204, 0, 0);
+const QColor orange(245, 121, 0);
+const QColor yellow(252, 233, 79);
+const QColor purple(117, 80, 123);
+const QColor brown(143, 89, 2);
+const QColor grey(136, 138, 133);
+const QColor lightGrey(211, 215, 207);
+const QColor cardColor(233, 216, 166);
+
+QPen pen(const QColor &c, qreal w)
+{
+    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A closed arrow head at `tip`, pointing along `angle` (degrees, 0 = right, 90 = down).
+void arrowHead(QPainter &p, QPointF tip, qreal angle, qreal size, const QColor &c)
+{
+    const qreal a = qDegreesToRadians(angle);
+    const QPointF back(tip.x() - size * qCos(a), tip.y() - size * qSin(a));
+    const QPointF side(-qSin(a) * size * 0.55, qCos(a) * size * 0.55);
+    QPainterPath head;
+    head.moveTo(tip);
+    head.lineTo(back + side);
+    head.lineTo(back - side);
+    head.closeSubpath();
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(head);
+    p.restore();
+}
+
+// A straight arrow from `from` to `to`.
+void arrow(QPainter &p, QPointF from, QPointF to, const QColor &c, qreal width = 2.5)
+{
+    const QLineF line(from, to);
+    const qreal head = width * 2.8;
+    QLineF shaft = line;
+    shaft.setLength(line.length() - head * 0.7);
+    p.setPen(pen(c, width));
+    p.drawLine(shaft);
+    arrowHead(p, to, -line.angle(), head, c);
+}
+
+// An arc of an ellipse ending in an arrow head; angles in degrees, counted as QPainter does
+// (0 = three o'clock, positive = anticlockwise on screen).
+void ellipseArrow(QPainter &p, QPointF center, qreal rx, qreal ry, qreal startDeg, qreal spanDeg,
+                  const QColor &c, qreal width = 2.5)
+{
+    const auto at = [&](qreal deg) {
+        const qreal a = qDegreesToRadians(deg);
+        return QPointF(center.x() + rx * qCos(a), center.y() - ry * qSin(a));
+    };
+    const qreal head = width * 2.6;
+    // The head follows the curve: its base sits on the arc one head length before the end.
+    const qreal back = qRadiansToDegrees(head / qMax(rx, ry)) * (spanDeg > 0 ? 1 : -1);
+    const qreal endDeg = startDeg + spanDeg;
+    QPainterPath path;
+    const int steps = 48;
+    for (int i = 0; i <= steps; ++i) {
+        const QPointF pt = at(startDeg + (spanDeg - back * 0.6) * i / steps);
+        if (i == 0)
+            path.moveTo(pt);
+        else
+            path.lineTo(pt);
+    }
+    p.setPen(pen(c, width));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    const QLineF dir(at(endDeg - back), at(endDeg));
+    arrowHead(p, at(endDeg), -dir.angle(), head, c);
+}
+
+void arcArrow(QPainter &p, QPointF center, qreal radius, qreal startDeg, qreal spanDeg,
+              const QColor &c, qreal width = 2.5)
+{
+    ellipseArrow(p, center, radius, radius, startDeg, spanDeg, c, width);
+}
+
+// One woven stitch: a lens leaning right (top towards the right) or left.
+void stitch(QPainter &p, QPointF center, qreal length, qreal thickness, bool leanRight,
+            const QColor &fill)
+{
+    p.save();
+    p.translate(center);
+    p.rotate(leanRight ? -55 : 55);
+    p.setPen(pen(fill.darker(170), 1));
+    p.setBrush(fill);
+    p.drawEllipse(QRectF(-length / 2, -thickness / 2, length, thickness));
+    p.restore();
+}
+
+// A warp as it shows in the band: a column of stitches.
+void warpColumn(QPainter &p, qreal x, qreal top, int picks, const QList<QColor> &colors,
+                bool leanRight = true)
+{
+    for (int i = 0; i < picks; ++i)
+        stitch(p, QPointF(x, top + 3 + i * 6), 9, 4.2, leanRight, colors[i % colors.size()]);
+}
+
+void text(QPainter &p, const QRectF &box, const QString &s, qreal pixelSize, const QColor &c,
+          bool bold = true, int align = Qt::AlignCenter)
+{
+    QFont f("DejaVu Sans");
+    f.setPixelSize(qRound(pixelSize));
+    f.setBold(bold);
+    p.setFont(f);
+    p.setPen(c);
+    p.drawText(box, align, s);
+}
+
+// A sheet of paper with a folded corner.
+void sheet(QPainter &p, const QRectF &r)
+{
+    const qreal fold = r.width() * 0.3;
+    QPainterPath path;
+    path.moveTo(r.topLeft());
+    path.lineTo(r.right() - fold, r.top());
+    path.lineTo(r.right(), r.top() + fold);
+    path.lineTo(r.bottomRight());
+    path.lineTo(r.bottomLeft());
+    path.closeSubpath();
+    p.setPen(pen(ink, 1.5));
+    p.setBrush(Qt::white);
+    p.drawPath(path);
+    QPainterPath corner;
+    corner.moveTo(r.right() - fold, r.top());
+    corner.lineTo(r.right() - fold, r.top() + fold);
+    corner.lineTo(r.right(), r.top() + fold);
+    p.setBrush(lightGrey);
+    p.drawPath(corner);
+}
+
+void floppy(QPainter &p, const QRectF &r)
+{
+    p.setPen(pen(ink, 1.5));
+    p.setBrush(blue);
+    p.drawRoundedRect(r, 2, 2);
+    const qreal w = r.width(), h = r.height();
+    p.setBrush(lightGrey);
+    p.drawRect(QRectF(r.left() + w * 0.25, r.top(), w * 0.5, h * 0.32));
+    p.setBrush(ink);
+    p.drawRect(QRectF(r.left() + w * 0.52, r.top() + h * 0.05, w * 0.12, h * 0.2));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(r.left() + w * 0.15, r.top() + h * 0.5, w * 0.7, h * 0.45));
+    p.setPen(pen(grey, 1));
+    for (int i = 1; i <= 2; ++i) {
+        const qreal y = r.top() + h * (0.5 + 0.15 * i);
+        p.drawLine(QPointF(r.left() + w * 0.25, y), QPointF(r.right() - w * 0.25, y));
+    }
+}
+
+void padlock(QPainter &p, const QRectF &r, bool locked, const QColor &body)
+{
+    const qreal w = r.width(), h = r.height();
+    const QRectF bodyRect(r.left(), r.top() + h * 0.45, w, h * 0.55);
+    // The shackle, an upturned U; open, it is lifted and only its left leg stays in the body.
+    const qreal sw = w * 0.62, sl = r.left() + (w - sw) / 2;
+    const qreal lift = locked ? 0 : h * 0.2;
+    const qreal arcTop = r.top() + (locked ? h * 0.05 : h * 0.05 - lift);
+    QPainterPath shackle;
+    shackle.moveTo(sl, bodyRect.top());
+    shackle.lineTo(sl, arcTop + sw / 2);
+    shackle.arcTo(QRectF(sl, arcTop, sw, sw), 180, -180);
+    shackle.lineTo(sl + sw, locked ? bodyRect.top() : arcTop + sw / 2 + h * 0.12);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(pen(ink, w * 0.2));
+    p.drawPath(shackle);
+    p.setPen(pen(grey.lighter(130), w * 0.1));
+    p.drawPath(shackle);
+    p.setPen(pen(ink, qMax<qreal>(1, w * 0.07)));
+    p.setBrush(body);
+    p.drawRoundedRect(bodyRect, w * 0.1, w * 0.1);
+    p.setBrush(ink);
+    p.setPen(Qt::NoPen);
+    const QPointF hole(bodyRect.center().x(), bodyRect.center().y() - h * 0.04);
+    p.drawEllipse(hole, w * 0.09, w * 0.09);
+    p.drawRect(QRectF(hole.x() - w * 0.04, hole.y(), w * 0.08, h * 0.15));
+}
+
+// ---- Action icons, on a 32 × 32 grid ------------------------------------------------
+
+void fileNew(QPainter &p)
+{
+    sheet(p, QRectF(6, 3, 20, 26));
+    p.setPen(pen(green, 3));
+    p.drawLine(QPointF(21, 18), QPointF(21, 28));
+    p.drawLine(QPointF(16, 23), QPointF(26, 23));
+}
+
+void fileOpen(QPainter &p)
+{
+    p.setPen(pen(ink, 1.5));
+    p.setBrush(QColor(196, 160, 0));
+    QPainterPath back;
+    back.moveTo(3, 27);
+    back.lineTo(3, 7);
+    back.lineTo(11, 7);
+    back.lineTo(13, 10);
+    back.lineTo(25, 10);
+    back.lineTo(25, 27);
+    back.closeSubpath();
+    p.drawPath(back);
+    sheet(p, QRectF(8, 5, 14, 16));
+    p.setPen(pen(ink, 1.5));
+    p.setBrush(yellow);
+    QPainterPath front;
+    front.moveTo(3, 27);
+    front.lineTo(8, 15);
+    front.lineTo(30, 15);
+    front.lineTo(25, 27);
+    front.closeSubpath();
+    p.drawPath(front);
+}
+
+void fileSave(QPainter &p)
+{
+    floppy(p, QRectF(4, 4, 24, 24));
+}
+
+void fileSaveAs(QPainter &p)
+{
+    floppy(p, QRectF(2, 2, 22, 22));
+    // A pencil writing a new name.
+    p.save();
+    p.translate(22, 22);
+    p.rotate(45);
+    p.setPen(pen(ink, 1));
+    p.setBrush(orange);
+    p.drawRect(QRectF(-3, -12, 6, 16));
+    p.setBrush(cardColor);
+    QPainterPath tip;
+    tip.moveTo(-3, 4);
+    tip.lineTo(3, 4);
+    tip.lineTo(0, 10);
+    tip.closeSubpath();
+    p.drawPath(tip);
+    p.restore();
+}
+
+void fileClose(QPainter &p)
+{
+    sheet(p, QRectF(4, 3, 20, 26));
+    p.setPen(pen(red, 3.5));
+    p.drawLine(QPointF(16, 16), QPointF(28, 28));
+    p.drawLine(QPointF(28, 16), QPointF(16, 28));
+}
+
+void print(QPainter &p)
+{
+    sheet(p, QRectF(9, 2, 14, 12));
+    p.setPen(pen(ink, 1.5));
+    p.setBrush(grey);
+    p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(8, 20, 16, 10));
+    p.setPen(pen(blue, 1.2));
+    p.drawLine(QPointF(11, 24), QPointF(21, 24));
+    p.drawLine(QPointF(11, 27), QPointF(18, 27));
+    p.setPen(Qt::NoPen);
+    p.setBrush(green);
+    p.drawEllipse(QPointF(25, 16), 1.5, 1.5);
+}
+
+void exportJpg(QPainter &p)
+{
+    p.setPen(pen(ink, 1.5));
+    p.setBrush(lightBlue);
+    p.drawRect(QRectF(2, 4, 22, 18));
+    p.setPen(Qt::NoPen);
+    p.setBrush(yellow);
+    p.drawEllipse(QPointF(18, 9), 2.5, 2.5);
+    p.setBrush(green);
+    QPainterPath hills;
+    hills.moveTo(2.8, 21.2);
+    hills.lineTo(9, 12);
+    hills.lineTo(14, 18);
+    hills.lineTo(17, 15);
+    hills.lineTo(23.2, 21.2);
+    hills.closeSubpath();
+    p.drawPath(hills);
+    text(p, QRectF(4, 22, 28, 10), "JPG", 9, red);
+    arrow(p, QPointF(22, 12), QPointF(31, 12), blue, 2);
+}
+
+void params(QPainter &p)
+{
+    // Three sliders.
+    const qreal knobs[] = {10, 22, 15};
+    for (int i = 0; i < 3; ++i) {
+        const qreal y = 7 + i * 9;
+        p.setPen(pen(ink, 2));
+        p.drawLine(QPointF(4, y), QPointF(28, y));
+        p.setPen(pen(ink, 1.2));
+        p.setBrush(i == 1 ? orange : lightBlue);
+        p.drawRoundedRect(QRectF(knobs[i] - 3, y - 4, 6, 8), 1.5, 1.5);
+    }
+}
+
+void warpColorize(QPainter &p)
+{
+    warpColumn(p, 10, 2, 5, {red});
+    warpColumn(p, 19, 2, 5, {lightGrey});
+    // A brush laying the colour.
+    p.save();
+    p.translate(24, 22);
+    p.rotate(-40);
+    p.setPen(pen(ink, 1));
+    p.setBrush(brown);
+    p.drawRoundedRect(QRectF(-2, -13, 4, 12), 1, 1);
+    p.setBrush(grey);
+    p.drawRect(QRectF(-2.5, -1, 5, 3));
+    p.setBrush(red);
+    QPainterPath tuft;
+    tuft.moveTo(-2.5, 2);
+    tuft.lineTo(2.5, 2);
+    tuft.quadTo(1, 8, 0, 10);
+    tuft.quadTo(-1, 8, -2.5, 2);
+    p.drawPath(tuft);
+    p.restore();
+}
+
+void warpTwist(QPainter &p)
+{
+    // The upper picks lean right, the lower ones left: the card was turned over between them.
+    for (int i = 0; i < 3; ++i)
+        stitch(p, QPointF(13, 4 + i * 5.5), 9, 4.2, true, blue);
+    for (int i = 0; i < 2; ++i)
+        stitch(p, QPointF(13, 23 + i * 5.5), 9, 4.2, false, blue);
+    ellipseArrow(p, QPointF(13, 18), 11, 4, 200, 300, red, 2);
+}
+
+void warpInsert(QPainter &p)
+{
+    warpColumn(p, 6, 2, 5, {grey});
+    warpColumn(p, 26, 2, 5, {grey});
+    p.setPen(pen(green, 1.2));
+    p.setBrush(QColor(138, 226, 52, 90));
+    p.drawRect(QRectF(11.5, 1.5, 9, 29));
+    p.setPen(pen(green, 3.5));
+    p.drawLine(QPointF(16, 9), QPointF(16, 23));
+    p.drawLine(QPointF(9, 16), QPointF(23, 16));
+}
+
+void warpRemove(QPainter &p)
+{
+    warpColumn(p, 6, 2, 5, {grey});
+    warpColumn(p, 16, 2, 5, {blue});
+    warpColumn(p, 26, 2, 5, {grey});
+    p.setPen(pen(red, 3.5));
+    p.drawLine(QPointF(10, 8), QPointF(22, 24));
+    p.drawLine(QPointF(22, 8), QPointF(10, 24));
+}
+
+void warpGroupSwap(QPainter &p)
+{
+    warpColumn(p, 5, 2, 5, {red});
+    warpColumn(p, 27, 2, 5, {blue});
+    arrow(p, QPointF(9, 10), QPointF(23, 10), red, 2.5);
+    arrow(p, QPointF(23, 22), QPointF(9, 22), blue, 2.5);
+}
+
+void warpGroupCopy(QPainter &p)
+{
+    warpColumn(p, 6, 2, 5, {red, orange});
+    warpColumn(p, 26, 2, 5, {red, orange});
+    p.setPen(QPen(grey, 1, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(20.5, 1, 11, 30));
+    arrow(p, QPointF(11, 16), QPointF(21, 16), green, 2.5);
+}
+
+void guessIdle(QPainter &p)
+{
+    // A card with a question mark, and the pause sign of a card left idle.
+    p.setPen(pen(ink, 1.5));
+    p.setBrush(cardColor);
+    p.drawRoundedRect(QRectF(2, 6, 22, 22), 2, 2);
+    p.setBrush(Qt::white);
+    for (QPointF h : {QPointF(6, 10), QPointF(20, 10), QPointF(6, 24), QPointF(20, 24)})
+        p.drawEllipse(h, 1.6, 1.6);
+    text(p, QRectF(2, 6, 22, 22), "?", 18, red);
+    p.setPen(pen(Qt::white, 1.2));
+    p.setBrush(blue);
+    p.drawEllipse(QPointF(25, 7), 6.5, 6.5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(22, 3.5, 2.2, 7));
+    p.drawRect(QRectF(25.8, 3.5, 2.2, 7));
+}
+
+void warpLettering(QPainter &p)
+{
+    stitch(p, QPointF(16, 16), 30, 14, true, lightBlue);
+    text(p, QRectF(0, 0, 32, 32), "A", 14, ink);
+}
+
+void rollColumn(QPainter &p)
+{
+    warpColumn(p, 9, 1, 5, {red, yellow, blue});
+}
+
+void warpRoll(QPainter &p)
+{
+    rollColumn(p);
+    arrow(p, QPointF(23, 15), QPointF(23, 2), green, 2.5);
+    arrow(p, QPointF(23, 17), QPointF(23, 30), blue, 2.5);
+}
+
+void warpRollUp(QPainter &p)
+{
+    rollColumn(p);
+    arcArrow(p, QPointF(19, 16), 11, -100, 200, green, 2.5);
+}
+
+void warpRollDown(QPainter &p)
+{
+    rollColumn(p);
+    arcArrow(p, QPointF(19, 16), 11, 100, -200, blue, 2.5);
+}
+
+void patternTwist(QPainter &p)
+{
+    // Each pick of the pattern with its box: the ticked ones are twisted.
+    const bool twisted[] = {false, true, false, true};
+    for (int i = 0; i < 4; ++i) {
+        const qreal y = 4 + i * 7.5;
+        stitch(p, QPointF(8, y), 9, 4.2, !twisted[i], twisted[i] ? orange : blue);
+        p.setPen(pen(ink, 1.2));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(17, y - 3, 6, 6));
+        if (twisted[i]) {
+            p.setPen(pen(green, 1.8));
+            p.drawLine(QPointF(18, y), QPointF(20, y + 2.5));
+            p.drawLine(QPointF(20, y + 2.5), QPointF(25, y - 4));
+        }
+    }
+}
+
+void patternCyclic(QPainter &p)
+{
+    arcArrow(p, QPointF(16, 16), 10, 100, -320, green, 3.5);
+}
+
+void patternUncyclic(QPainter &p)
+{
+    p.setPen(pen(red, 3.5));
+    p.drawLine(QPointF(5, 5), QPointF(5, 27));
+    arrow(p, QPointF(5, 16), QPointF(29, 16), red, 3.5);
+}
+
+void pickRight(QPainter &p)
+{
+    stitch(p, QPointF(16, 16), 30, 11, true, blue);
+}
+
+void pickLeft(QPainter &p)
+{
+    stitch(p, QPointF(16, 16), 30, 11, false, blue);
+}
+
+void locked(QPainter &p)
+{
+    padlock(p, QRectF(7, 3, 18, 26), true, yellow);
+}
+
+void unlocked(QPainter &p)
+{
+    padlock(p, QRectF(11, 3, 18, 26), false, lightGrey);
+}
+
+// "All" variants: the whole warp (the column behind) is concerned.
+void allFrame(QPainter &p, const QColor &c)
+{
+    p.setPen(pen(c, 2));
+    p.setBrush(c.lighter(180));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 4, 4);
+}
+
+void lockedAll(QPainter &p)
+{
+    allFrame(p, red);
+    padlock(p, QRectF(8, 4, 16, 24), true, yellow);
+}
+
+void unlockedAll(QPainter &p)
+{
+    allFrame(p, green);
+    padlock(p, QRectF(12, 4, 16, 24), false, lightGrey);
+}
+
+void warning(QPainter &p)
+{
+    QPainterPath tri;
+    tri.moveTo(16, 2);
+    tri.lineTo(31, 29);
+    tri.lineTo(1, 29);
+    tri.closeSubpath();
+    p.setPen(pen(ink, 2));
+    p.setBrush(yellow);
+    p.drawPath(tri);
+    text(p, QRectF(0, 8, 32, 22), "!", 19, ink);
+}
+
+// ---- Card pictures -------------------------------------------------------------------
+
+// Hole letters by corner for a numbering direction: top-right, bottom-right, bottom-left,
+// top-left.
+struct Lettering
+{
+    bool clockwise;
+    QString at(int corner) const
+    {
+        static const char *cw[] = {"A", "B", "C", "D"};
+        static const char *acw[] = {"D", "C", "B", "A"};
+        return clockwise ? cw[corner] : acw[corner];
+    }
+};
+
+// Corner positions of the holes of a card, in the same order as Lettering.
+QList<QPointF> holesOf(const QRectF &card)
+{
+    const qreal m = card.width() * 0.2;
+    return {QPointF(card.right() - m, card.top() + m), QPointF(card.right() - m, card.bottom() - m),
+            QPointF(card.left() + m, card.bottom() - m), QPointF(card.left() + m, card.top() + m)};
+}
+
+void drawCard(QPainter &p, const QRectF &card, qreal line)
+{
+    p.setPen(pen(ink, line));
+    p.setBrush(cardColor);
+    p.drawRoundedRect(card, card.width() * 0.06, card.width() * 0.06);
+    p.setBrush(Qt::white);
+    for (const QPointF &h : holesOf(card))
+        p.drawEllipse(h, card.width() * 0.065, card.width() * 0.065);
+}
+
+void cardLetters(QPainter &p, const QRectF &card, const Lettering &l, qreal fontSize)
+{
+    const QList<QPointF> holes = holesOf(card);
+    const qreal off = card.width() * 0.15;
+    // Letters sit inside the card, towards its centre from each hole.
+    const QPointF towardsCentre[] = {QPointF(-off, off), QPointF(-off, -off), QPointF(off, -off),
+                                     QPointF(off, off)};
+    for (int c = 0; c < 4; ++c) {
+        const QPointF at = holes[c] + towardsCentre[c];
+        text(p, QRectF(at.x() - fontSize, at.y() - fontSize, 2 * fontSize, 2 * fontSize), l.at(c),
+             fontSize, red);
+    }
+}
+
+void directionArrow(QPainter &p, const QRectF &card, bool clockwise, qreal width)
+{
+    const qreal r = card.width() * 0.17;
+    if (clockwise)
+        arcArrow(p, card.center(), r, 120, -280, blue, width);
+    else
+        arcArrow(p, card.center(), r, 60, 280, blue, width);
+}
+
+const QColor threadColors[] = {red, blue, green, orange};
+
+// Cards stacked one behind another across the band, seen from the front-left; the warps
+// come in from the left through the holes and the band leaves on the right.
+void cardMount(QPainter &p, const QSize &size, bool clockwise, bool small)
+{
+    const qreal W = size.width(), H = size.height();
+    const qreal side = H * (small ? 0.62 : 0.5);
+    const int nCards = small ? 3 : 4;
+    const QPointF depth(W * 0.045, -H * 0.07);
+    const QPointF frontTopLeft(W * (small ? 0.25 : 0.3), H * (small ? 0.33 : 0.38));
+    const QRectF band(W * 0.8, H * 0.2, W * 0.2, H * 0.5);
+    const qreal line = qMax<qreal>(1, W / 300);
+
+    // The band: rows of stitches, drawn first so that the converging threads cover its edge.
+    p.setPen(pen(ink, line));
+    p.setBrush(QColor(200, 200, 200));
+    p.drawRect(band);
+    const int rows = 4, cols = 5;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            const QPointF centre(band.left() + band.width() * (c + 0.5) / cols,
+                                 band.top() + band.height() * (r + 0.5) / rows);
+            stitch(p, centre, band.height() / rows * 0.95, band.width() / cols * 0.45, r % 2,
+                   threadColors[(r + c) % 4]);
+        }
+    }
+
+    // Back to front; the threads run behind the cards and show in the holes, so that no
+    // thread crosses a card face.
+    for (int k = nCards - 1; k >= 0; --k) {
+        const QRectF card(frontTopLeft + depth * k, QSizeF(side, side));
+        const QList<QPointF> holes = holesOf(card);
+        for (int h = 0; h < 4; ++h) {
+            p.setPen(pen(threadColors[h].darker(110), line * 2));
+            const qreal fellY = band.top() + band.height() * (0.15 + 0.7 * (k * 4 + h) / 15.0);
+            p.drawLine(holes[h], QPointF(band.left(), fellY));
+            p.drawLine(QPointF(0, holes[h].y() - (H * 0.03) * k), holes[h]);
+        }
+        drawCard(p, card, line * 1.5);
+        for (int h = 0; h < 4; ++h) {
+            p.setPen(pen(ink, line));
+            p.setBrush(threadColors[h]);
+            p.drawEllipse(holes[h], card.width() * 0.05, card.width() * 0.05);
+        }
+    }
+    const QRectF front(frontTopLeft, QSizeF(side, side));
+    cardLetters(p, front, Lettering{clockwise}, side * (small ? 0.17 : 0.13));
+    directionArrow(p, front, clockwise, line * 3);
+}
+
+// One card alone with its lettering, and the numbers of its sides between the holes.
+void cardSide(QPainter &p, const QSize &size, bool clockwise)
+{
+    const qreal W = size.width();
+    const QRectF card(W * 0.2, W * 0.2, W * 0.6, W * 0.6);
+    const qreal line = qMax<qreal>(1.5, W / 150);
+    drawCard(p, card, line);
+    cardLetters(p, card, Lettering{clockwise}, W * 0.07);
+    directionArrow(p, card, clockwise, line * 1.5);
+    // Side 1 joins A and B, 2 joins B and C, 3 joins C and D, 4 joins D and A.
+    const qreal out = W * 0.1, fs = W * 0.11;
+    const QPointF mids[] = {QPointF(card.right() + out, card.center().y()),
+                            QPointF(card.center().x(), card.bottom() + out),
+                            QPointF(card.left() - out, card.center().y()),
+                            QPointF(card.center().x(), card.top() - out)};
+    // Clockwise lettering: A-B is the right side; anticlockwise: the left side.
+    const int sideAt[] = {clockwise ? 1 : 3, 2, clockwise ? 3 : 1, 4};
+    for (int i = 0; i < 4; ++i) {
+        text(p, QRectF(mids[i].x() - fs, mids[i].y() - fs, 2 * fs, 2 * fs),
+             QString::number(sideAt[i]), fs, ink);
+    }
+}
+
+struct Picture
+{
+    QString name;
+    QSize size;
+    std::function<void(QPainter &)> draw;
+    bool grid32 = true;
+};
+
+bool render(const Picture &pic, const QDir &dir)
+{
+    QImage img(pic.size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    if (pic.grid32)
+        p.scale(pic.size.width() / 32.0, pic.size.height() / 32.0);
+    pic.draw(p);
+    p.end();
+    return img.save(dir.filePath(pic.name));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        fprintf(stderr, "usage: iconmaker OUTPUT_FOLDER\n");
+        return 2;
+    }
+    QDir dir(QString::fromLocal8Bit(argv[1]));
+    if (!dir.mkpath(".")) {
+        fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+    const QSize icon(32, 32);
+    auto opaque = [](QSize s, std::function<void(QPainter &, QSize)> f) {
+        return [s, f](QPainter &p) {
+            p.fillRect(QRectF(QPointF(0, 0), s), Qt::white);
+            f(p, s);
+        };
+    };
+    const QList<Picture> pictures = {
+        {"filenew.png", icon, fileNew},
+        {"fileopen.png", icon, fileOpen},
+        {"filesave.png", icon, fileSave},
+        {"filesaveas.png", icon, fileSaveAs},
+        {"fileclose.png", icon, fileClose},
+        {"print.png", icon, print},
+        {"exportjpg.png", icon, exportJpg},
+        {"params.png", icon, params},
+        {"warp-colorize.png", icon, warpColorize},
+        {"warp-twist.png", icon, warpTwist},
+        {"warp-insert.png", icon, warpInsert},
+        {"warp-remove.png", icon, warpRemove},
+        {"warp-groupswap.png", icon, warpGroupSwap},
+        {"warp-groupcopy.png", icon, warpGroupCopy},
+        {"guess-idle.png", icon, guessIdle},
+        {"warp-lettering.png", icon, warpLettering},
+        {"warp-roll.png", icon, warpRoll},
+        {"warp-rollup.png", icon, warpRollUp},
+        {"warp-rolldown.png", icon, warpRollDown},
+        {"pattern-twist.png", icon, patternTwist},
+        {"pattern-cyclic.png", icon, patternCyclic},
+        {"pattern-uncyclic.png", icon, patternUncyclic},
+        {"pick-right.png", icon, pickRight},
+        {"pick-left.png", icon, pickLeft},
+        {"locked.png", icon, locked},
+        {"unlocked.png", icon, unlocked},
+        {"locked-all-16x16.png", icon, lockedAll},
+        {"unlocked-all-16x16.png", icon, unlockedAll},
+        {"warning.png", icon, warning},
+        {"card-mount-hor-big.png", QSize(600, 400),
+         opaque(QSize(600, 400), [](QPainter &p, QSize s) { cardMount(p, s, true, false); }),
+         false},
+        {"card-mount-antihor-big.png", QSize(600, 400),
+         opaque(QSize(600, 400), [](QPainter &p, QSize s) { cardMount(p, s, false, false); }),
+         false},
+        {"card-mount-hor.png", QSize(210, 140),
+         opaque(QSize(210, 140), [](QPainter &p, QSize s) { cardMount(p, s, true, true); }), false},
+        {"card-mount-antihor.png", QSize(210, 140),
+         opaque(QSize(210, 140), [](QPainter &p, QSize s) { cardMount(p, s, false, true); }),
+         false},
+        {"card-side-hor-big.png", QSize(300, 300),
+         opaque(QSize(300, 300), [](QPainter &p, QSize s) { cardSide(p, s, true); }), false},
+        {"card-side-antihor-big.png", QSize(300, 300),
+         opaque(QSize(300, 300), [](QPainter &p, QSize s) { cardSide(p, s, false); }), false},
+    };
+    int failures = 0;
+    for (const Picture &pic : pictures) {
+        if (!render(pic, dir)) {
+            fprintf(stderr, "cannot write %s\n", qPrintable(dir.filePath(pic.name)));
+            ++failures;
+        }
+    }
+    return failures ? 1 : 0;
+}
