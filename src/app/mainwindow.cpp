@@ -317,15 +317,19 @@ void MainWindow::openDesign()
     dispatch->setDesignWidget(designWidget);
     centralStack->addWidget(designWidget);
     centralStack->setCurrentWidget(designWidget);
+    // The layout then grows the window to what the design area needs.
     resize(100, 100);
 }
 
 void MainWindow::closeDesign()
 {
+    if (!designWidget)
+        return;
     if (params->creationMode == 2)
         slotChangeCreationMode();
     creationModeAct->setEnabled(false);
     centralStack->removeWidget(designWidget);
+    // Cut the mediator off before the panels and their models go.
     dispatch->clearDesignWidget();
     designWidget->deleteLater();
     designWidget = nullptr;

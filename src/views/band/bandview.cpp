@@ -28,6 +28,7 @@ BandView::BandView(ProjectParams *params, BandModel *model, QWidget *parent)
     computeGeometry();
     buildAllPaths();
     resize(sizeHint());
+    renderAll();
 
     connect(model, &BandModel::warpChanged, this, &BandView::updateWarp);
     connect(model, &BandModel::letteringChanged, this, &BandView::updateLettering);
@@ -70,6 +71,7 @@ void BandView::updateView()
     freeAllPaths();
     buildAllPaths();
     resize(sizeHint());
+    renderAll();
     update();
 }
 
@@ -80,11 +82,13 @@ void BandView::updateWarp(int warpId)
         return;
     freeWarpPaths(warpId);
     buildWarpPaths(warpId);
+    renderRect(warpRect(warpId));
     update(warpRect(warpId));
 }
 
 void BandView::updateLettering(int warpId)
 {
+    renderRect(warpRect(warpId));
     update(warpRect(warpId));
 }
 
@@ -173,7 +177,29 @@ QPainterPath *BandView::buildOutline(int warpId, int pickId, quint16 cell) const
 
 void BandView::paintEvent(QPaintEvent *event)
 {
-    const QRect dirty = event->rect();
+    QPainter painter(this);
+    const QRect dirty = event->rect() & rendered.rect();
+    painter.drawImage(dirty, rendered, dirty);
+}
+
+void BandView::renderAll()
+{
+    rendered = QImage(sizeHint(), QImage::Format_RGB32);
+    renderRect(rendered.rect());
+}
+
+void BandView::renderRect(const QRect &rect)
+{
+    if (rendered.isNull())
+        return;
+    QPainter painter(&rendered);
+    painter.setClipRect(rect);
+    painter.fillRect(rect, palette().color(QPalette::Base));
+    paintBand(painter, rect);
+}
+
+void BandView::paintBand(QPainter &painter, const QRect &dirty)
+{
     const int nbWarps = qMin(pickPaths.size(), params->bandWidth);
     const int firstWarp = qMax(0, (dirty.left() - left - 2) / qMax(1, pickWidth));
     const int lastWarp = qMin(nbWarps - 1, (dirty.right() - left + 2) / qMax(1, pickWidth));
@@ -183,7 +209,6 @@ void BandView::paintEvent(QPaintEvent *event)
     const int lastPick = qMin(params->totalPicks - 1, (bottom - dirty.top()) / base + 1);
     const int firstPick = qMax(0, (bottom - dirty.bottom() - pickTotalLength) / base - 1);
 
-    QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(arial(10));
     paintPickNumbers(painter, qMax(1, firstPick), lastPick);
