@@ -99,15 +99,16 @@ bool readString(QDataStream &in, QString &out)
     return true;
 }
 
-// Only the colour specifications the program can create are accepted; the bytes are then
-// decoded by the toolkit itself.
+// The integer colour specifications are accepted (an invalid colour draws as black); the
+// extended one, whose components are half floats that may be NaN, is refused. The bytes are
+// then decoded by the toolkit itself.
 bool readColor(QDataStream &in, QColor &color)
 {
     QByteArray bytes;
     if (!readBytes(in, colorBytes, bytes))
         return false;
     const qint8 spec = qint8(bytes[0]);
-    if (spec < QColor::Rgb || spec > QColor::Hsl)
+    if (spec < QColor::Invalid || spec > QColor::Hsl)
         return false;
     QDataStream colorStream(bytes);
     colorStream.setVersion(QDataStream::Qt_4_0);

@@ -165,6 +165,8 @@ void buildRandomProject(ProjectParams &p, std::unique_ptr<Models> &models, int w
     p.setMovesVertSep(3);
     for (int i = 0; i < 16; ++i)
         p.palette[i] = QColor::fromRgb(random.generate() & 0xFFFFFF);
+    p.palette[14] = QColor::fromHsv(200, 90, 30); // as a colour dialog may hand them back
+    p.palette[15] = QColor();
     for (int w = 0; w < width; ++w) {
         p.warpMounts[w] = random.bounded(2);
         p.cyclicPatterns[w] = 1 + random.bounded(2);
@@ -214,9 +216,15 @@ class TestProjectFile : public QObject
     void expectRefused(const QByteArray &bytes)
     {
         std::unique_ptr<Models> models;
-        QCOMPARE(openBytes(bytes, *scratch, models), ProjectFile::corruptedText());
+        const QString error = openBytes(bytes, *scratch, models);
+        const QString state = stateOf(*scratch);
+        if (state != defaults) { // keep one failure from spreading to the next files
+            models.reset();
+            scratch = std::make_unique<ProjectParams>();
+        }
+        QCOMPARE(error, ProjectFile::corruptedText());
         QVERIFY(!models);
-        QCOMPARE(stateOf(*scratch), defaults);
+        QCOMPARE(state, defaults);
     }
 
   private slots:
@@ -407,7 +415,7 @@ class TestProjectFile : public QObject
         row("thread size negative", [](FileSpec &s) { s.threadSize = -20; });
         row("palette of 15", [](FileSpec &s) { s.palette.removeLast(); });
         row("palette of 17", [](FileSpec &s) { s.palette.append(s.palette.first()); });
-        row("invalid colour", [](FileSpec &s) { s.colorSpec = 0; });
+        row("extended colour", [](FileSpec &s) { s.colorSpec = 5; });
         row("unknown colour spec", [](FileSpec &s) { s.colorSpec = 77; });
         row("mount 2", [](FileSpec &s) { s.warpMounts = {2, 0}; });
         row("three mounts", [](FileSpec &s) { s.warpMounts = {0, 0, 1}; });
@@ -699,6 +707,31 @@ class TestProjectFile : public QObject
         QCOMPARE(existing.readAll(), QByteArray("previous project"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList({"existing.vtd", "folder"}));
+    }
+
+    // A save that fails half-way (here: a project that could not be read back) throws the
+    // temporary file away and keeps the previous one.
+    void failedWriteKeepsPreviousFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("band.vtd");
+        ProjectParams params;
+        std::unique_ptr<Models> models;
+        buildRandomProject(params, models, 3, 4, 2, 4);
+        QCOMPARE(ProjectFile::save(path, params, models->band, models->moves, models->threading),
+                 QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray previous = file.readAll();
+        file.close();
+
+        (*models->band.warps[1])[2] = 0x3F; // a colour code no palette has
+        const QString error =
+            ProjectFile::save(path, params, models->band, models->moves, models->threading);
+        QVERIFY(error.contains(path));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), previous);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"band.vtd"}));
     }
 
     void saveIntoReadOnlyFolderKeepsFile()
