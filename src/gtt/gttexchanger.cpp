@@ -16,11 +16,10 @@ namespace {
 // What a missing attribute reads as; it is never an acceptable value.
 const QString placeholder = QStringLiteral("UNDEFINED");
 
-// Rows of the band per pattern pick: the project starts with three repeats.
+// Pattern repeats of the built band: a new project's number of repeats.
 constexpr int patternRepeats = 3;
 
-// Deeper documents are refused before the DOM is built: its tree is walked and freed
-// recursively, and no GTT file nests more than a handful of levels.
+// No GTT file nests more than a handful of levels.
 constexpr int maxElementDepth = 256;
 
 constexpr quint16 slantBit = 0x40;
@@ -99,12 +98,17 @@ bool needsWindows1252(const QByteArray &data)
     return !declaresEncoding(data) && !isValidUtf8(data);
 }
 
-template <typename Source> bool nestingIsReasonable(const Source &source)
+// A first pass refuses what GTT never writes and what would make the DOM costly: entity
+// declarations (a small file could expand to gigabytes) and deep nesting (the DOM tree is
+// built and freed recursively).
+template <typename Source> bool isSafeToLoad(const Source &source)
 {
     QXmlStreamReader reader(source);
     int depth = 0;
     while (!reader.atEnd()) {
         QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::DTD && !reader.entityDeclarations().isEmpty())
+            return false;
         if (token == QXmlStreamReader::StartElement && ++depth > maxElementDepth)
             return false;
         if (token == QXmlStreamReader::EndElement)
@@ -184,12 +188,17 @@ void GttExchanger::freeWorkingData()
     gttMoves.clear();
 }
 
-int GttExchanger::importFromGtt(QString fileName)
+void GttExchanger::startImport()
 {
     errorFlags = 0;
     warningFlags = 0;
     freeWorkingData();
     deleteWarps();
+}
+
+int GttExchanger::importFromGtt(QString fileName)
+{
+    startImport();
     doc = QDomDocument(QStringLiteral("gtt-conf"));
     QFile file(fileName);
     if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
@@ -201,18 +210,25 @@ int GttExchanger::importFromGtt(QString fileName)
     return importFromData(data, fileName);
 }
 
+// Everything is read and checked before the project is touched: a refused file leaves the
+// open project as it was.
 int GttExchanger::importFromData(const QByteArray &data, const QString &fileName)
 {
-    errorFlags = 0;
-    warningFlags = 0;
-    freeWorkingData();
-    deleteWarps();
+    startImport();
     bool read = parseDocument(data) && findElements() && readPalette() && readHoleCounts() &&
                 readCards() && readPacks() && readPicks() && checkPicks();
     if (!read) {
         freeWorkingData();
         return 1;
     }
+    convert();
+    updateParams(fileName);
+    return warningFlags ? 2 : 0;
+}
+
+void GttExchanger::convert()
+{
+    applyTwists();
     if (isAngloSaxon()) {
         patternLength = 2 * nbHoles;
         warningFlags |= WarnAngloSaxon;
@@ -225,8 +241,6 @@ int GttExchanger::importFromData(const QByteArray &data, const QString &fileName
     buildShapes();
     buildColors();
     freeWorkingData();
-    updateParams(fileName);
-    return warningFlags ? 2 : 0;
 }
 
 bool GttExchanger::parseDocument(const QByteArray &data)
@@ -235,9 +249,9 @@ bool GttExchanger::parseDocument(const QByteArray &data)
     bool parsed = false;
     if (needsWindows1252(data)) {
         QString text = fromWindows1252(data);
-        parsed = nestingIsReasonable(text) && doc.setContent(text, false);
+        parsed = isSafeToLoad(text) && doc.setContent(text, false);
     } else {
-        parsed = nestingIsReasonable(data) && doc.setContent(data, false);
+        parsed = isSafeToLoad(data) && doc.setContent(data, false);
     }
     if (!parsed) {
         doc = QDomDocument(QStringLiteral("gtt-conf"));
@@ -487,7 +501,6 @@ bool GttExchanger::checkPicks()
 {
     if (nbPicks < 2)
         return fail(ErrBadValue);
-    applyTwists();
     if (isAngloSaxon() && nbPicks < 2 * nbHoles)
         return fail(ErrBadValue);
     return true;

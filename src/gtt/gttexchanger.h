@@ -65,6 +65,8 @@ class GttExchanger : public QObject
     void clearWarps();
 
   private:
+    void startImport();
+    void convert();
     bool parseDocument(const QByteArray &data);
     bool findElements();
     bool readPalette();

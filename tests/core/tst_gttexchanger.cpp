@@ -4,6 +4,7 @@
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -511,6 +512,7 @@ class TestGttExchanger : public QObject
         QTest::addColumn<QString>("fileName");
         QTest::newRow("missing file") << "/nonexistent/folder/pattern.gtt";
         QTest::newRow("empty name (cancelled dialog)") << "";
+        QTest::newRow("a folder") << QDir::tempPath();
     }
 
     void cannotOpen()
@@ -546,6 +548,20 @@ class TestGttExchanger : public QObject
         QCOMPARE(import(bomb), 1);
         QCOMPARE(exchanger->getErrorString(), msgBadStructure);
         checkProjectKept();
+    }
+
+    // A single entity referenced many times would expand quadratically: entity declarations,
+    // which GTT never writes, are refused.
+    void entityDeclarationsAreRefused()
+    {
+        GttFile file;
+        file.picks = repeated({"F"}, 8);
+        QByteArray data =
+            "<!DOCTYPE TWData [<!ENTITY e \"" + QByteArray(4000, 'a') + "\">]>\n" +
+            file.xml().replace("<Source>test</Source>",
+                               "<Source>" + QByteArray("&e;").repeated(30000) + "</Source>");
+        QCOMPARE(import(data), 1);
+        QCOMPARE(exchanger->getErrorString(), msgBadStructure);
     }
 
     void deepNestingIsRefused()
@@ -742,6 +758,16 @@ class TestGttExchanger : public QObject
         reordered.replace("</Picks>", firstPick + "</Picks>");
         QTest::newRow("picks placed by their index") << xml << reordered;
 
+        GttFile idleSecond = plain;
+        idleSecond.picks[1] = "--";
+        QByteArray unnamed = plain.xml();
+        QByteArray secondPick = unnamed.mid(unnamed.indexOf("<Pick Index=\"1\""));
+        secondPick = secondPick.left(secondPick.indexOf('\n') + 1);
+        QByteArray firstAgain = unnamed.mid(unnamed.indexOf("<Pick Index=\"0\""));
+        firstAgain = firstAgain.left(firstAgain.indexOf('\n') + 1);
+        unnamed.replace(secondPick, firstAgain);
+        QTest::newRow("a pick no element names is idle") << idleSecond.xml() << unnamed;
+
         QByteArray crlf = xml;
         crlf.replace("\n", "\r\n");
         QTest::newRow("CRLF line ends") << xml << crlf;
@@ -781,6 +807,9 @@ class TestGttExchanger : public QObject
         QTest::newRow("Latin-1 declared")
             << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n")
             << QByteArray("Caf\xE9");
+        QTest::newRow("Windows-1252 declared")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"windows-1252\"?>\n")
+            << QByteArray("Caf\xE9 \x80");
         QTest::newRow("declaration without encoding, Windows-1252")
             << QByteArray("<?xml version=\"1.0\"?>\r\n") << QByteArray("Caf\xE9");
     }
