@@ -75,12 +75,12 @@ QString ProjectExporter::print(QPrinter *printer)
     return QString();
 }
 
-QString ProjectExporter::imageBaseName(const QString &directory) const
+QStringList ProjectExporter::exportImages(const QString &directory)
 {
-    return directory + QLatin1Char('/') + params->name;
+    return exportImages(directory, params->name);
 }
 
-QStringList ProjectExporter::exportImages(const QString &directory)
+QStringList ProjectExporter::exportImages(const QString &directory, const QString &baseName)
 {
     QImage image(imageWidth, imageHeight, QImage::Format_RGB888);
     image.setDotsPerMeterX(imageDotsPerMeter);
@@ -88,7 +88,7 @@ QStringList ProjectExporter::exportImages(const QString &directory)
     prepareGeometry();
 
     QStringList errors;
-    const QString base = imageBaseName(directory);
+    const QString base = directory + QLatin1Char('/') + baseName;
     for (Drawing drawing : {Threading, Moves, Band}) {
         QPainter painter(&image);
         painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));

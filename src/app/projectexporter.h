@@ -33,13 +33,12 @@ class ProjectExporter
     // Threading, rotations and band on three pages; returns an error, empty when printed.
     QString print(QPrinter *printer);
 
-    // Writes <directory>/<name>-threading.jpg, -moves.jpg and -band.jpg, each cropped to its
-    // drawing, overwriting existing files. Returns one message per file that could not be
+    // Writes <directory>/<baseName>-threading.jpg, -moves.jpg and -band.jpg, each cropped to
+    // its drawing, overwriting existing files. Returns one message per file that could not be
     // written; the other files are written all the same.
+    QStringList exportImages(const QString &directory, const QString &baseName);
+    // The same, named after the project.
     QStringList exportImages(const QString &directory);
-
-    // Base of the image names for a project written into directory.
-    QString imageBaseName(const QString &directory) const;
 
     static constexpr int imageWidth = 2338;
     static constexpr int imageHeight = 1653;

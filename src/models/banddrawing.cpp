@@ -70,7 +70,8 @@ QRect BandDrawing::draw(QPainter *p) const
 
     const int pwS = scaled(g.scale, g.pw);
     int rowTop = g.top;
-    // Baseline that centres the number's line box across its strip.
+    // One font height plus half the spare height below the strip's top: the number stays
+    // inside its strip, the first one too when the drawing starts at the page's edge.
     int textY = g.top + g.fontHeight + (pwS - g.fontHeight) / 2;
     for (int w = 0; w < params->bandWidth && w < warps.size(); ++w) {
         p->drawText(QPoint(g.left, textY), QString::number(w + 1));

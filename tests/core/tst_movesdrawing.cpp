@@ -103,6 +103,7 @@ class TestMovesDrawing : public QObject
     void legendAndVoidCells();
     void rectangleAnchoredAtBottom();
     void wideChartShrinks();
+    void noWarpsDrawsOnlyTheBottomRow();
 };
 
 void TestMovesDrawing::uprightOrTurned_data()
@@ -334,6 +335,18 @@ void TestMovesDrawing::wideChartShrinks()
     QVERIFY(rect.top() >= margin - 10);
     const RecordedItem number = gridItems(device, RecordedItem::Text).first();
     QVERIFY(number.font.pointSize() < 7);
+}
+
+void TestMovesDrawing::noWarpsDrawsOnlyTheBottomRow()
+{
+    Moves moves(0, 4);
+    RecordingDevice device(pageWidth, pageHeight, dpi);
+    const QRect rect = moves.drawOn(&device);
+    QVERIFY(!MovesDrawing(&moves.params, moves.forS, moves.forZ).isUpright());
+    QVERIFY(gridItems(device, RecordedItem::Rect).isEmpty());
+    QCOMPARE(device.items(RecordedItem::Rect).size(), 4); // the legend
+    QVERIFY(rect.isValid());
+    QCOMPARE(rect.bottom(), pageHeight - margin + 9);
 }
 
 QTEST_MAIN(TestMovesDrawing)

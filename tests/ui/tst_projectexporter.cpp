@@ -79,6 +79,7 @@ class TestProjectExporter : public QObject
     void exportWritesThreeCroppedImages();
     void exportOverwritesExistingFiles();
     void unwritableImageIsReportedOthersWritten();
+    void exportUnderAnotherName();
     void exportAddsDefaultSeparators_data();
     void exportAddsDefaultSeparators();
     void printerIsLandscapeColour600Dpi();
@@ -147,6 +148,15 @@ void TestProjectExporter::unwritableImageIsReportedOthersWritten()
     for (int i = 0; i < 3; ++i)
         QVERIFY(all.at(i).contains(QDir::toNativeSeparators(missing + "/band1" + suffixes.at(i))));
     QVERIFY(!QDir(missing).exists());
+}
+
+void TestProjectExporter::exportUnderAnotherName()
+{
+    Project project;
+    QTemporaryDir dir;
+    QCOMPARE(project.exporter().exportImages(dir.path(), QStringLiteral("copy")), QStringList());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             QStringList({"copy-band.jpg", "copy-moves.jpg", "copy-threading.jpg"}));
 }
 
 void TestProjectExporter::exportAddsDefaultSeparators_data()
