@@ -826,7 +826,15 @@ class TestMainWindowCommands : public QObject
 
         window->bandModel()->selectWarp(0);
         window->bandModel()->selectWarp(3);
+        QSignalSpy changed(window->bandModel(), &BandModel::warpChanged);
         trigger(command);
+        // The selection is rolled from its last warp to its first.
+        QList<int> order;
+        for (const auto &signal : changed) {
+            if (!order.contains(signal[0].toInt()))
+                order.append(signal[0].toInt());
+        }
+        QCOMPARE(order, (QList<int>{3, 0}));
         const auto colorAt = [this](int w, int pick) {
             return (*window->bandModel()->warps[w])[pick] & 0x3F;
         };
