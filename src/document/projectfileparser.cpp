@@ -99,7 +99,7 @@ bool readString(QDataStream &in, QString &out)
     return true;
 }
 
-// The integer colour specifications are accepted (an invalid colour draws as black); the
+// The integer colour models are accepted (an invalid colour draws as black); the
 // extended one, whose components are half floats that may be NaN, is refused. The bytes are
 // then decoded by the toolkit itself.
 bool readColor(QDataStream &in, QColor &color)
@@ -107,8 +107,8 @@ bool readColor(QDataStream &in, QColor &color)
     QByteArray bytes;
     if (!readBytes(in, colorBytes, bytes))
         return false;
-    const qint8 spec = qint8(bytes[0]);
-    if (spec < QColor::Invalid || spec > QColor::Hsl)
+    const qint8 model = qint8(bytes[0]);
+    if (model < QColor::Invalid || model > QColor::Hsl)
         return false;
     QDataStream colorStream(bytes);
     colorStream.setVersion(QDataStream::Qt_4_0);

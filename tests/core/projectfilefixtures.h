@@ -16,7 +16,7 @@ struct Rgb
 
 // Everything a file holds, as it is written; counts follow the sizes of the lists, so a
 // test damages a file by changing one member.
-struct FileSpec
+struct FileContent
 {
     QString magic = QStringLiteral("velmorante");
     qint8 major = 0;
@@ -31,7 +31,7 @@ struct FileSpec
     qint32 pickBaseLength = 27;
     qint32 pickTotalLength = 54;
     QList<Rgb> palette;
-    quint8 colorSpec = 1;
+    quint8 colorModel = 1;
     QList<quint8> warpMounts{1, 0};
     quint8 letteringType = 1;
     quint8 numberingOrder = 1;
@@ -75,9 +75,9 @@ inline QList<QList<quint16>> fixtureWarps()
     return {warp0, warp1};
 }
 
-inline FileSpec spec(int minor)
+inline FileContent content(int minor)
 {
-    FileSpec s;
+    FileContent s;
     s.minor = qint8(minor);
     s.palette = fixturePalette();
     s.warps = fixtureWarps();
@@ -134,7 +134,7 @@ class Bytes
     }
 };
 
-inline Bytes paramsBlock(const FileSpec &s)
+inline Bytes paramsBlock(const FileContent &s)
 {
     Bytes b;
     b.string(s.magic);
@@ -146,7 +146,7 @@ inline Bytes paramsBlock(const FileSpec &s)
         b.u32(quint32(v));
     b.u32(quint32(s.palette.size()));
     for (const Rgb &c : s.palette) {
-        b.u8(s.colorSpec);
+        b.u8(s.colorModel);
         for (quint16 v : {quint16(0xFFFF), quint16(c.r * 257), quint16(c.g * 257),
                           quint16(c.b * 257), quint16(0)})
             b.u16(v);
@@ -177,7 +177,7 @@ inline Bytes paramsBlock(const FileSpec &s)
 }
 
 // Formats 0.0 to 0.2 hold one byte per pick and per count.
-inline Bytes bandBlock(const FileSpec &s)
+inline Bytes bandBlock(const FileContent &s)
 {
     const bool bytes = s.major == 0 && s.minor <= 2;
     Bytes b;
@@ -192,7 +192,7 @@ inline Bytes bandBlock(const FileSpec &s)
     return b;
 }
 
-inline QByteArray file(const FileSpec &s)
+inline QByteArray file(const FileContent &s)
 {
     Bytes f;
     f.block(paramsBlock(s));
@@ -210,7 +210,7 @@ inline QByteArray file(const FileSpec &s)
 
 inline QByteArray file(int minor)
 {
-    return file(spec(minor));
+    return file(content(minor));
 }
 
 } // namespace fixtures

@@ -90,7 +90,7 @@ QList<quint8> toBytes(const QList<bool> &flags)
 }
 
 // Builds in memory the project the 0.4 fixture describes, without reading any file.
-void buildFixtureProject(const fixtures::FileSpec &s, ProjectParams &p,
+void buildFixtureProject(const fixtures::FileContent &s, ProjectParams &p,
                          std::unique_ptr<Models> &models)
 {
     p.setBandWidth(s.bandWidth);
@@ -237,11 +237,11 @@ class TestProjectFile : public QObject
     // The writer against the format tables, byte for byte, on W = 2, L = 4, P = 3, H = 4.
     void goldenBytes()
     {
-        fixtures::FileSpec spec = fixtures::spec(4);
-        spec.warpCompleted = spec.warpCompletedAgain; // the writer stores one list twice
+        fixtures::FileContent content = fixtures::content(4);
+        content.warpCompleted = content.warpCompletedAgain; // the writer stores one list twice
         ProjectParams params;
         std::unique_ptr<Models> models;
-        buildFixtureProject(spec, params, models);
+        buildFixtureProject(content, params, models);
         QString error;
         const QByteArray bytes = writeBytes(params, *models, &error);
         QVERIFY2(error.isEmpty(), qPrintable(error));
@@ -249,7 +249,7 @@ class TestProjectFile : public QObject
         QCOMPARE(bytes.mid(4, 4), QByteArray::fromHex("00000014"));
         QCOMPARE(bytes.mid(8, 20), QByteArray::fromHex("00760065006c006d006f00720061006e00740065"));
         QCOMPARE(bytes.mid(28, 2), QByteArray::fromHex("0004"));
-        const int dims = nameOffset + 4 + 2 * spec.name.size();
+        const int dims = nameOffset + 4 + 2 * content.name.size();
         QCOMPARE(u32At(bytes, dims + 12), 13u); // totalPicks after W, L, P
         const int block2 = 4 + int(u32At(bytes, 0));
         QCOMPARE(u32At(bytes, block2), 68u);
@@ -258,7 +258,7 @@ class TestProjectFile : public QObject
         QCOMPARE(u32At(bytes, block3 + 20), 16u);
         QCOMPARE(bytes.size(), block3 + 40);
 
-        const QByteArray expected = fixtures::file(spec);
+        const QByteArray expected = fixtures::file(content);
         for (int i = 0; i < qMin(bytes.size(), expected.size()); ++i)
             QVERIFY2(bytes[i] == expected[i], qPrintable(QStringLiteral("byte %1").arg(i)));
         QCOMPARE(bytes, expected);
@@ -275,16 +275,16 @@ class TestProjectFile : public QObject
     void readsEveryFormat()
     {
         QFETCH(int, minor);
-        const fixtures::FileSpec spec = fixtures::spec(minor);
+        const fixtures::FileContent content = fixtures::content(minor);
         ProjectParams params;
         std::unique_ptr<Models> models;
         QSignalSpy idles(&params, &ProjectParams::guessWithIdlesSet);
-        const QString error = openBytes(fixtures::file(spec), params, models);
+        const QString error = openBytes(fixtures::file(content), params, models);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
         QCOMPARE(params.fileVersionMajor, qint8(0));
         QCOMPARE(params.fileVersionMinor, qint8(minor));
-        QCOMPARE(params.name, spec.name);
+        QCOMPARE(params.name, content.name);
         QCOMPARE(params.bandWidth, 2);
         QCOMPARE(params.patternLength, 4);
         QCOMPARE(params.nbPatterns, 3);
@@ -306,38 +306,41 @@ class TestProjectFile : public QObject
         QCOMPARE(params.allowNoCyclic, cyclic);
         QCOMPARE(params.cyclicPatterns, cyclic ? QList<quint8>({2, 1}) : QList<quint8>({1, 1}));
         // The second copy of the completion flags wins over the first.
-        const QList<quint8> completed = full     ? spec.warpCompletedAgain
-                                        : cyclic ? spec.warpCompleted
+        const QList<quint8> completed = full     ? content.warpCompletedAgain
+                                        : cyclic ? content.warpCompleted
                                                  : QList<quint8>({0, 0});
         QCOMPARE(toBytes(params.warpCompleted), completed);
         QCOMPARE(params.moveSize, full ? 24 : 20);
         QCOMPARE(params.threadSize, full ? 26 : 20);
         QCOMPARE(params.movesVertSeps, full ? QList<int>({1}) : QList<int>());
         QCOMPARE(params.printVertSeps, !full);
-        QCOMPARE(params.nbWarpColors, full ? spec.nbWarpColors : QList<quint8>({0, 0}));
-        QCOMPARE(params.nbThreadingColors, full ? spec.nbThreadingColors : QList<quint8>({0, 0}));
+        QCOMPARE(params.nbWarpColors, full ? content.nbWarpColors : QList<quint8>({0, 0}));
+        QCOMPARE(params.nbThreadingColors,
+                 full ? content.nbThreadingColors : QList<quint8>({0, 0}));
         QCOMPARE(toBytes(params.warpLetterings),
-                 full ? spec.warpLetterings : QList<quint8>({0, 0}));
+                 full ? content.warpLetterings : QList<quint8>({0, 0}));
         QCOMPARE(joined(params.translatedWarps, 13),
-                 full ? spec.translatedWarps : QByteArray(26, 0));
-        QCOMPARE(joined(params.warpColors, 17), full ? spec.warpColors : QByteArray(34, 0));
+                 full ? content.translatedWarps : QByteArray(26, 0));
+        QCOMPARE(joined(params.warpColors, 17), full ? content.warpColors : QByteArray(34, 0));
 
         for (int w = 0; w < 2; ++w) {
             const QList<quint16> &warp = *models->band.warps[w];
             QCOMPARE(warp.size(), 13);
             for (int p = 0; p < 13; ++p) {
-                QCOMPARE(warp[p] & 0xFF, spec.warps[w][p] & 0xFF);
+                QCOMPARE(warp[p] & 0xFF, content.warps[w][p] & 0xFF);
                 QVERIFY(p == 0 || (warp[p] >> 8) < 4);
             }
         }
         QCOMPARE(models->band.nbColoredPicks, QList<quint16>({12, 6}));
         const QByteArray voidMoves(4, char(0x80));
-        QCOMPARE(bytesOf(models->moves.movesForS[1], 4), full ? spec.moves.mid(8, 4) : voidMoves);
-        QCOMPARE(bytesOf(models->moves.movesForZ[1], 4), full ? spec.moves.mid(12, 4) : voidMoves);
+        QCOMPARE(bytesOf(models->moves.movesForS[1], 4),
+                 full ? content.moves.mid(8, 4) : voidMoves);
+        QCOMPARE(bytesOf(models->moves.movesForZ[1], 4),
+                 full ? content.moves.mid(12, 4) : voidMoves);
         QCOMPARE(bytesOf(models->threading.threadingForS[0], 4),
-                 full ? spec.threading.mid(0, 4) : QByteArray(4, 0));
+                 full ? content.threading.mid(0, 4) : QByteArray(4, 0));
         QCOMPARE(bytesOf(models->threading.threadingForZ[1], 4),
-                 full ? spec.threading.mid(12, 4) : QByteArray(4, 0));
+                 full ? content.threading.mid(12, 4) : QByteArray(4, 0));
 
         // Older formats leave the solutions to be recomputed: the complete warp 0 is guessed.
         QSignalSpy completedSpy(&models->band, &BandModel::warpCompleted);
@@ -348,10 +351,10 @@ class TestProjectFile : public QObject
 
     void wrongMagicThrowsCodeOne()
     {
-        fixtures::FileSpec spec = fixtures::spec(4);
-        spec.magic = QStringLiteral("Velmorante");
+        fixtures::FileContent content = fixtures::content(4);
+        content.magic = QStringLiteral("Velmorante");
         ProjectParams params;
-        QDataStream in(fixtures::file(spec));
+        QDataStream in(fixtures::file(content));
         int code = 0;
         try {
             in >> params;
@@ -365,10 +368,10 @@ class TestProjectFile : public QObject
     // A block that passes the magic but not the checks is reported through the stream status.
     void damagedBlockSetsStreamStatus()
     {
-        fixtures::FileSpec spec = fixtures::spec(4);
-        spec.cyclicPatterns = {1, 3};
+        fixtures::FileContent content = fixtures::content(4);
+        content.cyclicPatterns = {1, 3};
         ProjectParams params;
-        QDataStream in(fixtures::file(spec));
+        QDataStream in(fixtures::file(content));
         in >> params;
         QCOMPARE(in.status(), QDataStream::ReadCorruptData);
         QCOMPARE(stateOf(params), defaults);
@@ -377,81 +380,81 @@ class TestProjectFile : public QObject
     void refusesDamagedFiles_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        using fixtures::FileSpec;
-        auto row = [](const char *name, void (*damage)(FileSpec &), int minor = 4) {
-            FileSpec spec = fixtures::spec(minor);
-            damage(spec);
-            QTest::newRow(name) << fixtures::file(spec);
+        using fixtures::FileContent;
+        auto row = [](const char *name, void (*damage)(FileContent &), int minor = 4) {
+            FileContent content = fixtures::content(minor);
+            damage(content);
+            QTest::newRow(name) << fixtures::file(content);
         };
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("length only") << QByteArray(4, 0);
         QTest::newRow("another file") << QByteArray("<?xml version=\"1.0\"?><pattern/>");
-        row("wrong magic", [](FileSpec &s) { s.magic = "velmorantf"; });
-        row("magic too long", [](FileSpec &s) { s.magic = "velmorante!"; });
-        row("format 1.4", [](FileSpec &s) { s.major = 1; });
-        row("format 0.5", [](FileSpec &s) { s.minor = 5; });
-        row("format 0.255", [](FileSpec &s) { s.minor = -1; });
-        row("no warp", [](FileSpec &s) { s.bandWidth = 0; });
-        row("negative width", [](FileSpec &s) { s.bandWidth = -2; });
-        row("width above the cap", [](FileSpec &s) { s.bandWidth = 10001; });
-        row("width disagrees with the lists", [](FileSpec &s) { s.bandWidth = 3; });
-        row("narrower than the lists", [](FileSpec &s) { s.bandWidth = 1; });
-        row("no pick in the pattern", [](FileSpec &s) { s.patternLength = 0; });
-        row("no repeat", [](FileSpec &s) { s.nbPatterns = 0; });
-        row("negative repeats", [](FileSpec &s) { s.nbPatterns = -3; });
-        row("absurd rows", [](FileSpec &s) {
+        row("wrong magic", [](FileContent &s) { s.magic = "velmorantf"; });
+        row("magic too long", [](FileContent &s) { s.magic = "velmorante!"; });
+        row("format 1.4", [](FileContent &s) { s.major = 1; });
+        row("format 0.5", [](FileContent &s) { s.minor = 5; });
+        row("format 0.255", [](FileContent &s) { s.minor = -1; });
+        row("no warp", [](FileContent &s) { s.bandWidth = 0; });
+        row("negative width", [](FileContent &s) { s.bandWidth = -2; });
+        row("width above the cap", [](FileContent &s) { s.bandWidth = 10001; });
+        row("width disagrees with the lists", [](FileContent &s) { s.bandWidth = 3; });
+        row("narrower than the lists", [](FileContent &s) { s.bandWidth = 1; });
+        row("no pick in the pattern", [](FileContent &s) { s.patternLength = 0; });
+        row("no repeat", [](FileContent &s) { s.nbPatterns = 0; });
+        row("negative repeats", [](FileContent &s) { s.nbPatterns = -3; });
+        row("absurd rows", [](FileContent &s) {
             s.patternLength = 100000;
             s.nbPatterns = 10000;
         });
-        row("absurd band", [](FileSpec &s) {
+        row("absurd band", [](FileContent &s) {
             s.bandWidth = 10000;
             s.patternLength = 5000;
             s.nbPatterns = 2;
         });
-        row("two holes", [](FileSpec &s) { s.nbHoles = 2; });
-        row("seven holes", [](FileSpec &s) { s.nbHoles = 7; });
-        row("pick width 0", [](FileSpec &s) { s.pickWidth = 0; });
-        row("pick length huge", [](FileSpec &s) { s.pickTotalLength = 1 << 30; });
-        row("thread size negative", [](FileSpec &s) { s.threadSize = -20; });
-        row("palette of 15", [](FileSpec &s) { s.palette.removeLast(); });
-        row("palette of 17", [](FileSpec &s) { s.palette.append(s.palette.first()); });
-        row("extended colour", [](FileSpec &s) { s.colorSpec = 5; });
-        row("unknown colour spec", [](FileSpec &s) { s.colorSpec = 77; });
-        row("mount 2", [](FileSpec &s) { s.warpMounts = {2, 0}; });
-        row("three mounts", [](FileSpec &s) { s.warpMounts = {0, 0, 1}; });
-        row("lettering type 3", [](FileSpec &s) { s.letteringType = 3; });
-        row("numbering order 0", [](FileSpec &s) { s.numberingOrder = 0; });
-        row("flag 2", [](FileSpec &s) { s.allowNoCyclic = 2; });
-        row("cyclic 0", [](FileSpec &s) { s.cyclicPatterns = {0, 1}; });
+        row("two holes", [](FileContent &s) { s.nbHoles = 2; });
+        row("seven holes", [](FileContent &s) { s.nbHoles = 7; });
+        row("pick width 0", [](FileContent &s) { s.pickWidth = 0; });
+        row("pick length huge", [](FileContent &s) { s.pickTotalLength = 1 << 30; });
+        row("thread size negative", [](FileContent &s) { s.threadSize = -20; });
+        row("palette of 15", [](FileContent &s) { s.palette.removeLast(); });
+        row("palette of 17", [](FileContent &s) { s.palette.append(s.palette.first()); });
+        row("extended colour", [](FileContent &s) { s.colorModel = 5; });
+        row("unknown colour content", [](FileContent &s) { s.colorModel = 77; });
+        row("mount 2", [](FileContent &s) { s.warpMounts = {2, 0}; });
+        row("three mounts", [](FileContent &s) { s.warpMounts = {0, 0, 1}; });
+        row("lettering type 3", [](FileContent &s) { s.letteringType = 3; });
+        row("numbering order 0", [](FileContent &s) { s.numberingOrder = 0; });
+        row("flag 2", [](FileContent &s) { s.allowNoCyclic = 2; });
+        row("cyclic 0", [](FileContent &s) { s.cyclicPatterns = {0, 1}; });
         row(
-            "one cyclic flag", [](FileSpec &s) { s.cyclicPatterns = {1}; }, 2);
+            "one cyclic flag", [](FileContent &s) { s.cyclicPatterns = {1}; }, 2);
         row(
             "three completion flags",
-            [](FileSpec &s) {
+            [](FileContent &s) {
                 s.warpCompleted = {0, 0, 0};
             },
             3);
-        row("second completion list short", [](FileSpec &s) { s.warpCompletedAgain = {0}; });
-        row("separator negative", [](FileSpec &s) { s.movesVertSeps = {-1}; });
-        row("separator beyond any band", [](FileSpec &s) { s.movesVertSeps = {2, 1 << 30}; });
-        row("17 threading colours", [](FileSpec &s) { s.nbThreadingColors = {17, 1}; });
-        row("warp colours 200", [](FileSpec &s) { s.nbWarpColors = {200, 1}; });
-        row("translated label 17", [](FileSpec &s) { s.translatedWarps[3] = 17; });
-        row("label table code 40", [](FileSpec &s) { s.warpColors[20] = 40; });
-        row("translated picks short", [](FileSpec &s) { s.translatedWarps.chop(1); });
-        row("warp of 12 cells", [](FileSpec &s) { s.warps[0].removeLast(); });
-        row("warp of 14 cells", [](FileSpec &s) { s.warps[1].append(0); });
-        row("three warps", [](FileSpec &s) { s.warps.append(s.warps[0]); });
-        row("one warp", [](FileSpec &s) { s.warps.removeLast(); });
-        row("pick colour 17", [](FileSpec &s) { s.warps[0][5] = 17; });
+        row("second completion list short", [](FileContent &s) { s.warpCompletedAgain = {0}; });
+        row("separator negative", [](FileContent &s) { s.movesVertSeps = {-1}; });
+        row("separator beyond any band", [](FileContent &s) { s.movesVertSeps = {2, 1 << 30}; });
+        row("17 threading colours", [](FileContent &s) { s.nbThreadingColors = {17, 1}; });
+        row("warp colours 200", [](FileContent &s) { s.nbWarpColors = {200, 1}; });
+        row("translated label 17", [](FileContent &s) { s.translatedWarps[3] = 17; });
+        row("label table code 40", [](FileContent &s) { s.warpColors[20] = 40; });
+        row("translated picks short", [](FileContent &s) { s.translatedWarps.chop(1); });
+        row("warp of 12 cells", [](FileContent &s) { s.warps[0].removeLast(); });
+        row("warp of 14 cells", [](FileContent &s) { s.warps[1].append(0); });
+        row("three warps", [](FileContent &s) { s.warps.append(s.warps[0]); });
+        row("one warp", [](FileContent &s) { s.warps.removeLast(); });
+        row("pick colour 17", [](FileContent &s) { s.warps[0][5] = 17; });
         row(
-            "8-bit pick colour 33", [](FileSpec &s) { s.warps[1][2] = 33; }, 1);
-        row("one coloured-pick count", [](FileSpec &s) { s.nbColoredPicks = {12}; });
+            "8-bit pick colour 33", [](FileContent &s) { s.warps[1][2] = 33; }, 1);
+        row("one coloured-pick count", [](FileContent &s) { s.nbColoredPicks = {12}; });
         row(
-            "8-bit counts short", [](FileSpec &s) { s.nbColoredPicks = {12}; }, 0);
-        row("moves short", [](FileSpec &s) { s.moves.chop(1); });
-        row("hole colour 17", [](FileSpec &s) { s.threading[9] = 17; });
-        row("threading short", [](FileSpec &s) { s.threading.chop(3); });
+            "8-bit counts short", [](FileContent &s) { s.nbColoredPicks = {12}; }, 0);
+        row("moves short", [](FileContent &s) { s.moves.chop(1); });
+        row("hole colour 17", [](FileContent &s) { s.threading[9] = 17; });
+        row("threading short", [](FileContent &s) { s.threading.chop(3); });
 
         QByteArray odd = fixtures::file(4);
         patchU32(odd, nameOffset, 7);
@@ -538,7 +541,7 @@ class TestProjectFile : public QObject
         models = std::make_unique<Models>(&params);
         const QList<quint16> builtWarp = *models->band.warps[0];
 
-        fixtures::FileSpec damaged = fixtures::spec(4);
+        fixtures::FileContent damaged = fixtures::content(4);
         damaged.threading[15] = 30;
         QBuffer bad;
         bad.setData(fixtures::file(damaged));
