@@ -468,6 +468,24 @@ class TestDispatchControl : public QObject
         QVERIFY(!moves()->isVoidMove(0));
     }
 
+    void editDuringABatchOfInsertions()
+    {
+        openPaintedProject();
+        // Only the last insertion of a batch refreshes the views; an edit in between must
+        // still find the band view in step with the model.
+        dispatch->insertWarp(0, false);
+        params->setCurrentColor(1);
+        band()->colorWarp(0);
+        BandView *view = bandPanel()->getBandView();
+        QVERIFY(view->pickPath(2, 1));
+        QCOMPARE(view->width(), view->leftMargin() + 3 * params->pickWidth + 10);
+        const QImage image = view->grab().toImage();
+        const QPoint warp0 = pickCentre(0, 5);
+        QCOMPARE(image.pixelColor(warp0), params->palette.at(1));
+        const QPoint warp1 = pickCentre(1, 1);
+        QCOMPARE(image.pixelColor(warp1), params->palette.at(2));
+    }
+
     void letteringWarning_data()
     {
         QTest::addColumn<int>("mode");
