@@ -309,6 +309,16 @@ class TestBandPanel : public QObject
                  params.palette.at(2));
     }
 
+    void everyPaletteButtonReportsItsOwnEntry()
+    {
+        QSignalSpy spy(panel, &BandWidget::currentColorChanged);
+        for (int i = 0; i < BandWidget::paletteSize; ++i)
+            QTest::mouseClick(panel->getPaletteButton(i), Qt::LeftButton);
+        QCOMPARE(spy.count(), BandWidget::paletteSize);
+        for (int i = 0; i < BandWidget::paletteSize; ++i)
+            QCOMPARE(spy.at(i).at(0).value<quint8>(), quint8(i));
+    }
+
     void colourDialog_data()
     {
         QTest::addColumn<int>("button");
