@@ -365,6 +365,19 @@ class TestDispatchControl : public QObject
                  16 * params->pickBaseLength + params->pickTotalLength + 15);
     }
 
+    void setPatternLengthVoidsTheGuessesAndResizes()
+    {
+        openPaintedProject();
+        dispatch->setPatternLength(10);
+        QCOMPARE(params->totalPicks, 31);
+        QCOMPARE(band()->warps.at(0)->size(), 31);
+        QVERIFY(moves()->isVoidMove(0));
+        QVERIFY(params->guessIdles);
+        MovesView *view = movesPanel()->getMovesView();
+        QCOMPARE(view->gridBottomEdge() - view->gridTopEdge(), 10 * params->moveSize);
+        QCOMPARE(movesPanel()->getMovesArea()->maximumHeight(), view->sizeHint().height() + 25);
+    }
+
     void letteringTypeReLettersEveryWarp()
     {
         openPaintedProject();
