@@ -68,6 +68,7 @@ class TestBandPanel : public QObject
     }
 
   private slots:
+    void initTestCase() { loadIconResources(); }
     void init() { makePanel(3, 4, 4, 3); }
     void cleanup()
     {

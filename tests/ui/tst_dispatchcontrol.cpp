@@ -135,6 +135,7 @@ class TestDispatchControl : public QObject
     }
 
   private slots:
+    void initTestCase() { loadIconResources(); }
     void init()
     {
         params = new ProjectParams();

@@ -59,6 +59,7 @@ class TestMovesPanel : public QObject
     }
 
   private slots:
+    void initTestCase() { loadIconResources(); }
     void init() { makePanel(3); }
     void cleanup()
     {
