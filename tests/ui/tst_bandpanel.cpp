@@ -246,6 +246,11 @@ class TestBandPanel : public QObject
         const int y = selectors->rowTop() + 5;
         model()->totalLockWarp(0);
         model()->shapeLockWarp(1);
+        // Inside each box, away from the cross of a selection.
+        const QImage boxes = selectors->grab().toImage();
+        QCOMPARE(boxes.pixelColor(left + 10, y - 3), QColor(Qt::black));
+        QCOMPARE(boxes.pixelColor(left + 30, y - 3), QColor(Qt::gray));
+        QCOMPARE(boxes.pixelColor(left + 50, y - 3), selectors->palette().color(QPalette::Base));
         QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(left + 10, y));
         QVERIFY(!model()->selectedWarps.at(0));
         QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(left + 30, y));

@@ -15,7 +15,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cstring>
 
 using paneltest::setUpProject;
 
