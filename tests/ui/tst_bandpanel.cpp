@@ -68,6 +68,7 @@ class TestBandPanel : public QObject
     }
 
   private slots:
+    void initTestCase() { loadIconResources(); }
     void init() { makePanel(3, 4, 4, 3); }
     void cleanup()
     {
@@ -245,6 +246,11 @@ class TestBandPanel : public QObject
         const int y = selectors->rowTop() + 5;
         model()->totalLockWarp(0);
         model()->shapeLockWarp(1);
+        // Inside each box, away from the cross of a selection.
+        const QImage boxes = selectors->grab().toImage();
+        QCOMPARE(boxes.pixelColor(left + 10, y - 3), QColor(Qt::black));
+        QCOMPARE(boxes.pixelColor(left + 30, y - 3), QColor(Qt::gray));
+        QCOMPARE(boxes.pixelColor(left + 50, y - 3), selectors->palette().color(QPalette::Base));
         QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(left + 10, y));
         QVERIFY(!model()->selectedWarps.at(0));
         QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(left + 30, y));
@@ -307,6 +313,16 @@ class TestBandPanel : public QObject
         QCOMPARE(panel->getControl()->clickMode(), 0);
         QCOMPARE(panel->getColorSwatch()->pixmap().toImage().pixelColor(8, 8),
                  params.palette.at(2));
+    }
+
+    void everyPaletteButtonReportsItsOwnEntry()
+    {
+        QSignalSpy spy(panel, &BandWidget::currentColorChanged);
+        for (int i = 0; i < BandWidget::paletteSize; ++i)
+            QTest::mouseClick(panel->getPaletteButton(i), Qt::LeftButton);
+        QCOMPARE(spy.count(), BandWidget::paletteSize);
+        for (int i = 0; i < BandWidget::paletteSize; ++i)
+            QCOMPARE(spy.at(i).at(0).value<quint8>(), quint8(i));
     }
 
     void colourDialog_data()

@@ -77,6 +77,12 @@ void BandView::updateView()
 
 void BandView::updateWarp(int warpId)
 {
+    if (pickPaths.size() != model->warps.size()) {
+        // Warps were inserted or removed without a whole-band signal yet: the cached
+        // columns no longer match the model, so rebuild them all.
+        updateView();
+        return;
+    }
     params->modified = true;
     if (warpId < 0 || warpId >= pickPaths.size())
         return;
@@ -200,7 +206,8 @@ void BandView::renderRect(const QRect &rect)
 
 void BandView::paintBand(QPainter &painter, const QRect &dirty)
 {
-    const int nbWarps = qMin(pickPaths.size(), params->bandWidth);
+    const int nbWarps =
+        int(qMin(qMin(pickPaths.size(), model->warps.size()), qsizetype(params->bandWidth)));
     const int firstWarp = qMax(0, (dirty.left() - left - 2) / qMax(1, pickWidth));
     const int lastWarp = qMin(nbWarps - 1, (dirty.right() - left + 2) / qMax(1, pickWidth));
     // Pick k covers a from k*base to k*base+total, i.e. y from bottom-k*base-total to
@@ -236,7 +243,7 @@ void BandView::paintCells(QPainter &painter, int firstWarp, int lastWarp, int fi
     for (int w = firstWarp; w <= lastWarp; ++w) {
         const QList<quint16> &cells = *model->warps.at(w);
         const QList<QPainterPath *> &paths = *pickPaths.at(w);
-        const int last = qMin(lastPick, int(paths.size()) - 1);
+        const int last = qMin(lastPick, int(qMin(paths.size(), cells.size())) - 1);
         for (int k = firstPick; k <= last; ++k) {
             const int n = cells.at(k) & 0x3F;
             if (n != 0 && n <= params->palette.size())
@@ -291,7 +298,7 @@ void BandView::mousePressEvent(QMouseEvent *event)
     if (w >= params->bandWidth || w >= pickPaths.size())
         return;
     const int k = hitPick(w, pos);
-    if (k < 0 || model->totalLocks.at(w))
+    if (k < 0 || model->totalLocks.value(w, true))
         return;
     emit pickClicked(w, k, event->button() == Qt::RightButton);
 }
