@@ -6,6 +6,7 @@
 #include <bitset>
 #include <cstring>
 #include <limits>
+#include <string_view>
 
 namespace {
 constexpr quint8 labelMask = 0x3F;
@@ -45,25 +46,31 @@ bool CandidateSearch::searchForced(quint8 searchedMount, int idleCount)
     return run();
 }
 
+void CandidateSearch::countMovesAfter()
+{
+    forwardAfter.assign(warp.length + 1, 0);
+    backwardAfter.assign(warp.length + 1, 0);
+    for (int i = warp.length - 1; i >= 0; --i) {
+        const bool forward = slants[i] == mount;
+        forwardAfter[i] = forwardAfter[i + 1] + (forward ? 1 : 0);
+        backwardAfter[i] = backwardAfter[i + 1] + (forward ? 0 : 1);
+    }
+}
+
 bool CandidateSearch::run()
 {
     const int length = warp.length;
     found = false;
     bestCost = std::numeric_limits<quint64>::max();
-    forwardAfter.assign(length + 1, 0);
-    backwardAfter.assign(length + 1, 0);
-    for (int i = length - 1; i >= 0; --i) {
-        const bool forward = slants[i] == mount;
-        forwardAfter[i] = forwardAfter[i + 1] + (forward ? 1 : 0);
-        backwardAfter[i] = backwardAfter[i + 1] + (forward ? 0 : 1);
-    }
     if (length < 1 || (mode == Mode::Forced && idleTarget > length))
         return false;
-
+    countMovesAfter();
     stack.assign(length + 1, Node());
     row.assign(length, 0);
-    // A cyclic pattern must bring the card back; otherwise every shift per repeat is open.
-    stack[0].alive = warp.cyclic ? 1 : quint8((1u << warp.holes) - 1);
+    // Only later repeats of a pattern that need not return depend on how far one repeat
+    // shifts the card; every shift is open until the picks rule it out.
+    stack[0].alive = shiftsMatter() ? quint8((1u << warp.holes) - 1) : 1;
+    visited.clear();
     int depth = 0;
     while (depth >= 0) {
         if (depth == length) {
@@ -82,7 +89,7 @@ bool CandidateSearch::run()
         Node &child = stack[depth + 1];
         child = node;
         child.choice = 0;
-        if (!apply(child, depth, idle))
+        if (!apply(child, depth, idle) || !firstVisit(child, depth + 1))
             continue;
         row[depth] = moveCell(depth, idle);
         ++depth;
@@ -141,7 +148,7 @@ bool CandidateSearch::apply(Node &node, int pick, bool idle) const
     }
     if (node.alive == 0)
         return false;
-    if (mode == Mode::Auto && warp.cyclic && allowIdles && !cyclicReachable(node, pick + 1))
+    if (warp.cyclic && !cyclicReachable(node, pick + 1))
         return false;
     return lowerBound(node, pick + 1) < bestCost;
 }
@@ -184,20 +191,78 @@ bool CandidateSearch::colorsFit(const quint8 *req) const
     return lowest <= highest;
 }
 
-// With idles free, the remaining picks can shift the card by any amount from all their
-// forward moves to all their backward moves.
+bool CandidateSearch::shiftsMatter() const
+{
+    return !warp.cyclic && repeats > 1;
+}
+
+// Whether the remaining picks can still bring the card back to its start. With idles free
+// they shift it by any amount from all their forward moves to all their backward moves;
+// with a fixed number of idles, by the moves that stay.
 bool CandidateSearch::cyclicReachable(const Node &node, int nextPick) const
 {
     const int n = warp.holes;
     const int forward = forwardAfter[nextPick];
     const int backward = backwardAfter[nextPick];
-    if (forward + backward >= n - 1)
-        return true;
-    for (int d = -forward; d <= backward; ++d) {
+    if (mode == Mode::Auto && !allowIdles)
+        return true; // a single row: the last pick decides
+    int lowest = -forward;
+    int highest = backward;
+    int step = 1;
+    if (mode == Mode::Forced) {
+        const int idles = idleTarget - node.idles;
+        // x forward moves become idles, idles - x backward ones: shift = b - a - idles + 2x.
+        const int fewest = std::max(0, idles - backward);
+        const int most = std::min(forward, idles);
+        if (fewest > most)
+            return false;
+        lowest = backward - forward - idles + 2 * fewest;
+        highest = backward - forward - idles + 2 * most;
+        step = 2;
+    }
+    for (int d = lowest; d <= highest; d += step) {
         if (((node.pos + d) % n + n) % n == 0)
             return true;
     }
     return false;
+}
+
+// Two rows that reach the same state after the same picks have the same futures; the one
+// met first comes first in candidate order, so the later one only matters if it is cheaper.
+bool CandidateSearch::firstVisit(const Node &node, int nextPick)
+{
+    if (warp.length - nextPick < memoMinRemaining || visited.size() >= memoMaxEntries)
+        return true;
+    StateKey key;
+    quint8 *b = key.bytes.data();
+    // Without later repeats to check, only whether the card has moved yet matters.
+    const qint32 firstMove = shiftsMatter() || node.firstMove < 0 ? node.firstMove : 0;
+    const qint32 fields[3] = {nextPick, firstMove, qint32(node.penalty / idleStep)};
+    std::memcpy(b, fields, sizeof(fields));
+    b += sizeof(fields);
+    *b++ = quint8(node.pos);
+    *b++ = quint8(node.visible);
+    *b++ = quint8(mode == Mode::Forced ? node.idles : 0);
+    *b++ = node.alive;
+    for (int shift = 0; shift < maxHoles; ++shift) {
+        if (node.alive >> shift & 1)
+            std::memcpy(b + shift * maxHoles, node.req[shift], maxHoles);
+    }
+    auto it = visited.find(key);
+    if (it == visited.end()) {
+        visited.emplace(key, node.score);
+        return true;
+    }
+    if (it->second <= node.score)
+        return false;
+    it->second = node.score;
+    return true;
+}
+
+size_t CandidateSearch::StateKeyHash::operator()(const StateKey &key) const
+{
+    return std::hash<std::string_view>()(
+        std::string_view(reinterpret_cast<const char *>(key.bytes.data()), key.bytes.size()));
 }
 
 quint64 CandidateSearch::lowerBound(const Node &node, int nextPick) const
@@ -220,7 +285,9 @@ quint64 CandidateSearch::lowerBound(const Node &node, int nextPick) const
 void CandidateSearch::leaf(const Node &node)
 {
     const int n = warp.holes;
-    const int shift = node.pos;
+    if (warp.cyclic && node.pos != 0)
+        return;
+    const int shift = shiftsMatter() ? node.pos : 0;
     if (!(node.alive >> shift & 1) || node.score >= bestCost)
         return;
     quint8 req[maxHoles];

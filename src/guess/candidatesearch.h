@@ -3,6 +3,8 @@
 #include <QList>
 #include <QtGlobal>
 
+#include <array>
+#include <unordered_map>
 #include <vector>
 
 class PermutationTables;
@@ -61,7 +63,25 @@ class CandidateSearch
         quint8 req[maxHoles][maxHoles] = {}; // per shift D, label each hole must hold (0 = free)
     };
 
+    // A node's future as bytes: pick, first move, idle run, position, shown hole, idles,
+    // open shifts and the holes each open shift requires.
+    struct StateKey
+    {
+        std::array<quint8, 16 + maxHoles * maxHoles> bytes{};
+        bool operator==(const StateKey &o) const { return bytes == o.bytes; }
+    };
+    struct StateKeyHash
+    {
+        size_t operator()(const StateKey &key) const;
+    };
+    // Short futures are cheaper to walk than to remember; the table stays bounded.
+    static constexpr int memoMinRemaining = 4;
+    static constexpr size_t memoMaxEntries = 1 << 16;
+
     bool run();
+    void countMovesAfter();
+    bool shiftsMatter() const;
+    bool firstVisit(const Node &node, int nextPick);
     bool optionIsIdle(int choice) const;
     bool optionAllowed(const Node &node, int pick, bool idle) const;
     bool apply(Node &node, int pick, bool idle) const;
@@ -86,6 +106,7 @@ class CandidateSearch
     std::vector<int> backwardAfter; // backward moves among picks i..L-1
 
     std::vector<Node> stack;
+    std::unordered_map<StateKey, quint64, StateKeyHash> visited; // lowest score per state
     std::vector<quint8> row;
     std::vector<quint8> best;
     quint8 bestReq[maxHoles] = {};

@@ -102,6 +102,29 @@ void PatternGuesser::keepRow(int slot, const std::vector<quint8> &cells, quint64
     scores[slot] = quint16(std::min<quint64>(score, 0xFFFF));
 }
 
+// Cards of 3 to 6 holes have threading tables; a warp without colours has nothing to weave.
+bool PatternGuesser::hasTables(int colors) const
+{
+    return nbHoles >= 3 && nbHoles <= quint32(CandidateSearch::maxHoles) && colors >= 1 &&
+           patternLength > 0;
+}
+
+CandidateSearch::Warp PatternGuesser::searchedWarp(int warpId,
+                                                   const std::vector<quint8> &translated,
+                                                   int minColors, int maxColors) const
+{
+    CandidateSearch::Warp warp;
+    warp.holes = int(nbHoles);
+    warp.length = int(patternLength);
+    warp.cyclic = params->cyclicPatterns[warpId] == 1;
+    warp.comparedPicks = warp.cyclic ? warp.length : int(nbPicks);
+    warp.translated = translated.data();
+    warp.minColors = minColors;
+    // Threadings never hold more colours than the card has holes.
+    warp.maxColors = std::min(maxColors, int(nbHoles));
+    return warp;
+}
+
 int PatternGuesser::autoGuessForWarp(int warpId)
 {
     if (!warpIsGuessable(warpId))
@@ -109,21 +132,12 @@ int PatternGuesser::autoGuessForWarp(int warpId)
     refreshIfStale();
     solutions[0].clear();
     solutions[1].clear();
-    const int holes = int(nbHoles);
     const int colors = params->nbWarpColors[warpId];
-    const int keptColors = std::min<int>(params->nbThreadingColors[warpId], holes);
     bool found[2] = {false, false};
-    if (holes >= 3 && holes <= CandidateSearch::maxHoles && colors >= 1 && patternLength > 0) {
+    if (hasTables(colors)) {
         const std::vector<quint8> translated = paddedTranslation(warpId);
-        CandidateSearch::Warp warp;
-        warp.holes = holes;
-        warp.length = int(patternLength);
-        warp.cyclic = params->cyclicPatterns[warpId] == 1;
-        warp.comparedPicks = warp.cyclic ? warp.length : int(nbPicks);
-        warp.translated = translated.data();
-        warp.minColors = colors;
-        warp.maxColors = keptColors;
-        CandidateSearch search(warp);
+        CandidateSearch search(
+            searchedWarp(warpId, translated, colors, params->nbThreadingColors[warpId]));
         for (int mount = 0; mount < 2; ++mount) {
             found[mount] = search.searchAuto(quint8(mount), params->guessIdles);
             if (found[mount]) {
@@ -146,7 +160,8 @@ quint64 PatternGuesser::placementsWithinCap(quint32 length, int idles)
     quint64 placements = 1;
     for (int i = 1; i <= idles; ++i) {
         placements = placements * (length - quint32(i) + 1) / quint64(i);
-        // Placements only grow up to half the pattern, which bounds the idle counts tried.
+        // C(L, i) grows with i up to L / 2, the most idles ever tried: a partial count over
+        // the cap means the full one is over it too.
         if (placements > candidateMemoryCap / (2 * quint64(length)))
             return 0;
     }
@@ -158,22 +173,13 @@ int PatternGuesser::forcedGuessForWarp(int warpId, int maxIdles)
     if (!warpIsGuessable(warpId))
         return 0;
     refreshIfStale();
-    const int holes = int(nbHoles);
     const int colors = params->nbWarpColors[warpId];
     const int maxCount = std::min(maxIdles, int(patternLength / 2));
     bool found[2] = {false, false};
     QList<quint16> codes[2];
-    if (holes >= 3 && holes <= CandidateSearch::maxHoles && colors >= 1 && colors <= holes) {
+    if (hasTables(colors)) {
         const std::vector<quint8> translated = paddedTranslation(warpId);
-        CandidateSearch::Warp warp;
-        warp.holes = holes;
-        warp.length = int(patternLength);
-        warp.cyclic = params->cyclicPatterns[warpId] == 1;
-        warp.comparedPicks = warp.cyclic ? warp.length : int(nbPicks);
-        warp.translated = translated.data();
-        warp.minColors = colors;
-        warp.maxColors = colors;
-        CandidateSearch search(warp);
+        CandidateSearch search(searchedWarp(warpId, translated, colors, colors));
         for (int idles = 1; idles <= maxCount && !found[0] && !found[1]; ++idles) {
             if (placementsWithinCap(patternLength, idles) == 0)
                 continue;

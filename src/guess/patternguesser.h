@@ -1,5 +1,7 @@
 #pragma once
 
+#include "guess/candidatesearch.h"
+
 #include <QList>
 #include <QObject>
 
@@ -38,6 +40,9 @@ class PatternGuesser : public QObject
 
   private:
     bool warpIsGuessable(int warpId) const;
+    bool hasTables(int colors) const;
+    CandidateSearch::Warp searchedWarp(int warpId, const std::vector<quint8> &translated,
+                                       int minColors, int maxColors) const;
     void refreshIfStale();
     std::vector<quint8> paddedTranslation(int warpId) const;
     void freeCandidates();

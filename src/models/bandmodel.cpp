@@ -1,6 +1,7 @@
 #include "models/bandmodel.h"
 
 #include "document/projectparams.h"
+#include "models/banddrawing.h"
 #include "models/movesmodel.h"
 
 #include <QTextStream>
@@ -734,4 +735,9 @@ bool BandModel::lastTurnIsBackward(const quint8 *moves) const
             return direction == MovesModel::backward;
     }
     return false;
+}
+
+QRect BandModel::draw(QPainter *p)
+{
+    return BandDrawing(params, warps).draw(p);
 }

@@ -432,18 +432,18 @@ QList<int> weave(const std::vector<int> &dirs, const std::vector<int> &threading
 
 // A random warp: woven from a random row and threading (it has solutions), the same with one
 // pick spoiled, or random labels (mostly without solutions).
-WarpCase randomWarp(QRandomGenerator &rng, int maxLength)
+WarpCase randomWarp(QRandomGenerator &rng, int minLength, int maxLength, int maxHoles)
 {
     WarpCase c;
-    c.holes = 3 + int(rng.bounded(4));
-    c.length = 1 + int(rng.bounded(maxLength));
+    c.holes = 3 + int(rng.bounded(maxHoles - 2));
+    c.length = minLength + int(rng.bounded(maxLength - minLength + 1));
     c.repeats = 1 + int(rng.bounded(3));
     c.cyclic = rng.bounded(2) == 0;
-    c.idles = c.length <= 12 && rng.bounded(4) != 0;
+    c.idles = c.length <= 20 && rng.bounded(4) != 0;
     c.mount = quint8(rng.bounded(2));
     // Long patterns stop at few idles: the literal guesser would take minutes beyond.
     c.forced = rng.bounded(4) == 0;
-    if (c.length > 12)
+    if (c.length > 20)
         c.forcedMaxIdles = int(rng.bounded(3));
     else
         c.forcedMaxIdles = rng.bounded(3) == 0 ? 10 : int(rng.bounded(5));
@@ -488,6 +488,14 @@ WarpCase randomWarp(QRandomGenerator &rng, int maxLength)
     c.keptColors = c.colors + int(rng.bounded(c.holes - c.colors + 1));
     for (int p = 0; p < picks; ++p)
         c.picks.append(char((slants[p] << 6) | (distinct.indexOf(codes[p]) + 1)));
+    // Now and then a label no threading of k colours has: unpainted, kept, or beyond the
+    // holes; and a reversal flag, which the guess ignores.
+    if (rng.bounded(20) == 0) {
+        const int p = int(rng.bounded(picks));
+        c.picks[p] = char((c.picks[p] & 0x40) | int(rng.bounded(c.holes + 3)));
+    }
+    if (rng.bounded(20) == 0)
+        c.picks[int(rng.bounded(picks))] |= char(0x80);
     return c;
 }
 
@@ -741,21 +749,28 @@ class TestPatternGuesser : public QObject
     {
         QTest::addColumn<quint32>("firstSeed");
         QTest::addColumn<int>("count");
+        QTest::addColumn<int>("minLength");
         QTest::addColumn<int>("maxLength");
-        for (quint32 block = 0; block < 6; ++block)
-            QTest::addRow("short patterns %u", block) << block * 1000 << 1000 << 12;
-        QTest::newRow("long patterns") << 90000u << 60 << 160;
+        QTest::addColumn<int>("maxHoles");
+        for (quint32 block = 0; block < 4; ++block)
+            QTest::addRow("short patterns %u", block) << block * 1000 << 1000 << 1 << 10 << 6;
+        QTest::newRow("11 and 12 picks") << 70000u << 400 << 11 << 12 << 6;
+        // Longer rows with idles, on small cards where the literal guesser stays bearable.
+        QTest::newRow("medium patterns") << 80000u << 80 << 13 << 16 << 5;
+        QTest::newRow("long patterns") << 90000u << 60 << 21 << 160 << 6;
     }
     void matchesLiteralGuesser()
     {
         QFETCH(quint32, firstSeed);
         QFETCH(int, count);
+        QFETCH(int, minLength);
         QFETCH(int, maxLength);
+        QFETCH(int, maxHoles);
         ProjectParams literalParams;
         int withSolution = 0;
         for (int i = 0; i < count; ++i) {
             QRandomGenerator rng(firstSeed + quint32(i));
-            const WarpCase c = randomWarp(rng, maxLength);
+            const WarpCase c = randomWarp(rng, minLength, maxLength, maxHoles);
             prepare(literalParams, c);
             const Outcome expected = guessLiterally(literalParams, c);
             prepare(params, c);
@@ -806,6 +821,41 @@ class TestPatternGuesser : public QObject
                 idlePicks << i;
         }
         QCOMPARE(idlePicks, maxIdles < 0 ? QList<int>() : QList<int>({0, 7}));
+        ProjectParams literalParams;
+        prepare(literalParams, c);
+        QCOMPARE(o, guessLiterally(literalParams, c));
+    }
+
+    // A 6-hole card turned forward at every pick returns only when the idles number L mod 6.
+    // Five idles among 35 picks make 2 x 324,632 rows of 35 bytes, under the memory cap;
+    // among 41 picks, 2 x 749,398 rows of 41 bytes, over it: that idle count is skipped.
+    void forcedIdleCountCap_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QList<int>>("idlePicks");
+        QTest::newRow("35 picks") << 35 << QList<int>{0, 2, 4, 6, 8};
+        QTest::newRow("41 picks") << 41 << QList<int>{};
+    }
+    void forcedIdleCountCap()
+    {
+        QFETCH(int, length);
+        QFETCH(QList<int>, idlePicks);
+        WarpCase c;
+        c.holes = 6;
+        c.length = length;
+        c.repeats = 1;
+        c.idles = false;
+        c.forced = true;
+        c.picks = pattern(QStringList(length, "1"), c.repeats);
+        const Outcome o = guess(c, false);
+        QCOMPARE(o.hasS, !idlePicks.isEmpty());
+        QCOMPARE(o.hasZ, !idlePicks.isEmpty());
+        QList<int> idles;
+        for (int i = 0; i < o.movesS.size(); ++i) {
+            if ((o.movesS.at(i) & 0x0C) == 0x0C)
+                idles << i;
+        }
+        QCOMPARE(idles, idlePicks);
         ProjectParams literalParams;
         prepare(literalParams, c);
         QCOMPARE(o, guessLiterally(literalParams, c));
