@@ -6,7 +6,6 @@
 #include "guess/patternguesser.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>

@@ -4,6 +4,7 @@
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
+#include "views/designwidget.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -28,6 +29,11 @@ MainWindow::MainWindow(ProjectParams *params, PatternGuesser *guesser, DispatchC
     titleLabel = new QLabel(tr("Velmorante : guess cards threading for you !"));
     titleLabel->setObjectName("titleLabel");
     titleLabel->setAlignment(Qt::AlignCenter);
+    titleLabel->setWordWrap(true);
+    QFont titleFont = titleLabel->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    titleFont.setBold(true);
+    titleLabel->setFont(titleFont);
     centralStack = new QStackedWidget;
     centralStack->setObjectName("centralStack");
     centralStack->addWidget(titleLabel);
@@ -272,9 +278,35 @@ void MainWindow::resetToNoProject()
     resize(500, 300);
 }
 
-void MainWindow::openDesign() {}
+void MainWindow::openDesign()
+{
+    enableFileActions(true, 0x02FC, 2);
+    enableWarpActions(true);
+    enablePatternActions(true);
+    creationModeAct->setEnabled(true);
+    warpsToolBar->setEnabled(true);
+    patternToolBar->setEnabled(true);
+    designWidget = new DesignWidget(params);
+    dispatch->setDesignWidget(designWidget);
+    centralStack->addWidget(designWidget);
+    centralStack->setCurrentWidget(designWidget);
+    // The layout then grows the window to what the design area needs.
+    resize(100, 100);
+}
 
-void MainWindow::closeDesign() {}
+void MainWindow::closeDesign()
+{
+    if (!designWidget)
+        return;
+    if (params->creationMode == 2)
+        slotChangeCreationMode();
+    creationModeAct->setEnabled(false);
+    centralStack->removeWidget(designWidget);
+    // Cut the mediator off before the panels and their models go.
+    dispatch->clearDesignWidget();
+    designWidget->deleteLater();
+    designWidget = nullptr;
+}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {

@@ -1,17 +1,113 @@
 #pragma once
 
+#include <QByteArray>
+#include <QColor>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomNodeList>
+#include <QHash>
+#include <QList>
 #include <QObject>
+#include <QString>
 
 class ProjectParams;
 
-// Reads GTT pattern files and converts them into a band.
+// Reads a GTT threaded-in pattern file and converts it into a band: one pick list per card,
+// three repeats of the pattern, and the project dimensions and palette.
+//
+// Ownership of the band: the pick lists in `warps` belong to the exchanger until they are
+// handed over, either with takeWarps() or by reading `warps` and then calling clearWarps().
+// Lists that are never handed over are deleted by the next import and by the destructor.
 class GttExchanger : public QObject
 {
     Q_OBJECT
 
   public:
+    enum ErrorFlag : quint32 {
+        ErrCannotOpen = 0x01,
+        ErrBadStructure = 0x02,
+        ErrBadValue = 0x04,
+        ErrNotThreadedIn = 0x08,
+        ErrHolesDiffer = 0x20,
+        ErrHolesOutOfRange = 0x40
+    };
+    enum WarningFlag : quint32 { WarnNoPatternLength = 0x01, WarnAngloSaxon = 0x02 };
+
+    // Move code of one card at one GTT pick, used only while importing.
+    enum MoveBits : quint8 {
+        MoveZ = 0x01,
+        MoveTwist = 0x02,
+        MoveTurnMask = 0x0C,
+        MoveForward = 0x00,
+        MoveBackward = 0x04,
+        MoveIdle = 0x0C,
+        MoveDouble = 0x10 // the turn goes two holes round
+    };
+
     explicit GttExchanger(ProjectParams *params);
+    ~GttExchanger() override;
+
+    // Same as importFromGtt, from the bytes of a file already read; fileName names the project.
+    int importFromData(const QByteArray &data, const QString &fileName);
+    // Hands the band over to the caller, who then owns (and deletes) the pick lists.
+    QList<QList<quint16> *> takeWarps();
+    quint32 getErrorFlags() const { return errorFlags; }
+    quint32 getWarningFlags() const { return warningFlags; }
+
+    QList<QList<quint16> *> warps;
+
+  public slots:
+    int importFromGtt(QString fileName);
+    int exportToGtt(QString fileName);
+    void printShapes();
+    QString getErrorString();
+    QString getWarningString();
+    void clearWarps();
 
   private:
+    void startImport();
+    void convert();
+    bool parseDocument(const QByteArray &data);
+    bool findElements();
+    bool readPalette();
+    bool readHoleCounts();
+    bool readCards();
+    bool readCard(const QDomNode &node, QList<bool> &described);
+    bool readPacks();
+    bool readPicks();
+    bool readAction(const QDomNode &node, int pick);
+    bool targetCards(const QString &target, const QString &targetId, QList<int> &cards);
+    bool setGttMove(int card, int pick, const QString &dir, int dist);
+    bool checkPicks();
+    void applyTwists();
+    bool isAngloSaxon();
+    int findPatternLength();
+    bool blocksRepeat(int len);
+    void buildShapes();
+    void buildColors();
+    void updateParams(const QString &fileName);
+    void freeWorkingData();
+    void deleteWarps();
+    bool fail(quint32 flag);
+
     ProjectParams *params;
+    QDomDocument doc;
+    QDomElement root;
+    // Counts are held at full width: a file may describe more than 255 cards or picks.
+    int patternLength = 0;
+    int nbCards = 0;
+    int nbPicks = 0;
+    int nbRows = 0;
+    int nbHoles = 0;
+    quint32 errorFlags = 0;
+    quint32 warningFlags = 0;
+    QList<QByteArray> holeColors;
+    QList<bool> zThreaded;
+    QHash<QString, QList<int>> packs;
+    QList<QByteArray> gttMoves;
+    QList<QColor> palette;
+    QDomNodeList cardNodes;
+    QDomNodeList packNodes;
+    QDomNodeList pickNodes;
+    QDomNodeList paletteNodes;
 };

@@ -1,12 +1,14 @@
 #include "models/bandmodel.h"
 
 #include "document/projectparams.h"
+#include "models/banddrawing.h"
 #include "models/movesmodel.h"
 
 #include <QTextStream>
 #include <QtGlobal>
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -269,6 +271,9 @@ void BandModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
         for (int i = 0; i < int(length); ++i)
             warp[1 + i + k * int(length)] = rolled[i];
     }
+    // Later repeats may have been coloured differently from the first one: count again so
+    // that completeness is judged on the band as it now is.
+    recountColoredPicks(warpId);
     findHoleLettersWithoutIdles(warpId);
     emit warpChanged(warpId);
     translateCompleteWarp(warpId, true);
@@ -276,7 +281,11 @@ void BandModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
 
 void BandModel::setModel(QList<QList<quint16> *> _warps)
 {
-    qDeleteAll(warps);
+    // Lists handed back to the model are kept, not freed under their new owner.
+    for (QList<quint16> *warp : std::as_const(warps)) {
+        if (!_warps.contains(warp))
+            delete warp;
+    }
     warps = _warps;
     // A band from a file or an import may have the wrong number of warps or rows: fit it to
     // the project so that every later operation stays within its lists.
@@ -364,6 +373,11 @@ void BandModel::updateHoleColor(int warpId, quint8 numHole, quint8 color)
         if ((warp[p] >> letterShift) == numHole)
             warp[p] = withColor(warp[p], color);
     }
+    // The count must follow the new colours, and in rotations click mode completeness is
+    // judged the same way as when the warp is rebuilt from its moves.
+    recountColoredPicks(warpId);
+    if (params->creationMode == 2)
+        params->warpCompleted[warpId] = isComplete(warpId);
     emit warpChanged(warpId);
 }
 
@@ -396,8 +410,10 @@ void BandModel::updateForNewNbPatterns(quint32 oldValue)
         if (repeats < old) {
             warp.remove(repeats * length + 1, (old - repeats) * length);
         } else {
-            for (int i = 0; i < (repeats - old) * length; ++i)
-                warp.append(warp[(i % length) + 1]);
+            for (int i = 0; i < (repeats - old) * length; ++i) {
+                const quint16 cell = warp[(i % length) + 1];
+                warp.append(cell);
+            }
         }
         findHoleLettersWithoutIdles(w);
         recountColoredPicks(w);
@@ -719,4 +735,9 @@ bool BandModel::lastTurnIsBackward(const quint8 *moves) const
             return direction == MovesModel::backward;
     }
     return false;
+}
+
+QRect BandModel::draw(QPainter *p)
+{
+    return BandDrawing(params, warps).draw(p);
 }

@@ -2,9 +2,11 @@
 
 #include <QList>
 #include <QObject>
+#include <QRect>
 #include <QString>
 
 class ProjectParams;
+class QPainter;
 class QDataStream;
 
 // The woven band as the weaver paints it: per warp a column of pick cells (colour, slant,
@@ -67,6 +69,7 @@ class BandModel : public QObject
     void twistWarp(int warpId);
     void rollWarp(int warpId, quint32 nbRoll, bool toDown);
     void setModel(QList<QList<quint16> *> _warps);
+    QRect draw(QPainter *p);
     void selectWarp(int warpId);
     void selectAllWarps();
     int nbSelected();

@@ -1,6 +1,7 @@
 #include "models/movesmodel.h"
 
 #include "document/projectparams.h"
+#include "models/movesdrawing.h"
 
 #include <cstring>
 #include <utility>
@@ -356,4 +357,9 @@ void MovesModel::updateSides(int warpId, MoveList which)
             side = c;
         list[i] = quint8((side << 4) | (move & 0x8F));
     }
+}
+
+QRect MovesModel::draw(QPainter *p)
+{
+    return MovesDrawing(params, movesForS, movesForZ).draw(p);
 }

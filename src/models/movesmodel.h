@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QRect>
 
 class ProjectParams;
+class QPainter;
 class QDataStream;
 
 // The card rotations of one pattern for every warp: the moves guessed for an S and a Z
@@ -60,6 +62,7 @@ class MovesModel : public QObject
     void insertWarp(int warpId);
     void copyWarp(int warpIdSrc, int warpIdDest);
     void swapWarp(int warpId1, int warpId2);
+    QRect draw(QPainter *p);
     void rollWarp(int warpId, quint32 nbRoll, bool toDown);
     void setPattern(int warpId, bool *fb);
     void updateForNewAllowCyclic();

@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "guess/permutationtables.h"
+#include "models/threadingdrawing.h"
 
 #include <cstring>
 #include <utility>
@@ -219,4 +220,9 @@ bool ThreadingModel::chooseSolution(int cardId, const QList<quint16> &codes, boo
         }
     }
     return false;
+}
+
+QRect ThreadingModel::draw(QPainter *p)
+{
+    return ThreadingDrawing(params, threadingForS, threadingForZ).draw(p);
 }

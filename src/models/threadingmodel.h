@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QRect>
 
 class ProjectParams;
+class QPainter;
 class QDataStream;
 
 // The threading of every card: the colour code of the thread in each hole (0 = no thread),
@@ -44,6 +46,7 @@ class ThreadingModel : public QObject
                              QList<quint16> &lstThreadingForZ);
     void voidCardThreading(int cardId);
     void updateHoleColor(int cardId, quint8 holeId);
+    QRect draw(QPainter *p);
 
   private:
     int holeCount() const;

@@ -1,0 +1,253 @@
+// Time of one guess of one warp, as the mediator asks for it after each completed warp
+// (automatic guess) or as the "guess with idles" command does (forced guess).
+
+#include "document/projectparams.h"
+#include "guess/patternguesser.h"
+
+#include <QRandomGenerator>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int holes = 6;
+constexpr int repeats = 3;
+constexpr int forward = 0;
+constexpr int backward = 1;
+constexpr int idle = 3;
+
+struct Band
+{
+    int length = 0;
+    bool cyclic = true;
+    int colors = 1;
+    int keptColors = 1;
+    std::vector<quint8> picks; // (slant << 6) | label, every pick of the band
+};
+
+// The band an S-mounted card weaves with these moves (repeated) and this threading of labels.
+Band weave(const std::vector<int> &moves, const std::vector<int> &threading, int colors)
+{
+    Band band;
+    band.length = int(moves.size());
+    band.colors = band.keptColors = colors;
+    int top = 0;
+    int visible = 0;
+    for (int p = 0; p < band.length * repeats; ++p) {
+        const int move = moves[p % band.length];
+        if (move == forward) {
+            top = (top + holes - 1) % holes;
+            visible = top;
+        } else if (move == backward) {
+            visible = top;
+            top = (top + 1) % holes;
+        }
+        const int slant = move == backward ? 1 : 0;
+        band.picks.push_back(quint8(slant << 6 | threading[visible]));
+    }
+    return band;
+}
+
+// Random forward/backward moves with the given idles, shifted until the card returns.
+std::vector<int> cyclicMoves(QRandomGenerator &rng, int length, const std::vector<int> &idles)
+{
+    std::vector<int> moves(length);
+    for (;;) {
+        int shift = 0;
+        for (int i = 0; i < length; ++i) {
+            moves[i] = rng.bounded(2) ? forward : backward;
+            shift += moves[i] == forward ? -1 : 1;
+        }
+        for (int i : idles) {
+            shift -= moves[i] == forward ? -1 : 1;
+            moves[i] = idle;
+        }
+        if (shift % holes == 0)
+            return moves;
+    }
+}
+
+Band oneColour()
+{
+    QRandomGenerator rng(1);
+    Band band;
+    band.length = 20;
+    for (int p = 0; p < band.length * repeats; ++p)
+        band.picks.push_back(quint8((rng.bounded(2) << 6) | 1));
+    return band;
+}
+
+// Five colours woven with two idles; the sixth label is a colour the threading may keep.
+Band fiveColoursKeptSixth()
+{
+    QRandomGenerator rng(2);
+    Band band = weave(cyclicMoves(rng, 20, {6, 13}), {1, 2, 3, 4, 5, 3}, 5);
+    band.keptColors = 6;
+    return band;
+}
+
+// Four colours painted at random: no row and no threading weave it.
+Band noSolution(int length)
+{
+    QRandomGenerator rng(3);
+    Band band;
+    band.length = length;
+    band.colors = band.keptColors = 4;
+    for (int p = 0; p < band.length * repeats; ++p)
+        band.picks.push_back(quint8((rng.bounded(2) << 6) | (1 + (p % 4 + rng.bounded(2)) % 4)));
+    return band;
+}
+
+Band twoIdles(int length)
+{
+    QRandomGenerator rng(4);
+    return weave(cyclicMoves(rng, length, {length / 3, 2 * length / 3}), {1, 2, 3, 1, 2, 4}, 4);
+}
+
+// A mix of bands a weaver may paint: woven by a random row with idles, the same with one pick
+// changed, or coloured at random; cyclic or not.
+Band randomBand(QRandomGenerator &rng)
+{
+    const int colors = 1 + int(rng.bounded(holes));
+    std::vector<int> threading(holes);
+    for (int &h : threading)
+        h = 1 + int(rng.bounded(colors));
+    std::vector<int> moves(20);
+    const int idleChance = int(rng.bounded(4)); // in eighths
+    for (int &m : moves)
+        m = int(rng.bounded(8)) < idleChance ? idle : int(rng.bounded(2));
+    Band band = weave(moves, threading, colors);
+    band.cyclic = rng.bounded(2) == 0;
+    const int kind = int(rng.bounded(3));
+    for (quint8 &pick : band.picks) {
+        if (kind == 2)
+            pick = quint8((rng.bounded(2) << 6) | (1 + rng.bounded(colors)));
+    }
+    if (kind == 1)
+        band.picks[rng.bounded(int(band.picks.size()))] ^= 0x40;
+    // Number the colours actually shown 1..k, as the band model does.
+    std::vector<int> shown;
+    for (quint8 pick : band.picks)
+        shown.push_back(pick & 0x3F);
+    std::sort(shown.begin(), shown.end());
+    shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
+    for (quint8 &pick : band.picks) {
+        const auto label = std::find(shown.begin(), shown.end(), pick & 0x3F) - shown.begin();
+        pick = quint8((pick & 0x40) | (label + 1));
+    }
+    band.colors = int(shown.size());
+    band.keptColors = band.colors + int(rng.bounded(holes - band.colors + 1));
+    return band;
+}
+
+// One warp per band, as a project whose warps share the pattern length.
+void prepare(ProjectParams &params, const std::vector<Band> &bands)
+{
+    params.setNbHoles(holes);
+    params.setBandWidth(int(bands.size()));
+    params.setNbPatterns(repeats);
+    params.setPatternLength(bands[0].length);
+    for (int w = 0; w < int(bands.size()); ++w) {
+        const Band &band = bands[w];
+        std::memcpy(params.translatedWarps[w], band.picks.data(), band.picks.size());
+        params.nbWarpColors[w] = quint8(band.colors);
+        params.nbThreadingColors[w] = quint8(band.keptColors);
+        params.cyclicPatterns[w] = band.cyclic ? 1 : 2;
+    }
+}
+
+void prepare(ProjectParams &params, const Band &band)
+{
+    prepare(params, std::vector<Band>{band});
+}
+
+// Runs the guess once outside the timing to report whether the band has a solution.
+template <typename Guess>
+void run(benchmark::State &state, const Band &band, bool guessIdles, Guess guess)
+{
+    ProjectParams params;
+    prepare(params, band);
+    if (params.guessIdles != guessIdles)
+        params.toggleGuessIdles();
+    PatternGuesser guesser(&params);
+    guesser.update();
+    bool solved = false;
+    QObject::connect(&guesser, &PatternGuesser::movesChanged,
+                     [&](int, quint8 *s, quint8 *z) { solved = s || z; });
+    guess(guesser);
+    state.counters["solved"] = solved ? 1 : 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(guess(guesser));
+}
+
+void autoGuess(benchmark::State &state, const Band &band)
+{
+    run(state, band, true, [](PatternGuesser &g) { return g.autoGuessForWarp(0); });
+}
+
+void BM_AutoGuessIdlesOneColour(benchmark::State &state)
+{
+    autoGuess(state, oneColour());
+}
+
+void BM_AutoGuessIdlesOneColourNotCyclic(benchmark::State &state)
+{
+    Band band = oneColour();
+    band.cyclic = false;
+    autoGuess(state, band);
+}
+
+void BM_AutoGuessIdlesFiveColoursKeptSixth(benchmark::State &state)
+{
+    autoGuess(state, fiveColoursKeptSixth());
+}
+
+void BM_AutoGuessIdlesNoSolution(benchmark::State &state)
+{
+    autoGuess(state, noSolution(20));
+}
+
+// 100 random bands, one warp each: each iteration guesses every warp.
+void BM_AutoGuessIdlesRandomBands(benchmark::State &state)
+{
+    QRandomGenerator rng(5);
+    std::vector<Band> bands;
+    for (int i = 0; i < 100; ++i)
+        bands.push_back(randomBand(rng));
+    ProjectParams params;
+    prepare(params, bands);
+    PatternGuesser guesser(&params);
+    guesser.update();
+    for (auto _ : state) {
+        for (int w = 0; w < int(bands.size()); ++w)
+            benchmark::DoNotOptimize(guesser.autoGuessForWarp(w));
+    }
+    state.counters["warps"] = double(bands.size());
+}
+
+void BM_ForcedGuessTwoIdles(benchmark::State &state)
+{
+    run(state, twoIdles(100), false, [](PatternGuesser &g) { return g.forcedGuessForWarp(0, 10); });
+}
+
+void BM_ForcedGuessNoSolution(benchmark::State &state)
+{
+    run(state, noSolution(100), false,
+        [](PatternGuesser &g) { return g.forcedGuessForWarp(0, 10); });
+}
+
+} // namespace
+
+BENCHMARK(BM_AutoGuessIdlesOneColour)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoGuessIdlesOneColourNotCyclic)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoGuessIdlesFiveColoursKeptSixth)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoGuessIdlesNoSolution)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoGuessIdlesRandomBands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ForcedGuessTwoIdles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ForcedGuessNoSolution)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class BandModel;
+class MovesModel;
+class ProjectParams;
+class QImage;
+class QPainter;
+class QPrinter;
+class ThreadingModel;
+
+// Prints the threading, the rotations and the band of the open project, or writes them as
+// three JPEG images, drawn at their physical sizes with the printer geometry. Shared by the
+// main window's commands and the command line; it shows nothing itself and returns its
+// errors as text for the caller to show.
+class ProjectExporter
+{
+    Q_DECLARE_TR_FUNCTIONS(ProjectExporter)
+
+  public:
+    ProjectExporter(ProjectParams *params, ThreadingModel *threading, MovesModel *moves,
+                    BandModel *band);
+
+    // A printer for the three pages: screen-resolution mode, landscape, colour, 600 dpi.
+    static std::unique_ptr<QPrinter> createPrinter();
+
+    // Threading, rotations and band on three pages; returns an error, empty when printed.
+    QString print(QPrinter *printer);
+
+    // Writes <directory>/<baseName>-threading.jpg, -moves.jpg and -band.jpg, each cropped to
+    // its drawing, overwriting existing files. Returns one message per file that could not be
+    // written; the other files are written all the same.
+    QStringList exportImages(const QString &directory, const QString &baseName);
+    // The same, named after the project.
+    QStringList exportImages(const QString &directory);
+
+    static constexpr int imageWidth = 2338;
+    static constexpr int imageHeight = 1653;
+    static constexpr int imageDotsPerMeter = 7874;
+
+  private:
+    enum Drawing { Threading, Moves, Band };
+
+    void prepareGeometry();
+    void ensureMovesSeparators();
+    QRect drawOn(QPainter *painter, Drawing drawing);
+    QString writeImage(const QImage &image, const QString &fileName) const;
+
+    ProjectParams *params;
+    ThreadingModel *threading;
+    MovesModel *moves;
+    BandModel *band;
+};

@@ -1,0 +1,162 @@
+#include "document/projectfile.h"
+
+#include "document/projectfileparser.h"
+#include "document/projectparams.h"
+#include "document/projectstreams.h"
+#include "models/bandmodel.h"
+#include "models/movesmodel.h"
+#include "models/threadingmodel.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QSaveFile>
+
+namespace {
+using Parser = ProjectFileParser;
+
+bool canParse(QIODevice *device)
+{
+    return device && device->isOpen() && device->isReadable() && !device->isSequential();
+}
+
+template <typename T> bool sizesAre(int size, const QList<T> &list)
+{
+    return list.size() == size;
+}
+} // namespace
+
+QString ProjectFile::corruptedText()
+{
+    return tr("The project file is corrupted or not a velmorante project");
+}
+
+QString ProjectFile::unreadableText(QIODevice *device)
+{
+    const QString reason = device ? device->errorString() : QString();
+    return tr("The project file could not be read: %1").arg(reason);
+}
+
+QString ProjectFile::inconsistentText()
+{
+    return tr("The project data is inconsistent and was not written");
+}
+
+QString ProjectFile::check(QIODevice *device)
+{
+    if (!canParse(device))
+        return unreadableText(device);
+    const qint64 start = device->pos();
+    Parser::Result result;
+    {
+        QDataStream in(device);
+        in.setVersion(QDataStream::Qt_4_0);
+        result = Parser::readAll(in);
+    }
+    if (!device->seek(start))
+        return unreadableText(device);
+    return result == Parser::Result::Ok ? QString() : corruptedText();
+}
+
+QString ProjectFile::readParams(QIODevice *device, ProjectParams &params)
+{
+    const QString error = check(device);
+    if (!error.isEmpty())
+        return error;
+    QDataStream in(device);
+    try {
+        in >> params;
+    } catch (int code) {
+        Q_UNUSED(code)
+        return corruptedText();
+    }
+    return in.status() == QDataStream::Ok ? QString() : corruptedText();
+}
+
+QString ProjectFile::readModels(QIODevice *device, ProjectParams &params, BandModel &band,
+                                MovesModel &moves, ThreadingModel &threading)
+{
+    if (!canParse(device))
+        return unreadableText(device);
+    const qint64 start = device->pos();
+    bool valid;
+    {
+        QDataStream in(device);
+        in.setVersion(QDataStream::Qt_4_0);
+        valid = Parser::readModelBlocks(in, Parser::Dimensions::fromParams(params));
+    }
+    if (!device->seek(start))
+        return unreadableText(device);
+    if (!valid || !modelsMatch(params, band, moves, threading))
+        return corruptedText();
+    QDataStream in(device);
+    in >> band;
+    if (in.status() == QDataStream::Ok)
+        in >> moves;
+    if (in.status() == QDataStream::Ok)
+        in >> threading;
+    return in.status() == QDataStream::Ok ? QString() : corruptedText();
+}
+
+bool ProjectFile::paramsInStep(const ProjectParams &p)
+{
+    const int w = p.bandWidth;
+    return w >= 0 && sizesAre(w, p.translatedWarps) && sizesAre(w, p.warpCompleted) &&
+           sizesAre(w, p.warpColors) && sizesAre(w, p.nbWarpColors) &&
+           sizesAre(w, p.nbThreadingColors) && sizesAre(w, p.warpMounts) &&
+           sizesAre(w, p.warpLetterings) && sizesAre(w, p.cyclicPatterns) &&
+           p.totalPicks == p.patternLength * p.nbPatterns + 1;
+}
+
+bool ProjectFile::modelsMatch(const ProjectParams &params, const BandModel &band,
+                              const MovesModel &moves, const ThreadingModel &threading)
+{
+    const int w = params.bandWidth;
+    if (!sizesAre(w, band.warps) || !sizesAre(w, band.nbColoredPicks) ||
+        !sizesAre(w, moves.movesForS) || !sizesAre(w, moves.movesForZ) ||
+        !sizesAre(w, threading.threadingForS) || !sizesAre(w, threading.threadingForZ))
+        return false;
+    for (const QList<quint16> *warp : band.warps)
+        if (!warp || warp->size() != params.totalPicks)
+            return false;
+    return true;
+}
+
+QString ProjectFile::write(QIODevice *device, ProjectParams &params, BandModel &band,
+                           MovesModel &moves, ThreadingModel &threading)
+{
+    if (!paramsInStep(params) || !modelsMatch(params, band, moves, threading))
+        return inconsistentText();
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_0);
+        out << params << band << moves << threading;
+    }
+    // A file that this program would refuse to open is worse than no file at all.
+    QBuffer written(&bytes);
+    written.open(QIODevice::ReadOnly);
+    if (!check(&written).isEmpty())
+        return inconsistentText();
+    if (!device || !device->isWritable())
+        return tr("The device is not open for writing");
+    if (device->write(bytes) != bytes.size())
+        return device->errorString();
+    return QString();
+}
+
+QString ProjectFile::save(const QString &fileName, ProjectParams &params, BandModel &band,
+                          MovesModel &moves, ThreadingModel &threading)
+{
+    const QString failed = tr("The file %1 could not be saved: %2");
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return failed.arg(fileName, file.errorString());
+    const QString error = write(&file, params, band, moves, threading);
+    if (!error.isEmpty()) {
+        file.cancelWriting();
+        return failed.arg(fileName, error);
+    }
+    if (!file.commit())
+        return failed.arg(fileName, file.errorString());
+    return QString();
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QString>
+
+class QDataStream;
+class ProjectParams;
+
+// Parses the blocks of a project file into plain data, checking every dimension, count and
+// value before anything is allocated for it. A file that passes can be handed to the
+// document and the models without any risk; one that does not is refused as a whole.
+// The parsers read from the stream's current position and never look at the block lengths.
+class ProjectFileParser
+{
+  public:
+    enum class Result { Ok, WrongMagic, Corrupted };
+
+    // Generous enough for anything the program can build (warp insertion and GTT imports go
+    // well past the dialogs' limits), small enough that a damaged file cannot make us
+    // allocate more than a few hundred megabytes.
+    static constexpr int maxBandWidth = 10000;
+    static constexpr int maxPatternLength = 100000;
+    static constexpr int maxNbPatterns = 10000;
+    static constexpr qint64 maxTotalPicks = 1000001;
+    static constexpr qint64 maxCells = 50000000;
+    static constexpr int minHoles = 3;
+    static constexpr int maxHoles = 6;
+    static constexpr int maxDisplaySize = 1000;
+    static constexpr quint8 maxColorCode = 16;
+    static constexpr qint8 currentMajor = 0;
+    static constexpr qint8 currentMinor = 4;
+
+    struct Dimensions
+    {
+        int bandWidth = 0;
+        int patternLength = 0;
+        int nbPatterns = 0;
+        int totalPicks = 0;
+        int nbHoles = 0;
+        qint8 major = currentMajor;
+        qint8 minor = currentMinor;
+
+        static Dimensions fromParams(const ProjectParams &params);
+        // Formats 0.0 to 0.2 stored the band with one byte per pick.
+        bool hasByteCells() const { return major == 0 && minor <= 2; }
+        bool hasCyclicFields() const { return minor > 1; }
+        // Display sizes, per-warp colour state and the rotations and threading blocks.
+        bool hasFullState() const { return minor > 3; }
+    };
+
+    struct ParamsData
+    {
+        Dimensions dims;
+        QString name;
+        int pickWidth = 0;
+        int pickBaseLength = 0;
+        int pickTotalLength = 0;
+        QList<QColor> palette;
+        QByteArray warpMounts;
+        quint8 letteringType = 0;
+        quint8 numberingOrder = 0;
+        bool allowNoCyclic = false;
+        QByteArray cyclicPatterns;
+        QByteArray warpCompleted;
+        int moveSize = 0;
+        int threadSize = 0;
+        QList<int> movesVertSeps;
+        bool printVertSeps = false;
+        QByteArray nbWarpColors;
+        QByteArray nbThreadingColors;
+        QByteArray warpLetterings;
+        QByteArray translatedWarps; // bandWidth × totalPicks
+        QByteArray warpColors;      // bandWidth × 17
+    };
+
+    struct BandData
+    {
+        QList<QList<quint16>> warps;
+        QList<quint16> nbColoredPicks; // recounted from the cells
+    };
+
+    // Per card, perCard bytes for the S mount then perCard bytes for the Z mount.
+    struct CardData
+    {
+        QByteArray forS;
+        QByteArray forZ;
+    };
+
+    // Block 1, from its length on. WrongMagic leaves data untouched.
+    static Result readParams(QDataStream &in, ParamsData &data);
+    // Block 2, from its length on.
+    static bool readBand(QDataStream &in, const Dimensions &dims, BandData &data);
+    // Block 3 (perCard = patternLength, any byte) or block 4 (perCard = nbHoles, colour codes).
+    static bool readCards(QDataStream &in, const Dimensions &dims, int perCard, bool colorCodes,
+                          CardData &data);
+    // Blocks 2 to 4 as the format of dims has them.
+    static bool readModelBlocks(QDataStream &in, const Dimensions &dims);
+    // The whole file: block 1, then the model blocks on the dimensions it announces.
+    static Result readAll(QDataStream &in);
+
+  private:
+    static Result readHeader(QDataStream &in, ParamsData &data);
+    static bool readDimensions(QDataStream &in, ParamsData &data);
+    static bool readCommonFields(QDataStream &in, ParamsData &data);
+    static bool readCyclicFields(QDataStream &in, ParamsData &data);
+    static bool readFullStateFields(QDataStream &in, ParamsData &data);
+    static bool readWarp(QDataStream &in, const Dimensions &dims, QList<quint16> &cells);
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+
+class BandLockersView;
+class BandModel;
+class BandSelectorsView;
+class BandView;
+class ProjectParams;
+
+// Turns band clicks into colour or twist operations, by mouse button and click mode.
+class BandControl : public QObject
+{
+    Q_OBJECT
+
+  public:
+    BandControl(ProjectParams *params, BandModel *model, BandView *view, BandLockersView *lockers,
+                BandSelectorsView *selectors);
+
+    int clickMode() const { return mode; }
+
+  public slots:
+    void setMode(int _mode);
+    void setModel(QList<QList<quint16> *> _warps);
+
+  private slots:
+    void slotSelectPick(int warpId, int pickId, bool rightButton);
+
+  private:
+    void twistUnlessShapeLocked(int warpId, int pickId);
+
+    ProjectParams *params;
+    BandModel *model;
+    BandView *bandView;
+    BandLockersView *lockersView;
+    BandSelectorsView *selectorsView;
+    int mode = 0;
+};

@@ -1,0 +1,418 @@
+#include "views/band/bandwidget.h"
+
+#include "document/projectparams.h"
+#include "models/bandmodel.h"
+#include "views/band/bandcontrol.h"
+#include "views/band/bandlockersview.h"
+#include "views/band/bandselectorsview.h"
+#include "views/band/bandview.h"
+
+#include <QColorDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace {
+constexpr QSize paletteIconSize(50, 16);
+} // namespace
+
+BandWidget::BandWidget(ProjectParams *params, QWidget *parent)
+    : QWidget(parent), params(params), paletteButtons(new QPushButton *[paletteSize])
+{
+    model = new BandModel(params);
+    bandView = new BandView(params, model);
+    lockersView = new BandLockersView(params, model);
+    selectorsView = new BandSelectorsView(params, model);
+    control = new BandControl(params, model, bandView, lockersView, selectorsView);
+
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(buildBandBox());
+    layout->addLayout(buildRightColumn());
+
+    connect(colorRadio, &QRadioButton::clicked, this, &BandWidget::setMode);
+    connect(twistRadio, &QRadioButton::clicked, this, &BandWidget::setMode);
+    connect(params, &ProjectParams::bandWidthChanged, this, &BandWidget::resizeScrollArea);
+    connect(model, &BandModel::progressStarted, this, &BandWidget::slotProgressStarted);
+    connect(model, &BandModel::progressChanged, this, &BandWidget::slotProgressChanged);
+    connect(model, &BandModel::progressFinished, this, &BandWidget::slotProgressFinished);
+    connectScrollSync(true);
+}
+
+BandWidget::~BandWidget()
+{
+    delete[] paletteButtons;
+    model->deleteLater();
+    control->deleteLater();
+}
+
+QScrollArea *BandWidget::buildSideArea(QWidget *view)
+{
+    auto *area = new QScrollArea();
+    area->setWidget(view);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    area->setFixedHeight(view->sizeHint().height() + 4);
+    return area;
+}
+
+QWidget *BandWidget::buildBandBox()
+{
+    warningIcon = new QLabel();
+    const QPixmap warning(QStringLiteral(":/icons/warning.png"));
+    if (!warning.isNull())
+        warningIcon->setPixmap(
+            warning.scaled(20, 20, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    warningLabel = new QLabel(tr("Letterings for void warp moves may be inaccurate"));
+    auto *warningRow = new QHBoxLayout();
+    warningRow->setSizeConstraint(QLayout::SetFixedSize);
+    warningRow->addWidget(warningIcon);
+    warningRow->addWidget(warningLabel);
+    warningRow->addStretch();
+    warningIcon->hide();
+    warningLabel->hide();
+
+    bandArea = new QScrollArea();
+    bandArea->setWidget(bandView);
+    bandArea->setBackgroundRole(QPalette::Dark);
+    bandArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    bandArea->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    resizeScrollArea();
+    lockersArea = buildSideArea(lockersView);
+    selectorsArea = buildSideArea(selectorsView);
+
+    bandBox = new QGroupBox(tr("Band"));
+    auto *boxLayout = new QVBoxLayout(bandBox);
+    boxLayout->addWidget(lockersArea);
+    boxLayout->addWidget(bandArea);
+    boxLayout->addWidget(selectorsArea);
+    boxLayout->addLayout(warningRow);
+    return bandBox;
+}
+
+QLayout *BandWidget::buildRightColumn()
+{
+    colorRadio = new QRadioButton(tr("color"));
+    colorRadio->setChecked(true);
+    colorSwatch = new QLabel();
+    colorSwatch->setFixedSize(16, 16);
+    fillSwatch(Qt::white);
+    twistRadio = new QRadioButton(tr("twist"));
+    auto *colorRow = new QHBoxLayout();
+    colorRow->addWidget(colorRadio);
+    colorRow->addWidget(colorSwatch);
+    changePicksBox = new QGroupBox(tr("Change picks"));
+    auto *picksLayout = new QVBoxLayout(changePicksBox);
+    picksLayout->addLayout(colorRow);
+    picksLayout->addWidget(twistRadio);
+
+    paletteBox = new QGroupBox(tr("Palette"));
+    buildPaletteButtons(paletteBox);
+
+    auto *column = new QVBoxLayout();
+    column->addWidget(changePicksBox);
+    column->addWidget(paletteBox);
+    column->addStretch();
+    return column;
+}
+
+void BandWidget::buildPaletteButtons(QGroupBox *box)
+{
+    using Choose = void (BandWidget::*)();
+    using Change = void (BandWidget::*)(QPoint);
+    static const Choose chooseSlots[paletteSize] = {
+        &BandWidget::chooseColor1,  &BandWidget::chooseColor2,  &BandWidget::chooseColor3,
+        &BandWidget::chooseColor4,  &BandWidget::chooseColor5,  &BandWidget::chooseColor6,
+        &BandWidget::chooseColor7,  &BandWidget::chooseColor8,  &BandWidget::chooseColor9,
+        &BandWidget::chooseColor10, &BandWidget::chooseColor11, &BandWidget::chooseColor12,
+        &BandWidget::chooseColor13, &BandWidget::chooseColor14, &BandWidget::chooseColor15,
+        &BandWidget::chooseColor16};
+    static const Change changeSlots[paletteSize] = {
+        &BandWidget::changeColor1,  &BandWidget::changeColor2,  &BandWidget::changeColor3,
+        &BandWidget::changeColor4,  &BandWidget::changeColor5,  &BandWidget::changeColor6,
+        &BandWidget::changeColor7,  &BandWidget::changeColor8,  &BandWidget::changeColor9,
+        &BandWidget::changeColor10, &BandWidget::changeColor11, &BandWidget::changeColor12,
+        &BandWidget::changeColor13, &BandWidget::changeColor14, &BandWidget::changeColor15,
+        &BandWidget::changeColor16};
+    auto *layout = new QVBoxLayout(box);
+    for (int i = 0; i < paletteSize; ++i) {
+        auto *button = new QPushButton();
+        button->setFlat(true);
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        paletteButtons[i] = button;
+        updatePalette(i);
+        layout->addWidget(button);
+        connect(button, &QPushButton::clicked, this, chooseSlots[i]);
+        connect(button, &QPushButton::customContextMenuRequested, this, changeSlots[i]);
+    }
+}
+
+void BandWidget::chooseColor1()
+{
+    chooseColor(0);
+}
+
+void BandWidget::changeColor1(QPoint)
+{
+    changeColor(0);
+}
+
+void BandWidget::chooseColor2()
+{
+    chooseColor(1);
+}
+
+void BandWidget::changeColor2(QPoint)
+{
+    changeColor(1);
+}
+
+void BandWidget::chooseColor3()
+{
+    chooseColor(2);
+}
+
+void BandWidget::changeColor3(QPoint)
+{
+    changeColor(2);
+}
+
+void BandWidget::chooseColor4()
+{
+    chooseColor(3);
+}
+
+void BandWidget::changeColor4(QPoint)
+{
+    changeColor(3);
+}
+
+void BandWidget::chooseColor5()
+{
+    chooseColor(4);
+}
+
+void BandWidget::changeColor5(QPoint)
+{
+    changeColor(4);
+}
+
+void BandWidget::chooseColor6()
+{
+    chooseColor(5);
+}
+
+void BandWidget::changeColor6(QPoint)
+{
+    changeColor(5);
+}
+
+void BandWidget::chooseColor7()
+{
+    chooseColor(6);
+}
+
+void BandWidget::changeColor7(QPoint)
+{
+    changeColor(6);
+}
+
+void BandWidget::chooseColor8()
+{
+    chooseColor(7);
+}
+
+void BandWidget::changeColor8(QPoint)
+{
+    changeColor(7);
+}
+
+void BandWidget::chooseColor9()
+{
+    chooseColor(8);
+}
+
+void BandWidget::changeColor9(QPoint)
+{
+    changeColor(8);
+}
+
+void BandWidget::chooseColor10()
+{
+    chooseColor(9);
+}
+
+void BandWidget::changeColor10(QPoint)
+{
+    changeColor(9);
+}
+
+void BandWidget::chooseColor11()
+{
+    chooseColor(10);
+}
+
+void BandWidget::changeColor11(QPoint)
+{
+    changeColor(10);
+}
+
+void BandWidget::chooseColor12()
+{
+    chooseColor(11);
+}
+
+void BandWidget::changeColor12(QPoint)
+{
+    changeColor(11);
+}
+
+void BandWidget::chooseColor13()
+{
+    chooseColor(12);
+}
+
+void BandWidget::changeColor13(QPoint)
+{
+    changeColor(12);
+}
+
+void BandWidget::chooseColor14()
+{
+    chooseColor(13);
+}
+
+void BandWidget::changeColor14(QPoint)
+{
+    changeColor(13);
+}
+
+void BandWidget::chooseColor15()
+{
+    chooseColor(14);
+}
+
+void BandWidget::changeColor15(QPoint)
+{
+    changeColor(14);
+}
+
+void BandWidget::chooseColor16()
+{
+    chooseColor(15);
+}
+
+void BandWidget::changeColor16(QPoint)
+{
+    changeColor(15);
+}
+
+void BandWidget::fillSwatch(const QColor &color)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(color);
+    colorSwatch->setPixmap(pixmap);
+}
+
+void BandWidget::setMode()
+{
+    control->setMode(colorRadio->isChecked() ? 0 : 1);
+}
+
+void BandWidget::updatePalette(int colorId)
+{
+    if (colorId < 0 || colorId >= paletteSize || colorId >= params->palette.size())
+        return;
+    QPixmap pixmap(paletteIconSize);
+    pixmap.fill(params->palette.at(colorId));
+    paletteButtons[colorId]->setIcon(QIcon(pixmap));
+    paletteButtons[colorId]->setIconSize(paletteIconSize);
+}
+
+void BandWidget::chooseColor(quint8 numCol)
+{
+    if (numCol >= paletteSize)
+        return;
+    colorRadio->click();
+    fillSwatch(params->palette.value(numCol));
+    emit currentColorChanged(numCol);
+}
+
+void BandWidget::changeColor(quint8 numCol)
+{
+    if (numCol >= paletteSize)
+        return;
+    const QColor color = QColorDialog::getColor(Qt::white);
+    if (!color.isValid())
+        return;
+    if (numCol == params->currentColor)
+        fillSwatch(color);
+    emit paletteChanged(numCol, color);
+}
+
+void BandWidget::resizeScrollArea()
+{
+    const int width = bandView->sizeHint().width();
+    bandArea->setMinimumWidth(width < 500 ? width + 25 : width / 2);
+}
+
+void BandWidget::updateScrollAreas(int dx)
+{
+    const int maximum = bandArea->horizontalScrollBar()->maximum();
+    for (QScrollArea *area : {lockersArea, selectorsArea}) {
+        QScrollBar *bar = area->horizontalScrollBar();
+        if (bar->maximum() != maximum)
+            bar->setMaximum(maximum);
+        bar->setValue(dx);
+    }
+}
+
+void BandWidget::connectScrollSync(bool on)
+{
+    QScrollBar *bar = bandArea->horizontalScrollBar();
+    if (on)
+        connect(bar, &QScrollBar::valueChanged, this, &BandWidget::updateScrollAreas,
+                Qt::UniqueConnection);
+    else
+        disconnect(bar, &QScrollBar::valueChanged, this, &BandWidget::updateScrollAreas);
+}
+
+void BandWidget::updateForNewCreationMode()
+{
+    const bool bandMode = params->creationMode == 1;
+    connectScrollSync(bandMode);
+    lockersArea->setVisible(bandMode);
+    selectorsArea->setVisible(bandMode);
+}
+
+void BandWidget::slotProgressStarted(const QString &label, int maximum)
+{
+    delete progress;
+    progress = new QProgressDialog(label, QString(), 0, maximum, window());
+    progress->setWindowModality(Qt::WindowModal);
+    progress->setCancelButton(nullptr);
+    progress->setMinimumDuration(0);
+    progress->setValue(0);
+}
+
+void BandWidget::slotProgressChanged(int value)
+{
+    if (progress)
+        progress->setValue(value);
+}
+
+void BandWidget::slotProgressFinished()
+{
+    if (!progress)
+        return;
+    progress->setValue(progress->maximum());
+    progress->close();
+    progress->deleteLater();
+    progress = nullptr;
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QWidget>
+
+class BandControl;
+class BandLockersView;
+class BandModel;
+class BandSelectorsView;
+class BandView;
+class ProjectParams;
+class QGroupBox;
+class QLayout;
+class QLabel;
+class QProgressDialog;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+
+// The band panel: the band between its lock and selection rows, the palette and the
+// choice of what a click on a pick changes.
+class BandWidget : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    static constexpr int paletteSize = 16;
+
+    explicit BandWidget(ProjectParams *params, QWidget *parent = nullptr);
+    ~BandWidget() override;
+
+    BandModel *getModel() const { return model; }
+    BandView *getBandView() const { return bandView; }
+    BandLockersView *getLockersView() const { return lockersView; }
+    BandSelectorsView *getSelectorsView() const { return selectorsView; }
+    BandControl *getControl() const { return control; }
+    QLabel *getWarningIcon() const { return warningIcon; }
+    QLabel *getWarningLabel() const { return warningLabel; }
+    QScrollArea *getBandArea() const { return bandArea; }
+    QScrollArea *getLockersArea() const { return lockersArea; }
+    QScrollArea *getSelectorsArea() const { return selectorsArea; }
+    QRadioButton *getColorRadio() const { return colorRadio; }
+    QRadioButton *getTwistRadio() const { return twistRadio; }
+    QLabel *getColorSwatch() const { return colorSwatch; }
+    QPushButton *getPaletteButton(int colorId) const { return paletteButtons[colorId]; }
+
+  signals:
+    void currentColorChanged(quint8 numCol);
+    void paletteChanged(quint8 numCol, QColor c);
+
+  public slots:
+    void setMode();
+    void updatePalette(int colorId);
+    void updateForNewCreationMode();
+    void resizeScrollArea();
+    void chooseColor(quint8 numCol);
+    void chooseColor1();
+    void chooseColor2();
+    void chooseColor3();
+    void chooseColor4();
+    void chooseColor5();
+    void chooseColor6();
+    void chooseColor7();
+    void chooseColor8();
+    void chooseColor9();
+    void chooseColor10();
+    void chooseColor11();
+    void chooseColor12();
+    void chooseColor13();
+    void chooseColor14();
+    void chooseColor15();
+    void chooseColor16();
+    void changeColor(quint8 numCol);
+    void changeColor1(QPoint p);
+    void changeColor2(QPoint p);
+    void changeColor3(QPoint p);
+    void changeColor4(QPoint p);
+    void changeColor5(QPoint p);
+    void changeColor6(QPoint p);
+    void changeColor7(QPoint p);
+    void changeColor8(QPoint p);
+    void changeColor9(QPoint p);
+    void changeColor10(QPoint p);
+    void changeColor11(QPoint p);
+    void changeColor12(QPoint p);
+    void changeColor13(QPoint p);
+    void changeColor14(QPoint p);
+    void changeColor15(QPoint p);
+    void changeColor16(QPoint p);
+    void updateScrollAreas(int dx);
+
+  private slots:
+    void slotProgressStarted(const QString &label, int maximum);
+    void slotProgressChanged(int value);
+    void slotProgressFinished();
+
+  private:
+    QWidget *buildBandBox();
+    QLayout *buildRightColumn();
+    QScrollArea *buildSideArea(QWidget *view);
+    void buildPaletteButtons(QGroupBox *box);
+    void fillSwatch(const QColor &color);
+    void connectScrollSync(bool on);
+
+    ProjectParams *params;
+    BandModel *model;
+    BandView *bandView;
+    BandLockersView *lockersView;
+    BandSelectorsView *selectorsView;
+    BandControl *control;
+    QLabel *warningIcon = nullptr;
+    QLabel *warningLabel = nullptr;
+    QScrollArea *bandArea = nullptr;
+    QScrollArea *lockersArea = nullptr;
+    QScrollArea *selectorsArea = nullptr;
+    QGroupBox *bandBox = nullptr;
+    QGroupBox *changePicksBox = nullptr;
+    QGroupBox *paletteBox = nullptr;
+    QRadioButton *colorRadio = nullptr;
+    QRadioButton *twistRadio = nullptr;
+    QLabel *colorSwatch = nullptr;
+    QPushButton **paletteButtons;
+    QProgressDialog *progress = nullptr;
+};

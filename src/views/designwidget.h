@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class BandWidget;
+class MovesWidget;
+class ProjectParams;
+class ThreadingWidget;
+
+// The design area of an open project: the band panel on the left, the rotations panel
+// above the threading panel on the right.
+class DesignWidget : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit DesignWidget(ProjectParams *params, QWidget *parent = nullptr);
+
+    BandWidget *getBandWidget() const { return bandWidget; }
+    ThreadingWidget *getThreadingWidget() const { return threadingWidget; }
+    MovesWidget *getMovesWidget() const { return movesWidget; }
+
+  public slots:
+    void updateForNewCreationMode();
+
+  private:
+    ProjectParams *params;
+    BandWidget *bandWidget;
+    ThreadingWidget *threadingWidget;
+    MovesWidget *movesWidget;
+};

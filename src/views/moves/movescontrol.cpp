@@ -1,0 +1,32 @@
+#include "views/moves/movescontrol.h"
+
+#include "document/projectparams.h"
+#include "models/movesmodel.h"
+#include "views/moves/moveslockersview.h"
+#include "views/moves/movesselectorsview.h"
+#include "views/moves/movesszview.h"
+#include "views/moves/movesview.h"
+
+MovesControl::MovesControl(ProjectParams *params, MovesModel *model, MovesView *view,
+                           MovesSelectorsView *selectors, MovesLockersView *lockers,
+                           MovesSZView *sz)
+    : QObject(nullptr), params(params), model(model), movesView(view), selectorsView(selectors),
+      lockersView(lockers), szView(sz)
+{
+    connect(sz, &MovesSZView::mountClicked, this, &MovesControl::mountClicked);
+    connect(sz, &MovesSZView::cycleClicked, this, &MovesControl::cycleClicked);
+    connect(selectors, &MovesSelectorsView::warpSelected, model, &MovesModel::selectMove);
+    connect(selectors, &MovesSelectorsView::allWarpsSelected, model, &MovesModel::selectAllMoves);
+    connect(lockers, &MovesLockersView::warpTotallyLocked, model, &MovesModel::totalLockMove);
+    connect(view, &MovesView::moveClicked, this, &MovesControl::slotSelectMove);
+}
+
+void MovesControl::slotSelectMove(int warpId, int moveId, bool rightButton)
+{
+    if (model->lockedMoves.value(warpId) || model->isVoidMove(warpId))
+        return;
+    if (rightButton)
+        model->putIdle(warpId, moveId);
+    else
+        model->toggleMove(warpId, moveId);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+
+class MovesLockersView;
+class MovesModel;
+class MovesSelectorsView;
+class MovesSZView;
+class MovesView;
+class ProjectParams;
+
+// Turns clicks on the rotation grid into edits and relays the mount and cyclic clicks.
+class MovesControl : public QObject
+{
+    Q_OBJECT
+
+  public:
+    MovesControl(ProjectParams *params, MovesModel *model, MovesView *view,
+                 MovesSelectorsView *selectors, MovesLockersView *lockers, MovesSZView *sz);
+
+  signals:
+    void mountClicked(int warpId);
+    void cycleClicked(int warpId);
+
+  private slots:
+    void slotSelectMove(int warpId, int moveId, bool rightButton);
+
+  private:
+    ProjectParams *params;
+    MovesModel *model;
+    MovesView *movesView;
+    MovesSelectorsView *selectorsView;
+    MovesLockersView *lockersView;
+    MovesSZView *szView;
+};

@@ -1,0 +1,121 @@
+#include "views/moves/movesszview.h"
+
+#include "document/projectparams.h"
+#include "models/movesmodel.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+QImage loadScaled(const QString &path, int side)
+{
+    const QImage image(path);
+    if (image.isNull() || side <= 0)
+        return image;
+    return image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+} // namespace
+
+MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *parent)
+    : QWidget(parent), params(params), model(model)
+{
+    w55 = QFontMetrics(QFont(QStringLiteral("Arial"), 10)).horizontalAdvance(QStringLiteral("55"));
+    const QFontMetrics large(QFont(QStringLiteral("Arial"), 12));
+    wZ = large.horizontalAdvance(QStringLiteral("Z"));
+    h12 = large.height();
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    computeGeometry();
+    cyclicImage = loadScaled(QStringLiteral(":/icons/pattern-cyclic.png"), icon);
+    uncyclicImage = loadScaled(QStringLiteral(":/icons/pattern-uncyclic.png"), icon);
+    resize(sizeHint());
+
+    connect(model, &MovesModel::moveChanged, this, &MovesSZView::updateMove);
+    connect(model, &MovesModel::allMovesChanged, this, &MovesSZView::updateView);
+}
+
+QSize MovesSZView::sizeHint() const
+{
+    return QSize(left + size * params->bandWidth + 10, h12 + size + 21);
+}
+
+QSize MovesSZView::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void MovesSZView::computeGeometry()
+{
+    size = params->moveSize;
+    icon = size - 4;
+    left = w55 + 15;
+    rowY = h12 + 15;
+}
+
+void MovesSZView::updateView()
+{
+    computeGeometry();
+    resize(sizeHint());
+    update();
+}
+
+void MovesSZView::updateMove(int)
+{
+    update();
+}
+
+void MovesSZView::updateCyclic(int)
+{
+    update();
+}
+
+bool MovesSZView::showsMount(int warpId) const
+{
+    if (params->creationMode == 2)
+        return true;
+    return params->creationMode == 1 && !model->isVoidMove(warpId);
+}
+
+bool MovesSZView::showsCyclic(int warpId) const
+{
+    return params->creationMode == 1 && params->allowNoCyclic &&
+           params->warpCompleted.value(warpId);
+}
+
+void MovesSZView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(QFont(QStringLiteral("Arial"), 12));
+    painter.setPen(QPen(Qt::black, 1));
+    for (int w = 0; w < params->bandWidth; ++w) {
+        if (!showsMount(w))
+            continue;
+        const QString letter =
+            params->warpMounts.value(w) == 0 ? QStringLiteral("S") : QStringLiteral("Z");
+        painter.drawText(left + (size - wZ) / 2 + w * size, h12 + 10, letter);
+    }
+    painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    for (int w = 0; w < params->bandWidth; ++w) {
+        if (!showsCyclic(w))
+            continue;
+        const int x = left + w * size;
+        painter.drawRect(QRect(QPoint(x + 1, rowY), QPoint(x + icon + 2, rowY + icon + 1)));
+        const bool cyclic = params->cyclicPatterns.value(w) == 1;
+        painter.drawImage(QPoint(x + (size - icon) / 2, rowY + (size - icon) / 2),
+                          cyclic ? cyclicImage : uncyclicImage);
+    }
+}
+
+void MovesSZView::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (pos.x() < left || pos.x() >= left + size * params->bandWidth)
+        return;
+    const int w = (pos.x() - left) / size;
+    if (pos.y() >= 10 && pos.y() <= h12 + 10 && showsMount(w))
+        emit mountClicked(w);
+    if (pos.y() >= rowY && pos.y() <= rowY + icon + 2 && showsCyclic(w))
+        emit cycleClicked(w);
+}

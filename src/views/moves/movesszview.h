@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+class MovesModel;
+class ProjectParams;
+
+// Per warp the card's mount letter and, when allowed, whether its pattern is cyclic.
+class MovesSZView : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    MovesSZView(ProjectParams *params, MovesModel *model, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int leftMargin() const { return left; }
+    int cyclicRowTop() const { return rowY; }
+    int mountBaseline() const { return h12 + 10; }
+    bool showsMount(int warpId) const;
+    bool showsCyclic(int warpId) const;
+
+  signals:
+    void mountClicked(int warpId);
+    void cycleClicked(int warpId);
+
+  public slots:
+    void updateView();
+    void updateMove(int warpId);
+    void updateCyclic(int warpId);
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+  private:
+    void computeGeometry();
+
+    ProjectParams *params;
+    MovesModel *model;
+    QImage cyclicImage;
+    QImage uncyclicImage;
+    int size = 20;
+    int icon = 16;
+    int left = 0;
+    int rowY = 0;
+    int w55 = 0;
+    int wZ = 0;
+    int h12 = 0;
+};

@@ -1,0 +1,128 @@
+#include "views/moves/movesview.h"
+
+#include "document/projectparams.h"
+#include "models/movesmodel.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+MovesView::MovesView(ProjectParams *params, MovesModel *model, QWidget *parent)
+    : QWidget(parent), params(params), model(model)
+{
+    w55 = QFontMetrics(QFont(QStringLiteral("Arial"), 10)).horizontalAdvance(QStringLiteral("55"));
+    h10 = QFontMetrics(QFont(QStringLiteral("Arial"), 10)).height();
+    const QFontMetrics small(QFont(QStringLiteral("Arial"), 7));
+    w55s = small.horizontalAdvance(QStringLiteral("55"));
+    h7 = small.height();
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    computeGeometry();
+    resize(sizeHint());
+
+    connect(model, &MovesModel::moveChanged, this, &MovesView::updateMove);
+    connect(model, &MovesModel::allMovesChanged, this, &MovesView::updateView);
+}
+
+QSize MovesView::sizeHint() const
+{
+    return QSize(left + size * params->bandWidth + 10, bottom + 10);
+}
+
+QSize MovesView::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void MovesView::computeGeometry()
+{
+    size = params->moveSize;
+    left = w55 + 15;
+    top = h7 + 15;
+    bottom = params->patternLength * size + h7 + 15;
+}
+
+void MovesView::updateView()
+{
+    computeGeometry();
+    resize(sizeHint());
+    update();
+}
+
+void MovesView::updateMove(int)
+{
+    update();
+}
+
+void MovesView::updateCyclic(int)
+{
+    update();
+}
+
+const quint8 *MovesView::shownMoves(int warpId) const
+{
+    if (params->creationMode != 1)
+        return model->moves.value(warpId);
+    if (params->warpMounts.value(warpId) == 1)
+        return model->movesForZ.value(warpId);
+    return model->movesForS.value(warpId);
+}
+
+void MovesView::paintCell(QPainter &painter, int warpId, int moveId, quint8 move)
+{
+    const int x = left + warpId * size;
+    const int y = bottom - (moveId + 1) * size;
+    painter.setPen(QPen(Qt::black, 2));
+    if (move == MovesModel::voidMove) {
+        painter.setBrush(QBrush(Qt::black, Qt::Dense6Pattern));
+    } else {
+        const int direction = (move & MovesModel::directionMask) >> 2;
+        if (direction == MovesModel::idle)
+            painter.setBrush(QBrush(Qt::green, Qt::SolidPattern));
+        else if (direction == MovesModel::backward)
+            painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
+        else
+            painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    }
+    painter.drawRect(x, y, size, size);
+    if (move != MovesModel::voidMove && (move & MovesModel::twistMask)) {
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(QBrush(Qt::red, Qt::SolidPattern));
+        painter.drawRect(x + (size - 6) / 2, y + (size - 6) / 2, 6, 6);
+    }
+}
+
+void MovesView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setFont(QFont(QStringLiteral("Arial"), 10));
+    for (int i = 0; i < params->patternLength; ++i)
+        painter.drawText(10, bottom - i * size - (size - h10) / 2, QString::number(i + 1));
+    painter.setFont(QFont(QStringLiteral("Arial"), 7));
+    for (int w = 0; w < params->bandWidth; ++w)
+        painter.drawText(left + (size - w55s) / 2 + w * size, h7 + 10, QString::number(w + 1));
+
+    for (int w = 0; w < params->bandWidth; ++w) {
+        const quint8 *list = shownMoves(w);
+        for (int i = 0; list && i < params->patternLength; ++i)
+            paintCell(painter, w, i, list[i]);
+    }
+}
+
+void MovesView::mousePressEvent(QMouseEvent *event)
+{
+    if (params->creationMode != 2)
+        return;
+    const QPoint pos = event->position().toPoint();
+    if (pos.x() < left || pos.x() >= left + size * params->bandWidth)
+        return;
+    if (pos.y() <= top || pos.y() > bottom)
+        return;
+    const int w = (pos.x() - left) / size;
+    const int i = (bottom - pos.y()) / size;
+    if (i >= params->patternLength)
+        return;
+    emit moveClicked(w, i, event->button() == Qt::RightButton);
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QWidget>
+
+class MovesModel;
+class ProjectParams;
+
+// The rotation grid of one pattern: a column per warp, the first pick at the bottom.
+class MovesView : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    MovesView(ProjectParams *params, MovesModel *model, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    int leftMargin() const { return left; }
+    int gridTopEdge() const { return top; }
+    int gridBottomEdge() const { return bottom; }
+    // The move list a warp shows in the current creation mode.
+    const quint8 *shownMoves(int warpId) const;
+
+  signals:
+    void moveClicked(int warpId, int pickId, bool rightButton);
+
+  public slots:
+    void updateView();
+    void updateMove(int warpId);
+    void updateCyclic(int warpId);
+
+  protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+  private:
+    void computeGeometry();
+    void paintCell(QPainter &painter, int warpId, int moveId, quint8 move);
+
+    ProjectParams *params;
+    MovesModel *model;
+    int size = 20;
+    int w55 = 0;
+    int w55s = 0;
+    int h7 = 0;
+    int h10 = 0;
+    int left = 0;
+    int top = 0;
+    int bottom = 0;
+};

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QWidget>
+
+class MovesControl;
+class MovesLockersView;
+class MovesModel;
+class MovesSelectorsView;
+class MovesSZView;
+class MovesView;
+class ProjectParams;
+class QCheckBox;
+class QGroupBox;
+class QPushButton;
+class QScrollArea;
+
+// The rotations panel: the rotation grid with its mount and cyclic row, the lock and
+// selection rows of rotations click mode, and the guessing options.
+class MovesWidget : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    explicit MovesWidget(ProjectParams *params, QWidget *parent = nullptr);
+    ~MovesWidget() override;
+
+    MovesModel *getModel() const { return model; }
+    MovesView *getMovesView() const { return movesView; }
+    MovesLockersView *getLockersView() const { return lockersView; }
+    MovesSelectorsView *getSelectorsView() const { return selectorsView; }
+    MovesSZView *getSZView() const { return szView; }
+    MovesControl *getControl() const { return control; }
+    QScrollArea *getMovesArea() const { return movesArea; }
+    QScrollArea *getLockersArea() const { return lockersArea; }
+    QScrollArea *getSelectorsArea() const { return selectorsArea; }
+    QScrollArea *getSZArea() const { return szArea; }
+    QCheckBox *getGuessCheck() const { return guessCheck; }
+    QCheckBox *getAllowCyclicCheck() const { return allowCyclicCheck; }
+    QPushButton *getRefreshButton() const { return refreshButton; }
+
+  signals:
+    void guessIdleToggled();
+    void allowCyclicToggled();
+    void refreshClicked();
+
+  public slots:
+    void updateForNewCreationMode();
+    void resizeScrollArea();
+
+  private slots:
+    void slotUpdateScrollAreas(int dx);
+    void slotUpdateGuessCheck();
+
+  private:
+    QScrollArea *buildSideArea(QWidget *view);
+    QLayout *buildTopRow();
+
+    ProjectParams *params;
+    MovesModel *model;
+    MovesView *movesView;
+    MovesLockersView *lockersView;
+    MovesSelectorsView *selectorsView;
+    MovesSZView *szView;
+    MovesControl *control;
+    QScrollArea *movesArea = nullptr;
+    QScrollArea *lockersArea = nullptr;
+    QScrollArea *selectorsArea = nullptr;
+    QScrollArea *szArea = nullptr;
+    QGroupBox *rotationsBox = nullptr;
+    QPushButton *refreshButton = nullptr;
+    QCheckBox *guessCheck = nullptr;
+    QCheckBox *allowCyclicCheck = nullptr;
+};

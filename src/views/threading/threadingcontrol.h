@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+class ProjectParams;
+class ThreadingModel;
+class ThreadingView;
+
+// Passes hole clicks and hole-count changes on to the threading model.
+class ThreadingControl : public QObject
+{
+    Q_OBJECT
+
+  public:
+    ThreadingControl(ProjectParams *params, ThreadingModel *model, ThreadingView *view);
+
+  private slots:
+    void slotSelectHole(int cardId, int holeId, bool rightButton);
+    void nbHolesChanged();
+
+  private:
+    ProjectParams *params;
+    ThreadingModel *model;
+    ThreadingView *threadingView;
+};

@@ -1,0 +1,131 @@
+#include "views/threading/threadingview.h"
+
+#include "document/projectparams.h"
+#include "models/threadingmodel.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+ThreadingView::ThreadingView(ProjectParams *params, ThreadingModel *model, QWidget *parent)
+    : QWidget(parent), params(params), model(model)
+{
+    const QFontMetrics small(QFont(QStringLiteral("Arial"), 7));
+    w55s = small.horizontalAdvance(QStringLiteral("55"));
+    h7 = small.height();
+    const QFontMetrics large(QFont(QStringLiteral("Arial"), 12));
+    wB = large.horizontalAdvance(QStringLiteral("B"));
+    wZ = large.horizontalAdvance(QStringLiteral("Z"));
+    h12 = large.height();
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    computeGeometry();
+    resize(sizeHint());
+
+    connect(model, &ThreadingModel::threadingChanged, this, &ThreadingView::updateCard);
+    connect(model, &ThreadingModel::allThreadingsChanged, this, &ThreadingView::updateView);
+}
+
+QSize ThreadingView::sizeHint() const
+{
+    return QSize(left + size * params->bandWidth + 10, gridBottom + h12 + 15);
+}
+
+QSize ThreadingView::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void ThreadingView::computeGeometry()
+{
+    size = params->threadSize;
+    left = wB + 15;
+    gridTop = h7 + 15;
+    gridBottom = gridTop + params->nbHoles * size;
+}
+
+void ThreadingView::updateView()
+{
+    computeGeometry();
+    resize(sizeHint());
+    update();
+}
+
+void ThreadingView::updateCard(int)
+{
+    update();
+}
+
+int ThreadingView::holeOfRow(int row) const
+{
+    return params->letteringType == params->numberingOrder ? row : params->nbHoles - 1 - row;
+}
+
+QChar ThreadingView::letterOfRow(int row) const
+{
+    const int index = params->numberingOrder == 2 ? row : params->nbHoles - 1 - row;
+    return QChar('A' + index);
+}
+
+const quint8 *ThreadingView::shownThreading(int cardId) const
+{
+    if (params->creationMode != 1)
+        return model->threading.value(cardId);
+    if (params->warpMounts.value(cardId) == 1)
+        return model->threadingForZ.value(cardId);
+    return model->threadingForS.value(cardId);
+}
+
+void ThreadingView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 2));
+    const QFont large(QStringLiteral("Arial"), 12);
+    painter.setFont(large);
+    for (int j = 0; j < params->nbHoles; ++j)
+        painter.drawText(10, gridTop + (j + 1) * size - 4, QString(letterOfRow(j)));
+
+    painter.setFont(QFont(QStringLiteral("Arial"), 7));
+    for (int c = 0; c < params->bandWidth; ++c)
+        painter.drawText(left + (size - w55s) / 2 + c * size, h7 + 10, QString::number(c + 1));
+
+    const QBrush empty(Qt::black, Qt::Dense6Pattern);
+    for (int c = 0; c < params->bandWidth; ++c) {
+        const quint8 *holes = shownThreading(c);
+        for (int j = 0; j < params->nbHoles && holes; ++j) {
+            const int colour = holes[holeOfRow(j)];
+            if (colour != 0 && colour <= params->palette.size())
+                painter.setBrush(params->palette.at(colour - 1));
+            else
+                painter.setBrush(empty);
+            painter.drawRect(left + c * size, gridTop + j * size, size, size);
+        }
+    }
+
+    painter.setFont(large);
+    for (int c = 0; c < params->bandWidth; ++c) {
+        if (!params->warpCompleted.value(c))
+            continue;
+        const QString mount =
+            params->warpMounts.value(c) == 0 ? QStringLiteral("S") : QStringLiteral("Z");
+        painter.drawText(left + (size - wZ) / 2 + c * size, gridBottom + h12 + 5, mount);
+    }
+}
+
+void ThreadingView::mousePressEvent(QMouseEvent *event)
+{
+    if (params->creationMode != 2)
+        return;
+    const QPoint pos = event->position().toPoint();
+    if (pos.x() < left || pos.x() >= left + size * params->bandWidth)
+        return;
+    if (pos.y() < gridTop || pos.y() > gridBottom)
+        return;
+    const int card = (pos.x() - left) / size;
+    const int hole =
+        params->numberingOrder == 2 ? (pos.y() - gridTop) / size : (gridBottom - pos.y()) / size;
+    if (hole < 0 || hole >= params->nbHoles)
+        return;
+    emit holeClicked(card, hole, event->button() == Qt::RightButton);
+}

@@ -1,0 +1,111 @@
+#include "views/threading/threadingwidget.h"
+
+#include "document/projectparams.h"
+#include "models/threadingmodel.h"
+#include "views/threading/threadingcontrol.h"
+#include "views/threading/threadingview.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+ThreadingWidget::ThreadingWidget(ProjectParams *params, QWidget *parent)
+    : QWidget(parent), params(params),
+      clockwisePixmap(new QPixmap(QStringLiteral(":/icons/card-mount-hor.png"))),
+      antiClockwisePixmap(new QPixmap(QStringLiteral(":/icons/card-mount-antihor.png")))
+{
+    model = new ThreadingModel(params);
+    threadingView = new ThreadingView(params, model);
+    control = new ThreadingControl(params, model, threadingView);
+
+    threadingArea = new QScrollArea();
+    threadingArea->setWidget(threadingView);
+    threadingArea->setBackgroundRole(QPalette::Dark);
+    threadingArea->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    threadingArea->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    resizeScrollArea();
+
+    threadingBox = new QGroupBox(tr("Threading"));
+    auto *boxLayout = new QVBoxLayout(threadingBox);
+    boxLayout->addLayout(buildSettingsRow());
+    boxLayout->addWidget(threadingArea);
+    auto *layout = new QHBoxLayout(this);
+    layout->addWidget(threadingBox);
+
+    connect(clockwiseRadio, &QRadioButton::clicked, this, &ThreadingWidget::changeLetteringType);
+    connect(antiClockwiseRadio, &QRadioButton::clicked, this,
+            &ThreadingWidget::changeLetteringType);
+    connect(ascendingRadio, &QRadioButton::clicked, this, &ThreadingWidget::changeLetteringOrder);
+    connect(descendingRadio, &QRadioButton::clicked, this, &ThreadingWidget::changeLetteringOrder);
+    connect(params, &ProjectParams::bandWidthChanged, this, &ThreadingWidget::resizeScrollArea);
+}
+
+ThreadingWidget::~ThreadingWidget()
+{
+    delete clockwisePixmap;
+    delete antiClockwisePixmap;
+    model->deleteLater();
+    control->deleteLater();
+}
+
+QLayout *ThreadingWidget::buildSettingsRow()
+{
+    antiClockwiseRadio = new QRadioButton(tr("anti-clockwise [e.g. tolvane]"));
+    clockwiseRadio = new QRadioButton(tr("clockwise"));
+    auto *numberingBox = new QGroupBox(tr("Holes numbering"));
+    auto *numberingLayout = new QVBoxLayout(numberingBox);
+    numberingLayout->addWidget(antiClockwiseRadio);
+    numberingLayout->addWidget(clockwiseRadio);
+
+    ascendingRadio = new QRadioButton(tr("ascending"));
+    descendingRadio = new QRadioButton(tr("descending"));
+    auto *orderBox = new QGroupBox(tr("Numbering order"));
+    auto *orderLayout = new QVBoxLayout(orderBox);
+    orderLayout->addWidget(ascendingRadio);
+    orderLayout->addWidget(descendingRadio);
+
+    mountPicture = new QLabel();
+    const bool antiClockwise = params->letteringType == 2;
+    antiClockwiseRadio->setChecked(antiClockwise);
+    clockwiseRadio->setChecked(!antiClockwise);
+    mountPicture->setPixmap(antiClockwise ? *antiClockwisePixmap : *clockwisePixmap);
+    descendingRadio->setChecked(params->numberingOrder == 1);
+    ascendingRadio->setChecked(params->numberingOrder != 1);
+
+    auto *row = new QHBoxLayout();
+    row->addWidget(numberingBox);
+    row->addWidget(mountPicture);
+    row->addWidget(orderBox);
+    return row;
+}
+
+void ThreadingWidget::updateForNewCreationMode()
+{
+    model->updateForNewCreationMode();
+    threadingView->update();
+}
+
+void ThreadingWidget::changeLetteringType()
+{
+    const bool clockwise = clockwiseRadio->isChecked();
+    mountPicture->setPixmap(clockwise ? *clockwisePixmap : *antiClockwisePixmap);
+    if (clockwise != (params->letteringType == 1))
+        emit letteringTypeChanged();
+}
+
+void ThreadingWidget::changeLetteringOrder()
+{
+    if (descendingRadio->isChecked() != (params->numberingOrder == 1))
+        emit letteringOrderChanged();
+}
+
+void ThreadingWidget::resizeScrollArea()
+{
+    const int width = threadingView->sizeHint().width();
+    threadingArea->setMinimumWidth(width < 500 ? width + 25 : width / 2);
+    threadingArea->setMaximumWidth(width + 25);
+}

@@ -1,0 +1,411 @@
+#include "document/projectparams.h"
+#include "models/bandmodel.h"
+#include "paneltestutils.h"
+#include "views/band/bandcontrol.h"
+#include "views/band/bandlockersview.h"
+#include "views/band/bandselectorsview.h"
+#include "views/band/bandview.h"
+#include "views/band/bandwidget.h"
+
+#include <QColorDialog>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using paneltest::setUpProject;
+
+// Collects the regions a widget is asked to repaint.
+class PaintRecorder : public QObject
+{
+  public:
+    explicit PaintRecorder(QRegion *region) : region(region) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            *region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+  private:
+    QRegion *region;
+};
+
+class TestBandPanel : public QObject
+{
+    Q_OBJECT
+
+  private:
+    ProjectParams params;
+    BandWidget *panel = nullptr;
+    BandModel *model() const { return panel->getModel(); }
+    BandView *view() const { return panel->getBandView(); }
+
+    // The middle of pick k of warp w, inside its outline whatever its slant.
+    QPoint pickCentre(int w, int k) const
+    {
+        return QPoint(view()->leftMargin() + w * params.pickWidth + params.pickWidth / 2,
+                      view()->bottomEdge() - k * params.pickBaseLength -
+                          params.pickTotalLength / 2);
+    }
+    quint16 cell(int w, int k) const { return model()->warps.at(w)->at(k); }
+    void click(int w, int k, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(view(), button, Qt::NoModifier, pickCentre(w, k));
+    }
+    void makePanel(int width, int holes, int length, int repeats)
+    {
+        delete panel;
+        setUpProject(params, width, holes, length, repeats);
+        panel = new BandWidget(&params);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+    }
+
+  private slots:
+    void initTestCase() { loadIconResources(); }
+    void init() { makePanel(3, 4, 4, 3); }
+    void cleanup()
+    {
+        delete panel;
+        panel = nullptr;
+    }
+
+    void pickNumbersRestartEachRepeat()
+    {
+        QStringList numbers;
+        for (int k = 1; k < params.totalPicks; ++k)
+            numbers << view()->pickNumber(k);
+        QCOMPARE(numbers.join(','), QStringLiteral("1,2,3,4,1,2,3,4,1,2,3,4"));
+    }
+
+    void sizeFollowsTheBand()
+    {
+        const int left = view()->leftMargin();
+        QCOMPARE(view()->bottomEdge(), 12 * 25 + 50 + 5);
+        QCOMPARE(view()->sizeHint(), QSize(left + 20 * 3 + 10, view()->bottomEdge() + 10));
+        QCOMPARE(view()->size(), view()->sizeHint());
+        QCOMPARE(view()->warpRect(1),
+                 QRect(QPoint(left + 20 - 2, 5), QPoint(left + 40 + 1, view()->bottomEdge() - 1)));
+    }
+
+    void pressReportsWarpAndPick_data()
+    {
+        QTest::addColumn<int>("warp");
+        QTest::addColumn<int>("pick");
+        QTest::newRow("first pick") << 0 << 1;
+        QTest::newRow("middle") << 1 << 6;
+        QTest::newRow("last pick") << 2 << 12;
+    }
+    void pressReportsWarpAndPick()
+    {
+        QFETCH(int, warp);
+        QFETCH(int, pick);
+        QSignalSpy spy(view(), &BandView::pickClicked);
+        QTest::mouseClick(view(), Qt::RightButton, Qt::NoModifier, pickCentre(warp, pick));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), warp);
+        QCOMPARE(spy.at(0).at(1).toInt(), pick);
+        QCOMPARE(spy.at(0).at(2).toBool(), true);
+    }
+
+    void pressesThatSelectNoPick_data()
+    {
+        QTest::addColumn<QPoint>("offset");
+        // Offsets from the bottom-left corner of warp 0 (x right, y up).
+        QTest::newRow("cell 0 only") << QPoint(2, 3);
+        QTest::newRow("left of the band") << QPoint(-3, 60);
+        QTest::newRow("right of the band") << QPoint(3 * 20 + 1, 60);
+        QTest::newRow("below the band") << QPoint(10, -3);
+    }
+    void pressesThatSelectNoPick()
+    {
+        QFETCH(QPoint, offset);
+        QSignalSpy spy(view(), &BandView::pickClicked);
+        const QPoint at(view()->leftMargin() + offset.x(), view()->bottomEdge() - offset.y());
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, at);
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void sharedEdgeIsNoDeadLine()
+    {
+        params.setPickAppearence(20, 20, 40);
+        view()->updateView();
+        // With these sizes the edge between picks 3 and 4 crosses the column's middle at
+        // a = 3 * 20 + 20 + 10: a press right on it still selects one of the two picks, the
+        // first outline found from the bottom that holds the point.
+        const QPoint onEdge(view()->leftMargin() + 10, view()->bottomEdge() - 90);
+        QSignalSpy spy(view(), &BandView::pickClicked);
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, onEdge);
+        QCOMPARE(spy.count(), 1);
+        const int pick = spy.at(0).at(1).toInt();
+        QVERIFY(pick == 3 || pick == 4);
+        QVERIFY(view()->pickPath(0, pick)->contains(onEdge));
+        if (pick == 4)
+            QVERIFY(!view()->pickPath(0, 3)->contains(onEdge));
+    }
+
+    void bandIsReadOnlyInRotationsMode()
+    {
+        params.creationMode = 2;
+        QSignalSpy spy(view(), &BandView::pickClicked);
+        click(0, 1);
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void colourModeColoursOnLeftAndTwistsOnRight()
+    {
+        params.setCurrentColor(2);
+        click(1, 2);
+        for (int k : {2, 6, 10})
+            QCOMPARE(cell(1, k) & 0x3F, 3);
+        QCOMPARE(cell(1, 3) & 0x3F, 0);
+        QCOMPARE(cell(0, 2) & 0x3F, 0);
+
+        click(1, 3, Qt::RightButton);
+        QVERIFY(cell(1, 3) & 0x40);
+        QCOMPARE(cell(1, 3) & 0x3F, 0);
+    }
+
+    void twistModeSwapsTheButtons()
+    {
+        paneltest::clickButton(panel->getTwistRadio());
+        QCOMPARE(panel->getControl()->clickMode(), 1);
+        params.setCurrentColor(4);
+        click(0, 1);
+        QVERIFY(cell(0, 1) & 0x40);
+        QCOMPARE(cell(0, 1) & 0x3F, 0);
+        click(0, 2, Qt::RightButton);
+        QCOMPARE(cell(0, 2) & 0x3F, 5);
+        QVERIFY(!(cell(0, 2) & 0x40));
+    }
+
+    void shapeLockedWarpIsColouredButNotTwisted()
+    {
+        model()->shapeLockWarp(0);
+        click(0, 1, Qt::RightButton);
+        QVERIFY(!(cell(0, 1) & 0x40));
+        paneltest::clickButton(panel->getTwistRadio());
+        click(0, 1);
+        QVERIFY(!(cell(0, 1) & 0x40));
+        click(0, 1, Qt::RightButton);
+        QCOMPARE(cell(0, 1) & 0x3F, 1);
+    }
+
+    void totallyLockedWarpIgnoresClicks()
+    {
+        model()->totalLockWarp(2);
+        const QList<quint16> before = *model()->warps.at(2);
+        click(2, 1);
+        click(2, 2, Qt::RightButton);
+        QCOMPARE(*model()->warps.at(2), before);
+    }
+
+    void clickRepaintsOnlyTheWarpColumn()
+    {
+        QCoreApplication::processEvents();
+        QRegion painted;
+        PaintRecorder recorder(&painted);
+        view()->installEventFilter(&recorder);
+        params.modified = false;
+        params.setCurrentColor(5);
+        click(1, 1);
+        QTRY_VERIFY(!painted.isEmpty());
+        QVERIFY(params.modified);
+        QVERIFY(view()->warpRect(1).contains(painted.boundingRect()));
+        // What is shown afterwards is what a full redraw gives.
+        const QImage afterClick = view()->grab().toImage();
+        view()->updateView();
+        QCOMPARE(view()->grab().toImage(), afterClick);
+    }
+
+    void lockBoxesToggleLocks()
+    {
+        BandLockersView *lockers = panel->getLockersView();
+        const int left = view()->leftMargin();
+        QTest::mouseClick(lockers, Qt::LeftButton, Qt::NoModifier, QPoint(left + 20 + 10, 15));
+        QVERIFY(model()->totalLocks.at(1));
+        QVERIFY(model()->shapeLocks.at(1));
+        QTest::mouseClick(lockers, Qt::LeftButton, Qt::NoModifier, QPoint(left + 10, 20 + 9 + 5));
+        QVERIFY(model()->shapeLocks.at(0));
+        QVERIFY(!model()->totalLocks.at(0));
+        // Beside the box, in the gap between two columns.
+        QTest::mouseClick(lockers, Qt::LeftButton, Qt::NoModifier, QPoint(left + 40 + 1, 15));
+        QVERIFY(!model()->totalLocks.at(2));
+    }
+
+    void selectionBoxes()
+    {
+        BandSelectorsView *selectors = panel->getSelectorsView();
+        const int left = view()->leftMargin();
+        const int y = selectors->rowTop() + 5;
+        model()->totalLockWarp(0);
+        model()->shapeLockWarp(1);
+        // Inside each box, away from the cross of a selection.
+        const QImage boxes = selectors->grab().toImage();
+        QCOMPARE(boxes.pixelColor(left + 10, y - 3), QColor(Qt::black));
+        QCOMPARE(boxes.pixelColor(left + 30, y - 3), QColor(Qt::gray));
+        QCOMPARE(boxes.pixelColor(left + 50, y - 3), selectors->palette().color(QPalette::Base));
+        QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(left + 10, y));
+        QVERIFY(!model()->selectedWarps.at(0));
+        QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(left + 30, y));
+        QVERIFY(model()->selectedWarps.at(1));
+        QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(15, y));
+        QVERIFY(model()->allSelected);
+        QVERIFY(model()->selectedWarps.at(2));
+    }
+
+    void bandAreaMinimumWidth_data()
+    {
+        QTest::addColumn<int>("warps");
+        QTest::newRow("narrow") << 3;
+        QTest::newRow("wide") << 40;
+    }
+    void bandAreaMinimumWidth()
+    {
+        QFETCH(int, warps);
+        makePanel(warps, 4, 4, 3);
+        const int width = view()->sizeHint().width();
+        const int expected = width < 500 ? width + 25 : width / 2;
+        QCOMPARE(panel->getBandArea()->minimumWidth(), expected);
+        QCOMPARE(width >= 500, warps == 40);
+    }
+
+    void sideRowsFollowTheBandScroll()
+    {
+        makePanel(60, 4, 4, 3);
+        panel->resize(600, 500);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QScrollBar *bar = panel->getBandArea()->horizontalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        QCOMPARE(panel->getLockersArea()->horizontalScrollBar()->value(), bar->maximum());
+        QCOMPARE(panel->getSelectorsArea()->horizontalScrollBar()->value(), bar->maximum());
+    }
+
+    void creationModeHidesSideRows()
+    {
+        panel->show();
+        params.creationMode = 2;
+        panel->updateForNewCreationMode();
+        QVERIFY(panel->getLockersArea()->isHidden());
+        QVERIFY(panel->getSelectorsArea()->isHidden());
+        params.creationMode = 1;
+        panel->updateForNewCreationMode();
+        QVERIFY(!panel->getLockersArea()->isHidden());
+        QVERIFY(!panel->getSelectorsArea()->isHidden());
+    }
+
+    void paletteButtonChoosesColourAndReturnsToColourMode()
+    {
+        paneltest::clickButton(panel->getTwistRadio());
+        QSignalSpy spy(panel, &BandWidget::currentColorChanged);
+        QTest::mouseClick(panel->getPaletteButton(2), Qt::LeftButton);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).value<quint8>(), quint8(2));
+        QVERIFY(panel->getColorRadio()->isChecked());
+        QCOMPARE(panel->getControl()->clickMode(), 0);
+        QCOMPARE(panel->getColorSwatch()->pixmap().toImage().pixelColor(8, 8),
+                 params.palette.at(2));
+    }
+
+    void everyPaletteButtonReportsItsOwnEntry()
+    {
+        QSignalSpy spy(panel, &BandWidget::currentColorChanged);
+        for (int i = 0; i < BandWidget::paletteSize; ++i)
+            QTest::mouseClick(panel->getPaletteButton(i), Qt::LeftButton);
+        QCOMPARE(spy.count(), BandWidget::paletteSize);
+        for (int i = 0; i < BandWidget::paletteSize; ++i)
+            QCOMPARE(spy.at(i).at(0).value<quint8>(), quint8(i));
+    }
+
+    void colourDialog_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("swatchChanges");
+        QTest::newRow("current colour") << 0 << true << true;
+        QTest::newRow("other colour") << 5 << true << false;
+        QTest::newRow("cancelled") << 0 << false << false;
+    }
+    void colourDialog()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, accept);
+        QFETCH(bool, swatchChanges);
+        const QColor chosen(10, 200, 30);
+        const QColor swatchBefore = panel->getColorSwatch()->pixmap().toImage().pixelColor(8, 8);
+        paneltest::answerNextModal([accept, chosen](QWidget *modal) {
+            auto *dialog = qobject_cast<QColorDialog *>(modal);
+            QVERIFY(dialog);
+            dialog->setCurrentColor(chosen);
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        QSignalSpy spy(panel, &BandWidget::paletteChanged);
+        emit panel->getPaletteButton(button)->customContextMenuRequested(QPoint(1, 1));
+        QCOMPARE(spy.count(), accept ? 1 : 0);
+        if (accept) {
+            QCOMPARE(spy.at(0).at(0).value<quint8>(), quint8(button));
+            QCOMPARE(spy.at(0).at(1).value<QColor>(), chosen);
+        }
+        const QColor swatch = panel->getColorSwatch()->pixmap().toImage().pixelColor(8, 8);
+        QCOMPARE(swatch, swatchChanges ? chosen : swatchBefore);
+    }
+
+    void refreshShowsProgressWithoutCancel()
+    {
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        params.setCurrentColor(1);
+        for (int w = 0; w < 2; ++w)
+            model()->colorWarp(w);
+        QString label;
+        bool cancelShown = true;
+        bool modal = false;
+        connect(model(), &BandModel::progressChanged, this, [&] {
+            auto *dialog = panel->findChild<QProgressDialog *>();
+            if (!dialog)
+                return;
+            label = dialog->labelText();
+            cancelShown = !dialog->findChildren<QPushButton *>().isEmpty();
+            modal = dialog->windowModality() == Qt::WindowModal;
+        });
+        model()->refresh(true);
+        QCOMPARE(label, QStringLiteral("Computing solutions..."));
+        QVERIFY(!cancelShown);
+        QVERIFY(modal);
+        QTRY_VERIFY(panel->findChildren<QProgressDialog *>().isEmpty());
+    }
+
+    void paintsWithoutFault()
+    {
+        params.setCurrentColor(3);
+        click(0, 1);
+        click(1, 2, Qt::RightButton);
+        const QImage plain = view()->grab().toImage();
+        params.setWarpLettering(0, true);
+        view()->updateLettering(0);
+        const QImage lettered = view()->grab().toImage();
+        QVERIFY(lettered != plain);
+        // Letters are drawn inside warp 0's column only.
+        const QRect column = view()->warpRect(0);
+        for (int y = 0; y < plain.height(); y += 3) {
+            for (int x = 0; x < plain.width(); x += 3) {
+                if (!column.contains(x, y))
+                    QCOMPARE(lettered.pixel(x, y), plain.pixel(x, y));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(TestBandPanel)
+#include "tst_bandpanel.moc"

@@ -1,0 +1,544 @@
+#include "control/dispatchcontrol.h"
+#include "document/projectparams.h"
+#include "guess/patternguesser.h"
+#include "models/bandmodel.h"
+#include "models/movesmodel.h"
+#include "models/threadingmodel.h"
+#include "paneltestutils.h"
+#include "views/band/bandlockersview.h"
+#include "views/band/bandview.h"
+#include "views/band/bandwidget.h"
+#include "views/designwidget.h"
+#include "views/moves/movesszview.h"
+#include "views/moves/movesview.h"
+#include "views/moves/moveswidget.h"
+#include "views/threading/threadingview.h"
+#include "views/threading/threadingwidget.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+
+using paneltest::setUpProject;
+
+namespace {
+int colourOf(quint16 cell)
+{
+    return cell & 0x3F;
+}
+bool slantOf(quint16 cell)
+{
+    return cell & 0x40;
+}
+QChar letterOf(quint16 cell)
+{
+    return QChar('A' + (cell >> 8));
+}
+int direction(quint8 move)
+{
+    return (move >> 2) & 3;
+}
+} // namespace
+
+class TestDispatchControl : public QObject
+{
+    Q_OBJECT
+
+  private:
+    ProjectParams *params = nullptr;
+    PatternGuesser *guesser = nullptr;
+    DispatchControl *dispatch = nullptr;
+    DesignWidget *design = nullptr;
+
+    BandWidget *bandPanel() const { return design->getBandWidget(); }
+    MovesWidget *movesPanel() const { return design->getMovesWidget(); }
+    ThreadingWidget *threadingPanel() const { return design->getThreadingWidget(); }
+    BandModel *band() const { return bandPanel()->getModel(); }
+    MovesModel *moves() const { return movesPanel()->getModel(); }
+    ThreadingModel *threading() const { return threadingPanel()->getModel(); }
+    quint16 cell(int w, int k) const { return band()->warps.at(w)->at(k); }
+
+    void openProject(int width, int holes, int length, int repeats)
+    {
+        closeProject();
+        setUpProject(*params, width, holes, length, repeats);
+        design = new DesignWidget(params);
+        dispatch->setDesignWidget(design);
+        design->show();
+        QVERIFY(QTest::qWaitForWindowExposed(design));
+    }
+    void closeProject()
+    {
+        if (!design)
+            return;
+        dispatch->clearDesignWidget();
+        delete design;
+        design = nullptr;
+    }
+
+    QPoint pickCentre(int w, int k) const
+    {
+        const BandView *view = bandPanel()->getBandView();
+        return QPoint(view->leftMargin() + w * params->pickWidth + params->pickWidth / 2,
+                      view->bottomEdge() - k * params->pickBaseLength -
+                          params->pickTotalLength / 2);
+    }
+    void clickPick(int w, int k, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(bandPanel()->getBandView(), button, Qt::NoModifier, pickCentre(w, k));
+    }
+    void choosePaletteColour(int colorId)
+    {
+        QTest::mouseClick(bandPanel()->getPaletteButton(colorId), Qt::LeftButton);
+    }
+    // Paints one pattern position after the other with the given palette colours; the
+    // default colouring style spreads every click over all repeats.
+    void paintWarp(int w, const QList<int> &colours)
+    {
+        for (int position = 0; position < colours.size(); ++position) {
+            choosePaletteColour(colours.at(position));
+            clickPick(w, position + 1);
+        }
+    }
+    QString letters(int w, int first, int count) const
+    {
+        QString text;
+        for (int k = first; k < first + count; ++k)
+            text += letterOf(cell(w, k));
+        return text;
+    }
+    void clickMoveCell(int w, int i, Qt::MouseButton button)
+    {
+        MovesView *view = movesPanel()->getMovesView();
+        const int size = params->moveSize;
+        QTest::mouseClick(view, button, Qt::NoModifier,
+                          QPoint(view->leftMargin() + w * size + size / 2,
+                                 view->gridBottomEdge() - i * size - size / 2));
+    }
+    void clickMount(int w)
+    {
+        MovesSZView *sz = movesPanel()->getSZView();
+        QTest::mouseClick(sz, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(sz->leftMargin() + w * params->moveSize + params->moveSize / 2,
+                                 sz->mountBaseline() - 3));
+    }
+    // A 4-hole project whose warp 0 is painted in four colours, all picks slanted alike:
+    // an S card turning forward shows holes D, C, B, A in turn.
+    void openPaintedProject()
+    {
+        openProject(2, 4, 4, 3);
+        paintWarp(0, {2, 3, 4, 5});
+    }
+
+  private slots:
+    void initTestCase() { loadIconResources(); }
+    void init()
+    {
+        params = new ProjectParams();
+        guesser = new PatternGuesser(params);
+        dispatch = new DispatchControl(params, guesser);
+    }
+    void cleanup()
+    {
+        closeProject();
+        delete dispatch;
+        delete guesser;
+        delete params;
+    }
+
+    void completingAWarpGuessesIt_data()
+    {
+        QTest::addColumn<QList<int>>("twisted");
+        QTest::addColumn<QList<int>>("colours");
+        QTest::addColumn<QList<int>>("directionsS");
+        QTest::addColumn<QString>("lettersS");
+        QTest::addColumn<QString>("lettersZ");
+        QTest::addColumn<QList<int>>("holesS");
+        QTest::newRow("four colours, one slant")
+            << QList<int>{} << QList<int>{2, 3, 4, 5} << QList<int>{0, 0, 0, 0} << "DCBA"
+            << "ABCD" << QList<int>{6, 5, 4, 3};
+        // Picks 3 and 4 twisted: the S card goes forward twice then back twice, showing
+        // D, C, C, D; holes A and B carry no colour of the band.
+        QTest::newRow("two colours, reversed")
+            << QList<int>{3, 4} << QList<int>{2, 3, 3, 2} << QList<int>{0, 0, 1, 1} << "DCCD"
+            << "ABBA" << QList<int>{-1, -1, 4, 3};
+    }
+    void completingAWarpGuessesIt()
+    {
+        QFETCH(QList<int>, twisted);
+        QFETCH(QList<int>, colours);
+        QFETCH(QList<int>, directionsS);
+        QFETCH(QString, lettersS);
+        QFETCH(QString, lettersZ);
+        QFETCH(QList<int>, holesS);
+        openProject(2, 4, 4, 3);
+        for (int pick : twisted)
+            clickPick(0, pick, Qt::RightButton);
+        for (int i = 0; i < twisted.size(); ++i)
+            QVERIFY(slantOf(cell(0, twisted.at(i))));
+
+        // Without reversals, every pattern position takes its own click.
+        if (twisted.isEmpty()) {
+            paintWarp(0, colours.mid(0, 3));
+            QVERIFY(!params->warpCompleted.at(0));
+            QVERIFY(moves()->isVoidMove(0));
+            QVERIFY(!movesPanel()->getSZView()->showsMount(0));
+        }
+        paintWarp(0, colours);
+
+        QVERIFY(params->warpCompleted.at(0));
+        QVERIFY(!moves()->isVoidMove(0));
+        QVERIFY(movesPanel()->getSZView()->showsMount(0));
+        QCOMPARE(int(params->warpMounts.at(0)), 0);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(direction(moves()->movesForS.at(0)[i]), directionsS.at(i));
+        for (int h = 0; h < 4; ++h) {
+            if (holesS.at(h) >= 0)
+                QCOMPARE(int(threading()->threadingForS.at(0)[h]), holesS.at(h));
+        }
+        for (int repeat = 0; repeat < 3; ++repeat)
+            QCOMPARE(letters(0, 1 + 4 * repeat, 4), lettersS);
+        // The untouched warp has no guess.
+        QVERIFY(moves()->isVoidMove(1));
+
+        clickMount(0);
+        QCOMPARE(int(params->warpMounts.at(0)), 1);
+        QCOMPARE(letters(0, 1, 4), lettersZ);
+        QCOMPARE(threadingPanel()->getThreadingView()->shownThreading(0),
+                 threading()->threadingForZ.at(0));
+        clickMount(0);
+        QCOMPARE(letters(0, 1, 4), lettersS);
+    }
+
+    void moreColoursThanHolesStartNoGuess()
+    {
+        openProject(1, 3, 4, 3);
+        paintWarp(0, {1, 2, 3, 4});
+        QCOMPARE(band()->nbColoredPicks.at(0), quint16(12));
+        QVERIFY(moves()->isVoidMove(0));
+    }
+
+    void rotationsClickModeRebuildsTheBand()
+    {
+        openPaintedProject();
+        dispatch->toggleCreationMode();
+        QCOMPARE(int(params->creationMode), 2);
+        QVERIFY(bandPanel()->getLockersArea()->isHidden());
+        QVERIFY(bandPanel()->getSelectorsArea()->isHidden());
+        QVERIFY(!movesPanel()->getLockersArea()->isHidden());
+        QVERIFY(movesPanel()->getRefreshButton()->isHidden());
+
+        // F, B, F, F with the threading D = 3, C = 4, B = 5, A = 6: the backward turn
+        // reverses the card, so picks 1 to 3 show hole D.
+        clickMoveCell(0, 1, Qt::LeftButton);
+        QCOMPARE(direction(moves()->moves.at(0)[1]), int(MovesModel::backward));
+        const QList<int> expected{3, 3, 3, 4, 5, 5, 5, 6, 3, 3, 3, 4};
+        for (int k = 1; k <= 12; ++k)
+            QCOMPARE(colourOf(cell(0, k)), expected.at(k - 1));
+        QVERIFY(slantOf(cell(0, 2)));
+        QVERIFY(!slantOf(cell(0, 3)));
+
+        // Idle: pick 2 repeats pick 1.
+        clickMoveCell(0, 1, Qt::RightButton);
+        QCOMPARE(direction(moves()->moves.at(0)[1]), int(MovesModel::idle));
+        QCOMPARE(cell(0, 2) & 0xFF7F, cell(0, 1) & 0xFF7F);
+    }
+
+    void backToBandClickMode()
+    {
+        openPaintedProject();
+        dispatch->toggleCreationMode();
+        clickMoveCell(0, 1, Qt::LeftButton);
+        dispatch->toggleCreationMode();
+        QCOMPARE(int(params->creationMode), 1);
+        QVERIFY(!bandPanel()->getLockersArea()->isHidden());
+        QVERIFY(!bandPanel()->getSelectorsArea()->isHidden());
+        QVERIFY(movesPanel()->getLockersArea()->isHidden());
+        // The edited rotations become the S rotations, their mirror the Z ones.
+        QCOMPARE(direction(moves()->movesForS.at(0)[1]), int(MovesModel::backward));
+        QCOMPARE(direction(moves()->movesForZ.at(0)[1]), int(MovesModel::forward));
+        QCOMPARE(direction(moves()->movesForZ.at(0)[0]), int(MovesModel::backward));
+    }
+
+    void holeClickRecoloursTheHoleAndItsPicks()
+    {
+        openPaintedProject();
+        dispatch->toggleCreationMode();
+        choosePaletteColour(6);
+        ThreadingView *view = threadingPanel()->getThreadingView();
+        const int size = params->threadSize;
+        // The top row is hole A, shown by picks 4, 8 and 12.
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(view->leftMargin() + size / 2, view->gridTopEdge() + size / 2));
+        QCOMPARE(int(threading()->threading.at(0)[0]), 7);
+        for (int k = 1; k <= 12; ++k)
+            QCOMPARE(colourOf(cell(0, k)) == 7, k % 4 == 0);
+    }
+
+    void lockedOrVoidWarpsIgnoreRotationClicks()
+    {
+        openPaintedProject();
+        dispatch->toggleCreationMode();
+        const QList<quint16> warp1 = *band()->warps.at(1);
+        clickMoveCell(1, 0, Qt::LeftButton);
+        QCOMPARE(*band()->warps.at(1), warp1);
+        moves()->totalLockMove(0);
+        const QList<quint16> warp0 = *band()->warps.at(0);
+        clickMoveCell(0, 0, Qt::LeftButton);
+        clickMoveCell(0, 2, Qt::RightButton);
+        QCOMPARE(*band()->warps.at(0), warp0);
+    }
+
+    void copyMovesFromAVoidWarpChangesNothing()
+    {
+        openPaintedProject();
+        dispatch->toggleCreationMode();
+        params->toggleWarpMount(0);
+        const QByteArray before(reinterpret_cast<char *>(moves()->moves.at(0)), 4);
+        const QList<quint16> band0 = *band()->warps.at(0);
+        dispatch->copyMoves(1, 0, true);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(moves()->moves.at(0)), 4), before);
+        QCOMPARE(*band()->warps.at(0), band0);
+        QCOMPARE(int(params->warpMounts.at(0)), 1);
+    }
+
+    void copyMovesWithTwistBetweenSWarpsMakesZ()
+    {
+        openPaintedProject();
+        dispatch->toggleCreationMode();
+        dispatch->copyMoves(0, 1, true);
+        QCOMPARE(int(params->warpMounts.at(1)), 1);
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(moves()->moves.at(1)), 4),
+                 QByteArray(reinterpret_cast<char *>(moves()->moves.at(0)), 4));
+        // A Z card turning forward slants the other way and shows the same holes.
+        for (int k = 1; k <= 12; ++k) {
+            QCOMPARE(colourOf(cell(1, k)), colourOf(cell(0, k)));
+            QVERIFY(slantOf(cell(1, k)) != slantOf(cell(0, k)));
+        }
+    }
+
+    void swapWarpWithTwist_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("mountsToggle");
+        QTest::newRow("band click mode") << 1 << false;
+        QTest::newRow("rotations click mode") << 2 << true;
+    }
+    void swapWarpWithTwist()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, mountsToggle);
+        openPaintedProject();
+        if (mode == 2)
+            dispatch->toggleCreationMode();
+        const QList<quint16> warp0 = *band()->warps.at(0);
+        const QList<quint16> warp1 = *band()->warps.at(1);
+        dispatch->swapWarp(0, 1, true);
+        for (int k = 1; k <= 12; ++k) {
+            QCOMPARE(colourOf(cell(1, k)), colourOf(warp0.at(k)));
+            QCOMPARE(colourOf(cell(0, k)), colourOf(warp1.at(k)));
+            QVERIFY(slantOf(cell(1, k)) != slantOf(warp0.at(k)));
+            QVERIFY(slantOf(cell(0, k)) != slantOf(warp1.at(k)));
+        }
+        QCOMPARE(int(params->warpMounts.at(0)), mountsToggle ? 1 : 0);
+        QCOMPARE(int(params->warpMounts.at(1)), mountsToggle ? 1 : 0);
+    }
+
+    void setNbPatterns()
+    {
+        openPaintedProject();
+        QSignalSpy all(band(), &BandModel::allWarpsChanged);
+        QSignalSpy one(band(), &BandModel::warpChanged);
+        dispatch->setNbPatterns(3);
+        QCOMPARE(all.count() + one.count(), 0);
+        QCOMPARE(band()->warps.at(0)->size(), 13);
+
+        dispatch->setNbPatterns(4);
+        QCOMPARE(params->totalPicks, 17);
+        QCOMPARE(band()->warps.at(0)->size(), 17);
+        for (int k = 13; k <= 16; ++k)
+            QCOMPARE(colourOf(cell(0, k)), colourOf(cell(0, k - 4)));
+        QCOMPARE(bandPanel()->getBandView()->sizeHint().height(),
+                 16 * params->pickBaseLength + params->pickTotalLength + 15);
+    }
+
+    void setPatternLengthVoidsTheGuessesAndResizes()
+    {
+        openPaintedProject();
+        dispatch->setPatternLength(10);
+        QCOMPARE(params->totalPicks, 31);
+        QCOMPARE(band()->warps.at(0)->size(), 31);
+        QVERIFY(moves()->isVoidMove(0));
+        QVERIFY(params->guessIdles);
+        MovesView *view = movesPanel()->getMovesView();
+        QCOMPARE(view->gridBottomEdge() - view->gridTopEdge(), 10 * params->moveSize);
+        QCOMPARE(movesPanel()->getMovesArea()->maximumHeight(), view->sizeHint().height() + 25);
+    }
+
+    void letteringTypeReLettersEveryWarp()
+    {
+        openPaintedProject();
+        paneltest::clickButton(threadingPanel()->getClockwiseRadio());
+        QCOMPARE(int(params->letteringType), 1);
+        // Clockwise lettering names hole b with letter n - 1 - b.
+        QCOMPARE(letters(0, 1, 4), QStringLiteral("ABCD"));
+        // The void warp takes its letters from its slants alone.
+        QCOMPARE(letters(1, 1, 4), QStringLiteral("ABCD"));
+        paneltest::clickButton(threadingPanel()->getAntiClockwiseRadio());
+        QCOMPARE(letters(0, 1, 4), QStringLiteral("DCBA"));
+    }
+
+    void letteringOrderReachesTheDocument()
+    {
+        openPaintedProject();
+        paneltest::clickButton(threadingPanel()->getDescendingRadio());
+        QCOMPARE(int(params->numberingOrder), 1);
+        QCOMPARE(threadingPanel()->getThreadingView()->letterOfRow(0), QChar('D'));
+    }
+
+    void clearedDesignReachesNoSlot()
+    {
+        openProject(2, 4, 4, 3);
+        DesignWidget *old = design;
+        dispatch->clearDesignWidget();
+        design = nullptr;
+        BandModel *oldBand = old->getBandWidget()->getModel();
+        MovesModel *oldMoves = old->getMovesWidget()->getModel();
+        params->setCurrentColor(1);
+        oldBand->colorWarp(0);
+        QVERIFY(params->warpCompleted.at(0));
+        QVERIFY(oldMoves->isVoidMove(0));
+        QSignalSpy changed(oldBand, &BandModel::warpChanged);
+        emit old->getMovesWidget()->refreshClicked();
+        emit oldMoves->moveToggled(0, 0);
+        QCOMPARE(changed.count(), 0);
+        // The guesser no longer feeds the old models either.
+        guesser->autoGuessForWarp(0);
+        QVERIFY(oldMoves->isVoidMove(0));
+        delete old;
+    }
+
+    void reopeningConnectsOnlyTheNewDesign()
+    {
+        openProject(1, 4, 4, 3);
+        openProject(1, 4, 4, 3);
+        QSignalSpy guessed(moves(), &MovesModel::moveGuessed);
+        paintWarp(0, {2, 3, 4, 5});
+        QCOMPARE(guessed.count(), 1);
+    }
+
+    void cyclicFlagAndOptions()
+    {
+        openPaintedProject();
+        paneltest::clickButton(movesPanel()->getAllowCyclicCheck());
+        QVERIFY(params->allowNoCyclic);
+        MovesSZView *sz = movesPanel()->getSZView();
+        QVERIFY(sz->showsCyclic(0));
+        QSignalSpy guessed(moves(), &MovesModel::moveGuessed);
+        QTest::mouseClick(sz, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(sz->leftMargin() + params->moveSize / 2, sz->cyclicRowTop() + 4));
+        QCOMPARE(int(params->cyclicPatterns.at(0)), 2);
+        QCOMPARE(guessed.count(), 1);
+
+        // Forbidding non-cyclic patterns again re-guesses the warp as cyclic.
+        paneltest::clickButton(movesPanel()->getAllowCyclicCheck());
+        QVERIFY(!params->allowNoCyclic);
+        QCOMPARE(int(params->cyclicPatterns.at(0)), 1);
+        QCOMPARE(guessed.count(), 2);
+
+        const bool idles = params->guessIdles;
+        paneltest::clickButton(movesPanel()->getGuessCheck());
+        QCOMPARE(params->guessIdles, !idles);
+    }
+
+    void refreshButtonGuessesCompleteWarps()
+    {
+        openPaintedProject();
+        moves()->updateWarpMoves(0, nullptr, nullptr);
+        QVERIFY(moves()->isVoidMove(0));
+        QTest::mouseClick(movesPanel()->getRefreshButton(), Qt::LeftButton);
+        QVERIFY(!moves()->isVoidMove(0));
+    }
+
+    void insertAndRemoveKeepEveryListInStep()
+    {
+        openPaintedProject();
+        dispatch->insertWarp(0, true);
+        QCOMPARE(params->bandWidth, 3);
+        QCOMPARE(band()->warps.size(), 3);
+        QCOMPARE(moves()->movesForS.size(), 3);
+        QCOMPARE(threading()->threading.size(), 3);
+        QCOMPARE(colourOf(cell(1, 1)), 3);
+        QCOMPARE(bandPanel()->getBandView()->width(),
+                 bandPanel()->getBandView()->leftMargin() + 3 * params->pickWidth + 10);
+        dispatch->removeWarp(0, true);
+        QCOMPARE(params->bandWidth, 2);
+        QCOMPARE(band()->warps.size(), 2);
+        QCOMPARE(colourOf(cell(0, 1)), 3);
+        QVERIFY(!moves()->isVoidMove(0));
+    }
+
+    void editDuringABatchOfInsertions()
+    {
+        openPaintedProject();
+        // Only the last insertion of a batch refreshes the views; an edit in between must
+        // still find the band view in step with the model.
+        dispatch->insertWarp(0, false);
+        params->setCurrentColor(1);
+        band()->colorWarp(0);
+        BandView *view = bandPanel()->getBandView();
+        QVERIFY(view->pickPath(2, 1));
+        QCOMPARE(view->width(), view->leftMargin() + 3 * params->pickWidth + 10);
+        const QImage image = view->grab().toImage();
+        const QPoint warp0 = pickCentre(0, 5);
+        QCOMPARE(image.pixelColor(warp0), params->palette.at(1));
+        const QPoint warp1 = pickCentre(1, 1);
+        QCOMPARE(image.pixelColor(warp1), params->palette.at(2));
+    }
+
+    void letteringWarning_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("lettering");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("band mode, lettering") << 1 << true << true;
+        QTest::newRow("band mode, no lettering") << 1 << false << false;
+        QTest::newRow("rotations mode, lettering") << 2 << true << false;
+    }
+    void letteringWarning()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, lettering);
+        QFETCH(bool, shown);
+        openProject(2, 4, 4, 3);
+        dispatch->setWarpLettering(1, lettering);
+        QCOMPARE(params->warpLetterings.at(1), lettering);
+        if (mode == 2)
+            dispatch->toggleCreationMode();
+        else
+            dispatch->showLetterginWarning();
+        QCOMPARE(bandPanel()->getWarningLabel()->isVisible(), shown);
+        QCOMPARE(bandPanel()->getWarningIcon()->isVisible(), shown);
+    }
+
+    void paletteChangeReachesTheDocument()
+    {
+        openPaintedProject();
+        const QColor chosen(12, 34, 56);
+        paneltest::answerNextModal([chosen](QWidget *modal) {
+            modal->setProperty("currentColor", chosen);
+            QMetaObject::invokeMethod(modal, "accept");
+        });
+        emit bandPanel()->getPaletteButton(2)->customContextMenuRequested(QPoint());
+        QCOMPARE(params->palette.at(2), chosen);
+        const QImage icon = bandPanel()->getPaletteButton(2)->icon().pixmap(50, 16).toImage();
+        QCOMPARE(icon.pixelColor(25, 8), chosen);
+    }
+};
+
+QTEST_MAIN(TestDispatchControl)
+#include "tst_dispatchcontrol.moc"

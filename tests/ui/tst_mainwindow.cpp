@@ -1,0 +1,394 @@
+#include "app/mainwindow.h"
+#include "control/dispatchcontrol.h"
+#include "document/projectparams.h"
+#include "gtt/gttexchanger.h"
+#include "guess/patternguesser.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPointer>
+#include <QSet>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include <algorithm>
+
+// The project actions in the order of the bits of the file mask.
+static const QStringList fileActions = {
+    "newProjectAct",   "openProjectAct", "saveProjectAct",   "saveAsProjectAct", "closeProjectAct",
+    "printProjectAct", "jpgProjectAct",  "paramsProjectAct", "importGttAct",     "preferencesAct"};
+// The warp items of the warp mask; the submenu stands for bit 9.
+static const QStringList warpItems = {"colorWarpAct",      "twistWarpAct",      "copyGroupWarpAct",
+                                      "swapGroupWarpAct",  "insertWarpAct",     "removeWarpAct",
+                                      "forceIdleGuessAct", "advancedModesMenu", "letteringWarpAct",
+                                      "coloringStyleAct"};
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+  private:
+    // The objects start-up creates; the window deletes the first three when it closes.
+    QPointer<ProjectParams> params;
+    QPointer<PatternGuesser> guesser;
+    QPointer<GttExchanger> gttExchanger;
+    DispatchControl *dispatch = nullptr;
+    MainWindow *window = nullptr;
+
+    QAction *action(const QString &name) const
+    {
+        auto *act = window->findChild<QAction *>(name);
+        if (!act)
+            qFatal("no action %s", qPrintable(name));
+        return act;
+    }
+
+    QMenu *menu(const QString &name) const
+    {
+        // The "Advanced modes" submenu has no parent: reach it through the "Warps" menu.
+        auto *warps = window->findChild<QMenu *>("warpsMenu");
+        for (QAction *act : warps->actions()) {
+            if (act->menu() && act->menu()->objectName() == name)
+                return act->menu();
+        }
+        return window->findChild<QMenu *>(name);
+    }
+
+    bool itemEnabled(const QString &name) const
+    {
+        if (name.endsWith("Menu"))
+            return menu(name)->menuAction()->isEnabled();
+        return action(name)->isEnabled();
+    }
+
+    QStringList enabledAmong(const QStringList &names) const
+    {
+        QStringList enabled;
+        for (const QString &name : names) {
+            if (itemEnabled(name))
+                enabled << name;
+        }
+        return enabled;
+    }
+
+    // The texts of a menu's entries, separators as "-".
+    static QStringList entries(const QMenu *m)
+    {
+        QStringList texts;
+        for (const QAction *act : m->actions())
+            texts << (act->isSeparator() ? QString("-") : act->text());
+        return texts;
+    }
+
+  private slots:
+    void initTestCase() { Q_INIT_RESOURCE(icons); }
+
+    void init()
+    {
+        params = new ProjectParams();
+        guesser = new PatternGuesser(params);
+        gttExchanger = new GttExchanger(params);
+        dispatch = new DispatchControl(params, guesser);
+        window = new MainWindow(params, guesser, dispatch, gttExchanger);
+        dispatch->setMainWindow(window);
+    }
+
+    void cleanup()
+    {
+        if (params)
+            params->creationMode = 1;
+        window->close();
+        delete window;
+        delete dispatch;
+        // Whatever a test did, nothing may survive the window's close.
+        QVERIFY(!params);
+        QVERIFY(!guesser);
+        QVERIFY(!gttExchanger);
+    }
+
+    void startsWithoutProject()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->size(), QSize(500, 300));
+        QVERIFY(window->windowTitle().isEmpty());
+
+        QCOMPARE(enabledAmong(fileActions),
+                 QStringList({"newProjectAct", "openProjectAct", "importGttAct"}));
+        QVERIFY(menu("projectMenu")->menuAction()->isEnabled());
+        QVERIFY(!menu("warpsMenu")->menuAction()->isEnabled());
+        QVERIFY(!menu("patternMenu")->menuAction()->isEnabled());
+        QVERIFY(!window->findChild<QToolBar *>("warpsToolBar")->isEnabled());
+        QVERIFY(!window->findChild<QToolBar *>("patternToolBar")->isEnabled());
+        QVERIFY(!action("creationModeAct")->isEnabled());
+
+        auto *stack = window->findChild<QStackedWidget *>("centralStack");
+        QCOMPARE(window->centralWidget(), stack);
+        auto *label = qobject_cast<QLabel *>(stack->currentWidget());
+        QVERIFY(label);
+        QCOMPARE(label->text(), QString("Velmorante : guess cards threading for you !"));
+        QVERIFY(label->isVisible());
+    }
+
+    void menusHoldTheirEntriesInOrder()
+    {
+        const QMenuBar *bar = window->menuBar();
+        QStringList barEntries;
+        for (const QAction *act : bar->actions())
+            barEntries << act->text();
+        QCOMPARE(barEntries, QStringList({"Project", "Warps", "Pattern", "Rotations click mode"}));
+        QCOMPARE(
+            entries(menu("projectMenu")),
+            QStringList({"Create", "Open", "Save", "Save As", "Close", "-", "Project parameters",
+                         "Options", "-", "Import Gtt file", "Print", "Export as images"}));
+        QCOMPARE(entries(menu("warpsMenu")),
+                 QStringList({"Colorize", "Twist", "-", "Copy", "Swap", "-", "Insert", "Remove",
+                              "-", "Guess with idles", "-", "Advanced modes"}));
+        QCOMPARE(entries(menu("advancedModesMenu")),
+                 QStringList({"Pick lettering", "Set coloring style"}));
+        QCOMPARE(entries(menu("patternMenu")), QStringList({"Roll up/down", "Set pattern twists"}));
+
+        auto toolEntries = [this](const char *name) {
+            QStringList texts;
+            for (const QAction *act : window->findChild<QToolBar *>(name)->actions())
+                texts << act->text();
+            return texts;
+        };
+        QCOMPARE(toolEntries("warpsToolBar"), QStringList({"Colorize", "Twist"}));
+        QCOMPARE(toolEntries("patternToolBar"),
+                 QStringList({"Roll up", "Roll down", "Set pattern twists"}));
+    }
+
+    void everyActionShowsItsIconAndTip()
+    {
+        const QList<QAction *> acts =
+            window->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
+        int named = 0;
+        for (const QAction *act : acts) {
+            if (!act->objectName().endsWith("Act"))
+                continue;
+            ++named;
+            QVERIFY2(!act->statusTip().isEmpty(), qPrintable(act->objectName()));
+            QVERIFY2(act->shortcut().isEmpty(), qPrintable(act->objectName()));
+            if (act->objectName() == "creationModeAct") {
+                QVERIFY(act->icon().isNull());
+                continue;
+            }
+            QVERIFY2(!act->icon().pixmap(16, 16).isNull(), qPrintable(act->objectName()));
+            QVERIFY(act->isIconVisibleInMenu());
+        }
+        QCOMPARE(named, 24);
+    }
+
+    void fileMask_data()
+    {
+        QTest::addColumn<bool>("enbMenu");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QStringList>("enabled");
+
+        QTest::newRow("or adds Save")
+            << true << 0x0004 << 0
+            << QStringList({"newProjectAct", "openProjectAct", "saveProjectAct", "importGttAct"});
+        QTest::newRow("and-not clears only Import")
+            << true << 0x0100 << 1 << QStringList({"newProjectAct", "openProjectAct"});
+        QTest::newRow("and-not of a cleared bit")
+            << true << 0x0004 << 1
+            << QStringList({"newProjectAct", "openProjectAct", "importGttAct"});
+        QTest::newRow("replace with the project set")
+            << true << 0x02FC << 2
+            << QStringList({"saveProjectAct", "saveAsProjectAct", "closeProjectAct",
+                            "printProjectAct", "jpgProjectAct", "paramsProjectAct",
+                            "preferencesAct"});
+        QTest::newRow("unused bits enable nothing") << true << 0xFC00 << 2 << QStringList();
+        QTest::newRow("op 3 keeps the mask")
+            << false << 0xFFFF << 3
+            << QStringList({"newProjectAct", "openProjectAct", "importGttAct"});
+        QTest::newRow("op 200 keeps the mask")
+            << true << 0x0000 << 200
+            << QStringList({"newProjectAct", "openProjectAct", "importGttAct"});
+    }
+
+    // From the start state (mask 0x0103).
+    void fileMask()
+    {
+        QFETCH(bool, enbMenu);
+        QFETCH(int, mask);
+        QFETCH(int, op);
+        QFETCH(QStringList, enabled);
+        window->enableFileActions(enbMenu, quint16(mask), quint8(op));
+        QCOMPARE(enabledAmong(fileActions), enabled);
+        QCOMPARE(menu("projectMenu")->menuAction()->isEnabled(), enbMenu);
+    }
+
+    void fileMaskShortForms()
+    {
+        window->enableFileActions(false, 0x0010);
+        QCOMPARE(enabledAmong(fileActions), QStringList({"newProjectAct", "openProjectAct",
+                                                         "closeProjectAct", "importGttAct"}));
+        QVERIFY(!menu("projectMenu")->menuAction()->isEnabled());
+        window->enableFileActions(true);
+        QCOMPARE(enabledAmong(fileActions), QStringList({"newProjectAct", "openProjectAct",
+                                                         "closeProjectAct", "importGttAct"}));
+        QVERIFY(menu("projectMenu")->menuAction()->isEnabled());
+    }
+
+    void warpMask_data()
+    {
+        QTest::addColumn<bool>("enbMenu");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("op");
+        QTest::addColumn<QStringList>("disabled");
+
+        QTest::newRow("menu only") << true << 0 << 0 << QStringList();
+        QTest::newRow("guessing with idles on")
+            << true << 256 << 1 << QStringList({"forceIdleGuessAct"});
+        QTest::newRow("rotations click mode") << true << 1 << 1 << QStringList({"colorWarpAct"});
+        QTest::newRow("submenu bit disables the submenu only")
+            << true << 0x0200 << 1 << QStringList({"advancedModesMenu"});
+        QTest::newRow("unused bits 2 and 3") << true << 0x000C << 1 << QStringList();
+        QTest::newRow("replace with colorize and twist")
+            << true << 0x0003 << 2
+            << QStringList({"copyGroupWarpAct", "swapGroupWarpAct", "insertWarpAct",
+                            "removeWarpAct", "forceIdleGuessAct", "advancedModesMenu",
+                            "letteringWarpAct", "coloringStyleAct"});
+        QTest::newRow("op 3 keeps the mask") << false << 0 << 3 << QStringList();
+    }
+
+    // From the start state: every bit set but the menu disabled, as a project finds it.
+    void warpMask()
+    {
+        QFETCH(bool, enbMenu);
+        QFETCH(int, mask);
+        QFETCH(int, op);
+        QFETCH(QStringList, disabled);
+        window->enableWarpActions(enbMenu, quint16(mask), quint8(op));
+        QStringList expected = warpItems;
+        expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                      [&](const QString &n) { return disabled.contains(n); }),
+                       expected.end());
+        QCOMPARE(enabledAmong(warpItems), expected);
+        QCOMPARE(menu("warpsMenu")->menuAction()->isEnabled(), enbMenu);
+    }
+
+    void guessWithIdlesFollowsTheOption()
+    {
+        window->enableWarpActions(true, 256, 1);
+        QVERIFY(!action("forceIdleGuessAct")->isEnabled());
+        window->enableWarpActions(true, 256, 0);
+        QVERIFY(action("forceIdleGuessAct")->isEnabled());
+        window->enableWarpActions(true);
+        QVERIFY(action("forceIdleGuessAct")->isEnabled());
+    }
+
+    void patternMenuAloneFollowsItsSwitch()
+    {
+        window->enablePatternActions(true);
+        QVERIFY(menu("patternMenu")->menuAction()->isEnabled());
+        QVERIFY(!window->findChild<QToolBar *>("patternToolBar")->isEnabled());
+        QVERIFY(!menu("warpsMenu")->menuAction()->isEnabled());
+        window->enablePatternActions(false);
+        QVERIFY(!menu("patternMenu")->menuAction()->isEnabled());
+    }
+
+    void closingInRotationsClickModeIsIgnored()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        params->creationMode = 2;
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QVERIFY(params);
+        QVERIFY(guesser);
+        QVERIFY(gttExchanger);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void closingWithoutProjectFreesTheDocument()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QPointer<DispatchControl> mediator = dispatch;
+        QVERIFY(window->close());
+        QVERIFY(!window->isVisible());
+        QVERIFY(!params);
+        QVERIFY(!guesser);
+        QVERIFY(!gttExchanger);
+        QVERIFY(mediator);
+        // A second close finds nothing left to free and must not touch the freed objects.
+        window->show();
+        QVERIFY(window->close());
+    }
+
+    void iconsLoad_data()
+    {
+        QTest::addColumn<QString>("name");
+        const QStringList names = {"filenew",
+                                   "fileopen",
+                                   "filesave",
+                                   "filesaveas",
+                                   "fileclose",
+                                   "print",
+                                   "exportjpg",
+                                   "params",
+                                   "warp-colorize",
+                                   "warp-twist",
+                                   "warp-insert",
+                                   "warp-remove",
+                                   "warp-groupswap",
+                                   "warp-groupcopy",
+                                   "guess-idle",
+                                   "warp-lettering",
+                                   "warp-roll",
+                                   "warp-rollup",
+                                   "warp-rolldown",
+                                   "pattern-twist",
+                                   "pattern-cyclic",
+                                   "pattern-uncyclic",
+                                   "pick-right",
+                                   "pick-left",
+                                   "locked",
+                                   "unlocked",
+                                   "locked-all-16x16",
+                                   "unlocked-all-16x16",
+                                   "warning",
+                                   "card-mount-hor-big",
+                                   "card-mount-antihor-big",
+                                   "card-side-hor-big",
+                                   "card-side-antihor-big",
+                                   "card-mount-hor",
+                                   "card-mount-antihor"};
+        for (const QString &name : names)
+            QTest::newRow(qPrintable(name)) << QString(":/icons/" + name + ".png");
+    }
+
+    void iconsLoad()
+    {
+        QFETCH(QString, name);
+        const QPixmap pix(name);
+        QVERIFY(!pix.isNull());
+        // A picture, not an empty or flat square: a fair share of visible pixels in at least
+        // three colours.
+        const QImage img = pix.toImage().convertToFormat(QImage::Format_ARGB32);
+        QSet<QRgb> colors;
+        int visible = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb px = img.pixel(x, y);
+                if (qAlpha(px) > 0) {
+                    ++visible;
+                    colors.insert(px);
+                }
+            }
+        }
+        QVERIFY(visible * 10 > img.width() * img.height());
+        QVERIFY(colors.size() >= 3);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"

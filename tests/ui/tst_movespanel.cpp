@@ -1,0 +1,303 @@
+#include "document/projectparams.h"
+#include "models/movesmodel.h"
+#include "paneltestutils.h"
+#include "views/moves/movescontrol.h"
+#include "views/moves/moveslockersview.h"
+#include "views/moves/movesselectorsview.h"
+#include "views/moves/movesszview.h"
+#include "views/moves/movesview.h"
+#include "views/moves/moveswidget.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+
+using paneltest::setUpProject;
+
+namespace {
+constexpr quint8 F = 0x00;
+constexpr quint8 B = 0x04;
+constexpr quint8 I = 0x0C;
+
+int direction(quint8 move)
+{
+    return (move >> 2) & 3;
+}
+} // namespace
+
+class TestMovesPanel : public QObject
+{
+    Q_OBJECT
+
+  private:
+    ProjectParams params;
+    MovesWidget *panel = nullptr;
+    MovesModel *model() const { return panel->getModel(); }
+    MovesView *view() const { return panel->getMovesView(); }
+    QPoint cellCentre(int w, int i) const
+    {
+        const int size = params.moveSize;
+        return QPoint(view()->leftMargin() + w * size + size / 2,
+                      view()->gridBottomEdge() - i * size - size / 2);
+    }
+    void setEdited(int w, std::initializer_list<quint8> list)
+    {
+        std::copy(list.begin(), list.end(), model()->moves.at(w));
+    }
+    void makePanel(int width)
+    {
+        delete panel;
+        setUpProject(params, width, 4, 4, 3);
+        panel = new MovesWidget(&params);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+    }
+
+  private slots:
+    void initTestCase() { loadIconResources(); }
+    void init() { makePanel(3); }
+    void cleanup()
+    {
+        delete panel;
+        panel = nullptr;
+    }
+
+    void rotationsClickModeEditsTheCell_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<int>("after");
+        QTest::newRow("forward, left") << int(F) << false << int(MovesModel::backward);
+        QTest::newRow("backward, left") << int(B) << false << int(MovesModel::forward);
+        QTest::newRow("idle, left") << int(I) << false << int(MovesModel::forward);
+        QTest::newRow("forward, right") << int(F) << true << int(MovesModel::idle);
+        QTest::newRow("backward, right") << int(B) << true << int(MovesModel::idle);
+    }
+    void rotationsClickModeEditsTheCell()
+    {
+        QFETCH(int, before);
+        QFETCH(bool, right);
+        QFETCH(int, after);
+        params.creationMode = 2;
+        setEdited(1, {F, quint8(before), F, F});
+        QSignalSpy toggled(model(), &MovesModel::moveToggled);
+        QTest::mouseClick(view(), right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
+                          cellCentre(1, 1));
+        QCOMPARE(direction(model()->moves.at(1)[1]), after);
+        QCOMPARE(direction(model()->moves.at(1)[0]), int(MovesModel::forward));
+        QCOMPARE(toggled.count(), 1);
+        QCOMPARE(toggled.at(0).at(1).toInt(), 1);
+    }
+
+    void clicksThatChangeNothing_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("locked");
+        QTest::addColumn<bool>("voidMoves");
+        QTest::newRow("band click mode") << 1 << false << false;
+        QTest::newRow("locked warp") << 2 << true << false;
+        QTest::newRow("void warp") << 2 << false << true;
+    }
+    void clicksThatChangeNothing()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, locked);
+        QFETCH(bool, voidMoves);
+        params.creationMode = quint8(mode);
+        if (!voidMoves)
+            setEdited(0, {F, B, I, F});
+        if (locked)
+            model()->totalLockMove(0);
+        QByteArray before(reinterpret_cast<char *>(model()->moves.at(0)), 4);
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, 0));
+        QTest::mouseClick(view(), Qt::RightButton, Qt::NoModifier, cellCentre(0, 1));
+        QCOMPARE(QByteArray(reinterpret_cast<char *>(model()->moves.at(0)), 4), before);
+    }
+
+    void gridEdgesSelectNoMove()
+    {
+        params.creationMode = 2;
+        QSignalSpy spy(view(), &MovesView::moveClicked);
+        const int x = cellCentre(0, 0).x();
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, QPoint(x, view()->gridTopEdge()));
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(x, view()->gridBottomEdge() + 1));
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(view()->leftMargin() - 1, cellCentre(0, 0).y()));
+        QCOMPARE(spy.count(), 0);
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(x, view()->gridTopEdge() + 1));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(1).toInt(), params.patternLength - 1);
+    }
+
+    void gridShowsTheListOfTheMode()
+    {
+        QCOMPARE(view()->shownMoves(0), model()->movesForS.at(0));
+        params.toggleWarpMount(0);
+        QCOMPARE(view()->shownMoves(0), model()->movesForZ.at(0));
+        params.creationMode = 2;
+        QCOMPARE(view()->shownMoves(0), model()->moves.at(0));
+    }
+
+    void mountLetterAndClicks()
+    {
+        MovesSZView *sz = panel->getSZView();
+        QSignalSpy mounts(panel->getControl(), &MovesControl::mountClicked);
+        const QPoint letter(view()->leftMargin() + params.moveSize + 5, sz->mountBaseline() - 3);
+        QVERIFY(!sz->showsMount(1));
+        QTest::mouseClick(sz, Qt::LeftButton, Qt::NoModifier, letter);
+        QCOMPARE(mounts.count(), 0);
+
+        quint8 guessed[4] = {F, F, B, B};
+        model()->updateWarpMoves(1, guessed, nullptr);
+        QVERIFY(sz->showsMount(1));
+        QTest::mouseClick(sz, Qt::LeftButton, Qt::NoModifier, letter);
+        QCOMPARE(mounts.count(), 1);
+        QCOMPARE(mounts.at(0).at(0).toInt(), 1);
+
+        params.creationMode = 2;
+        QVERIFY(sz->showsMount(0));
+    }
+
+    void cyclicMarks_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("shown") << 1 << true << true << true;
+        QTest::newRow("not allowed") << 1 << false << true << false;
+        QTest::newRow("incomplete") << 1 << true << false << false;
+        QTest::newRow("rotations mode") << 2 << true << true << false;
+    }
+    void cyclicMarks()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, allowed);
+        QFETCH(bool, complete);
+        QFETCH(bool, shown);
+        params.creationMode = quint8(mode);
+        params.allowNoCyclic = allowed;
+        params.warpCompleted[2] = complete;
+        MovesSZView *sz = panel->getSZView();
+        QCOMPARE(sz->showsCyclic(2), shown);
+        QSignalSpy cycles(panel->getControl(), &MovesControl::cycleClicked);
+        const QPoint mark(view()->leftMargin() + 2 * params.moveSize + params.moveSize / 2,
+                          sz->cyclicRowTop() + 4);
+        QTest::mouseClick(sz, Qt::LeftButton, Qt::NoModifier, mark);
+        QCOMPARE(cycles.count(), shown ? 1 : 0);
+    }
+
+    void guessCheckFollowsTheOption()
+    {
+        QCheckBox *check = panel->getGuessCheck();
+        QVERIFY(check->isEnabled());
+        QVERIFY(check->isChecked());
+        params.setPatternLength(21);
+        QVERIFY(!check->isEnabled());
+        QVERIFY(!check->isChecked());
+        params.setPatternLength(4);
+        QVERIFY(check->isEnabled());
+    }
+
+    void checksAndButtonAreRelayed()
+    {
+        QSignalSpy idle(panel, &MovesWidget::guessIdleToggled);
+        QSignalSpy cyclic(panel, &MovesWidget::allowCyclicToggled);
+        QSignalSpy refresh(panel, &MovesWidget::refreshClicked);
+        paneltest::clickButton(panel->getGuessCheck());
+        paneltest::clickButton(panel->getAllowCyclicCheck());
+        QTest::mouseClick(panel->getRefreshButton(), Qt::LeftButton);
+        QCOMPARE(idle.count(), 1);
+        QCOMPARE(cyclic.count(), 1);
+        QCOMPARE(refresh.count(), 1);
+    }
+
+    void creationModeSwitchesTheRows()
+    {
+        QVERIFY(panel->getLockersArea()->isHidden());
+        QVERIFY(panel->getSelectorsArea()->isHidden());
+        QVERIFY(!panel->getSZArea()->isHidden());
+        params.creationMode = 2;
+        panel->updateForNewCreationMode();
+        QVERIFY(!panel->getLockersArea()->isHidden());
+        QVERIFY(!panel->getSelectorsArea()->isHidden());
+        QVERIFY(panel->getGuessCheck()->isHidden());
+        QVERIFY(panel->getRefreshButton()->isHidden());
+        params.creationMode = 1;
+        panel->updateForNewCreationMode();
+        QVERIFY(panel->getLockersArea()->isHidden());
+        QVERIFY(!panel->getAllowCyclicCheck()->isHidden());
+    }
+
+    void lockAndSelectionBoxes()
+    {
+        params.creationMode = 2;
+        panel->updateForNewCreationMode();
+        const int left = view()->leftMargin();
+        QTest::mouseClick(panel->getLockersView(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(left + 10, 15));
+        QVERIFY(model()->lockedMoves.at(0));
+        MovesSelectorsView *selectors = panel->getSelectorsView();
+        const int y = selectors->rowTop() + 5;
+        QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(left + 10, y));
+        QVERIFY(!model()->selectedMoves.at(0));
+        QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(left + 30, y));
+        QVERIFY(model()->selectedMoves.at(1));
+        QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(15, y));
+        QVERIFY(model()->allSelected);
+        QVERIFY(!model()->selectedMoves.at(0));
+    }
+
+    void sideRowsFollowTheGridScroll()
+    {
+        makePanel(80);
+        params.creationMode = 2;
+        panel->updateForNewCreationMode();
+        panel->resize(500, 400);
+        QScrollBar *bar = panel->getMovesArea()->horizontalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum() / 2);
+        for (QScrollArea *area :
+             {panel->getSZArea(), panel->getLockersArea(), panel->getSelectorsArea()})
+            QCOMPARE(area->horizontalScrollBar()->value(), bar->maximum() / 2);
+    }
+
+    void movesAreaSizes_data()
+    {
+        QTest::addColumn<int>("warps");
+        QTest::newRow("narrow") << 3;
+        QTest::newRow("wide") << 40;
+    }
+    void movesAreaSizes()
+    {
+        QFETCH(int, warps);
+        makePanel(warps);
+        const QSize hint = view()->sizeHint();
+        QScrollArea *area = panel->getMovesArea();
+        QCOMPARE(area->minimumWidth(), hint.width() < 500 ? hint.width() + 25 : hint.width() / 2);
+        QCOMPARE(area->maximumWidth(), hint.width() + 25);
+        QCOMPARE(area->minimumHeight(), hint.height() / 4);
+        QCOMPARE(area->maximumHeight(), hint.height() + 25);
+    }
+
+    void paintsEveryKindOfCell()
+    {
+        params.creationMode = 2;
+        setEdited(0, {F, B, I, quint8(F | 0x02)});
+        const QImage image = view()->grab().toImage();
+        const QColor idle = image.pixelColor(cellCentre(0, 2));
+        QCOMPARE(idle, QColor(Qt::green));
+        QCOMPARE(image.pixelColor(cellCentre(0, 1)), QColor(Qt::black));
+        QCOMPARE(image.pixelColor(cellCentre(0, 0) + QPoint(-6, -6)), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(cellCentre(0, 3)), QColor(Qt::red));
+    }
+};
+
+QTEST_MAIN(TestMovesPanel)
+#include "tst_movespanel.moc"

@@ -1,0 +1,170 @@
+#include "document/projectparams.h"
+#include "models/threadingmodel.h"
+#include "paneltestutils.h"
+#include "views/threading/threadingview.h"
+#include "views/threading/threadingwidget.h"
+
+#include <QLabel>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using paneltest::setUpProject;
+
+class TestThreadingPanel : public QObject
+{
+    Q_OBJECT
+
+  private:
+    ProjectParams params;
+    ThreadingWidget *panel = nullptr;
+    ThreadingView *view() const { return panel->getThreadingView(); }
+    QPoint cellCentre(int card, int row) const
+    {
+        const int size = params.threadSize;
+        return QPoint(view()->leftMargin() + card * size + size / 2,
+                      view()->gridTopEdge() + row * size + size / 2);
+    }
+
+  private slots:
+    void initTestCase() { loadIconResources(); }
+    void init()
+    {
+        setUpProject(params, 3, 4, 4, 3);
+        panel = new ThreadingWidget(&params);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+    }
+    void cleanup()
+    {
+        delete panel;
+        panel = nullptr;
+    }
+
+    void rowsFollowTheLettering_data()
+    {
+        QTest::addColumn<int>("letteringType");
+        QTest::addColumn<int>("numberingOrder");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<int>("topRowHole");
+        QTest::addColumn<int>("topRowPress");
+        QTest::newRow("anti-clockwise ascending") << 2 << 2 << "ABCD" << 0 << 0;
+        QTest::newRow("anti-clockwise descending") << 2 << 1 << "DCBA" << 3 << 3;
+        QTest::newRow("clockwise ascending") << 1 << 2 << "ABCD" << 3 << 0;
+        QTest::newRow("clockwise descending") << 1 << 1 << "DCBA" << 0 << 3;
+    }
+    void rowsFollowTheLettering()
+    {
+        QFETCH(int, letteringType);
+        QFETCH(int, numberingOrder);
+        QFETCH(QString, letters);
+        QFETCH(int, topRowHole);
+        QFETCH(int, topRowPress);
+        params.letteringType = quint8(letteringType);
+        params.numberingOrder = quint8(numberingOrder);
+        QString shown;
+        for (int row = 0; row < params.nbHoles; ++row)
+            shown += view()->letterOfRow(row);
+        QCOMPARE(shown, letters);
+        QCOMPARE(view()->holeOfRow(0), topRowHole);
+
+        params.creationMode = 2;
+        QSignalSpy spy(view(), &ThreadingView::holeClicked);
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, cellCentre(1, 0));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toInt(), 1);
+        QCOMPARE(spy.at(0).at(1).toInt(), topRowPress);
+    }
+
+    void holeClickRecoloursTheShownCell_data()
+    {
+        QTest::addColumn<int>("letteringType");
+        QTest::addColumn<int>("numberingOrder");
+        QTest::newRow("anti-clockwise ascending") << 2 << 2;
+        QTest::newRow("clockwise ascending") << 1 << 2;
+        QTest::newRow("anti-clockwise descending") << 2 << 1;
+        QTest::newRow("clockwise descending") << 1 << 1;
+    }
+    void holeClickRecoloursTheShownCell()
+    {
+        QFETCH(int, letteringType);
+        QFETCH(int, numberingOrder);
+        params.letteringType = quint8(letteringType);
+        params.numberingOrder = quint8(numberingOrder);
+        params.creationMode = 2;
+        params.setCurrentColor(4);
+        QTest::mouseClick(view(), Qt::RightButton, Qt::NoModifier, cellCentre(2, 1));
+        const quint8 *holes = view()->shownThreading(2);
+        for (int row = 0; row < params.nbHoles; ++row)
+            QCOMPARE(int(holes[view()->holeOfRow(row)]), row == 1 ? 5 : 0);
+    }
+
+    void pressesThatSelectNoHole()
+    {
+        QSignalSpy spy(view(), &ThreadingView::holeClicked);
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, 0));
+        params.creationMode = 2;
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(view()->leftMargin() - 2, cellCentre(0, 0).y()));
+        QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(cellCentre(0, 0).x(), view()->gridBottomEdge() + 3));
+        QCOMPARE(spy.count(), 0);
+    }
+
+    void bandModeShowsTheThreadingOfTheMount()
+    {
+        ThreadingModel *model = panel->getModel();
+        model->threadingForS.at(0)[0] = 2;
+        model->threadingForZ.at(0)[0] = 3;
+        QCOMPARE(int(view()->shownThreading(0)[0]), 2);
+        params.toggleWarpMount(0);
+        QCOMPARE(int(view()->shownThreading(0)[0]), 3);
+        params.creationMode = 2;
+        QCOMPARE(view()->shownThreading(0), model->threading.at(0));
+    }
+
+    void directionChoice()
+    {
+        QSignalSpy spy(panel, &ThreadingWidget::letteringTypeChanged);
+        const QImage antiClockwise = panel->getMountPicture()->pixmap().toImage();
+        paneltest::clickButton(panel->getAntiClockwiseRadio());
+        QCOMPARE(spy.count(), 0);
+        paneltest::clickButton(panel->getClockwiseRadio());
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(panel->getClockwiseRadio()->isChecked());
+        QVERIFY(!antiClockwise.isNull());
+        QVERIFY(panel->getMountPicture()->pixmap().toImage() != antiClockwise);
+    }
+
+    void orderChoice()
+    {
+        QSignalSpy spy(panel, &ThreadingWidget::letteringOrderChanged);
+        paneltest::clickButton(panel->getAscendingRadio());
+        QCOMPARE(spy.count(), 0);
+        paneltest::clickButton(panel->getDescendingRadio());
+        QCOMPARE(spy.count(), 1);
+    }
+
+    void initialChoicesReflectTheProject()
+    {
+        delete panel;
+        params.letteringType = 1;
+        params.numberingOrder = 1;
+        panel = new ThreadingWidget(&params);
+        QVERIFY(panel->getClockwiseRadio()->isChecked());
+        QVERIFY(panel->getDescendingRadio()->isChecked());
+    }
+
+    void mountLetterOnlyUnderCompleteCards()
+    {
+        const QRect letterRow(view()->leftMargin(), view()->gridBottomEdge() + 2, params.threadSize,
+                              view()->height() - view()->gridBottomEdge() - 2);
+        const QImage before = view()->grab(letterRow).toImage();
+        params.warpCompleted[0] = true;
+        const QImage after = view()->grab(letterRow).toImage();
+        QVERIFY(before != after);
+    }
+};
+
+QTEST_MAIN(TestThreadingPanel)
+#include "tst_threadingpanel.moc"
