@@ -28,6 +28,13 @@ inline void click(QWidget *dialog, const QString &text)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// Clicks a check box or radio button on its indicator: a box stretched by its layout only
+// reacts on its indicator and text, not in the middle of its width.
+inline void clickIndicator(QAbstractButton *b)
+{
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
 template <typename T> T *child(QWidget *dialog, const char *name)
 {
     return dialog->findChild<T *>(QString::fromLatin1(name));

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 
 namespace {
 constexpr int topMargin = 5;
@@ -255,10 +256,22 @@ void BandView::paintCells(QPainter &painter, int firstWarp, int lastWarp, int fi
     }
 }
 
+const QStaticText &BandView::letterText(int letter)
+{
+    if (letterTexts.isEmpty()) {
+        for (int i = 0; i < 256; ++i)
+            letterTexts.append(QStaticText(QString(QChar('A' + i))));
+    }
+    return letterTexts.at(letter & 0xFF);
+}
+
 void BandView::paintLetters(QPainter &painter, int firstWarp, int lastWarp, int firstPick,
                             int lastPick)
 {
     painter.setFont(arial(7));
+    // Static texts lay a letter out once; positions below are baselines, static texts are
+    // placed by their top.
+    const int ascent = painter.fontMetrics().ascent();
     for (int w = firstWarp; w <= lastWarp; ++w) {
         if (w >= params->warpLetterings.size() || !params->warpLetterings.at(w))
             continue;
@@ -267,7 +280,7 @@ void BandView::paintLetters(QPainter &painter, int firstWarp, int lastWarp, int 
         const int last = qMin(lastPick, int(cells.size()) - 1);
         for (int k = firstPick; k <= last; ++k) {
             const int y = bottom - k * pickBaseLength - (pickTotalLength - h7) / 2;
-            painter.drawText(x, y, QString(QChar('A' + (cells.at(k) >> 8))));
+            painter.drawStaticText(x, y - ascent, letterText(cells.at(k) >> 8));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QList>
 #include <QPainterPath>
+#include <QStaticText>
 #include <QWidget>
 
 class BandModel;
@@ -56,6 +57,7 @@ class BandView : public QWidget
     void paintCells(QPainter &painter, int firstWarp, int lastWarp, int firstPick, int lastPick);
     void paintLetters(QPainter &painter, int firstWarp, int lastWarp, int firstPick, int lastPick);
     int hitPick(int warpId, const QPoint &pos) const;
+    const QStaticText &letterText(int letter);
 
     ProjectParams *params;
     BandModel *model;
@@ -63,6 +65,7 @@ class BandView : public QWidget
     // The band as last drawn: a click redraws only its warp's column here, and a repaint of
     // the widget, however large, only copies pixels.
     QImage rendered;
+    QList<QStaticText> letterTexts;
     int pickWidth = 20;
     int pickBaseLength = 25;
     int pickTotalLength = 50;
