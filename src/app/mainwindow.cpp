@@ -1,24 +1,52 @@
 #include "app/mainwindow.h"
 
+#include "app/filedialogs.h"
+#include "app/projectexporter.h"
 #include "control/dispatchcontrol.h"
+#include "dialogs/coloringstyledialog.h"
+#include "dialogs/colorwarpdialog.h"
+#include "dialogs/copygroupwarpdialog.h"
+#include "dialogs/insertwarpdialog.h"
+#include "dialogs/letteringwarpdialog.h"
+#include "dialogs/newprojectdialog.h"
+#include "dialogs/paramsprojectdialog.h"
+#include "dialogs/preferencesdialog.h"
+#include "dialogs/removewarpdialog.h"
+#include "dialogs/rollwarpdialog.h"
+#include "dialogs/setpatterndialog.h"
+#include "dialogs/swapgroupwarpdialog.h"
+#include "dialogs/twistwarpdialog.h"
+#include "document/projectfile.h"
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
+#include "models/bandmodel.h"
+#include "models/movesmodel.h"
+#include "models/threadingmodel.h"
+#include "views/band/bandcontrol.h"
+#include "views/band/bandwidget.h"
+#include "views/designwidget.h"
+#include "views/moves/moveswidget.h"
+#include "views/threading/threadingwidget.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QStackedWidget>
 #include <QToolBar>
 
 MainWindow::MainWindow(ProjectParams *params, PatternGuesser *guesser, DispatchControl *dispatch,
                        GttExchanger *gttExchanger)
     : QMainWindow(nullptr), params(params), guesser(guesser), gttExchanger(gttExchanger),
-      dispatch(dispatch)
+      dispatch(dispatch), fileDialogs(std::make_unique<FileDialogs>())
 {
     createActions();
     createMenus();
@@ -277,9 +305,35 @@ void MainWindow::resetToNoProject()
     resize(500, 300);
 }
 
-void MainWindow::openDesign() {}
+void MainWindow::openDesign()
+{
+    enableFileActions(true, 0x02FC, 2);
+    enableWarpActions(true);
+    enablePatternActions(true);
+    creationModeAct->setEnabled(true);
+    warpsToolBar->setEnabled(true);
+    patternToolBar->setEnabled(true);
+    designWidget = new DesignWidget(params);
+    dispatch->setDesignWidget(designWidget);
+    centralStack->addWidget(designWidget);
+    centralStack->setCurrentWidget(designWidget);
+    // The layout then grows the window to what the design area needs.
+    resize(100, 100);
+}
 
-void MainWindow::closeDesign() {}
+void MainWindow::closeDesign()
+{
+    if (!designWidget)
+        return;
+    if (params->creationMode == 2)
+        slotChangeCreationMode();
+    creationModeAct->setEnabled(false);
+    centralStack->removeWidget(designWidget);
+    // Cut the mediator off before the panels and their models go.
+    dispatch->clearDesignWidget();
+    designWidget->deleteLater();
+    designWidget = nullptr;
+}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
@@ -329,29 +383,425 @@ bool MainWindow::confirmCloseOfModifiedProject()
     return true;
 }
 
-// The commands behind the actions arrive with the project, warp, pattern, print and import
-// commands; until then the actions that reach them are disabled or do nothing.
-void MainWindow::slotNewProject() {}
-void MainWindow::slotOpenProject() {}
-void MainWindow::slotSaveProject() {}
-void MainWindow::slotSaveAsProject() {}
-void MainWindow::slotCloseProject() {}
-void MainWindow::slotPrintProject() {}
-void MainWindow::slotJpgProject() {}
-void MainWindow::slotSetParamsProject() {}
-void MainWindow::slotImportGtt() {}
-void MainWindow::slotChangeCreationMode() {}
-void MainWindow::slotSetPreferences() {}
-void MainWindow::slotInsertWarp() {}
-void MainWindow::slotRemoveWarp() {}
-void MainWindow::slotCopyGroupWarp() {}
-void MainWindow::slotSwapGroupWarp() {}
-void MainWindow::slotColorWarp() {}
-void MainWindow::slotTwistWarp() {}
-void MainWindow::slotLetteringWarp() {}
-void MainWindow::slotSetColoringStyle() {}
-void MainWindow::slotRollPattern() {}
-void MainWindow::slotRollUpPattern() {}
-void MainWindow::slotRollDownPattern() {}
-void MainWindow::slotSetPattern() {}
-void MainWindow::slotForceIdleGuess() {}
+BandModel *MainWindow::bandModel() const
+{
+    return designWidget ? designWidget->getBandWidget()->getModel() : nullptr;
+}
+
+MovesModel *MainWindow::movesModel() const
+{
+    return designWidget ? designWidget->getMovesWidget()->getModel() : nullptr;
+}
+
+ThreadingModel *MainWindow::threadingModel() const
+{
+    return designWidget ? designWidget->getThreadingWidget()->getModel() : nullptr;
+}
+
+void MainWindow::setFileDialogs(std::unique_ptr<FileDialogs> dialogs)
+{
+    fileDialogs = std::move(dialogs);
+}
+
+QString MainWindow::startDirectory() const
+{
+    return lastDir.isEmpty() ? QDir::toNativeSeparators(QDir::homePath()) : lastDir;
+}
+
+// The folder of the chosen file, taken from the folder itself so that a file about to be
+// created (a save) counts as well; empty after a cancelled dialog.
+void MainWindow::rememberDirectoryOf(const QString &chosenFile)
+{
+    if (chosenFile.isEmpty()) {
+        lastDir.clear();
+        return;
+    }
+    lastDir = QFileInfo(QFileInfo(chosenFile).absolutePath()).canonicalFilePath();
+}
+
+// Only one project is open at a time; the menus never get here with one open, the command
+// line could.
+QString MainWindow::refuseWhileProjectOpen() const
+{
+    return isProjectOpen() ? tr("A project is already open: close it first.") : QString();
+}
+
+QString MainWindow::openProjectFile(const QString &path)
+{
+    if (isProjectOpen())
+        return refuseWhileProjectOpen();
+    QFile file(path);
+    // A file that cannot be opened is reported by the reader with the system's reason.
+    file.open(QIODevice::ReadOnly);
+    QString error = ProjectFile::readParams(&file, *params);
+    if (error.isEmpty()) {
+        openDesign();
+        error =
+            ProjectFile::readModels(&file, *params, *bandModel(), *movesModel(), *threadingModel());
+        if (!error.isEmpty())
+            closeDesign();
+    }
+    if (!error.isEmpty()) {
+        fileName.clear();
+        resetToNoProject();
+        return error;
+    }
+    bandModel()->refresh(params->fileVersionMinor < 4);
+    fileName = path;
+    params->modified = false;
+    return QString();
+}
+
+QString MainWindow::saveProjectFile(const QString &path)
+{
+    if (!isProjectOpen())
+        return tr("There is no project to save.");
+    const QString error =
+        ProjectFile::save(path, *params, *bandModel(), *movesModel(), *threadingModel());
+    if (!error.isEmpty())
+        return error;
+    fileName = path;
+    params->modified = false;
+    return QString();
+}
+
+// Reads the GTT file into the importer and the project parameters; the project itself is
+// only opened by openImportedProject, so that a warning can be shown before it.
+int MainWindow::runGttImport(const QString &path, QString &message)
+{
+    message = refuseWhileProjectOpen();
+    if (!message.isEmpty())
+        return 1;
+    const int result = gttExchanger->importFromGtt(path);
+    if (result == 1) {
+        message = gttExchanger->getErrorString();
+        // Whatever the importer had read (and the menus its dimensions touched) must not
+        // survive into the next project.
+        resetToNoProject();
+    } else if (result == 2) {
+        message = gttExchanger->getWarningString();
+    }
+    return result;
+}
+
+void MainWindow::openImportedProject()
+{
+    openDesign();
+    // The band control hands the pick lists to the band model, which owns them from now on.
+    designWidget->getBandWidget()->getControl()->setModel(gttExchanger->takeWarps());
+    bandModel()->refresh(true);
+    params->modified = true;
+}
+
+int MainWindow::importGttFile(const QString &path, QString *message)
+{
+    QString text;
+    const int result = runGttImport(path, text);
+    if (result != 1)
+        openImportedProject();
+    if (message)
+        *message = text;
+    return result;
+}
+
+void MainWindow::closeProject()
+{
+    fileName.clear();
+    if (designWidget)
+        closeDesign();
+    resetToNoProject();
+}
+
+QString MainWindow::printProject(QPrinter *printer)
+{
+    if (!isProjectOpen())
+        return tr("There is no project to print.");
+    ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
+    return exporter.print(printer);
+}
+
+QStringList MainWindow::exportProjectImages(const QString &directory)
+{
+    if (!isProjectOpen())
+        return {tr("There is no project to export.")};
+    ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
+    return exporter.exportImages(directory);
+}
+
+// A cancelled file dialog gives an empty path: the weaver chose nothing, so nothing is said.
+void MainWindow::openProjectAndReport(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    const QString error = openProjectFile(path);
+    if (!error.isEmpty())
+        QMessageBox::critical(this, tr("Error on opening project file"), error, QMessageBox::Ok);
+}
+
+void MainWindow::importGttAndReport(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    QString message;
+    const int result = runGttImport(path, message);
+    if (result == 1) {
+        QMessageBox::critical(this, tr("Error on opening gtt file"), message, QMessageBox::Ok);
+        return;
+    }
+    if (result == 2)
+        QMessageBox::warning(this, tr("Warning on opening gtt file"), message, QMessageBox::Ok);
+    openImportedProject();
+}
+
+void MainWindow::slotNewProject()
+{
+    params->resetParams();
+    NewProjectDialog dialog(params, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    params->modified = true;
+    openDesign();
+}
+
+void MainWindow::slotOpenProject()
+{
+    const QString path = fileDialogs->openFileName(this, tr("Select a File"), startDirectory(),
+                                                   tr("Velmorante Project (*.vtd)"));
+    rememberDirectoryOf(path);
+    openProjectAndReport(path);
+}
+
+void MainWindow::slotSaveProject()
+{
+    saveProject(fileName.isEmpty());
+}
+
+void MainWindow::slotSaveAsProject()
+{
+    saveProject(true);
+}
+
+// True once the project is written. A cancelled dialog or a failed write keep the file name
+// and the modified flag as they were, and a failure is shown: nothing is lost silently.
+bool MainWindow::saveProject(bool askName)
+{
+    QString target = fileName;
+    if (target.isEmpty())
+        target = startDirectory() + "/" + params->name + ".vtd";
+    if (askName) {
+        target = fileDialogs->saveFileName(this, tr("Save File"), target,
+                                           tr("Velmorante projects (*.vtd)"));
+        rememberDirectoryOf(target);
+    }
+    if (target.isEmpty())
+        return false;
+    const QString error = saveProjectFile(target);
+    if (error.isEmpty())
+        return true;
+    QMessageBox::critical(this, tr("Error on saving project file"), error, QMessageBox::Ok);
+    return false;
+}
+
+void MainWindow::slotCloseProject()
+{
+    if (params->modified && !confirmCloseOfModifiedProject())
+        return;
+    closeProject();
+}
+
+void MainWindow::slotPrintProject()
+{
+    const auto printer = ProjectExporter::createPrinter();
+    if (!fileDialogs->setUpPrinter(printer.get(), tr("Print rotations, threading and band")))
+        return;
+    const QString error = printProject(printer.get());
+    if (!error.isEmpty())
+        QMessageBox::critical(this, tr("Error on printing"), error, QMessageBox::Ok);
+}
+
+void MainWindow::slotJpgProject()
+{
+    lastDir = fileDialogs->existingDirectory(this, tr("Open Directory"), startDirectory());
+    if (lastDir.isEmpty())
+        return;
+    const QStringList errors = exportProjectImages(lastDir);
+    if (!errors.isEmpty())
+        QMessageBox::critical(this, tr("Error on exporting images"), errors.join("\n"),
+                              QMessageBox::Ok);
+}
+
+void MainWindow::slotSetParamsProject()
+{
+    ParamsProjectDialog dialog(params, dispatch, this);
+    dialog.exec();
+    params->modified = true;
+}
+
+void MainWindow::slotImportGtt()
+{
+    const QString path = fileDialogs->openFileName(this, tr("Select a File"), startDirectory(),
+                                                   tr("GTT file (*.gtt *.GTT)"));
+    rememberDirectoryOf(path);
+    importGttAndReport(path);
+}
+
+void MainWindow::slotChangeCreationMode()
+{
+    dispatch->toggleCreationMode();
+    if (params->creationMode == 2)
+        enterRotationsClickMode();
+    else
+        enterBandClickMode();
+}
+
+void MainWindow::enterRotationsClickMode()
+{
+    savedWindowColor = palette().brush(QPalette::Window).color();
+    creationModeAct->setText(tr("Band click mode"));
+    creationModeAct->setStatusTip(tr("Change to click-on-band mode"));
+    setPatternAct->setText(tr("Set pattern rotations"));
+    setPatternAct->setStatusTip(
+        tr("Set the rotation F/B for each pick of the pattern, for selected warps"));
+    setWindowTint(QColor(240, 240, 200));
+    enableFileActions(false, 0, 0);
+    enableWarpActions(true, 1, 1);
+    enableWarpActions(true, 256, 1);
+}
+
+void MainWindow::enterBandClickMode()
+{
+    creationModeAct->setText(tr("Rotations click mode"));
+    creationModeAct->setStatusTip(tr("Change to click-on-rotations mode"));
+    setPatternAct->setText(tr("Set pattern twists"));
+    setPatternAct->setStatusTip(
+        tr("Set the twist for each pick of the pattern, for selected warps"));
+    setWindowTint(savedWindowColor);
+    enableFileActions(true, 0, 0);
+    enableWarpActions(true, 1, 0);
+    // Guess with idles is only for projects that do not guess idles on their own.
+    enableWarpActions(true, 256, params->guessIdles ? 1 : 0);
+}
+
+void MainWindow::setWindowTint(const QColor &color)
+{
+    QPalette windowPalette = palette();
+    windowPalette.setColor(QPalette::Window, color);
+    setPalette(windowPalette);
+    update();
+}
+
+void MainWindow::slotSetPreferences()
+{
+    PreferencesDialog dialog(params, dispatch, this);
+    dialog.exec();
+    params->modified = true;
+}
+
+QList<int> MainWindow::selectedWarpIds() const
+{
+    if (!isProjectOpen())
+        return {};
+    const QList<bool> &flags =
+        params->creationMode == 2 ? movesModel()->selectedMoves : bandModel()->selectedWarps;
+    QList<int> ids;
+    for (int warpId = 0; warpId < params->bandWidth && warpId < flags.size(); ++warpId) {
+        if (flags.at(warpId))
+            ids.append(warpId);
+    }
+    return ids;
+}
+
+// Runs a warp dialog on the selected warps; with no warp selected nothing opens.
+template <class Dialog> void MainWindow::runOnSelection()
+{
+    const QList<int> selection = selectedWarpIds();
+    if (selection.isEmpty())
+        return;
+    Dialog dialog(params, dispatch, selection);
+    dialog.exec();
+}
+
+template <class Dialog> void MainWindow::runOnProject()
+{
+    if (!isProjectOpen())
+        return;
+    Dialog dialog(params, dispatch);
+    dialog.exec();
+}
+
+void MainWindow::slotInsertWarp()
+{
+    runOnSelection<InsertWarpDialog>();
+}
+
+void MainWindow::slotRemoveWarp()
+{
+    runOnSelection<RemoveWarpDialog>();
+}
+
+void MainWindow::slotCopyGroupWarp()
+{
+    runOnProject<CopyGroupWarpDialog>();
+}
+
+void MainWindow::slotSwapGroupWarp()
+{
+    runOnProject<SwapGroupWarpDialog>();
+}
+
+void MainWindow::slotColorWarp()
+{
+    runOnSelection<ColorWarpDialog>();
+}
+
+void MainWindow::slotTwistWarp()
+{
+    runOnSelection<TwistWarpDialog>();
+}
+
+void MainWindow::slotLetteringWarp()
+{
+    runOnProject<LetteringWarpDialog>();
+    dispatch->showLetterginWarning();
+}
+
+void MainWindow::slotSetColoringStyle()
+{
+    runOnProject<ColoringStyleDialog>();
+}
+
+void MainWindow::slotRollPattern()
+{
+    runOnSelection<RollWarpDialog>();
+}
+
+void MainWindow::slotRollUpPattern()
+{
+    rollSelectionOnce(false);
+}
+
+void MainWindow::slotRollDownPattern()
+{
+    rollSelectionOnce(true);
+}
+
+void MainWindow::rollSelectionOnce(bool toDown)
+{
+    const QList<int> selection = selectedWarpIds();
+    for (auto it = selection.crbegin(); it != selection.crend(); ++it)
+        dispatch->rollWarp(*it, 1, toDown);
+}
+
+void MainWindow::slotSetPattern()
+{
+    runOnSelection<SetPatternDialog>();
+}
+
+void MainWindow::slotForceIdleGuess()
+{
+    const BandModel *band = bandModel();
+    for (int warpId : selectedWarpIds()) {
+        if (band->nbColoredPicks.at(warpId) + 1 == params->totalPicks)
+            guesser->forcedGuessForWarp(warpId, maxForcedIdles);
+    }
+}

@@ -3,18 +3,26 @@
 #include <QColor>
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
+
+class BandModel;
 class DesignWidget;
 class DispatchControl;
+class FileDialogs;
 class GttExchanger;
+class MovesModel;
 class PatternGuesser;
 class ProjectParams;
 class QAction;
 class QCloseEvent;
 class QLabel;
 class QMenu;
+class QPrinter;
 class QStackedWidget;
 class QToolBar;
+class ThreadingModel;
 
 // The one window of the program. Without a project it shows the claim and offers only
 // Create, Open and Import Gtt file; with a project it holds the design area.
@@ -26,6 +34,39 @@ class MainWindow : public QMainWindow
     MainWindow(ProjectParams *params, PatternGuesser *guesser, DispatchControl *dispatch,
                GttExchanger *gttExchanger);
     ~MainWindow() override;
+
+    // The work behind the project commands, without any dialog or message box, so that the
+    // command line runs exactly what the menus run. Texts returned are empty on success and
+    // otherwise the message the commands show.
+
+    // Reads a project file into the project state; a file that cannot be read leaves the
+    // window without a project and with the defaults.
+    QString openProjectFile(const QString &path);
+    // Writes the open project through a temporary file, so a failed save leaves any previous
+    // file untouched and the project modified.
+    QString saveProjectFile(const QString &path);
+    // Imports a GTT file into a new project whose complete warps are guessed: 0 done, 1 failed
+    // (nothing changes), 2 done with a warning; message receives the error or the warning.
+    int importGttFile(const QString &path, QString *message = nullptr);
+    // Closes the open project without asking and returns to the no-project state.
+    void closeProject();
+    QString printProject(QPrinter *printer);
+    // One message per image that could not be written.
+    QStringList exportProjectImages(const QString &directory);
+
+    // The same as Open and Import Gtt file after their file dialogs: errors and warnings in
+    // message boxes. An empty path (a cancelled dialog) does nothing.
+    void openProjectAndReport(const QString &path);
+    void importGttAndReport(const QString &path);
+
+    bool isProjectOpen() const { return designWidget != nullptr; }
+    QString currentFileName() const { return fileName; }
+    DesignWidget *getDesignWidget() const { return designWidget; }
+    BandModel *bandModel() const;
+    MovesModel *movesModel() const;
+    ThreadingModel *threadingModel() const;
+    // Replaces the file, folder and printer dialogs (tests answer them without a display).
+    void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
 
   public slots:
     void enableFileActions(bool enbMenu, quint16 mask, quint8 op);
@@ -78,8 +119,23 @@ class MainWindow : public QMainWindow
     void resetToNoProject();
     void openDesign();
     void closeDesign();
-    bool isProjectOpen() const { return designWidget != nullptr; }
     bool confirmCloseOfModifiedProject();
+    bool saveProject(bool askName);
+    QString startDirectory() const;
+    void rememberDirectoryOf(const QString &chosenFile);
+    QList<int> selectedWarpIds() const;
+    void setWindowTint(const QColor &color);
+    void enterRotationsClickMode();
+    void enterBandClickMode();
+    QString refuseWhileProjectOpen() const;
+    int runGttImport(const QString &path, QString &message);
+    void openImportedProject();
+    void rollSelectionOnce(bool toDown);
+    template <class Dialog> void runOnSelection();
+    template <class Dialog> void runOnProject();
+
+    // Most idles the forced guess may place in one warp.
+    static constexpr int maxForcedIdles = 10;
 
     ProjectParams *params;
     DesignWidget *designWidget = nullptr;
@@ -127,4 +183,5 @@ class MainWindow : public QMainWindow
     QLabel *titleLabel = nullptr;
     QStackedWidget *centralStack = nullptr;
     QColor savedWindowColor;
+    std::unique_ptr<FileDialogs> fileDialogs;
 };

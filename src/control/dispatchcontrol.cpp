@@ -284,6 +284,8 @@ void DispatchControl::setPatternLength(int patternLength)
     params->setPatternLength(patternLength);
     movesModel()->updateForNewPatternLength();
     bandModel()->updateForNewPatternLength(oldLength);
+    // The rotation grid's height follows the pattern length; so do its area's limits.
+    movesWidget()->resizeScrollArea();
 }
 
 void DispatchControl::setNbPatterns(int nbPatterns)

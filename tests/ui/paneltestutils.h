@@ -12,6 +12,13 @@
 
 #include <functional>
 
+// The icons are compiled into the UI library; a test program registers them itself.
+// (Outside the namespace: the macro declares the registration function where it stands.)
+inline void loadIconResources()
+{
+    Q_INIT_RESOURCE(icons);
+}
+
 namespace paneltest {
 
 // A project as the creation dialog leaves it.

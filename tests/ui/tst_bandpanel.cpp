@@ -9,6 +9,7 @@
 
 #include <QColorDialog>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +19,22 @@
 #include <QTest>
 
 using paneltest::setUpProject;
+
+// Collects the regions a widget is asked to repaint.
+class PaintRecorder : public QObject
+{
+  public:
+    explicit PaintRecorder(QRegion *region) : region(region) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            *region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+
+  private:
+    QRegion *region;
+};
 
 class TestBandPanel : public QObject
 {
@@ -51,6 +68,7 @@ class TestBandPanel : public QObject
     }
 
   private slots:
+    void initTestCase() { loadIconResources(); }
     void init() { makePanel(3, 4, 4, 3); }
     void cleanup()
     {
@@ -190,15 +208,20 @@ class TestBandPanel : public QObject
 
     void clickRepaintsOnlyTheWarpColumn()
     {
-        panel->show();
-        QVERIFY(QTest::qWaitForWindowExposed(panel));
-        QSignalSpy changed(model(), &BandModel::warpChanged);
+        QCoreApplication::processEvents();
+        QRegion painted;
+        PaintRecorder recorder(&painted);
+        view()->installEventFilter(&recorder);
         params.modified = false;
+        params.setCurrentColor(5);
         click(1, 1);
-        QVERIFY(changed.count() > 0);
-        for (const QList<QVariant> &args : changed)
-            QCOMPARE(args.at(0).toInt(), 1);
+        QTRY_VERIFY(!painted.isEmpty());
         QVERIFY(params.modified);
+        QVERIFY(view()->warpRect(1).contains(painted.boundingRect()));
+        // What is shown afterwards is what a full redraw gives.
+        const QImage afterClick = view()->grab().toImage();
+        view()->updateView();
+        QCOMPARE(view()->grab().toImage(), afterClick);
     }
 
     void lockBoxesToggleLocks()
@@ -223,6 +246,11 @@ class TestBandPanel : public QObject
         const int y = selectors->rowTop() + 5;
         model()->totalLockWarp(0);
         model()->shapeLockWarp(1);
+        // Inside each box, away from the cross of a selection.
+        const QImage boxes = selectors->grab().toImage();
+        QCOMPARE(boxes.pixelColor(left + 10, y - 3), QColor(Qt::black));
+        QCOMPARE(boxes.pixelColor(left + 30, y - 3), QColor(Qt::gray));
+        QCOMPARE(boxes.pixelColor(left + 50, y - 3), selectors->palette().color(QPalette::Base));
         QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(left + 10, y));
         QVERIFY(!model()->selectedWarps.at(0));
         QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(left + 30, y));
@@ -285,6 +313,16 @@ class TestBandPanel : public QObject
         QCOMPARE(panel->getControl()->clickMode(), 0);
         QCOMPARE(panel->getColorSwatch()->pixmap().toImage().pixelColor(8, 8),
                  params.palette.at(2));
+    }
+
+    void everyPaletteButtonReportsItsOwnEntry()
+    {
+        QSignalSpy spy(panel, &BandWidget::currentColorChanged);
+        for (int i = 0; i < BandWidget::paletteSize; ++i)
+            QTest::mouseClick(panel->getPaletteButton(i), Qt::LeftButton);
+        QCOMPARE(spy.count(), BandWidget::paletteSize);
+        for (int i = 0; i < BandWidget::paletteSize; ++i)
+            QCOMPARE(spy.at(i).at(0).value<quint8>(), quint8(i));
     }
 
     void colourDialog_data()
@@ -353,11 +391,19 @@ class TestBandPanel : public QObject
         params.setCurrentColor(3);
         click(0, 1);
         click(1, 2, Qt::RightButton);
+        const QImage plain = view()->grab().toImage();
         params.setWarpLettering(0, true);
-        const QImage plain = panel->grab().toImage();
-        QVERIFY(!plain.isNull());
-        params.setWarpLettering(0, false);
-        QVERIFY(panel->grab().toImage() != plain);
+        view()->updateLettering(0);
+        const QImage lettered = view()->grab().toImage();
+        QVERIFY(lettered != plain);
+        // Letters are drawn inside warp 0's column only.
+        const QRect column = view()->warpRect(0);
+        for (int y = 0; y < plain.height(); y += 3) {
+            for (int x = 0; x < plain.width(); x += 3) {
+                if (!column.contains(x, y))
+                    QCOMPARE(lettered.pixel(x, y), plain.pixel(x, y));
+            }
+        }
     }
 };
 

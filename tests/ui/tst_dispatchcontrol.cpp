@@ -135,6 +135,7 @@ class TestDispatchControl : public QObject
     }
 
   private slots:
+    void initTestCase() { loadIconResources(); }
     void init()
     {
         params = new ProjectParams();
@@ -365,6 +366,19 @@ class TestDispatchControl : public QObject
                  16 * params->pickBaseLength + params->pickTotalLength + 15);
     }
 
+    void setPatternLengthVoidsTheGuessesAndResizes()
+    {
+        openPaintedProject();
+        dispatch->setPatternLength(10);
+        QCOMPARE(params->totalPicks, 31);
+        QCOMPARE(band()->warps.at(0)->size(), 31);
+        QVERIFY(moves()->isVoidMove(0));
+        QVERIFY(params->guessIdles);
+        MovesView *view = movesPanel()->getMovesView();
+        QCOMPARE(view->gridBottomEdge() - view->gridTopEdge(), 10 * params->moveSize);
+        QCOMPARE(movesPanel()->getMovesArea()->maximumHeight(), view->sizeHint().height() + 25);
+    }
+
     void letteringTypeReLettersEveryWarp()
     {
         openPaintedProject();
@@ -466,6 +480,24 @@ class TestDispatchControl : public QObject
         QCOMPARE(band()->warps.size(), 2);
         QCOMPARE(colourOf(cell(0, 1)), 3);
         QVERIFY(!moves()->isVoidMove(0));
+    }
+
+    void editDuringABatchOfInsertions()
+    {
+        openPaintedProject();
+        // Only the last insertion of a batch refreshes the views; an edit in between must
+        // still find the band view in step with the model.
+        dispatch->insertWarp(0, false);
+        params->setCurrentColor(1);
+        band()->colorWarp(0);
+        BandView *view = bandPanel()->getBandView();
+        QVERIFY(view->pickPath(2, 1));
+        QCOMPARE(view->width(), view->leftMargin() + 3 * params->pickWidth + 10);
+        const QImage image = view->grab().toImage();
+        const QPoint warp0 = pickCentre(0, 5);
+        QCOMPARE(image.pixelColor(warp0), params->palette.at(1));
+        const QPoint warp1 = pickCentre(1, 1);
+        QCOMPARE(image.pixelColor(warp1), params->palette.at(2));
     }
 
     void letteringWarning_data()

@@ -15,7 +15,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cstring>
 
 using paneltest::setUpProject;
 
@@ -59,6 +58,7 @@ class TestMovesPanel : public QObject
     }
 
   private slots:
+    void initTestCase() { loadIconResources(); }
     void init() { makePanel(3); }
     void cleanup()
     {

@@ -27,6 +27,7 @@ class TestThreadingPanel : public QObject
     }
 
   private slots:
+    void initTestCase() { loadIconResources(); }
     void init()
     {
         setUpProject(params, 3, 4, 4, 3);
@@ -131,8 +132,8 @@ class TestThreadingPanel : public QObject
         paneltest::clickButton(panel->getClockwiseRadio());
         QCOMPARE(spy.count(), 1);
         QVERIFY(panel->getClockwiseRadio()->isChecked());
-        if (!antiClockwise.isNull())
-            QVERIFY(panel->getMountPicture()->pixmap().toImage() != antiClockwise);
+        QVERIFY(!antiClockwise.isNull());
+        QVERIFY(panel->getMountPicture()->pixmap().toImage() != antiClockwise);
     }
 
     void orderChoice()

@@ -30,7 +30,7 @@ void BandControl::setModel(QList<QList<quint16> *> _warps)
 
 void BandControl::twistUnlessShapeLocked(int warpId, int pickId)
 {
-    if (!model->shapeLocks.at(warpId))
+    if (!model->shapeLocks.value(warpId, true))
         model->twistPick(warpId, pickId);
 }
 

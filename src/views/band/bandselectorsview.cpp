@@ -103,7 +103,7 @@ void BandSelectorsView::mousePressEvent(QMouseEvent *event)
         const int r = (pos.x() - left) % pickWidth;
         if (r < pickWidth / 2 - icon / 2 || r > pickWidth / 2 + icon / 2)
             return;
-        if (!model->totalLocks.at(w))
+        if (!model->totalLocks.value(w, true))
             emit warpSelected(w);
     } else if (pos.x() >= 10 && pos.x() < 10 + icon) {
         emit allWarpsSelected();

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStaticText>
 
 namespace {
 constexpr int topMargin = 5;
@@ -28,6 +29,7 @@ BandView::BandView(ProjectParams *params, BandModel *model, QWidget *parent)
     computeGeometry();
     buildAllPaths();
     resize(sizeHint());
+    renderAll();
 
     connect(model, &BandModel::warpChanged, this, &BandView::updateWarp);
     connect(model, &BandModel::letteringChanged, this, &BandView::updateLettering);
@@ -70,21 +72,30 @@ void BandView::updateView()
     freeAllPaths();
     buildAllPaths();
     resize(sizeHint());
+    renderAll();
     update();
 }
 
 void BandView::updateWarp(int warpId)
 {
+    if (pickPaths.size() != model->warps.size()) {
+        // Warps were inserted or removed without a whole-band signal yet: the cached
+        // columns no longer match the model, so rebuild them all.
+        updateView();
+        return;
+    }
     params->modified = true;
     if (warpId < 0 || warpId >= pickPaths.size())
         return;
     freeWarpPaths(warpId);
     buildWarpPaths(warpId);
+    renderRect(warpRect(warpId));
     update(warpRect(warpId));
 }
 
 void BandView::updateLettering(int warpId)
 {
+    renderRect(warpRect(warpId));
     update(warpRect(warpId));
 }
 
@@ -173,8 +184,31 @@ QPainterPath *BandView::buildOutline(int warpId, int pickId, quint16 cell) const
 
 void BandView::paintEvent(QPaintEvent *event)
 {
-    const QRect dirty = event->rect();
-    const int nbWarps = qMin(pickPaths.size(), params->bandWidth);
+    QPainter painter(this);
+    const QRect dirty = event->rect() & rendered.rect();
+    painter.drawImage(dirty, rendered, dirty);
+}
+
+void BandView::renderAll()
+{
+    rendered = QImage(sizeHint(), QImage::Format_RGB32);
+    renderRect(rendered.rect());
+}
+
+void BandView::renderRect(const QRect &rect)
+{
+    if (rendered.isNull())
+        return;
+    QPainter painter(&rendered);
+    painter.setClipRect(rect);
+    painter.fillRect(rect, palette().color(QPalette::Base));
+    paintBand(painter, rect);
+}
+
+void BandView::paintBand(QPainter &painter, const QRect &dirty)
+{
+    const int nbWarps =
+        int(qMin(qMin(pickPaths.size(), model->warps.size()), qsizetype(params->bandWidth)));
     const int firstWarp = qMax(0, (dirty.left() - left - 2) / qMax(1, pickWidth));
     const int lastWarp = qMin(nbWarps - 1, (dirty.right() - left + 2) / qMax(1, pickWidth));
     // Pick k covers a from k*base to k*base+total, i.e. y from bottom-k*base-total to
@@ -183,7 +217,6 @@ void BandView::paintEvent(QPaintEvent *event)
     const int lastPick = qMin(params->totalPicks - 1, (bottom - dirty.top()) / base + 1);
     const int firstPick = qMax(0, (bottom - dirty.bottom() - pickTotalLength) / base - 1);
 
-    QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     painter.setFont(arial(10));
     paintPickNumbers(painter, qMax(1, firstPick), lastPick);
@@ -211,7 +244,7 @@ void BandView::paintCells(QPainter &painter, int firstWarp, int lastWarp, int fi
     for (int w = firstWarp; w <= lastWarp; ++w) {
         const QList<quint16> &cells = *model->warps.at(w);
         const QList<QPainterPath *> &paths = *pickPaths.at(w);
-        const int last = qMin(lastPick, int(paths.size()) - 1);
+        const int last = qMin(lastPick, int(qMin(paths.size(), cells.size())) - 1);
         for (int k = firstPick; k <= last; ++k) {
             const int n = cells.at(k) & 0x3F;
             if (n != 0 && n <= params->palette.size())
@@ -223,10 +256,22 @@ void BandView::paintCells(QPainter &painter, int firstWarp, int lastWarp, int fi
     }
 }
 
+const QStaticText &BandView::letterText(int letter)
+{
+    if (letterTexts.isEmpty()) {
+        for (int i = 0; i < 256; ++i)
+            letterTexts.append(QStaticText(QString(QChar('A' + i))));
+    }
+    return letterTexts.at(letter & 0xFF);
+}
+
 void BandView::paintLetters(QPainter &painter, int firstWarp, int lastWarp, int firstPick,
                             int lastPick)
 {
     painter.setFont(arial(7));
+    // Static texts lay a letter out once; positions below are baselines, static texts are
+    // placed by their top.
+    const int ascent = painter.fontMetrics().ascent();
     for (int w = firstWarp; w <= lastWarp; ++w) {
         if (w >= params->warpLetterings.size() || !params->warpLetterings.at(w))
             continue;
@@ -235,7 +280,7 @@ void BandView::paintLetters(QPainter &painter, int firstWarp, int lastWarp, int 
         const int last = qMin(lastPick, int(cells.size()) - 1);
         for (int k = firstPick; k <= last; ++k) {
             const int y = bottom - k * pickBaseLength - (pickTotalLength - h7) / 2;
-            painter.drawText(x, y, QString(QChar('A' + (cells.at(k) >> 8))));
+            painter.drawStaticText(x, y - ascent, letterText(cells.at(k) >> 8));
         }
     }
 }
@@ -266,7 +311,7 @@ void BandView::mousePressEvent(QMouseEvent *event)
     if (w >= params->bandWidth || w >= pickPaths.size())
         return;
     const int k = hitPick(w, pos);
-    if (k < 0 || model->totalLocks.at(w))
+    if (k < 0 || model->totalLocks.value(w, true))
         return;
     emit pickClicked(w, k, event->button() == Qt::RightButton);
 }

@@ -99,7 +99,7 @@ void MovesSelectorsView::mousePressEvent(QMouseEvent *event)
         const int r = (pos.x() - left) % size;
         if (r < size / 2 - icon / 2 || r > size / 2 + icon / 2)
             return;
-        if (!model->lockedMoves.at(w))
+        if (!model->lockedMoves.value(w, true))
             emit warpSelected(w);
     } else if (pos.x() >= 10 && pos.x() < 10 + icon) {
         emit allWarpsSelected();

@@ -1,0 +1,28 @@
+#include "app/filedialogs.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+
+QString FileDialogs::openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                                  const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+}
+
+QString FileDialogs::saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
+                                  const QString &filter)
+{
+    return QFileDialog::getSaveFileName(parent, caption, proposed, filter);
+}
+
+QString FileDialogs::existingDirectory(QWidget *parent, const QString &caption, const QString &dir)
+{
+    return QFileDialog::getExistingDirectory(parent, caption, dir, QFileDialog::ShowDirsOnly);
+}
+
+bool FileDialogs::setUpPrinter(QPrinter *printer, const QString &caption)
+{
+    QPrintDialog dialog(printer, nullptr);
+    dialog.setWindowTitle(caption);
+    return dialog.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,43 @@
+#include "dialogs/coloringstyledialog.h"
+
+#include "document/projectparams.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+ColoringStyleDialog::ColoringStyleDialog(ProjectParams *params, DispatchControl *dispatch,
+                                         QWidget *parent)
+    : BandDialog(tr("Set coloring style of warps"), tr("Style"), params, dispatch, parent)
+{
+    styleBox = new QGroupBox;
+    cyclicRadio = new QRadioButton(tr("cyclically (default)"));
+    cyclicRadio->setObjectName("style0");
+    notCyclicRadio = new QRadioButton(tr("not cyclically"));
+    notCyclicRadio->setObjectName("style1");
+    letteringRadio = new QRadioButton(tr("following hole letters"));
+    letteringRadio->setObjectName("style2");
+    cyclicRadio->setChecked(params->coloringStyle == 0);
+    notCyclicRadio->setChecked(params->coloringStyle == 1);
+    letteringRadio->setChecked(params->coloringStyle == 2);
+    auto *styleLayout = new QVBoxLayout;
+    styleLayout->addWidget(cyclicRadio);
+    styleLayout->addWidget(notCyclicRadio);
+    styleLayout->addWidget(letteringRadio);
+    styleBox->setLayout(styleLayout);
+
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(styleBox);
+    setDialogLayout(layout);
+}
+
+void ColoringStyleDialog::checkBeforeAccept()
+{
+    if (cyclicRadio->isChecked())
+        params->setColoringStyle(0);
+    else if (notCyclicRadio->isChecked())
+        params->setColoringStyle(1);
+    else if (letteringRadio->isChecked())
+        params->setColoringStyle(2);
+    accept();
+}

@@ -1,0 +1,46 @@
+#include "dialogs/customdialog.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CustomDialog::CustomDialog(const QString &title, const QString &groupTitle, QWidget *parent)
+    : QDialog(parent)
+{
+    setWindowTitle(title);
+    groupBox = new QGroupBox(groupTitle);
+    okButton = new QPushButton(tr("OK"));
+    cancelButton = new QPushButton(tr("Cancel"));
+    // Enter in a field runs the same checks as a click on OK.
+    okButton->setDefault(true);
+    buttonsLayout = new QHBoxLayout;
+    buttonsLayout->addStretch();
+    buttonsLayout->addWidget(okButton);
+    buttonsLayout->addWidget(cancelButton);
+    connect(okButton, &QPushButton::clicked, this, &CustomDialog::checkBeforeAccept);
+    connect(cancelButton, &QPushButton::clicked, this, &CustomDialog::reject);
+}
+
+void CustomDialog::checkBeforeAccept()
+{
+    accept();
+}
+
+bool CustomDialog::confirmAccept()
+{
+    const auto answer =
+        QMessageBox::question(nullptr, tr("Confirmation"), tr("Are you sure ?"),
+                              QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
+    return answer == QMessageBox::Ok;
+}
+
+void CustomDialog::setDialogLayout(QLayout *layout)
+{
+    groupBox->setLayout(layout);
+    auto *mainLayout = new QVBoxLayout;
+    mainLayout->addWidget(groupBox);
+    mainLayout->addLayout(buttonsLayout);
+    setLayout(mainLayout);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "dialogs/banddialog.h"
+
+#include <QList>
+
+class QGroupBox;
+class QRadioButton;
+class QSpinBox;
+
+// Inserts new warps before or after each selected warp.
+class InsertWarpDialog : public BandDialog
+{
+    Q_OBJECT
+
+  public:
+    InsertWarpDialog(ProjectParams *params, DispatchControl *dispatch,
+                     const QList<int> &selectedWarps, QWidget *parent = nullptr);
+
+  private slots:
+    void checkBeforeAccept() override;
+
+  private:
+    QGroupBox *positionBox;
+    QRadioButton *afterRadio;
+    QRadioButton *beforeRadio;
+    QSpinBox *countSpin;
+    QList<int> selectedWarps;
+};

@@ -1,0 +1,82 @@
+#include "dialogs/paramsprojectdialog.h"
+
+#include "control/dispatchcontrol.h"
+#include "document/projectparams.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+QSpinBox *makeSpin(int min, int max, int value)
+{
+    auto *spin = new QSpinBox;
+    spin->setRange(min, max);
+    spin->setValue(value);
+    return spin;
+}
+
+void addLabelled(QHBoxLayout *row, const QString &text, QWidget *widget)
+{
+    auto *label = new QLabel(text);
+    label->setBuddy(widget);
+    row->addWidget(label);
+    row->addWidget(widget);
+}
+
+} // namespace
+
+ParamsProjectDialog::ParamsProjectDialog(ProjectParams *params, DispatchControl *dispatch,
+                                         QWidget *parent)
+    : BandDialog(tr("Set project parameters"), tr("Parameters"), params, dispatch, parent)
+{
+    nameEdit = new QLineEdit;
+    nameEdit->setMaxLength(100);
+    nameEdit->setText(params->name);
+    nameEdit->setObjectName("nameEdit");
+    nbPatternsSpin = makeSpin(1, 100, params->nbPatterns);
+    nbPatternsSpin->setObjectName("nbPatternsSpin");
+    patternLengthSpin = makeSpin(2, 100, params->patternLength);
+    patternLengthSpin->setObjectName("patternLengthSpin");
+    // The threading of every card depends on it: shown for reference only.
+    nbHolesSpin = makeSpin(3, 6, params->nbHoles);
+    nbHolesSpin->setObjectName("nbHolesSpin");
+    nbHolesSpin->setEnabled(false);
+
+    auto *nameRow = new QHBoxLayout;
+    addLabelled(nameRow, tr("Name :"), nameEdit);
+    auto *patternRow = new QHBoxLayout;
+    addLabelled(patternRow, tr("number of holes :"), nbHolesSpin);
+    addLabelled(patternRow, tr("pattern length :"), patternLengthSpin);
+    addLabelled(patternRow, tr("number of patterns :"), nbPatternsSpin);
+
+    auto *layout = new QVBoxLayout;
+    layout->addLayout(nameRow);
+    layout->addLayout(patternRow);
+    setDialogLayout(layout);
+}
+
+void ParamsProjectDialog::checkBeforeAccept()
+{
+    if (nameEdit->text().isEmpty()) {
+        QMessageBox::critical(nullptr, tr("Cannot set project parameters"),
+                              tr("Project name is missing."), QMessageBox::Ok);
+        return;
+    }
+    if (patternLengthSpin->value() < nbHolesSpin->value()) {
+        QMessageBox::critical(nullptr, tr("Cannot set project parameters"),
+                              tr("Pattern length is smaller than number of holes."),
+                              QMessageBox::Ok);
+        return;
+    }
+    params->setName(nameEdit->text());
+    if (nbPatternsSpin->value() != params->nbPatterns)
+        dispatch->setNbPatterns(nbPatternsSpin->value());
+    if (patternLengthSpin->value() != params->patternLength)
+        dispatch->setPatternLength(patternLengthSpin->value());
+    accept();
+}

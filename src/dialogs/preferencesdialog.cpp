@@ -1,0 +1,143 @@
+#include "dialogs/preferencesdialog.h"
+
+#include "control/dispatchcontrol.h"
+#include "dialogs/setseparatordialog.h"
+#include "document/projectparams.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QSpinBox *makeSizeSpin(int min, int max, int step, int value, const char *name)
+{
+    auto *spin = new QSpinBox;
+    spin->setObjectName(name);
+    spin->setRange(min, max);
+    spin->setSingleStep(step);
+    spin->setValue(value);
+    return spin;
+}
+
+// Writes a spin box's value into a size member; tells whether it changed.
+bool store(const QSpinBox *spin, int &member)
+{
+    if (spin->value() == member)
+        return false;
+    member = spin->value();
+    return true;
+}
+
+} // namespace
+
+PreferencesDialog::PreferencesDialog(ProjectParams *params, DispatchControl *dispatch,
+                                     QWidget *parent)
+    : QDialog(parent), dispatch(dispatch), params(params)
+{
+    setWindowTitle(tr("Options"));
+    tabWidget = new QTabWidget;
+    visualPage = createVisualPage();
+    printingPage = createPrintingPage();
+    tabWidget->addTab(visualPage, tr("Visual aspect"));
+    tabWidget->addTab(printingPage, tr("Printing"));
+    okButton = new QPushButton(tr("OK"));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(tr("Cancel"));
+    auto *buttonsLayout = new QHBoxLayout;
+    buttonsLayout->addStretch();
+    buttonsLayout->addWidget(okButton);
+    buttonsLayout->addWidget(cancelButton);
+
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(tabWidget);
+    layout->addLayout(buttonsLayout);
+    setLayout(layout);
+
+    connect(okButton, &QPushButton::clicked, this, &PreferencesDialog::checkBeforeAccept);
+    connect(cancelButton, &QPushButton::clicked, this, &PreferencesDialog::reject);
+    connect(separatorsButton, &QPushButton::clicked, this,
+            &PreferencesDialog::setVerticalSepLocation);
+}
+
+QWidget *PreferencesDialog::createVisualPage()
+{
+    pickWidthSpin = makeSizeSpin(20, 40, 1, params->pickWidth, "pickWidthSpin");
+    pickBaseLengthSpin = makeSizeSpin(15, 40, 1, params->pickBaseLength, "pickBaseLengthSpin");
+    pickTotalLengthSpin = makeSizeSpin(20, 80, 1, params->pickTotalLength, "pickTotalLengthSpin");
+    moveSizeSpin = makeSizeSpin(16, 40, 2, params->moveSize, "moveSizeSpin");
+    threadSizeSpin = makeSizeSpin(16, 40, 2, params->threadSize, "threadSizeSpin");
+
+    auto *bandBox = new QGroupBox(tr("Band"));
+    auto *bandLayout = new QFormLayout;
+    bandLayout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    bandLayout->addRow(tr("Pick width"), pickWidthSpin);
+    bandLayout->addRow(tr("Pick base length"), pickBaseLengthSpin);
+    bandLayout->addRow(tr("Pick total length"), pickTotalLengthSpin);
+    bandBox->setLayout(bandLayout);
+    auto *movesBox = new QGroupBox(tr("Rotations"));
+    auto *movesLayout = new QFormLayout;
+    movesLayout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    movesLayout->addRow(tr("Move size"), moveSizeSpin);
+    movesBox->setLayout(movesLayout);
+    auto *threadsBox = new QGroupBox(tr("Threads"));
+    auto *threadsLayout = new QFormLayout;
+    threadsLayout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
+    threadsLayout->addRow(tr("Thread size"), threadSizeSpin);
+    threadsBox->setLayout(threadsLayout);
+
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(bandBox);
+    layout->addWidget(movesBox);
+    layout->addWidget(threadsBox);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *PreferencesDialog::createPrintingPage()
+{
+    printVertSepsCheck = new QCheckBox(tr("Print vertical separators"));
+    printVertSepsCheck->setObjectName("printVertSepsCheck");
+    printVertSepsCheck->setChecked(params->printVertSeps);
+    separatorsButton = new QPushButton(tr("Setting separators"));
+    separatorsButton->setObjectName("separatorsButton");
+
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(printVertSepsCheck);
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(separatorsButton);
+    buttonRow->addStretch();
+    layout->addLayout(buttonRow);
+    layout->addStretch();
+    return page;
+}
+
+void PreferencesDialog::setVerticalSepLocation()
+{
+    SetSeparatorDialog dialog(params, dispatch);
+    dialog.exec();
+}
+
+void PreferencesDialog::checkBeforeAccept()
+{
+    bool bandChanged = store(pickWidthSpin, params->pickWidth);
+    bandChanged |= store(pickBaseLengthSpin, params->pickBaseLength);
+    bandChanged |= store(pickTotalLengthSpin, params->pickTotalLength);
+    const bool movesChanged = store(moveSizeSpin, params->moveSize);
+    const bool threadingChanged = store(threadSizeSpin, params->threadSize);
+    if (bandChanged)
+        dispatch->repaintBand();
+    if (movesChanged)
+        dispatch->repaintMoves();
+    if (threadingChanged)
+        dispatch->repaintThreading();
+    params->printVertSeps = printVertSepsCheck->isChecked();
+    accept();
+}

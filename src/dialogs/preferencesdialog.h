@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QDialog>
+
+class DispatchControl;
+class ProjectParams;
+class QCheckBox;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QWidget;
+
+// On-screen sizes of picks, rotation and threading cells, and the printing of vertical
+// separators.
+class PreferencesDialog : public QDialog
+{
+    Q_OBJECT
+
+  public:
+    PreferencesDialog(ProjectParams *params, DispatchControl *dispatch, QWidget *parent = nullptr);
+
+  private slots:
+    void setVerticalSepLocation();
+    void checkBeforeAccept();
+
+  private:
+    QWidget *createVisualPage();
+    QWidget *createPrintingPage();
+
+    DispatchControl *dispatch;
+    ProjectParams *params;
+    QTabWidget *tabWidget;
+    QPushButton *okButton;
+    QPushButton *cancelButton;
+    QWidget *visualPage;
+    QWidget *printingPage;
+    QSpinBox *pickWidthSpin;
+    QSpinBox *pickBaseLengthSpin;
+    QSpinBox *pickTotalLengthSpin;
+    QSpinBox *moveSizeSpin;
+    QSpinBox *threadSizeSpin;
+    QCheckBox *printVertSepsCheck;
+    QPushButton *separatorsButton;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+// An open project as the main window builds it: the document, the guesser, the mediator and
+// a design area whose panels own the three models. The dialogs act on it through the real
+// mediator, and the tests read the outcome from the document and the models.
+
+#include "control/dispatchcontrol.h"
+#include "document/projectparams.h"
+#include "guess/patternguesser.h"
+#include "models/bandmodel.h"
+#include "models/movesmodel.h"
+#include "models/threadingmodel.h"
+#include "views/band/bandview.h"
+#include "views/band/bandwidget.h"
+#include "views/designwidget.h"
+#include "views/moves/movesview.h"
+#include "views/moves/moveswidget.h"
+#include "views/threading/threadingview.h"
+#include "views/threading/threadingwidget.h"
+
+#include <memory>
+
+struct OpenProject
+{
+    ProjectParams params;
+    PatternGuesser guesser{&params};
+    DispatchControl dispatch{&params, &guesser};
+    std::unique_ptr<DesignWidget> design;
+
+    explicit OpenProject(int width, int length = 8, int repeats = 2, int mode = 1)
+    {
+        params.setName("test");
+        params.setNbHoles(4);
+        params.setBandWidth(width);
+        params.setNbPatterns(repeats);
+        params.setPatternLength(length);
+        design = std::make_unique<DesignWidget>(&params);
+        dispatch.setDesignWidget(design.get());
+        if (mode == 2)
+            dispatch.toggleCreationMode();
+    }
+    ~OpenProject() { dispatch.clearDesignWidget(); }
+
+    BandModel *band() const { return design->getBandWidget()->getModel(); }
+    MovesModel *moves() const { return design->getMovesWidget()->getModel(); }
+    ThreadingModel *threading() const { return design->getThreadingWidget()->getModel(); }
+
+    // Paints every pick of a warp with palette entry color - 1, so that the warp can be
+    // recognised after it moved.
+    void paintWarp(int warpId, int color)
+    {
+        params.setCurrentColor(quint8(color - 1));
+        band()->colorWarp(warpId);
+    }
+    // Colour code of pick 1 of a warp (0 for an unpainted warp).
+    int colorOf(int warpId) const { return band()->warps[warpId]->at(1) & BandModel::colorMask; }
+    QList<int> colors() const
+    {
+        QList<int> list;
+        for (int w = 0; w < params.bandWidth; ++w)
+            list << colorOf(w);
+        return list;
+    }
+    bool slantOf(int warpId, int pick) const
+    {
+        return band()->warps[warpId]->at(pick) & BandModel::slantMask;
+    }
+};

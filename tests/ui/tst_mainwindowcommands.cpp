@@ -1,0 +1,927 @@
+#include "app/filedialogs.h"
+#include "app/mainwindow.h"
+#include "control/dispatchcontrol.h"
+#include "dialogs/insertwarpdialog.h"
+#include "document/projectparams.h"
+#include "gtt/gttexchanger.h"
+#include "guess/patternguesser.h"
+#include "models/bandmodel.h"
+#include "models/movesmodel.h"
+#include "models/threadingmodel.h"
+#include "views/designwidget.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QPointer>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <functional>
+
+namespace {
+
+const QString samplesDir = QStringLiteral(VELMORANTE_SHARED_DIR "/gtt-samples");
+
+// Answers the file, folder and printer questions from a queue, as the weaver would, and
+// remembers what each question proposed.
+class ScriptedFileDialogs : public FileDialogs
+{
+  public:
+    struct Question
+    {
+        QString caption;
+        QString proposed;
+        QString filter;
+    };
+
+    QStringList answers;
+    QList<Question> asked;
+    QString pdfFile; // the printer writes here; empty means the print dialog is cancelled
+    int printerSetUps = 0;
+
+    QString openFileName(QWidget *, const QString &caption, const QString &dir,
+                         const QString &filter) override
+    {
+        return next({caption, dir, filter});
+    }
+    QString saveFileName(QWidget *, const QString &caption, const QString &proposed,
+                         const QString &filter) override
+    {
+        return next({caption, proposed, filter});
+    }
+    QString existingDirectory(QWidget *, const QString &caption, const QString &dir) override
+    {
+        return next({caption, dir, QString()});
+    }
+    bool setUpPrinter(QPrinter *printer, const QString &caption) override
+    {
+        ++printerSetUps;
+        asked.append({caption, QString(), QString()});
+        if (pdfFile.isEmpty())
+            return false;
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(pdfFile);
+        return true;
+    }
+
+  private:
+    QString next(const Question &question)
+    {
+        asked.append(question);
+        return answers.isEmpty() ? QString() : answers.takeFirst();
+    }
+};
+
+// Runs queued actions on the modal dialogs and message boxes that the commands open, so that
+// no test ever waits in a nested event loop. The band's progress dialog is left alone: it
+// closes by itself. A box nobody expected is closed (as a cancel) and counted.
+class ModalDriver : public QObject
+{
+  public:
+    struct Box
+    {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+    };
+
+    ModalDriver()
+    {
+        connect(&timer, &QTimer::timeout, this, [this] { poll(); });
+        timer.start(5);
+    }
+
+    void answer(QMessageBox::StandardButton button)
+    {
+        actions.append([button](QWidget *widget) {
+            auto *box = qobject_cast<QMessageBox *>(widget);
+            if (box && box->button(button))
+                box->button(button)->click();
+            else
+                widget->close();
+        });
+    }
+    void handle(std::function<void(QWidget *)> action) { actions.append(std::move(action)); }
+    bool allUsed() const { return actions.isEmpty() && unexpected == 0; }
+
+    QList<Box> boxes;
+    QStringList dialogClasses;
+    int unexpected = 0;
+
+  private:
+    void poll()
+    {
+        QWidget *widget = QApplication::activeModalWidget();
+        if (!widget || widget == handled || !widget->isVisible() ||
+            qobject_cast<QProgressDialog *>(widget))
+            return;
+        handled = widget;
+        if (auto *box = qobject_cast<QMessageBox *>(widget))
+            boxes.append({box->windowTitle(), box->text(), box->icon()});
+        else
+            dialogClasses.append(widget->metaObject()->className());
+        if (actions.isEmpty()) {
+            qWarning("unexpected modal %s: %s", widget->metaObject()->className(),
+                     qPrintable(widget->windowTitle()));
+            ++unexpected;
+            widget->close();
+            return;
+        }
+        actions.takeFirst()(widget);
+    }
+
+    QTimer timer;
+    QList<std::function<void(QWidget *)>> actions;
+    QPointer<QWidget> handled;
+};
+
+QPushButton *buttonWithText(QWidget *dialog, const QString &text)
+{
+    for (auto *button : dialog->findChildren<QPushButton *>()) {
+        if (button->text() == text)
+            return button;
+    }
+    qFatal("no button %s", qPrintable(text));
+    return nullptr;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestMainWindowCommands : public QObject
+{
+    Q_OBJECT
+
+  private:
+    QPointer<ProjectParams> params;
+    QPointer<PatternGuesser> guesser;
+    QPointer<GttExchanger> gttExchanger;
+    DispatchControl *dispatch = nullptr;
+    MainWindow *window = nullptr;
+    ScriptedFileDialogs *files = nullptr;
+    ModalDriver *driver = nullptr;
+    QTemporaryDir *tmp = nullptr;
+
+    QAction *action(const QString &name) const
+    {
+        auto *act = window->findChild<QAction *>(name);
+        if (!act)
+            qFatal("no action %s", qPrintable(name));
+        return act;
+    }
+    QMenu *menu(const QString &name) const { return window->findChild<QMenu *>(name); }
+    void trigger(const QString &name) { action(name)->trigger(); }
+    QString tmpPath(const QString &name) const { return tmp->filePath(name); }
+
+    // Fills the new project dialog the way the weaver does and clicks OK.
+    void queueNewProject(const QString &name, int cards, int holes, int length, int repeats)
+    {
+        driver->handle([=](QWidget *dialog) {
+            dialog->findChild<QLineEdit *>("nameEdit")->setText(name);
+            dialog->findChild<QSpinBox *>("bandWidthSpin")->setValue(cards);
+            dialog->findChild<QSpinBox *>("nbHolesSpin")->setValue(holes);
+            dialog->findChild<QSpinBox *>("patternLengthSpin")->setValue(length);
+            dialog->findChild<QSpinBox *>("nbPatternsSpin")->setValue(repeats);
+            buttonWithText(dialog, "OK")->click();
+        });
+    }
+
+    [[nodiscard]] bool createProject(const QString &name = "band1", int cards = 4, int holes = 4,
+                                     int length = 4, int repeats = 2)
+    {
+        queueNewProject(name, cards, holes, length, repeats);
+        trigger("newProjectAct");
+        driver->dialogClasses.clear();
+        return window->isProjectOpen();
+    }
+
+    // Paints the first pattern of a warp with the given palette entries, one per pick; every
+    // repeat follows the first one.
+    void paintWarp(int warpId, const QList<int> &colors)
+    {
+        for (int pick = 0; pick < colors.size(); ++pick) {
+            params->currentColor = quint8(colors[pick]);
+            window->bandModel()->colorPick(warpId, pick + 1);
+        }
+    }
+
+    // A small painted project: two complete warps, one partly painted, one empty.
+    [[nodiscard]] bool createPaintedProject()
+    {
+        if (!createProject("band1", 4, 4, 4, 2))
+            return false;
+        paintWarp(0, {0, 0, 1, 1});
+        paintWarp(1, {2, 1, 1, 2});
+        paintWarp(2, {3, 3});
+        return true;
+    }
+
+    void verifyNoProject()
+    {
+        QVERIFY(!window->isProjectOpen());
+        QVERIFY(window->currentFileName().isEmpty());
+        QVERIFY(action("newProjectAct")->isEnabled());
+        QVERIFY(action("openProjectAct")->isEnabled());
+        QVERIFY(action("importGttAct")->isEnabled());
+        QVERIFY(!action("saveProjectAct")->isEnabled());
+        QVERIFY(!menu("warpsMenu")->isEnabled());
+        QVERIFY(!menu("patternMenu")->isEnabled());
+        QCOMPARE(params->bandWidth, ProjectParams().bandWidth);
+        QCOMPARE(params->patternLength, ProjectParams().patternLength);
+        QCOMPARE(params->name, ProjectParams().name);
+    }
+
+    // Everything the project file carries about the band, rotations and threading.
+    struct Snapshot
+    {
+        QString name;
+        int bandWidth, patternLength, nbPatterns, nbHoles;
+        QList<QList<quint16>> band;
+        QList<quint16> coloredPicks;
+        QList<QByteArray> movesS, movesZ, threadingS, threadingZ;
+        QList<quint8> mounts;
+        bool operator==(const Snapshot &o) const
+        {
+            return name == o.name && bandWidth == o.bandWidth && patternLength == o.patternLength &&
+                   nbPatterns == o.nbPatterns && nbHoles == o.nbHoles && band == o.band &&
+                   coloredPicks == o.coloredPicks && movesS == o.movesS && movesZ == o.movesZ &&
+                   threadingS == o.threadingS && threadingZ == o.threadingZ && mounts == o.mounts;
+        }
+    };
+
+    Snapshot snapshot() const
+    {
+        Snapshot s{params->name,
+                   params->bandWidth,
+                   params->patternLength,
+                   params->nbPatterns,
+                   params->nbHoles,
+                   {},
+                   window->bandModel()->nbColoredPicks,
+                   {},
+                   {},
+                   {},
+                   {},
+                   params->warpMounts};
+        const auto bytes = [](const quint8 *data, int size) {
+            return data ? QByteArray(reinterpret_cast<const char *>(data), size) : QByteArray();
+        };
+        for (int w = 0; w < params->bandWidth; ++w) {
+            s.band.append(*window->bandModel()->warps[w]);
+            s.movesS.append(bytes(window->movesModel()->movesForS[w], params->patternLength));
+            s.movesZ.append(bytes(window->movesModel()->movesForZ[w], params->patternLength));
+            s.threadingS.append(bytes(window->threadingModel()->threadingForS[w], params->nbHoles));
+            s.threadingZ.append(bytes(window->threadingModel()->threadingForZ[w], params->nbHoles));
+        }
+        return s;
+    }
+
+    void closeWindowAndWait()
+    {
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+  private slots:
+    void initTestCase() { Q_INIT_RESOURCE(icons); }
+
+    void init()
+    {
+        tmp = new QTemporaryDir;
+        params = new ProjectParams();
+        guesser = new PatternGuesser(params);
+        gttExchanger = new GttExchanger(params);
+        dispatch = new DispatchControl(params, guesser);
+        window = new MainWindow(params, guesser, dispatch, gttExchanger);
+        dispatch->setMainWindow(window);
+        auto scripted = std::make_unique<ScriptedFileDialogs>();
+        files = scripted.get();
+        window->setFileDialogs(std::move(scripted));
+        driver = new ModalDriver;
+        window->show();
+    }
+
+    void cleanup()
+    {
+        if (params) {
+            if (params->creationMode == 2)
+                trigger("creationModeAct");
+            params->modified = false;
+        }
+        closeWindowAndWait();
+        const bool closed = !params;
+        const int unexpected = driver->unexpected;
+        delete window;
+        delete dispatch;
+        delete driver;
+        delete tmp;
+        // Whatever a test did, closing frees the document, and no box came unasked.
+        QVERIFY(closed);
+        QCOMPARE(unexpected, 0);
+    }
+
+    void createPaintSaveCloseOpenGivesTheSameProject()
+    {
+        QVERIFY(createPaintedProject());
+        QVERIFY(params->modified);
+        const Snapshot before = snapshot();
+        // The complete warps were guessed, so the file has rotations to carry.
+        QVERIFY(before.movesS[0].at(0) != char(0x80) || before.movesZ[0].at(0) != char(0x80));
+
+        files->answers = {tmpPath("band1.vtd")};
+        trigger("saveProjectAct");
+        QVERIFY(!params->modified);
+        QCOMPARE(window->currentFileName(), tmpPath("band1.vtd"));
+        QVERIFY(QFileInfo(tmpPath("band1.vtd")).size() > 0);
+
+        trigger("closeProjectAct");
+        QVERIFY(driver->boxes.isEmpty()); // saved: nothing to ask
+        verifyNoProject();
+
+        files->answers = {tmpPath("band1.vtd")};
+        trigger("openProjectAct");
+        QVERIFY(window->isProjectOpen());
+        QVERIFY(!params->modified);
+        QCOMPARE(window->currentFileName(), tmpPath("band1.vtd"));
+        QVERIFY(snapshot() == before);
+        QVERIFY(!action("openProjectAct")->isEnabled());
+        QVERIFY(action("saveProjectAct")->isEnabled());
+
+        // Saving what was opened, without a dialog, writes the very same bytes.
+        const QByteArray first = fileBytes(tmpPath("band1.vtd"));
+        QFile::remove(tmpPath("band1.vtd"));
+        const int questions = files->asked.size();
+        trigger("saveProjectAct");
+        QCOMPARE(files->asked.size(), questions);
+        QCOMPARE(fileBytes(tmpPath("band1.vtd")), first);
+    }
+
+    void saveOnANeverSavedProjectProposesItsName()
+    {
+        QVERIFY(createProject("band1"));
+        // Cancelled: nothing written, still modified and unnamed.
+        trigger("saveProjectAct");
+        QCOMPARE(files->asked.size(), 1);
+        QCOMPARE(files->asked[0].caption, QString("Save File"));
+        QCOMPARE(files->asked[0].filter, QString("Velmorante projects (*.vtd)"));
+        QCOMPARE(files->asked[0].proposed,
+                 QDir::toNativeSeparators(QDir::homePath()) + "/band1.vtd");
+        QVERIFY(params->modified);
+        QVERIFY(window->currentFileName().isEmpty());
+        QVERIFY(QDir(tmp->path()).isEmpty());
+
+        // The next proposal starts in the folder of the last file chosen.
+        files->answers = {tmpPath("elsewhere.vtd")};
+        trigger("saveAsProjectAct");
+        QVERIFY(!params->modified);
+        params->setName("band2");
+        trigger("saveAsProjectAct"); // Save As always asks, proposing the current file
+        QCOMPARE(files->asked.size(), 3);
+        QCOMPARE(files->asked[2].proposed, tmpPath("elsewhere.vtd"));
+        // A cancelled Save As keeps the file the project belongs to.
+        QCOMPARE(window->currentFileName(), tmpPath("elsewhere.vtd"));
+    }
+
+    void cancellingDialogsChangesNothing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("withProject");
+        QTest::newRow("new project") << "newProjectAct" << false;
+        QTest::newRow("open") << "openProjectAct" << false;
+        QTest::newRow("import") << "importGttAct" << false;
+        QTest::newRow("save as") << "saveAsProjectAct" << true;
+        QTest::newRow("export images") << "jpgProjectAct" << true;
+        QTest::newRow("print") << "printProjectAct" << true;
+    }
+
+    void cancellingDialogsChangesNothing()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, withProject);
+        if (withProject) {
+            QVERIFY(createPaintedProject());
+            files->answers = {tmpPath("kept.vtd")};
+            trigger("saveProjectAct");
+            paintWarp(3, {1});
+        }
+        const bool modified = params->modified;
+        const QString fileBefore = window->currentFileName();
+        const QList<int> separators = params->movesVertSeps;
+        if (command == "newProjectAct")
+            driver->handle([](QWidget *dialog) { buttonWithText(dialog, "Cancel")->click(); });
+        trigger(command);
+        QTest::qWait(20);
+
+        if (!withProject) {
+            verifyNoProject();
+        } else {
+            QVERIFY(window->isProjectOpen());
+            QCOMPARE(params->modified, modified);
+            QCOMPARE(window->currentFileName(), fileBefore);
+            QCOMPARE(params->movesVertSeps, separators);
+            QCOMPARE(QDir(tmp->path()).entryList(QDir::Files), QStringList{"kept.vtd"});
+        }
+        QVERIFY(driver->boxes.isEmpty());
+        QVERIFY(driver->allUsed());
+    }
+
+    void rotationsClickModeLocksTheProjectCommands_data()
+    {
+        QTest::addColumn<bool>("guessIdles");
+        QTest::newRow("guessing idles") << true;
+        QTest::newRow("not guessing idles") << false;
+    }
+
+    void rotationsClickModeLocksTheProjectCommands()
+    {
+        QFETCH(bool, guessIdles);
+        QVERIFY(createProject("band1", 4, 4, 4, 2));
+        params->guessIdles = guessIdles;
+        emit params->guessWithIdlesSet(); // the mediator follows with Guess with idles
+        const QColor original = window->palette().color(QPalette::Window);
+        const bool idleGuessBefore = action("forceIdleGuessAct")->isEnabled();
+        QCOMPARE(idleGuessBefore, !guessIdles);
+
+        trigger("creationModeAct");
+        QCOMPARE(params->creationMode, quint8(2));
+        QVERIFY(!menu("projectMenu")->isEnabled());
+        QVERIFY(!action("colorWarpAct")->isEnabled());
+        QVERIFY(!action("forceIdleGuessAct")->isEnabled());
+        QVERIFY(action("twistWarpAct")->isEnabled());
+        QCOMPARE(action("creationModeAct")->text(), QString("Band click mode"));
+        QCOMPARE(action("creationModeAct")->statusTip(), QString("Change to click-on-band mode"));
+        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern rotations"));
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            QCOMPARE(window->palette().color(group, QPalette::Window), QColor(240, 240, 200));
+        QCOMPARE(window->grab().toImage().pixelColor(window->width() - 3, window->height() - 3),
+                 QColor(240, 240, 200));
+
+        // The window refuses to close while the band is rebuilt from the rotations.
+        params->modified = true;
+        window->close();
+        QVERIFY(window->isVisible());
+        QVERIFY(params && window->isProjectOpen());
+        QVERIFY(driver->boxes.isEmpty());
+
+        trigger("creationModeAct");
+        QCOMPARE(params->creationMode, quint8(1));
+        QVERIFY(menu("projectMenu")->isEnabled());
+        QVERIFY(action("colorWarpAct")->isEnabled());
+        QCOMPARE(action("forceIdleGuessAct")->isEnabled(), idleGuessBefore);
+        QCOMPARE(action("creationModeAct")->text(), QString("Rotations click mode"));
+        QCOMPARE(action("creationModeAct")->statusTip(),
+                 QString("Change to click-on-rotations mode"));
+        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern twists"));
+        QCOMPARE(action("setPatternAct")->statusTip(),
+                 QString("Set the twist for each pick of the pattern, for selected warps"));
+        QCOMPARE(window->palette().color(QPalette::Window), original);
+    }
+
+    void closingAModifiedProject_data()
+    {
+        QTest::addColumn<bool>("byWindow");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saveAnswer");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::addColumn<bool>("written");
+        const int cancel = QMessageBox::Cancel, discard = QMessageBox::Discard,
+                  save = QMessageBox::Save;
+        for (bool byWindow : {false, true}) {
+            const char *how = byWindow ? "window" : "command";
+            QTest::addRow("%s, cancel", how) << byWindow << cancel << "" << true << false;
+            QTest::addRow("%s, discard", how) << byWindow << discard << "" << false << false;
+            QTest::addRow("%s, save", how) << byWindow << save << "saved.vtd" << false << true;
+            // Choosing Save and then cancelling the file dialog must not lose the work.
+            QTest::addRow("%s, save cancelled", how) << byWindow << save << "" << true << false;
+        }
+    }
+
+    void closingAModifiedProject()
+    {
+        QFETCH(bool, byWindow);
+        QFETCH(int, answer);
+        QFETCH(QString, saveAnswer);
+        QFETCH(bool, staysOpen);
+        QFETCH(bool, written);
+        QVERIFY(createPaintedProject());
+        QVERIFY(params->modified);
+        const Snapshot before = snapshot();
+        driver->answer(QMessageBox::StandardButton(answer));
+        files->answers = {saveAnswer.isEmpty() ? QString() : tmpPath(saveAnswer)};
+
+        if (byWindow)
+            closeWindowAndWait();
+        else
+            trigger("closeProjectAct");
+
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes[0].title, QString("Project is not saved"));
+        QCOMPARE(driver->boxes[0].text,
+                 QString("Project has been modified. would you like to save it ?"));
+        QCOMPARE(driver->boxes[0].icon, QMessageBox::Warning);
+        QCOMPARE(QDir(tmp->path()).entryList(QDir::Files).size(), written ? 1 : 0);
+        if (staysOpen) {
+            QVERIFY(params);
+            QVERIFY(window->isProjectOpen());
+            QVERIFY(params->modified);
+            QVERIFY(snapshot() == before);
+            if (byWindow)
+                QVERIFY(window->isVisible());
+        } else if (byWindow) {
+            QVERIFY(!params && !guesser && !gttExchanger);
+        } else {
+            verifyNoProject();
+        }
+    }
+
+    void importingAGttFileOpensAGuessedProject()
+    {
+        const QString sample = samplesDir + "/twine-oseberg-10cards-threaded.gtt";
+        if (!QFile::exists(sample))
+            QSKIP("the shared GTT samples are not here");
+        files->answers = {sample};
+        trigger("importGttAct");
+        QCOMPARE(files->asked[0].caption, QString("Select a File"));
+        QCOMPARE(files->asked[0].filter, QString("GTT file (*.gtt *.GTT)"));
+        QVERIFY(window->isProjectOpen());
+        QVERIFY(driver->boxes.isEmpty());
+        QVERIFY(params->modified);
+        QVERIFY(window->currentFileName().isEmpty());
+        QCOMPARE(params->bandWidth, 10);
+        QCOMPARE(params->patternLength, 4);
+        QCOMPARE(params->name, QString("twine-oseberg-10cards-threaded"));
+        QVERIFY(gttExchanger->warps.isEmpty());
+        int guessed = 0;
+        for (int w = 0; w < params->bandWidth; ++w) {
+            QVERIFY(window->bandModel()->nbColoredPicks[w] + 1 == params->totalPicks);
+            const quint8 *moves = params->warpMounts[w] == 0 ? window->movesModel()->movesForS[w]
+                                                             : window->movesModel()->movesForZ[w];
+            if (moves && moves[0] != 0x80)
+                ++guessed;
+        }
+        QCOMPARE(guessed, params->bandWidth);
+        QVERIFY(!action("importGttAct")->isEnabled());
+        QVERIFY(!action("openProjectAct")->isEnabled());
+
+        // Save then asks for a name, proposing the imported pattern's.
+        trigger("saveProjectAct");
+        QVERIFY(files->asked.last().proposed.endsWith("/twine-oseberg-10cards-threaded.vtd"));
+    }
+
+    void importWarningComesBeforeTheProject()
+    {
+        // Twelve picks without a repeat: the pattern length cannot be found.
+        const QString gtt = samplesDir + "/gttweb-t1-basic-4cards.gtt";
+        if (!QFile::exists(gtt))
+            QSKIP("the shared GTT samples are not here");
+        driver->handle([this](QWidget *widget) {
+            // The project opens only after the weaver has read the warning.
+            QVERIFY(!window->isProjectOpen());
+            qobject_cast<QMessageBox *>(widget)->button(QMessageBox::Ok)->click();
+        });
+        files->answers = {gtt};
+        trigger("importGttAct");
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes[0].title, QString("Warning on opening gtt file"));
+        QCOMPARE(driver->boxes[0].text, gttExchanger->getWarningString());
+        QCOMPARE(driver->boxes[0].icon, QMessageBox::Warning);
+        QCOMPARE(params->bandWidth, 4);
+        QVERIFY(window->isProjectOpen());
+        QVERIFY(params->modified);
+        QVERIFY(window->currentFileName().isEmpty());
+    }
+
+    void failedImportShowsTheImportersError()
+    {
+        const QString sample = samplesDir + "/gttweb-gen-df2-doubleface-8cards.gtt";
+        if (!QFile::exists(sample))
+            QSKIP("the shared GTT samples are not here");
+        driver->answer(QMessageBox::Ok);
+        files->answers = {sample};
+        trigger("importGttAct");
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes[0].title, QString("Error on opening gtt file"));
+        QCOMPARE(driver->boxes[0].text, gttExchanger->getErrorString());
+        QCOMPARE(driver->boxes[0].text,
+                 QString("The file does not contain a threaded-in pattern."));
+        QCOMPARE(driver->boxes[0].icon, QMessageBox::Critical);
+        verifyNoProject();
+        // A missing file says so too.
+        driver->answer(QMessageBox::Ok);
+        files->answers = {tmpPath("missing.gtt")};
+        trigger("importGttAct");
+        QCOMPARE(driver->boxes.size(), 2);
+        QCOMPARE(driver->boxes[1].text, gttExchanger->getErrorString());
+        verifyNoProject();
+    }
+
+    void openingABadFileLeavesNoProject_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("not a project")
+            << QByteArray("\x00\x00\x00\x08\x00o\x00t\x00h\x00r", 12) << true;
+        QTest::newRow("truncated project") << QByteArray("truncated") << true;
+    }
+
+    void openingABadFileLeavesNoProject()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, exists);
+        QString path = tmpPath("bad.vtd");
+        if (QTest::currentDataTag() == QByteArray("truncated project")) {
+            // A real project cut in the middle of its band block.
+            QVERIFY(createPaintedProject());
+            files->answers = {tmpPath("good.vtd")};
+            trigger("saveProjectAct");
+            trigger("closeProjectAct");
+            content = fileBytes(tmpPath("good.vtd"));
+            content.chop(content.size() / 3);
+        }
+        if (exists) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        driver->answer(QMessageBox::Ok);
+        files->answers = {path};
+        trigger("openProjectAct");
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes[0].title, QString("Error on opening project file"));
+        QCOMPARE(driver->boxes[0].icon, QMessageBox::Critical);
+        if (exists)
+            QCOMPARE(driver->boxes[0].text,
+                     QString("The project file is corrupted or not a velmorante project"));
+        verifyNoProject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // A new project afterwards is a fresh one that asks for its file name.
+        QVERIFY(createProject("fresh"));
+        trigger("saveProjectAct");
+        QCOMPARE(files->asked.last().caption, QString("Save File"));
+    }
+
+    void failingSaveShowsItsErrorAndKeepsTheProjectModified_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("missing folder") << "no/such/folder/band1.vtd";
+        QTest::newRow("onto a folder") << "folder";
+    }
+
+    void failingSaveShowsItsErrorAndKeepsTheProjectModified()
+    {
+        QFETCH(QString, target);
+        QVERIFY(QDir(tmp->path()).mkdir("folder"));
+        QVERIFY(createPaintedProject());
+        files->answers = {tmpPath("band1.vtd")};
+        trigger("saveProjectAct");
+        const QByteArray saved = fileBytes(tmpPath("band1.vtd"));
+        paintWarp(3, {1, 1, 2, 2});
+        QVERIFY(params->modified);
+
+        driver->answer(QMessageBox::Ok);
+        files->answers = {tmpPath(target)};
+        trigger("saveAsProjectAct");
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes[0].icon, QMessageBox::Critical);
+        QCOMPARE(driver->boxes[0].title, QString("Error on saving project file"));
+        QVERIFY(driver->boxes[0].text.contains(tmpPath(target)));
+        QVERIFY(window->isProjectOpen());
+        QVERIFY(params->modified);
+        QCOMPARE(window->currentFileName(), tmpPath("band1.vtd"));
+        QCOMPARE(fileBytes(tmpPath("band1.vtd")), saved);
+    }
+
+    void paramsAndOptionsMarkTheProjectModified_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("project parameters") << "paramsProjectAct";
+        QTest::newRow("options") << "preferencesAct";
+    }
+
+    void paramsAndOptionsMarkTheProjectModified()
+    {
+        QFETCH(QString, command);
+        QVERIFY(createProject());
+        files->answers = {tmpPath("band1.vtd")};
+        trigger("saveProjectAct");
+        QVERIFY(!params->modified);
+        driver->handle([](QWidget *dialog) { buttonWithText(dialog, "Cancel")->click(); });
+        trigger(command);
+        QCOMPARE(driver->dialogClasses.size(), 1);
+        QVERIFY(params->modified);
+        QCOMPARE(params->bandWidth, 4);
+    }
+
+    void warpDialogsNeedASelection_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::addColumn<bool>("needsSelection");
+        QTest::newRow("insert") << "insertWarpAct"
+                                << "InsertWarpDialog" << true;
+        QTest::newRow("remove") << "removeWarpAct"
+                                << "RemoveWarpDialog" << true;
+        QTest::newRow("twist") << "twistWarpAct"
+                               << "TwistWarpDialog" << true;
+        QTest::newRow("colorize") << "colorWarpAct"
+                                  << "ColorWarpDialog" << true;
+        QTest::newRow("roll") << "rollPatternAct"
+                              << "RollWarpDialog" << true;
+        QTest::newRow("pattern") << "setPatternAct"
+                                 << "SetPatternDialog" << true;
+        QTest::newRow("copy") << "copyGroupWarpAct"
+                              << "CopyGroupWarpDialog" << false;
+        QTest::newRow("swap") << "swapGroupWarpAct"
+                              << "SwapGroupWarpDialog" << false;
+        QTest::newRow("lettering") << "letteringWarpAct"
+                                   << "LetteringWarpDialog" << false;
+        QTest::newRow("coloring style") << "coloringStyleAct"
+                                        << "ColoringStyleDialog" << false;
+    }
+
+    void warpDialogsNeedASelection()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, dialogClass);
+        QFETCH(bool, needsSelection);
+        QVERIFY(createPaintedProject());
+        const Snapshot before = snapshot();
+        const auto cancel = [](QWidget *dialog) { dialog->close(); };
+        if (!needsSelection)
+            driver->handle(cancel);
+        trigger(command);
+        QTest::qWait(20);
+        QCOMPARE(driver->dialogClasses, needsSelection ? QStringList() : QStringList{dialogClass});
+        if (!needsSelection)
+            return;
+
+        window->bandModel()->selectWarp(1);
+        driver->handle(cancel);
+        trigger(command);
+        QCOMPARE(driver->dialogClasses, QStringList{dialogClass});
+        QVERIFY(snapshot() == before);
+    }
+
+    void warpSelectionFollowsTheClickMode()
+    {
+        QVERIFY(createPaintedProject());
+        window->bandModel()->selectWarp(0);
+        trigger("creationModeAct");
+        // In rotations click mode the band's selection does not count.
+        trigger("insertWarpAct");
+        QTest::qWait(20);
+        QVERIFY(driver->dialogClasses.isEmpty());
+
+        window->movesModel()->selectMove(2);
+        InsertWarpDialog *seen = nullptr;
+        driver->handle([&seen](QWidget *dialog) {
+            seen = qobject_cast<InsertWarpDialog *>(dialog);
+            dialog->close();
+        });
+        trigger("insertWarpAct");
+        QVERIFY(seen);
+    }
+
+    void oneStepRollsMoveEachSelectedWarp_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("shift");
+        // Rolling down brings the next pick of the pattern into each row.
+        QTest::newRow("roll down") << "rollDownPatternAct" << -1;
+        QTest::newRow("roll up") << "rollUpPatternAct" << 1;
+    }
+
+    void oneStepRollsMoveEachSelectedWarp()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, shift);
+        QVERIFY(createProject("band1", 5, 4, 4, 2));
+        const QList<QList<int>> colors = {
+            {0, 1, 2, 3}, {1, 2, 3, 4}, {2, 3, 4, 5}, {3, 4, 5, 6}, {4, 5, 6, 7}};
+        for (int w = 0; w < 5; ++w)
+            paintWarp(w, colors[w]);
+        trigger(command); // nothing selected: nothing moves
+        const Snapshot before = snapshot();
+        QVERIFY(snapshot() == before);
+
+        window->bandModel()->selectWarp(0);
+        window->bandModel()->selectWarp(3);
+        QSignalSpy changed(window->bandModel(), &BandModel::warpChanged);
+        trigger(command);
+        // The selection is rolled from its last warp to its first.
+        QList<int> order;
+        for (const auto &signal : changed) {
+            if (!order.contains(signal[0].toInt()))
+                order.append(signal[0].toInt());
+        }
+        QCOMPARE(order, (QList<int>{3, 0}));
+        const auto colorAt = [this](int w, int pick) {
+            return (*window->bandModel()->warps[w])[pick] & 0x3F;
+        };
+        for (int w = 0; w < 5; ++w) {
+            const bool rolled = w == 0 || w == 3;
+            for (int pick = 1; pick <= 4; ++pick) {
+                const int from = ((pick - 1 - (rolled ? shift : 0)) % 4 + 4) % 4;
+                QCOMPARE(colorAt(w, pick), colors[w][from] + 1);
+            }
+        }
+    }
+
+    void guessWithIdlesRunsOnCompleteWarpsOnly()
+    {
+        QVERIFY(createPaintedProject());
+        window->enableWarpActions(true, 256, 0);
+        window->bandModel()->selectWarp(1); // complete
+        window->bandModel()->selectWarp(2); // partly painted
+        window->bandModel()->selectWarp(3); // empty
+        QSignalSpy guessed(guesser, &PatternGuesser::movesChanged);
+        trigger("forceIdleGuessAct");
+        QCOMPARE(guessed.size(), 1);
+        QCOMPARE(guessed[0][0].toInt(), 1);
+    }
+
+    void printAndExportUseTheSharedExporter()
+    {
+        QVERIFY(createProject("band1", 12, 4, 4, 2));
+        paintWarp(0, {0, 1, 1, 0});
+        QVERIFY(params->movesVertSeps.isEmpty());
+        // Cancelled print: nothing printed, separators untouched.
+        trigger("printProjectAct");
+        QCOMPARE(files->printerSetUps, 1);
+        QCOMPARE(files->asked.last().caption, QString("Print rotations, threading and band"));
+        QVERIFY(params->movesVertSeps.isEmpty());
+
+        files->pdfFile = tmpPath("band1.pdf");
+        trigger("printProjectAct");
+        QVERIFY(QFileInfo(tmpPath("band1.pdf")).size() > 0);
+        // Printed without separators of its own, the project keeps one every fifth warp.
+        QCOMPARE(params->movesVertSeps, (QList<int>{5, 10}));
+
+        QVERIFY(QDir(tmp->path()).mkdir("images"));
+        files->answers = {tmpPath("images")};
+        trigger("jpgProjectAct");
+        QCOMPARE(files->asked.last().caption, QString("Open Directory"));
+        QCOMPARE(QDir(tmpPath("images")).entryList(QDir::Files),
+                 (QStringList{"band1-band.jpg", "band1-moves.jpg", "band1-threading.jpg"}));
+        QVERIFY(driver->boxes.isEmpty());
+
+        // A folder that cannot take the images is reported, naming the files.
+        driver->answer(QMessageBox::Ok);
+        files->answers = {tmpPath("no/such/folder")};
+        trigger("jpgProjectAct");
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes[0].icon, QMessageBox::Critical);
+        QVERIFY(driver->boxes[0].text.contains("band1-threading.jpg"));
+        QVERIFY(driver->boxes[0].text.contains("band1-band.jpg"));
+    }
+
+    void sharedFunctionsWorkWithoutDialogs()
+    {
+        const QString sample = samplesDir + "/jtt-sample9-threaded12.gtt";
+        if (!QFile::exists(sample))
+            QSKIP("the shared GTT samples are not here");
+        QString message;
+        const int result = window->importGttFile(sample, &message);
+        QVERIFY(result == 0 || result == 2);
+        QVERIFY(window->isProjectOpen());
+        QCOMPARE(window->importGttFile(sample, &message), 1); // one project at a time
+        QVERIFY(!message.isEmpty());
+        QVERIFY(window->openProjectFile(tmpPath("x.vtd")).size() > 0);
+        const Snapshot imported = snapshot();
+        QCOMPARE(window->saveProjectFile(tmpPath("imported.vtd")), QString());
+        QVERIFY(!params->modified);
+        window->closeProject();
+        verifyNoProject();
+        QCOMPARE(window->openProjectFile(tmpPath("imported.vtd")), QString());
+        QVERIFY(snapshot() == imported);
+        QVERIFY(window->exportProjectImages(tmpPath("")).isEmpty());
+        window->closeProject();
+        QCOMPARE(window->importGttFile(tmpPath("missing.gtt"), &message), 1);
+        QCOMPARE(message, gttExchanger->getErrorString());
+        verifyNoProject();
+        QVERIFY(driver->boxes.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestMainWindowCommands)
+#include "tst_mainwindowcommands.moc"
