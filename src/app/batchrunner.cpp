@@ -1,20 +1,12 @@
 #include "app/batchrunner.h"
 
+#include "app/mainwindow.h"
 #include "app/projectdump.h"
 #include "app/projectexporter.h"
 #include "control/dispatchcontrol.h"
-#include "document/projectfile.h"
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
-#include "models/bandmodel.h"
-#include "models/movesmodel.h"
-#include "models/threadingmodel.h"
-#include "views/band/bandcontrol.h"
-#include "views/band/bandwidget.h"
-#include "views/designwidget.h"
-#include "views/moves/moveswidget.h"
-#include "views/threading/threadingwidget.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,22 +34,23 @@ bool replaceWith(const QString &temporary, const QString &target)
 
 BatchRunner::BatchRunner()
     : params(new ProjectParams()), guesser(new PatternGuesser(params)),
-      gttExchanger(new GttExchanger(params)), dispatch(new DispatchControl(params, guesser))
+      gttExchanger(new GttExchanger(params)), dispatch(new DispatchControl(params, guesser)),
+      window(new MainWindow(params, guesser, dispatch, gttExchanger))
 {
+    dispatch->setMainWindow(window);
 }
 
 BatchRunner::~BatchRunner()
 {
-    closeDesign();
+    window->closeProject();
+    delete window;
+    // The panels hand their models and controls to the event loop, which a batch run never
+    // enters.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete dispatch;
     delete guesser;
     delete params;
     delete gttExchanger;
-}
-
-bool BatchRunner::isGttFile(const QString &fileName)
-{
-    return QFileInfo(fileName).suffix().compare(QLatin1String("gtt"), Qt::CaseInsensitive) == 0;
 }
 
 int BatchRunner::run(const BatchRequest &request)
@@ -95,85 +88,31 @@ QString BatchRunner::perform(const BatchRequest &request)
 
 QString BatchRunner::load(const QString &input)
 {
-    return isGttFile(input) ? importGtt(input) : openProject(input);
-}
-
-void BatchRunner::openDesign()
-{
-    designWidget = new DesignWidget(params);
-    dispatch->setDesignWidget(designWidget);
-}
-
-void BatchRunner::closeDesign()
-{
-    if (!designWidget)
-        return;
-    dispatch->clearDesignWidget();
-    delete designWidget;
-    designWidget = nullptr;
-    // The panels hand their models and controls to the event loop, which a batch run never
-    // enters.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-BandModel *BatchRunner::bandModel() const
-{
-    return designWidget->getBandWidget()->getModel();
-}
-
-MovesModel *BatchRunner::movesModel() const
-{
-    return designWidget->getMovesWidget()->getModel();
-}
-
-ThreadingModel *BatchRunner::threadingModel() const
-{
-    return designWidget->getThreadingWidget()->getModel();
+    return CommandLine::isGttFile(input) ? importGtt(input) : openProject(input);
 }
 
 QString BatchRunner::openProject(const QString &fileName)
 {
-    const QString title = tr("Error on opening project file");
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return boxText(title, tr("The project file could not be read: %1")
-                                  .arg(QDir::toNativeSeparators(fileName) + QLatin1String(": ") +
-                                       file.errorString()));
-    params->resetParams();
-    QString error = ProjectFile::readParams(&file, *params);
-    if (error.isEmpty()) {
-        openDesign();
-        error =
-            ProjectFile::readModels(&file, *params, *bandModel(), *movesModel(), *threadingModel());
-    }
-    if (!error.isEmpty()) {
-        closeDesign();
-        params->resetParams();
-        return boxText(title, error);
-    }
-    bandModel()->refresh(params->fileVersionMinor < 4);
-    params->modified = false;
-    return QString();
+    const QString error = window->openProjectFile(fileName);
+    if (error.isEmpty())
+        return QString();
+    return boxText(tr("Error on opening project file"), error);
 }
 
 QString BatchRunner::importGtt(const QString &fileName)
 {
-    params->resetParams();
-    const int result = gttExchanger->importFromGtt(fileName);
+    QString message;
+    const int result = window->importGttFile(fileName, &message);
     if (result == 1)
-        return boxText(tr("Error on opening gtt file"), gttExchanger->getErrorString());
+        return boxText(tr("Error on opening gtt file"), message);
     if (result == 2)
-        notes.append(boxText(tr("Warning on opening gtt file"), gttExchanger->getWarningString()));
-    openDesign();
-    designWidget->getBandWidget()->getControl()->setModel(gttExchanger->takeWarps());
-    bandModel()->refresh(true);
-    params->modified = true;
+        notes.append(boxText(tr("Warning on opening gtt file"), message));
     return QString();
 }
 
 QString BatchRunner::saveProject(const QString &fileName)
 {
-    return ProjectFile::save(fileName, *params, *bandModel(), *movesModel(), *threadingModel());
+    return window->saveProjectFile(fileName);
 }
 
 QString BatchRunner::exportImages(const QString &directory)
@@ -186,8 +125,7 @@ QString BatchRunner::exportImages(const QString &directory)
     if (!drafts.isValid())
         return tr("The images could not be written into %1: %2")
             .arg(QDir::toNativeSeparators(directory), drafts.errorString());
-    ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
-    const QStringList errors = exporter.exportImages(drafts.path());
+    const QStringList errors = window->exportProjectImages(drafts.path());
     if (!errors.isEmpty())
         return errors.join(QLatin1Char('\n'));
     const QFileInfoList images = QDir(drafts.path()).entryInfoList(QDir::Files);
@@ -211,8 +149,7 @@ QString BatchRunner::printPdf(const QString &fileName)
     std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(draft.fileName());
-    ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
-    const QString error = exporter.print(printer.get());
+    const QString error = window->printProject(printer.get());
     printer.reset();
     if (!error.isEmpty())
         return failed.arg(QDir::toNativeSeparators(fileName), error);
@@ -224,6 +161,7 @@ QString BatchRunner::printPdf(const QString &fileName)
 
 QString BatchRunner::dump()
 {
-    out = ProjectDump(params, bandModel(), movesModel(), threadingModel()).toText();
+    out = ProjectDump(params, window->bandModel(), window->movesModel(), window->threadingModel())
+              .toText();
     return QString();
 }

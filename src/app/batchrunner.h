@@ -6,18 +6,16 @@
 #include <QObject>
 #include <QStringList>
 
-class BandModel;
-class DesignWidget;
 class DispatchControl;
 class GttExchanger;
-class MovesModel;
+class MainWindow;
 class PatternGuesser;
 class ProjectParams;
-class ThreadingModel;
 
-// Runs one command-line batch action without showing a window: loads a project or a GTT
-// file through the same objects as the window (document, guesser, importer, mediator and the
-// design area with its models), then saves, exports, prints or dumps it. Outputs are written
+// Runs one command-line batch action without showing a window: builds the objects of the
+// program as start-up does (document, guesser, importer, mediator, main window), loads a
+// project or a GTT file through the main window's own open and import, then saves, exports,
+// prints or dumps it. Outputs are written
 // under temporary names and put in place only when everything succeeded, so a failed run
 // leaves no partial file behind.
 class BatchRunner : public QObject
@@ -35,8 +33,6 @@ class BatchRunner : public QObject
     // What the run writes on the standard output (the dump).
     QByteArray output() const { return out; }
 
-    static bool isGttFile(const QString &fileName);
-
   private:
     QString load(const QString &input);
     QString openProject(const QString &fileName);
@@ -47,17 +43,11 @@ class BatchRunner : public QObject
     QString dump();
     QString perform(const BatchRequest &request);
 
-    void openDesign();
-    void closeDesign();
-    BandModel *bandModel() const;
-    MovesModel *movesModel() const;
-    ThreadingModel *threadingModel() const;
-
     ProjectParams *params;
     PatternGuesser *guesser;
     GttExchanger *gttExchanger;
     DispatchControl *dispatch;
-    DesignWidget *designWidget = nullptr;
+    MainWindow *window;
     QStringList notes;
     QByteArray out;
 };

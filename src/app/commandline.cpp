@@ -1,5 +1,9 @@
 #include "app/commandline.h"
 
+#include "app/mainwindow.h"
+
+#include <QFileInfo>
+
 #include <cstdio>
 
 namespace {
@@ -123,6 +127,21 @@ bool CommandLine::asksForBatch(int argc, char *argv[])
         }
     }
     return false;
+}
+
+bool CommandLine::isGttFile(const QString &fileName)
+{
+    return QFileInfo(fileName).suffix().compare(QLatin1String("gtt"), Qt::CaseInsensitive) == 0;
+}
+
+void CommandLine::openStartFile(MainWindow *window) const
+{
+    if (startFile.isEmpty())
+        return;
+    if (isGttFile(startFile))
+        window->importGttAndReport(startFile);
+    else
+        window->openProjectAndReport(startFile);
 }
 
 QString CommandLine::helpText() const

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+class MainWindow;
+
 // What a batch run is asked to do; the batch runner carries it out without a window.
 struct BatchRequest
 {
@@ -43,6 +45,11 @@ class CommandLine
     // True when the raw arguments name a batch option: the run then needs no display, and
     // this must be known before the application object exists.
     static bool asksForBatch(int argc, char *argv[]);
+    // GTT files are imported, anything else is opened as a project.
+    static bool isGttFile(const QString &fileName);
+    // Opens or imports the file given for the window as the menu commands do, reporting in
+    // their message boxes; nothing happens without a file.
+    void openStartFile(MainWindow *window) const;
 
   private:
     bool answer(Request request, int &exitCode);

@@ -10,6 +10,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
+#include <QTimer>
 #include <QTranslator>
 
 #include <cstdio>
@@ -81,5 +82,7 @@ int main(int argc, char *argv[])
     auto *window = new MainWindow(params, guesser, dispatch, gttExchanger);
     dispatch->setMainWindow(window);
     window->show();
+    // Once the window is up, so that its message boxes have a parent on screen.
+    QTimer::singleShot(0, window, [&commandLine, window] { commandLine.openStartFile(window); });
     return app.exec();
 }

@@ -1,0 +1,156 @@
+// A file named on the command line is opened or imported in the window, as the menu commands
+// do, with the same message boxes.
+#include "app/batchrunner.h"
+#include "app/commandline.h"
+#include "app/mainwindow.h"
+#include "control/dispatchcontrol.h"
+#include "document/projectparams.h"
+#include "gtt/gttexchanger.h"
+#include "guess/patternguesser.h"
+#include "modalanswerer.h"
+#include "models/bandmodel.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString samplesDir = QStringLiteral(VELMORANTE_SHARED_DIR "/gtt-samples");
+const QString sampleName = QStringLiteral("jtt-sample9-threaded12.gtt");
+} // namespace
+
+class TestCommandLineStart : public QObject
+{
+    Q_OBJECT
+
+  private:
+    QTemporaryDir work;
+    ProjectParams *params = nullptr;
+    PatternGuesser *guesser = nullptr;
+    GttExchanger *exchanger = nullptr;
+    DispatchControl *dispatch = nullptr;
+    MainWindow *window = nullptr;
+
+    QString sample() const { return samplesDir + QLatin1Char('/') + sampleName; }
+
+    void start(const QString &file)
+    {
+        CommandLine commandLine;
+        QCOMPARE(int(commandLine.parse({"velmorante", file})), int(CommandLine::OpenWindow));
+        commandLine.openStartFile(window);
+    }
+
+    void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+  private slots:
+    void init()
+    {
+        // The objects of a run, built in the order of start-up.
+        params = new ProjectParams();
+        guesser = new PatternGuesser(params);
+        exchanger = new GttExchanger(params);
+        dispatch = new DispatchControl(params, guesser);
+        window = new MainWindow(params, guesser, dispatch, exchanger);
+        dispatch->setMainWindow(window);
+        window->show();
+    }
+
+    void cleanup()
+    {
+        window->closeProject();
+        delete window;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete dispatch;
+        delete guesser;
+        delete params;
+        delete exchanger;
+    }
+
+    // A batch run, in the same process, leaves no window on screen and writes its dump.
+    void batchLeavesNoWindow()
+    {
+        if (!QFile::exists(sample()))
+            QSKIP("the shared GTT samples are not available");
+        window->hide();
+        BatchRunner runner;
+        QCOMPARE(runner.run({BatchRequest::Dump, sample(), QString()}), 0);
+        QVERIFY(runner.output().contains("\"name\": \"jtt-sample9-threaded12\""));
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            QVERIFY2(!widget->isVisible(), widget->metaObject()->className());
+    }
+
+    void noFileOpensNothing()
+    {
+        start(QString());
+        QVERIFY(!window->isProjectOpen());
+    }
+
+    void gttFileIsImported()
+    {
+        if (!QFile::exists(sample()))
+            QSKIP("the shared GTT samples are not available");
+        start(sample());
+        QVERIFY(window->isProjectOpen());
+        QCOMPARE(params->name, QString("jtt-sample9-threaded12"));
+        // Imported, not opened: it has no file yet and must be saved.
+        QVERIFY(window->currentFileName().isEmpty());
+        QVERIFY(params->modified);
+        // The import guessed every complete warp.
+        QVERIFY(params->warpCompleted.contains(true));
+    }
+
+    void projectFileIsOpened()
+    {
+        if (!QFile::exists(sample()))
+            QSKIP("the shared GTT samples are not available");
+        const QString project = work.filePath("sample9.vtd");
+        {
+            BatchRunner runner;
+            QCOMPARE(runner.run({BatchRequest::ImportAndSave, sample(), project}), 0);
+        }
+        start(project);
+        QVERIFY(window->isProjectOpen());
+        QCOMPARE(window->currentFileName(), project);
+        QVERIFY(!params->modified);
+        QCOMPARE(params->bandWidth, 12);
+    }
+
+    void brokenFileShowsTheMenuMessage_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("project") << "broken.vtd"
+                                 << "Error on opening project file"
+                                 << "The project file is corrupted or not a velmorante project";
+        QTest::newRow("gtt") << "broken.GTT"
+                             << "Error on opening gtt file"
+                             << "The file cannot be analyzed because its structure is not "
+                                "correct. It may be corrupted.";
+    }
+
+    void brokenFileShowsTheMenuMessage()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        const QString path = work.filePath(fileName);
+        writeFile(path, "<not a project");
+        ModalAnswerer answerer;
+        answerer.answer(QMessageBox::Ok);
+        start(path);
+        QCOMPARE(answerer.boxes.size(), 1);
+        QCOMPARE(answerer.boxes.first().title, title);
+        QCOMPARE(answerer.boxes.first().text, text);
+        QCOMPARE(answerer.boxes.first().icon, QMessageBox::Critical);
+        QVERIFY(!window->isProjectOpen());
+    }
+};
+
+QTEST_MAIN(TestCommandLineStart)
+#include "tst_commandlinestart.moc"
