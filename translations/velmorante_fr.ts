@@ -2,6 +2,78 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BandModel</name>
+    <message>
+        <source>Computing solutions...</source>
+        <translation>Calcul des solutions...</translation>
+    </message>
+</context>
+<context>
+    <name>BandWidget</name>
+    <message>
+        <source>Letterings for void warp moves may be inaccurate</source>
+        <translation>Les lettres des fils de chaîne sans rotation peuvent être inexactes</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>color</source>
+        <translation>couleur</translation>
+    </message>
+    <message>
+        <source>twist</source>
+        <translation>torsion</translation>
+    </message>
+    <message>
+        <source>Change picks</source>
+        <translation>Modifier les duites</translation>
+    </message>
+    <message>
+        <source>Palette</source>
+        <translation>Palette</translation>
+    </message>
+</context>
+<context>
+    <name>ColorWarpDialog</name>
+    <message>
+        <source>Painting warps</source>
+        <translation>Coloration des fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Paint selected warps with current color ?</source>
+        <translation>Peindre les fils de chaîne sélectionnés avec la couleur courante&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>ColoringStyleDialog</name>
+    <message>
+        <source>Set coloring style of warps</source>
+        <translation>Mode de coloration des fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>cyclically (default)</source>
+        <translation>cyclique (par défaut)</translation>
+    </message>
+    <message>
+        <source>not cyclically</source>
+        <translation>non cyclique</translation>
+    </message>
+    <message>
+        <source>following hole letters</source>
+        <translation>selon les lettres des trous</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Displays help on the command line options.</source>
@@ -13,7 +85,7 @@
     </message>
     <message>
         <source>Velmorante : guess cards threading for you !</source>
-        <translation>Velmorante : devine pour vous l&apos;enfilage des cartes !</translation>
+        <translation>Velmorante&#xa0;: devine pour vous l&apos;enfilage des cartes&#xa0;!</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -25,10 +97,181 @@
     </message>
 </context>
 <context>
+    <name>CopyGroupWarpDialog</name>
+    <message>
+        <source>Copy a group of warps</source>
+        <translation>Copier un groupe de fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Mirror mode</source>
+        <translation>Mode miroir</translation>
+    </message>
+    <message>
+        <source>Copy card threading</source>
+        <translation>Copier l&apos;enfilage des cartes</translation>
+    </message>
+    <message>
+        <source>Copy </source>
+        <translation>Copier </translation>
+    </message>
+    <message>
+        <source> warps at </source>
+        <translation> fils de chaîne à partir du n° </translation>
+    </message>
+    <message>
+        <source> rotations at </source>
+        <translation> rotations à partir du n° </translation>
+    </message>
+    <message>
+        <source> to warps at </source>
+        <translation> vers les fils de chaîne à partir du n° </translation>
+    </message>
+    <message>
+        <source> to rotations at </source>
+        <translation> vers les rotations à partir du n° </translation>
+    </message>
+    <message>
+        <source>copy warps %1 -&gt; %2 to %3 -&gt; %4</source>
+        <translation>copier les fils de chaîne %1 -&gt; %2 vers %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>copy rotations %1 -&gt; %2 to %3 -&gt; %4</source>
+        <translation>copier les rotations %1 -&gt; %2 vers %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>copy warps %1 -&gt; %2 to %4 -&gt; %3, then twist the lasts</source>
+        <translation>copier les fils de chaîne %1 -&gt; %2 vers %4 -&gt; %3, puis inverser la torsion de ces derniers</translation>
+    </message>
+    <message>
+        <source>copy rotations %1 -&gt; %2 to %4 -&gt; %3, then twist the associated warps of the lasts</source>
+        <translation>copier les rotations %1 -&gt; %2 vers %4 -&gt; %3, puis inverser la torsion des fils de chaîne associés à ces dernières</translation>
+    </message>
+</context>
+<context>
+    <name>CustomDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Confirmation</source>
+        <translation>Confirmation</translation>
+    </message>
+    <message>
+        <source>Are you sure ?</source>
+        <translation>Êtes-vous sûr&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>GttExchanger</name>
+    <message>
+        <source>Cannot open file. Check if it exists or if you have sufficient permissions.</source>
+        <translation>Impossible d&apos;ouvrir le fichier. Vérifiez qu&apos;il existe et que vous avez les droits suffisants.</translation>
+    </message>
+    <message>
+        <source>The file cannot be analyzed because its structure is not correct. It may be corrupted.</source>
+        <translation>Le fichier ne peut pas être analysé car sa structure est incorrecte. Il est peut-être endommagé.</translation>
+    </message>
+    <message>
+        <source>The file does not contain a threaded-in pattern.</source>
+        <translation>Le fichier ne contient pas de motif à enfilage.</translation>
+    </message>
+    <message>
+        <source>An element in the file has an incorrect value. Try to load then save it in the last version of GTT.</source>
+        <translation>Un élément du fichier a une valeur incorrecte. Essayez de l&apos;ouvrir puis de l&apos;enregistrer avec la dernière version de GTT.</translation>
+    </message>
+    <message>
+        <source>The pattern uses less than 3 or more than 6 holes per cards. Velmorante cannot deal with such a case.</source>
+        <translation>Le motif utilise moins de 3 ou plus de 6 trous par carte. Velmorante ne sait pas traiter ce cas.</translation>
+    </message>
+    <message>
+        <source>Some cards have different numbers of holes. Velmorante cannot deal with such a case.</source>
+        <translation>Certaines cartes n&apos;ont pas le même nombre de trous. Velmorante ne sait pas traiter ce cas.</translation>
+    </message>
+    <message>
+        <source>Undefined error</source>
+        <translation>Erreur indéterminée</translation>
+    </message>
+    <message>
+        <source>The pattern seems to be in anglo-saxon style. The pattern length has been set up to %1 but the result may be not accurate.</source>
+        <translation>Le motif semble être noté à l&apos;anglo-saxonne. La longueur du motif a été fixée à %1, mais le résultat peut être inexact.</translation>
+    </message>
+    <message>
+        <source>Impossible to find the pattern length. It has been set up to %1 but the result may be not accurate. Try to load the pattern in GTT and correct it to have the same sequence twice.</source>
+        <translation>Impossible de trouver la longueur du motif. Elle a été fixée à %1, mais le résultat peut être inexact. Essayez d&apos;ouvrir le motif dans GTT et de le corriger pour que la même séquence y figure deux fois.</translation>
+    </message>
+    <message>
+        <source>Undefined warning</source>
+        <translation>Avertissement indéterminé</translation>
+    </message>
+</context>
+<context>
+    <name>InsertWarpDialog</name>
+    <message>
+        <source>Inserting new warps</source>
+        <translation>Insertion de nouveaux fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>before</source>
+        <translation>avant</translation>
+    </message>
+    <message>
+        <source>after</source>
+        <translation>après</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Insérer</translation>
+    </message>
+    <message>
+        <source>selected warps</source>
+        <translation>les fils de chaîne sélectionnés</translation>
+    </message>
+</context>
+<context>
+    <name>LetteringWarpDialog</name>
+    <message>
+        <source>Show hole letters on picks or not</source>
+        <translation>Afficher ou non les lettres des trous sur les duites</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Deselect all</source>
+        <translation>Tout désélectionner</translation>
+    </message>
+    <message>
+        <source>lettering ?</source>
+        <translation>lettres&#xa0;?</translation>
+    </message>
+    <message>
+        <source>warp #</source>
+        <translation>fil n°</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Velmorante : guess cards threading for you !</source>
-        <translation>Velmorante : devine pour vous l&apos;enfilage des cartes !</translation>
+        <translation>Velmorante&#xa0;: devine pour vous l&apos;enfilage des cartes&#xa0;!</translation>
     </message>
     <message>
         <source>Create</source>
@@ -244,7 +487,616 @@
     </message>
     <message>
         <source>Project has been modified. would you like to save it ?</source>
-        <translation>Le projet a été modifié. Voulez-vous l&apos;enregistrer ?</translation>
+        <translation>Le projet a été modifié. Voulez-vous l&apos;enregistrer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>A project is already open: close it first.</source>
+        <translation>Un projet est déjà ouvert&#xa0;: fermez-le d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>There is no project to save.</source>
+        <translation>Il n&apos;y a aucun projet à enregistrer.</translation>
+    </message>
+    <message>
+        <source>There is no project to print.</source>
+        <translation>Il n&apos;y a aucun projet à imprimer.</translation>
+    </message>
+    <message>
+        <source>There is no project to export.</source>
+        <translation>Il n&apos;y a aucun projet à exporter.</translation>
+    </message>
+    <message>
+        <source>Error on opening project file</source>
+        <translation>Erreur à l&apos;ouverture du fichier de projet</translation>
+    </message>
+    <message>
+        <source>Error on opening gtt file</source>
+        <translation>Erreur à l&apos;ouverture du fichier GTT</translation>
+    </message>
+    <message>
+        <source>Warning on opening gtt file</source>
+        <translation>Avertissement à l&apos;ouverture du fichier GTT</translation>
+    </message>
+    <message>
+        <source>Select a File</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Velmorante Project (*.vtd)</source>
+        <translation>Projet Velmorante (*.vtd)</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Velmorante projects (*.vtd)</source>
+        <translation>Projets Velmorante (*.vtd)</translation>
+    </message>
+    <message>
+        <source>Error on saving project file</source>
+        <translation>Erreur à l&apos;enregistrement du fichier de projet</translation>
+    </message>
+    <message>
+        <source>Print rotations, threading and band</source>
+        <translation>Imprimer les rotations, l&apos;enfilage et la bande</translation>
+    </message>
+    <message>
+        <source>Error on printing</source>
+        <translation>Erreur à l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Error on exporting images</source>
+        <translation>Erreur à l&apos;exportation des images</translation>
+    </message>
+    <message>
+        <source>GTT file (*.gtt *.GTT)</source>
+        <translation>Fichier GTT (*.gtt *.GTT)</translation>
+    </message>
+    <message>
+        <source>Band click mode</source>
+        <translation>Mode clic sur la bande</translation>
+    </message>
+    <message>
+        <source>Change to click-on-band mode</source>
+        <translation>Passer en mode clic sur la bande</translation>
+    </message>
+    <message>
+        <source>Set pattern rotations</source>
+        <translation>Régler les rotations du motif</translation>
+    </message>
+    <message>
+        <source>Set the rotation F/B for each pick of the pattern, for selected warps</source>
+        <translation>Régler la rotation F/B de chaque duite du motif, pour les fils de chaîne sélectionnés</translation>
+    </message>
+</context>
+<context>
+    <name>MovesModel</name>
+    <message>
+        <source>Side A-B is numbered 1, side B-C is numbered 2, and so on.</source>
+        <translation>Le côté A-B porte le numéro 1, le côté B-C le numéro 2, et ainsi de suite.</translation>
+    </message>
+    <message>
+        <source>Forward</source>
+        <translation>En avant</translation>
+    </message>
+    <message>
+        <source>Backward</source>
+        <translation>En arrière</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Au repos</translation>
+    </message>
+    <message>
+        <source>Undefined</source>
+        <translation>Indéfinie</translation>
+    </message>
+</context>
+<context>
+    <name>MovesWidget</name>
+    <message>
+        <source>Rotations</source>
+        <translation>Rotations</translation>
+    </message>
+    <message>
+        <source>guess with idles</source>
+        <translation>deviner avec des repos</translation>
+    </message>
+    <message>
+        <source>allow to have different card positions for start/end of sequences</source>
+        <translation>autoriser des positions de cartes différentes en début et fin de séquence</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+</context>
+<context>
+    <name>NewProjectDialog</name>
+    <message>
+        <source>Create a new project</source>
+        <translation>Créer un nouveau projet</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of cards :</source>
+        <translation>nombre de cartes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of holes :</source>
+        <translation>nombre de trous&#xa0;:</translation>
+    </message>
+    <message>
+        <source>pattern length :</source>
+        <translation>longueur du motif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of patterns :</source>
+        <translation>nombre de motifs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cannot create project</source>
+        <translation>Impossible de créer le projet</translation>
+    </message>
+    <message>
+        <source>Project name is missing.</source>
+        <translation>Le nom du projet est manquant.</translation>
+    </message>
+    <message>
+        <source>Pattern length is smaller than number of holes.</source>
+        <translation>La longueur du motif est inférieure au nombre de trous.</translation>
+    </message>
+    <message>
+        <source>Confirming number of patterns</source>
+        <translation>Confirmation du nombre de motifs</translation>
+    </message>
+    <message>
+        <source>Taking account of pattern length, the number of patterns is too high to comfortably create the band. Do you confirm its value ?</source>
+        <translation>Compte tenu de la longueur du motif, le nombre de motifs est trop élevé pour créer la bande confortablement. Confirmez-vous cette valeur&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>ParamsProjectDialog</name>
+    <message>
+        <source>Set project parameters</source>
+        <translation>Paramètres du projet</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Name :</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of holes :</source>
+        <translation>nombre de trous&#xa0;:</translation>
+    </message>
+    <message>
+        <source>pattern length :</source>
+        <translation>longueur du motif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of patterns :</source>
+        <translation>nombre de motifs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cannot set project parameters</source>
+        <translation>Impossible de modifier les paramètres du projet</translation>
+    </message>
+    <message>
+        <source>Project name is missing.</source>
+        <translation>Le nom du projet est manquant.</translation>
+    </message>
+    <message>
+        <source>Pattern length is smaller than number of holes.</source>
+        <translation>La longueur du motif est inférieure au nombre de trous.</translation>
+    </message>
+</context>
+<context>
+    <name>PreferencesDialog</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Visual aspect</source>
+        <translation>Apparence</translation>
+    </message>
+    <message>
+        <source>Printing</source>
+        <translation>Impression</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Pick width</source>
+        <translation>Largeur des duites</translation>
+    </message>
+    <message>
+        <source>Pick base length</source>
+        <translation>Longueur de base des duites</translation>
+    </message>
+    <message>
+        <source>Pick total length</source>
+        <translation>Longueur totale des duites</translation>
+    </message>
+    <message>
+        <source>Rotations</source>
+        <translation>Rotations</translation>
+    </message>
+    <message>
+        <source>Move size</source>
+        <translation>Taille des rotations</translation>
+    </message>
+    <message>
+        <source>Threads</source>
+        <translation>Fils</translation>
+    </message>
+    <message>
+        <source>Thread size</source>
+        <translation>Taille des fils</translation>
+    </message>
+    <message>
+        <source>Print vertical separators</source>
+        <translation>Imprimer les séparateurs verticaux</translation>
+    </message>
+    <message>
+        <source>Setting separators</source>
+        <translation>Régler les séparateurs</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectExporter</name>
+    <message>
+        <source>The printer could not be started: nothing was printed.</source>
+        <translation>L&apos;imprimante n&apos;a pas pu être démarrée&#xa0;: rien n&apos;a été imprimé.</translation>
+    </message>
+    <message>
+        <source>The printer reported an error: the pages may be incomplete.</source>
+        <translation>L&apos;imprimante a signalé une erreur&#xa0;: les pages sont peut-être incomplètes.</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be written: %2</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être écrite&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>The project file is corrupted or not a velmorante project</source>
+        <translation>Le fichier de projet est endommagé ou n&apos;est pas un projet Velmorante</translation>
+    </message>
+    <message>
+        <source>The project file could not be read: %1</source>
+        <translation>Le fichier de projet n&apos;a pas pu être lu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The project data is inconsistent and was not written</source>
+        <translation>Les données du projet sont incohérentes et n&apos;ont pas été écrites</translation>
+    </message>
+    <message>
+        <source>The device is not open for writing</source>
+        <translation>Le périphérique n&apos;est pas ouvert en écriture</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be saved: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être enregistré&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>RemoveWarpDialog</name>
+    <message>
+        <source>Removing warps</source>
+        <translation>Suppression de fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Remove selected warps ?</source>
+        <translation>Supprimer les fils de chaîne sélectionnés&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>RollWarpDialog</name>
+    <message>
+        <source>Rolling warps</source>
+        <translation>Décalage des fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>vers le haut</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>vers le bas</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Décaler de</translation>
+    </message>
+    <message>
+        <source>selected warps</source>
+        <translation>les fils de chaîne sélectionnés</translation>
+    </message>
+</context>
+<context>
+    <name>SetPatternDialog</name>
+    <message>
+        <source>Set pick shape/rotation for pattern</source>
+        <translation>Régler la forme/rotation des duites du motif</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Base pick orientation</source>
+        <translation>Orientation de base des duites</translation>
+    </message>
+    <message>
+        <source>Mount of the first pick</source>
+        <translation>Sens de la première duite</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>droite</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>gauche</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>first half</source>
+        <translation>première moitié</translation>
+    </message>
+    <message>
+        <source>second half</source>
+        <translation>seconde moitié</translation>
+    </message>
+    <message>
+        <source>half centered</source>
+        <translation>moitié centrée</translation>
+    </message>
+    <message>
+        <source>2/4 [with #1,2 not twisted]</source>
+        <translation>2/4 [n° 1,2 sans torsion]</translation>
+    </message>
+    <message>
+        <source>2/4 [with #1,2 twisted]</source>
+        <translation>2/4 [n° 1,2 avec torsion]</translation>
+    </message>
+    <message>
+        <source>F for all</source>
+        <translation>F pour toutes</translation>
+    </message>
+    <message>
+        <source>B for first half</source>
+        <translation>B pour la première moitié</translation>
+    </message>
+    <message>
+        <source>B for second half</source>
+        <translation>B pour la seconde moitié</translation>
+    </message>
+    <message>
+        <source>B for half centered</source>
+        <translation>B pour la moitié centrée</translation>
+    </message>
+    <message>
+        <source>2B every 4 [with #1,2 F]</source>
+        <translation>2 B toutes les 4 [n° 1,2 en F]</translation>
+    </message>
+    <message>
+        <source>2B every 4 [with #1,2 B]</source>
+        <translation>2 B toutes les 4 [n° 1,2 en B]</translation>
+    </message>
+    <message>
+        <source>Classic choices</source>
+        <translation>Choix courants</translation>
+    </message>
+    <message>
+        <source>twisted ?</source>
+        <translation>torsion&#xa0;?</translation>
+    </message>
+    <message>
+        <source>B ?</source>
+        <translation>B&#xa0;?</translation>
+    </message>
+    <message>
+        <source>pick #</source>
+        <translation>duite n°</translation>
+    </message>
+</context>
+<context>
+    <name>SetSeparatorDialog</name>
+    <message>
+        <source>Set vertical separator locations</source>
+        <translation>Position des séparateurs verticaux</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>sep. after ?</source>
+        <translation>sép. après&#xa0;?</translation>
+    </message>
+    <message>
+        <source>warp #</source>
+        <translation>fil n°</translation>
+    </message>
+    <message>
+        <source>Gap</source>
+        <translation>Intervalle</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>separators each</source>
+        <translation>un séparateur tous les</translation>
+    </message>
+    <message>
+        <source>warps</source>
+        <translation>fils de chaîne</translation>
+    </message>
+</context>
+<context>
+    <name>SwapGroupWarpDialog</name>
+    <message>
+        <source>Swap a group of warps</source>
+        <translation>Échanger un groupe de fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Mirror mode</source>
+        <translation>Mode miroir</translation>
+    </message>
+    <message>
+        <source>Swap </source>
+        <translation>Échanger </translation>
+    </message>
+    <message>
+        <source> warps at </source>
+        <translation> fils de chaîne à partir du n° </translation>
+    </message>
+    <message>
+        <source> rotations at </source>
+        <translation> rotations à partir du n° </translation>
+    </message>
+    <message>
+        <source> to warps at </source>
+        <translation> avec les fils de chaîne à partir du n° </translation>
+    </message>
+    <message>
+        <source> to rotations at </source>
+        <translation> avec les rotations à partir du n° </translation>
+    </message>
+    <message>
+        <source>swap warps %1 -&gt; %2 to %3 -&gt; %4</source>
+        <translation>échanger les fils de chaîne %1 -&gt; %2 avec %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>swap rotations %1 -&gt; %2 to %3 -&gt; %4</source>
+        <translation>échanger les rotations %1 -&gt; %2 avec %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>swap warps %1 -&gt; %2 to %4 -&gt; %3, then twist all</source>
+        <translation>échanger les fils de chaîne %1 -&gt; %2 avec %4 -&gt; %3, puis inverser la torsion de tous</translation>
+    </message>
+    <message>
+        <source>swap rotations %1 -&gt; %2 to %4 -&gt; %3, then twist all the associated warps</source>
+        <translation>échanger les rotations %1 -&gt; %2 avec %4 -&gt; %3, puis inverser la torsion de tous les fils de chaîne associés</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadingModel</name>
+    <message>
+        <source>CAUTION !</source>
+        <translation>ATTENTION&#xa0;!</translation>
+    </message>
+    <message>
+        <source>card letterings are in decreasing order.</source>
+        <translation>les lettres des cartes sont en ordre décroissant.</translation>
+    </message>
+    <message>
+        <source>card holes are numbered in a clockwise fashion, with A starting up and toward the weaver.</source>
+        <translation>les trous des cartes sont nommés dans le sens horaire, A étant en haut, du côté du tisserand.</translation>
+    </message>
+    <message>
+        <source>card holes are numbered in a anti-clockwise fashion, with A starting up and toward unwoven warps (like tolvane).</source>
+        <translation>les trous des cartes sont nommés dans le sens antihoraire, A étant en haut, du côté de la chaîne non tissée (comme tolvane).</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadingWidget</name>
+    <message>
+        <source>Threading</source>
+        <translation>Enfilage</translation>
+    </message>
+    <message>
+        <source>anti-clockwise [e.g. tolvane]</source>
+        <translation>sens antihoraire [ex. tolvane]</translation>
+    </message>
+    <message>
+        <source>clockwise</source>
+        <translation>sens horaire</translation>
+    </message>
+    <message>
+        <source>Holes numbering</source>
+        <translation>Nommage des trous</translation>
+    </message>
+    <message>
+        <source>ascending</source>
+        <translation>croissant</translation>
+    </message>
+    <message>
+        <source>descending</source>
+        <translation>décroissant</translation>
+    </message>
+    <message>
+        <source>Numbering order</source>
+        <translation>Ordre de nommage</translation>
+    </message>
+</context>
+<context>
+    <name>TwistWarpDialog</name>
+    <message>
+        <source>Twisting warps</source>
+        <translation>Inversion de la torsion des fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Twist selected warps ?</source>
+        <translation>Inverser la torsion des fils de chaîne sélectionnés&#xa0;?</translation>
     </message>
 </context>
 </TS>

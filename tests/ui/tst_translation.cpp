@@ -1,0 +1,136 @@
+#include "app/mainwindow.h"
+#include "control/dispatchcontrol.h"
+#include "dialogs/newprojectdialog.h"
+#include "document/projectfile.h"
+#include "document/projectparams.h"
+#include "gtt/gttexchanger.h"
+#include "guess/patternguesser.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+// The French catalogue as built next to the program: every message of the source catalogue is
+// finished, keeps its placeholders, and the built file gives it back; the widgets, dialogs and
+// file errors speak French once it is installed.
+class TestTranslation : public QObject
+{
+    Q_OBJECT
+
+    struct Message
+    {
+        QString context;
+        QString source;
+        QString translation;
+        bool finished = false;
+    };
+
+    QTranslator translator;
+    QList<Message> messages;
+
+    static QList<Message> readCatalogue(const QString &fileName)
+    {
+        QList<Message> found;
+        QFile file(fileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return found;
+        QXmlStreamReader xml(&file);
+        QString context;
+        Message message;
+        while (xml.readNextStartElement() || !xml.atEnd()) {
+            if (!xml.isStartElement())
+                continue;
+            const auto name = xml.name();
+            if (name == QLatin1String("TS") || name == QLatin1String("context")) {
+                continue;
+            } else if (name == QLatin1String("name")) {
+                context = xml.readElementText();
+            } else if (name == QLatin1String("message")) {
+                message = Message{context, {}, {}, false};
+            } else if (name == QLatin1String("source")) {
+                message.source = xml.readElementText();
+            } else if (name == QLatin1String("translation")) {
+                message.finished = xml.attributes().value("type").isEmpty();
+                message.translation = xml.readElementText();
+                found << message;
+            } else {
+                xml.skipCurrentElement();
+            }
+        }
+        return found;
+    }
+
+    static QSet<QString> placeholders(const QString &text)
+    {
+        static const QRegularExpression marker("%[1-9]|<[^>]*>|&(?![a-z]+;)\\w");
+        QSet<QString> found;
+        for (auto it = marker.globalMatch(text); it.hasNext();)
+            found.insert(it.next().captured());
+        return found;
+    }
+
+  private slots:
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(icons);
+        QVERIFY2(translator.load("velmorante_fr", VELMORANTE_QM_DIR),
+                 "velmorante_fr.qm was not built next to the program");
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        messages = readCatalogue(VELMORANTE_TS_DIR "/velmorante_fr.ts");
+        QVERIFY(!messages.isEmpty());
+    }
+
+    void everyMessageIsTranslated()
+    {
+        for (const Message &m : qAsConst(messages)) {
+            const QString where = m.context + ": " + m.source;
+            QVERIFY2(m.finished && !m.translation.isEmpty(), qPrintable(where));
+            QVERIFY2(placeholders(m.translation) == placeholders(m.source), qPrintable(where));
+            const QString built = translator.translate(m.context.toUtf8(), m.source.toUtf8());
+            QVERIFY2(built == m.translation, qPrintable(where + " -> " + built));
+        }
+    }
+
+    void mainWindowClaimIsFrench()
+    {
+        auto *params = new ProjectParams();
+        auto *guesser = new PatternGuesser(params);
+        auto *gttExchanger = new GttExchanger(params);
+        auto *dispatch = new DispatchControl(params, guesser);
+        auto *window = new MainWindow(params, guesser, dispatch, gttExchanger);
+        dispatch->setMainWindow(window);
+        auto *claim = window->findChild<QLabel *>("titleLabel");
+        QVERIFY(claim);
+        QCOMPARE(
+            claim->text(),
+            QString::fromUtf8("Velmorante\u00a0: devine pour vous l'enfilage des cartes\u00a0!"));
+        window->close();
+        delete window;
+        delete dispatch;
+    }
+
+    void dialogTitleIsFrench()
+    {
+        ProjectParams params;
+        NewProjectDialog dialog(&params);
+        QCOMPARE(dialog.windowTitle(), QString::fromUtf8("Créer un nouveau projet"));
+    }
+
+    void fileErrorIsFrench()
+    {
+        QByteArray garbage("not a project at all");
+        QBuffer buffer(&garbage);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(ProjectFile::check(&buffer),
+                 QString::fromUtf8(
+                     "Le fichier de projet est endommagé ou n'est pas un projet Velmorante"));
+    }
+};
+
+QTEST_MAIN(TestTranslation)
+#include "tst_translation.moc"
