@@ -36,6 +36,41 @@
     </message>
 </context>
 <context>
+    <name>BatchRunner</name>
+    <message>
+        <source>Error on opening project file</source>
+        <translation>Erreur à l&apos;ouverture du fichier de projet</translation>
+    </message>
+    <message>
+        <source>Error on opening gtt file</source>
+        <translation>Erreur à l&apos;ouverture du fichier gtt</translation>
+    </message>
+    <message>
+        <source>Warning on opening gtt file</source>
+        <translation>Avertissement à l&apos;ouverture du fichier gtt</translation>
+    </message>
+    <message>
+        <source>The directory %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The images could not be written into %1: %2</source>
+        <translation>Les images n&apos;ont pas pu être écrites dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be written.</source>
+        <translation>L&apos;image %1 n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
+    </message>
+    <message>
+        <source>it could not be replaced</source>
+        <translation>il n&apos;a pas pu être remplacé</translation>
+    </message>
+</context>
+<context>
     <name>ColorWarpDialog</name>
     <message>
         <source>Painting warps</source>
@@ -94,6 +129,70 @@
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <translation>Essayez « %1 --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>Imports the GTT file IN, guesses every complete warp and saves the project given by --save, without opening a window.</source>
+        <translation>Importe le fichier GTT IN, devine chaque fil de chaîne complet et enregistre le projet indiqué par --save, sans ouvrir de fenêtre.</translation>
+    </message>
+    <message>
+        <source>IN.gtt</source>
+        <translation>IN.gtt</translation>
+    </message>
+    <message>
+        <source>The project file written by --import-gtt.</source>
+        <translation>Le fichier de projet écrit par --import-gtt.</translation>
+    </message>
+    <message>
+        <source>OUT.vtd</source>
+        <translation>OUT.vtd</translation>
+    </message>
+    <message>
+        <source>Writes the threading, rotations and band images of INPUT (a project or a GTT file) into DIR, named &lt;project&gt;-threading.jpg, &lt;project&gt;-moves.jpg and &lt;project&gt;-band.jpg.</source>
+        <translation>Écrit dans DIR les images de l&apos;enfilage, des rotations et du galon de INPUT (un projet ou un fichier GTT), nommées &lt;project&gt;-threading.jpg, &lt;project&gt;-moves.jpg et &lt;project&gt;-band.jpg.</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>Prints the threading, rotations and band pages of INPUT into the PDF file OUT.</source>
+        <translation>Imprime les pages de l&apos;enfilage, des rotations et du galon de INPUT dans le fichier PDF OUT.</translation>
+    </message>
+    <message>
+        <source>OUT.pdf</source>
+        <translation>OUT.pdf</translation>
+    </message>
+    <message>
+        <source>Writes the project INPUT (a project or a GTT file) as JSON on the standard output.</source>
+        <translation>Écrit le projet INPUT (un projet ou un fichier GTT) en JSON sur la sortie standard.</translation>
+    </message>
+    <message>
+        <source>INPUT</source>
+        <translation>INPUT</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FICHIER</translation>
+    </message>
+    <message>
+        <source>A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; with --export-images or --print-pdf, the INPUT file.</source>
+        <translation>Un projet (.vtd) à ouvrir ou un fichier GTT (.gtt) à importer dans la fenêtre ; avec --export-images ou --print-pdf, le fichier INPUT.</translation>
+    </message>
+    <message>
+        <source>[FILE]</source>
+        <translation>[FICHIER]</translation>
+    </message>
+    <message>
+        <source>Only one of --import-gtt, --export-images, --print-pdf and --dump can be given at a time.</source>
+        <translation>Une seule des options --import-gtt, --export-images, --print-pdf et --dump peut être donnée à la fois.</translation>
+    </message>
+    <message>
+        <source>--import-gtt and --save go together.</source>
+        <translation>--import-gtt et --save vont ensemble.</translation>
+    </message>
+    <message>
+        <source>The INPUT file is missing.</source>
+        <translation>Le fichier INPUT manque.</translation>
     </message>
 </context>
 <context>
