@@ -674,10 +674,10 @@ void MainWindow::growToFitDesign()
 {
     // The lock and selection rows just shown take their height from the rotation chart, which
     // would shrink to a fraction of a row unless the window grows with them.
-    QSize wanted = size().expandedTo(sizeHint());
+    QSize wanted = sizeHint();
     if (screen())
         wanted = wanted.boundedTo(screen()->availableSize());
-    resize(wanted);
+    resize(size().expandedTo(wanted));
 }
 
 void MainWindow::enterBandClickMode()
