@@ -40,6 +40,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QToolBar>
 
@@ -666,6 +667,17 @@ void MainWindow::enterRotationsClickMode()
     enableFileActions(false, 0, 0);
     enableWarpActions(true, 1, 1);
     enableWarpActions(true, 256, 1);
+    growToFitDesign();
+}
+
+void MainWindow::growToFitDesign()
+{
+    // The lock and selection rows just shown take their height from the rotation chart, which
+    // would shrink to a fraction of a row unless the window grows with them.
+    QSize wanted = sizeHint();
+    if (screen())
+        wanted = wanted.boundedTo(screen()->availableSize());
+    resize(size().expandedTo(wanted));
 }
 
 void MainWindow::enterBandClickMode()

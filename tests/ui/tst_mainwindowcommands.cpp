@@ -9,6 +9,7 @@
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
 #include "views/designwidget.h"
+#include "views/moves/moveswidget.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,6 +22,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -492,6 +494,40 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(action("setPatternAct")->statusTip(),
                  QString("Set the twist for each pick of the pattern, for selected warps"));
         QCOMPARE(window->palette().color(QPalette::Window), original);
+    }
+
+    void rotationsClickModeLeavesTheChartReadable_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("repeats");
+        QTest::newRow("short pattern") << 4 << 3;
+        QTest::newRow("medium pattern") << 8 << 2;
+        QTest::newRow("long pattern") << 40 << 1;
+    }
+
+    // The lock and selection rows appear above and below the rotation chart; the chart must
+    // still show the whole pattern, or at least three picks of a long one, to be clickable.
+    void rotationsClickModeLeavesTheChartReadable()
+    {
+        QFETCH(int, length);
+        QFETCH(int, repeats);
+        QVERIFY(createProject("band1", 6, 4, length, repeats));
+        QCoreApplication::processEvents();
+        MovesWidget *moves = window->findChild<DesignWidget *>()->getMovesWidget();
+        const QWidget *chart = moves->getMovesArea()->widget();
+        const int wanted = qMin(chart->height(), (3 + 2) * int(params->moveSize));
+
+        trigger("creationModeAct");
+        QCoreApplication::processEvents();
+        QVERIFY(moves->getLockersArea()->isVisible());
+        QVERIFY(moves->getSelectorsArea()->isVisible());
+        QVERIFY2(moves->getMovesArea()->viewport()->height() >= wanted,
+                 qPrintable(QString("chart shows %1 of %2 pixels")
+                                .arg(moves->getMovesArea()->viewport()->height())
+                                .arg(chart->height())));
+
+        trigger("creationModeAct");
+        QCOMPARE(params->creationMode, quint8(1));
     }
 
     void closingAModifiedProject_data()
