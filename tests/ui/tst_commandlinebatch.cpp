@@ -134,12 +134,6 @@ class TestCommandLineBatch : public QObject
         }
     }
 
-    void requireSamples()
-    {
-        if (sampleFiles().isEmpty())
-            QSKIP("the shared GTT samples are not available");
-    }
-
   private slots:
     void initTestCase() { QVERIFY(work.isValid()); }
 
@@ -148,7 +142,8 @@ class TestCommandLineBatch : public QObject
     void importSaveAndDump_data() { addSampleRows(false); }
     void importSaveAndDump()
     {
-        requireSamples();
+        if (sampleFiles().isEmpty())
+            QSKIP("the shared GTT samples are not available");
         QFETCH(QString, name);
         const QString project = workFile("saved-" + QFileInfo(name).completeBaseName() + ".vtd");
         const Run imported = velmorante({"--import-gtt", sample(name), "--save", project});
@@ -190,7 +185,8 @@ class TestCommandLineBatch : public QObject
     }
     void warningAndRefusal()
     {
-        requireSamples();
+        if (sampleFiles().isEmpty())
+            QSKIP("the shared GTT samples are not available");
         QFETCH(QString, name);
         QFETCH(int, status);
         QFETCH(QString, message);
@@ -217,7 +213,8 @@ class TestCommandLineBatch : public QObject
     }
     void dumpFormat()
     {
-        requireSamples();
+        if (sampleFiles().isEmpty())
+            QSKIP("the shared GTT samples are not available");
         QFETCH(bool, fromProject);
         const QString name = "jtt-sample9-threaded12.gtt";
         if (!QFile::exists(sample(name)))
@@ -270,7 +267,8 @@ class TestCommandLineBatch : public QObject
     void guessedSolutionsWeaveTheBand_data() { addSampleRows(true); }
     void guessedSolutionsWeaveTheBand()
     {
-        requireSamples();
+        if (sampleFiles().isEmpty())
+            QSKIP("the shared GTT samples are not available");
         QFETCH(QString, name);
         const QJsonObject dump = parseDump(velmorante({"--dump", sample(name)}).out);
         QVERIFY(!dump.isEmpty());
@@ -317,7 +315,8 @@ class TestCommandLineBatch : public QObject
     }
     void exportImages()
     {
-        requireSamples();
+        if (sampleFiles().isEmpty())
+            QSKIP("the shared GTT samples are not available");
         QFETCH(bool, fromProject);
         const QString name = "twine-oseberg-10cards-threaded.gtt";
         if (!QFile::exists(sample(name)))
@@ -347,7 +346,8 @@ class TestCommandLineBatch : public QObject
     }
     void printPdf()
     {
-        requireSamples();
+        if (sampleFiles().isEmpty())
+            QSKIP("the shared GTT samples are not available");
         QFETCH(bool, fromProject);
         const QString name = "gttweb-chevrons-24cards-48picks.gtt";
         if (!QFile::exists(sample(name)))
@@ -449,7 +449,8 @@ class TestCommandLineBatch : public QObject
     }
     void unwritableOutput()
     {
-        requireSamples();
+        if (sampleFiles().isEmpty())
+            QSKIP("the shared GTT samples are not available");
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
         const QString name = sample("twine-oseberg-10cards-threaded.gtt");
