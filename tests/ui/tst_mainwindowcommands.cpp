@@ -931,6 +931,74 @@ class TestMainWindowCommands : public QObject
         QVERIFY(driver->boxes[0].text.contains("band1-band.jpg"));
     }
 
+    // Import, save as, close, open, export images, close: every step through the menus, with
+    // the deferred deletions of the closed design run between the steps as the event loop
+    // would run them.
+    void importSaveCloseOpenExportClose()
+    {
+        const QString sample = samplesDir + "/twine-oseberg-10cards-threaded.gtt";
+        if (!QFile::exists(sample))
+            QSKIP("the shared GTT samples are not here");
+        const auto settle = [] {
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        };
+        const QString saved = tmpPath("oseberg.vtd");
+        QVERIFY(QDir(tmp->path()).mkdir("images"));
+
+        files->answers = {sample};
+        trigger("importGttAct");
+        settle();
+        QVERIFY(window->isProjectOpen());
+        QVERIFY(params->modified);
+        QVERIFY(window->currentFileName().isEmpty());
+        QCOMPARE(params->bandWidth, 10);
+        // The progress dialog of the guess is gone.
+        QVERIFY(window->findChildren<QProgressDialog *>().isEmpty());
+        const Snapshot imported = snapshot();
+
+        files->answers = {saved};
+        trigger("saveAsProjectAct");
+        settle();
+        QVERIFY(QFileInfo(saved).size() > 0);
+        QVERIFY(!params->modified);
+        QCOMPARE(window->currentFileName(), saved);
+
+        trigger("closeProjectAct");
+        settle();
+        verifyNoProject();
+        QVERIFY(!window->bandModel());
+
+        files->answers = {saved};
+        trigger("openProjectAct");
+        settle();
+        QVERIFY(window->isProjectOpen());
+        QVERIFY(!params->modified);
+        QCOMPARE(window->currentFileName(), saved);
+        QVERIFY(snapshot() == imported);
+
+        files->answers = {tmpPath("images")};
+        trigger("jpgProjectAct");
+        settle();
+        QCOMPARE(QDir(tmpPath("images")).entryList(QDir::Files),
+                 (QStringList{"twine-oseberg-10cards-threaded-band.jpg",
+                              "twine-oseberg-10cards-threaded-moves.jpg",
+                              "twine-oseberg-10cards-threaded-threading.jpg"}));
+        QVERIFY(window->isProjectOpen());
+
+        // Answered only if the export left the project modified.
+        const bool asked = params->modified;
+        if (asked)
+            driver->answer(QMessageBox::Discard);
+        trigger("closeProjectAct");
+        settle();
+        verifyNoProject();
+        QVERIFY(!window->bandModel());
+        QVERIFY(window->findChildren<QProgressDialog *>().isEmpty());
+        QCOMPARE(driver->boxes.size(), asked ? 1 : 0);
+    }
+
     void sharedFunctionsWorkWithoutDialogs()
     {
         const QString sample = samplesDir + "/jtt-sample9-threaded12.gtt";
