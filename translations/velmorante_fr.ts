@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>The images could not be written into %1: %2</source>
-        <translation>Les images n&apos;ont pas pu être écrites dans %1 : %2</translation>
+        <translation>Les images n&apos;ont pas pu être écrites dans %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The image %1 could not be written.</source>
@@ -63,7 +63,7 @@
     </message>
     <message>
         <source>The file %1 could not be written: %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit : %2</translation>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
     </message>
     <message>
         <source>it could not be replaced</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; with --export-images or --print-pdf, the INPUT file.</source>
-        <translation>Un projet (.vtd) à ouvrir ou un fichier GTT (.gtt) à importer dans la fenêtre ; avec --export-images ou --print-pdf, le fichier INPUT.</translation>
+        <translation>Un projet (.vtd) à ouvrir ou un fichier GTT (.gtt) à importer dans la fenêtre&#xa0;; avec --export-images ou --print-pdf, le fichier INPUT.</translation>
     </message>
     <message>
         <source>[FILE]</source>
@@ -202,28 +202,12 @@
         <translation>Copier un groupe de fils de chaîne</translation>
     </message>
     <message>
-        <source>Parameters</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Mirror mode</source>
-        <translation>Mode miroir</translation>
-    </message>
-    <message>
         <source>Copy card threading</source>
         <translation>Copier l&apos;enfilage des cartes</translation>
     </message>
     <message>
         <source>Copy </source>
         <translation>Copier </translation>
-    </message>
-    <message>
-        <source> warps at </source>
-        <translation> fils de chaîne à partir du n° </translation>
-    </message>
-    <message>
-        <source> rotations at </source>
-        <translation> rotations à partir du n° </translation>
     </message>
     <message>
         <source> to warps at </source>
@@ -267,6 +251,25 @@
     <message>
         <source>Are you sure ?</source>
         <translation>Êtes-vous sûr&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>GroupWarpDialog</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Mirror mode</source>
+        <translation>Mode miroir</translation>
+    </message>
+    <message>
+        <source> warps at </source>
+        <translation> fils de chaîne à partir du n° </translation>
+    </message>
+    <message>
+        <source> rotations at </source>
+        <translation> rotations à partir du n° </translation>
     </message>
 </context>
 <context>
@@ -1089,24 +1092,8 @@
         <translation>Échanger un groupe de fils de chaîne</translation>
     </message>
     <message>
-        <source>Parameters</source>
-        <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>Mirror mode</source>
-        <translation>Mode miroir</translation>
-    </message>
-    <message>
         <source>Swap </source>
         <translation>Échanger </translation>
-    </message>
-    <message>
-        <source> warps at </source>
-        <translation> fils de chaîne à partir du n° </translation>
-    </message>
-    <message>
-        <source> rotations at </source>
-        <translation> rotations à partir du n° </translation>
     </message>
     <message>
         <source> to warps at </source>

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "dialogs/banddialog.h"
-
-class QCheckBox;
-class QLabel;
-class QSpinBox;
+#include "dialogs/groupwarpdialog.h"
 
 // Copies a block of consecutive warps (or their rotations) onto another block, the
 // destination reversed and twisted in mirror mode.
-class CopyGroupWarpDialog : public BandDialog
+class CopyGroupWarpDialog : public GroupWarpDialog
 {
     Q_OBJECT
 
@@ -18,20 +14,9 @@ class CopyGroupWarpDialog : public BandDialog
 
   private slots:
     void checkBeforeAccept() override;
-    void fromChanged(int val);
-    void nbWarpChanged(int val);
-    void toChanged(int val);
-    void setMessage();
 
   private:
-    int movedOffCollision(int val, int last) const;
+    QString messageTemplate(bool bandMode, bool mirror) const override;
 
-    QSpinBox *fromSpin;
-    QSpinBox *nbWarpSpin;
-    QSpinBox *toSpin;
-    QLabel *messageLabel;
-    QCheckBox *mirrorCheck;
     QCheckBox *copyThreadingCheck;
-    int lastFrom = 1;
-    int lastTo = 2;
 };

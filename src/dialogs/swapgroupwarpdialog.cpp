@@ -4,64 +4,15 @@
 #include "document/projectparams.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
-
-namespace {
-
-QSpinBox *makeWarpSpin(int value, int bandWidth, const char *name)
-{
-    auto *spin = new QSpinBox;
-    spin->setObjectName(name);
-    // The value is set before the range so that a one-warp band clamps it to 1.
-    spin->setValue(value);
-    spin->setRange(1, bandWidth);
-    // While a number is typed, its first digits would collide with the other block.
-    spin->setKeyboardTracking(false);
-    return spin;
-}
-
-} // namespace
 
 SwapGroupWarpDialog::SwapGroupWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                          QWidget *parent)
-    : BandDialog(tr("Swap a group of warps"), tr("Parameters"), params, dispatch, parent)
+    : GroupWarpDialog(tr("Swap a group of warps"), tr("Swap "),
+                      params->creationMode == 1 ? tr(" to warps at ") : tr(" to rotations at "),
+                      params, dispatch, parent)
 {
-    const bool bandMode = params->creationMode == 1;
-    fromSpin = makeWarpSpin(1, params->bandWidth, "fromSpin");
-    nbWarpSpin = makeWarpSpin(1, params->bandWidth, "nbWarpSpin");
-    toSpin = makeWarpSpin(2, params->bandWidth, "toSpin");
-    messageLabel = new QLabel;
-    messageLabel->setObjectName("messageLabel");
-    mirrorCheck = new QCheckBox(tr("Mirror mode"));
-    mirrorCheck->setObjectName("mirrorCheck");
-
-    auto *numbersRow = new QHBoxLayout;
-    numbersRow->addWidget(new QLabel(tr("Swap ")));
-    numbersRow->addWidget(nbWarpSpin);
-    numbersRow->addWidget(new QLabel(bandMode ? tr(" warps at ") : tr(" rotations at ")));
-    numbersRow->addWidget(fromSpin);
-    numbersRow->addWidget(new QLabel(bandMode ? tr(" to warps at ") : tr(" to rotations at ")));
-    numbersRow->addWidget(toSpin);
-
-    auto *layout = new QVBoxLayout;
-    layout->addLayout(numbersRow);
-    layout->addWidget(mirrorCheck);
-    layout->addWidget(messageLabel);
-    setDialogLayout(layout);
-
-    // Two distinct blocks need at least two warps; with fewer, OK would copy a warp onto
-    // itself, or reach a warp that does not exist.
-    okButton->setEnabled(params->bandWidth >= 2);
-
     setMessage();
-    connect(nbWarpSpin, &QSpinBox::valueChanged, this, &SwapGroupWarpDialog::nbWarpChanged);
-    connect(fromSpin, &QSpinBox::valueChanged, this, &SwapGroupWarpDialog::fromChanged);
-    connect(toSpin, &QSpinBox::valueChanged, this, &SwapGroupWarpDialog::toChanged);
-    connect(mirrorCheck, &QCheckBox::clicked, this, &SwapGroupWarpDialog::setMessage);
 }
 
 void SwapGroupWarpDialog::checkBeforeAccept()
@@ -80,73 +31,12 @@ void SwapGroupWarpDialog::checkBeforeAccept()
     accept();
 }
 
-void SwapGroupWarpDialog::fromChanged(int val)
+QString SwapGroupWarpDialog::messageTemplate(bool bandMode, bool mirror) const
 {
-    if (val != toSpin->value()) {
-        nbWarpChanged(nbWarpSpin->value());
-        return;
-    }
-    lastFrom = movedOffCollision(val, lastFrom);
-    fromSpin->setValue(lastFrom);
-}
-
-void SwapGroupWarpDialog::nbWarpChanged(int val)
-{
-    const int from = fromSpin->value();
-    const int to = toSpin->value();
-    const int width = params->bandWidth;
-    // Each correction re-enters here through valueChanged with the corrected number.
-    if (from < to && from + val > to)
-        nbWarpSpin->setValue(to - from);
-    else if (to < from && to + val > from)
-        nbWarpSpin->setValue(from - to);
-    else if (from < to && to + val - 1 > width)
-        nbWarpSpin->setValue(width + 1 - to);
-    else if (to < from && from + val - 1 > width)
-        nbWarpSpin->setValue(width + 1 - from);
-    else
-        setMessage();
-}
-
-void SwapGroupWarpDialog::toChanged(int val)
-{
-    if (val != fromSpin->value()) {
-        nbWarpChanged(nbWarpSpin->value());
-        return;
-    }
-    lastTo = movedOffCollision(val, lastTo);
-    toSpin->setValue(lastTo);
-}
-
-void SwapGroupWarpDialog::setMessage()
-{
-    const bool bandMode = params->creationMode == 1;
-    QString text;
-    if (!mirrorCheck->isChecked())
-        text = bandMode ? tr("swap warps %1 -> %2 to %3 -> %4")
+    if (!mirror)
+        return bandMode ? tr("swap warps %1 -> %2 to %3 -> %4")
                         : tr("swap rotations %1 -> %2 to %3 -> %4");
-    else
-        text = bandMode ? tr("swap warps %1 -> %2 to %4 -> %3, then twist all")
-                        : tr("swap rotations %1 -> %2 to %4 -> %3, then twist all the "
-                             "associated warps");
-    const int from = fromSpin->value();
-    const int to = toSpin->value();
-    const int count = nbWarpSpin->value();
-    messageLabel->setText(text.arg(from).arg(from + count - 1).arg(to).arg(to + count - 1));
-}
-
-// A start value that was just moved onto the other block's start is moved one step further
-// in the direction of the edit, or back inside the band at its ends.
-int SwapGroupWarpDialog::movedOffCollision(int val, int last) const
-{
-    const int width = params->bandWidth;
-    if (width < 2)
-        return val;
-    if (val == width)
-        return width - 1;
-    if (val == 1)
-        return 2;
-    if (val < last)
-        return val - 1;
-    return val + 1;
+    return bandMode ? tr("swap warps %1 -> %2 to %4 -> %3, then twist all")
+                    : tr("swap rotations %1 -> %2 to %4 -> %3, then twist all the "
+                         "associated warps");
 }

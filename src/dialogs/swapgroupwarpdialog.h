@@ -1,14 +1,10 @@
 #pragma once
 
-#include "dialogs/banddialog.h"
-
-class QCheckBox;
-class QLabel;
-class QSpinBox;
+#include "dialogs/groupwarpdialog.h"
 
 // Exchanges two blocks of consecutive warps (or their rotations), one of them reversed and
 // both twisted in mirror mode.
-class SwapGroupWarpDialog : public BandDialog
+class SwapGroupWarpDialog : public GroupWarpDialog
 {
     Q_OBJECT
 
@@ -18,19 +14,7 @@ class SwapGroupWarpDialog : public BandDialog
 
   private slots:
     void checkBeforeAccept() override;
-    void fromChanged(int val);
-    void nbWarpChanged(int val);
-    void toChanged(int val);
-    void setMessage();
 
   private:
-    int movedOffCollision(int val, int last) const;
-
-    QSpinBox *fromSpin;
-    QSpinBox *nbWarpSpin;
-    QSpinBox *toSpin;
-    QLabel *messageLabel;
-    QCheckBox *mirrorCheck;
-    int lastFrom = 1;
-    int lastTo = 2;
+    QString messageTemplate(bool bandMode, bool mirror) const override;
 };
