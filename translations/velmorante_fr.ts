@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BandControl</name>
+    <message>
+        <source>Twist pick</source>
+        <translation>Tordre la duite</translation>
+    </message>
+    <message>
+        <source>Paint pick</source>
+        <translation>Peindre la duite</translation>
+    </message>
+</context>
+<context>
     <name>BandModel</name>
     <message>
         <source>Computing solutions...</source>
@@ -251,6 +262,93 @@
     <message>
         <source>Are you sure ?</source>
         <translation>Êtes-vous sûr&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>DispatchControl</name>
+    <message>
+        <source>Insert warp</source>
+        <translation>Insérer un fil de chaîne</translation>
+    </message>
+    <message>
+        <source>Remove warp</source>
+        <translation>Supprimer un fil de chaîne</translation>
+    </message>
+    <message>
+        <source>Copy warp</source>
+        <translation>Copier un fil de chaîne</translation>
+    </message>
+    <message>
+        <source>Copy rotations</source>
+        <translation>Copier les rotations</translation>
+    </message>
+    <message>
+        <source>Swap warps</source>
+        <translation>Échanger des fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Twist warp %1</source>
+        <translation>Tordre le fil de chaîne %1</translation>
+    </message>
+    <message>
+        <source>Colorize warp %1</source>
+        <translation>Colorier le fil de chaîne %1</translation>
+    </message>
+    <message>
+        <source>Roll warp %1</source>
+        <translation>Rouler le fil de chaîne %1</translation>
+    </message>
+    <message>
+        <source>Pick lettering</source>
+        <translation>Lettres sur les duites</translation>
+    </message>
+    <message>
+        <source>Set pattern twists</source>
+        <translation>Définir les torsions du motif</translation>
+    </message>
+    <message>
+        <source>Set pattern rotations</source>
+        <translation>Définir les rotations du motif</translation>
+    </message>
+    <message>
+        <source>Set pattern length</source>
+        <translation>Longueur du motif</translation>
+    </message>
+    <message>
+        <source>Set number of patterns</source>
+        <translation>Nombre de motifs</translation>
+    </message>
+    <message>
+        <source>Change palette colour</source>
+        <translation>Changer une couleur de la palette</translation>
+    </message>
+    <message>
+        <source>Guess idles</source>
+        <translation>Deviner les repos</translation>
+    </message>
+    <message>
+        <source>Allow non-cyclic rotations</source>
+        <translation>Autoriser les rotations non cycliques</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Rafraîchir</translation>
+    </message>
+    <message>
+        <source>Change the mount of card %1</source>
+        <translation>Changer le montage de la carte %1</translation>
+    </message>
+    <message>
+        <source>Change the cyclic mark of card %1</source>
+        <translation>Changer la marque cyclique de la carte %1</translation>
+    </message>
+    <message>
+        <source>Change the hole lettering</source>
+        <translation>Changer les lettres des trous</translation>
+    </message>
+    <message>
+        <source>Change the hole numbering</source>
+        <translation>Changer l&apos;ordre des trous</translation>
     </message>
 </context>
 <context>
@@ -675,6 +773,81 @@
         <source>Set the rotation F/B for each pick of the pattern, for selected warps</source>
         <translation>Régler la rotation F/B de chaque duite du motif, pour les fils de chaîne sélectionnés</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>Redo the last undone change</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <source>Insert 1 warp</source>
+        <translation>Insérer 1 fil de chaîne</translation>
+    </message>
+    <message>
+        <source>Insert %1 warps</source>
+        <translation>Insérer %1 fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Remove 1 warp</source>
+        <translation>Supprimer 1 fil de chaîne</translation>
+    </message>
+    <message>
+        <source>Remove %1 warps</source>
+        <translation>Supprimer %1 fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Copy warps</source>
+        <translation>Copier des fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Swap warps</source>
+        <translation>Échanger des fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Colorize warps %1</source>
+        <translation>Colorier les fils de chaîne %1</translation>
+    </message>
+    <message>
+        <source>Twist warps %1</source>
+        <translation>Tordre les fils de chaîne %1</translation>
+    </message>
+    <message>
+        <source>Roll warps %1</source>
+        <translation>Rouler les fils de chaîne %1</translation>
+    </message>
+    <message>
+        <source>Roll down warps %1</source>
+        <translation>Rouler vers le bas les fils de chaîne %1</translation>
+    </message>
+    <message>
+        <source>Roll up warps %1</source>
+        <translation>Rouler vers le haut les fils de chaîne %1</translation>
+    </message>
+</context>
+<context>
+    <name>MovesControl</name>
+    <message>
+        <source>Put idle</source>
+        <translation>Mettre au repos</translation>
+    </message>
+    <message>
+        <source>Turn card</source>
+        <translation>Tourner la carte</translation>
+    </message>
 </context>
 <context>
     <name>MovesModel</name>
@@ -869,6 +1042,21 @@
     <message>
         <source>Setting separators</source>
         <translation>Régler les séparateurs</translation>
+    </message>
+</context>
+<context>
+    <name>Project</name>
+    <message>
+        <source>There is no project to save.</source>
+        <translation>Il n&apos;y a aucun projet à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Rotations click mode</source>
+        <translation>Mode clic sur les rotations</translation>
+    </message>
+    <message>
+        <source>Band click mode</source>
+        <translation>Mode clic sur la bande</translation>
     </message>
 </context>
 <context>
@@ -1118,6 +1306,13 @@
     <message>
         <source>swap rotations %1 -&gt; %2 to %4 -&gt; %3, then twist all the associated warps</source>
         <translation>échanger les rotations %1 -&gt; %2 avec %4 -&gt; %3, puis inverser la torsion de tous les fils de chaîne associés</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadingControl</name>
+    <message>
+        <source>Set hole colour</source>
+        <translation>Couleur du trou</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,9 @@
 #include "app/batchrunner.h"
 
-#include "app/mainwindow.h"
 #include "app/projectdump.h"
 #include "app/projectexporter.h"
-#include "control/dispatchcontrol.h"
 #include "document/projectparams.h"
-#include "gtt/gttexchanger.h"
-#include "guess/patternguesser.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -32,25 +27,13 @@ bool replaceWith(const QString &temporary, const QString &target)
 }
 } // namespace
 
-BatchRunner::BatchRunner()
-    : params(new ProjectParams()), guesser(new PatternGuesser(params)),
-      gttExchanger(new GttExchanger(params)), dispatch(new DispatchControl(params, guesser)),
-      window(new MainWindow(params, guesser, dispatch, gttExchanger))
-{
-    dispatch->setMainWindow(window);
-}
+BatchRunner::BatchRunner() = default;
 
-BatchRunner::~BatchRunner()
+BatchRunner::~BatchRunner() = default;
+
+ProjectExporter BatchRunner::exporter()
 {
-    window->closeProject();
-    delete window;
-    // The panels hand their models and controls to the event loop, which a batch run never
-    // enters.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete dispatch;
-    delete guesser;
-    delete params;
-    delete gttExchanger;
+    return ProjectExporter(project.params(), project.threading(), project.moves(), project.band());
 }
 
 int BatchRunner::run(const BatchRequest &request)
@@ -93,7 +76,7 @@ QString BatchRunner::load(const QString &input)
 
 QString BatchRunner::openProject(const QString &fileName)
 {
-    const QString error = window->openProjectFile(fileName);
+    const QString error = project.open(fileName);
     if (error.isEmpty())
         return QString();
     return boxText(tr("Error on opening project file"), error);
@@ -102,7 +85,7 @@ QString BatchRunner::openProject(const QString &fileName)
 QString BatchRunner::importGtt(const QString &fileName)
 {
     QString message;
-    const int result = window->importGttFile(fileName, &message);
+    const int result = project.importGtt(fileName, message);
     if (result == 1)
         return boxText(tr("Error on opening gtt file"), message);
     if (result == 2)
@@ -112,7 +95,7 @@ QString BatchRunner::importGtt(const QString &fileName)
 
 QString BatchRunner::saveProject(const QString &fileName)
 {
-    return window->saveProjectFile(fileName);
+    return project.save(fileName);
 }
 
 QString BatchRunner::exportImages(const QString &directory)
@@ -125,7 +108,7 @@ QString BatchRunner::exportImages(const QString &directory)
     if (!drafts.isValid())
         return tr("The images could not be written into %1: %2")
             .arg(QDir::toNativeSeparators(directory), drafts.errorString());
-    const QStringList errors = window->exportProjectImages(drafts.path());
+    const QStringList errors = exporter().exportImages(drafts.path());
     if (!errors.isEmpty())
         return errors.join(QLatin1Char('\n'));
     const QFileInfoList images = QDir(drafts.path()).entryInfoList(QDir::Files);
@@ -149,7 +132,7 @@ QString BatchRunner::printPdf(const QString &fileName)
     std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(draft.fileName());
-    const QString error = window->printProject(printer.get());
+    const QString error = exporter().print(printer.get());
     printer.reset();
     if (!error.isEmpty())
         return failed.arg(QDir::toNativeSeparators(fileName), error);
@@ -161,7 +144,7 @@ QString BatchRunner::printPdf(const QString &fileName)
 
 QString BatchRunner::dump()
 {
-    out = ProjectDump(params, window->bandModel(), window->movesModel(), window->threadingModel())
+    out = ProjectDump(project.params(), project.band(), project.moves(), project.threading())
               .toText();
     return QString();
 }

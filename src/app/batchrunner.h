@@ -1,21 +1,17 @@
 #pragma once
 
 #include "app/commandline.h"
+#include "document/project.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QStringList>
 
-class DispatchControl;
-class GttExchanger;
-class MainWindow;
-class PatternGuesser;
-class ProjectParams;
+class ProjectExporter;
 
-// Runs one command-line batch action without showing a window: builds the objects of the
-// program as start-up does (document, guesser, importer, mediator, main window), loads a
-// project or a GTT file through the main window's own open and import, then saves, exports,
-// prints or dumps it. Outputs are written
+// Runs one command-line batch action on a project alone, without any window or widget: loads
+// a project or a GTT file through the same Project open and import that the window uses
+// (guessing included), then saves, exports, prints or dumps it. Outputs are written
 // under temporary names and put in place only when everything succeeded, so a failed run
 // leaves no partial file behind.
 class BatchRunner : public QObject
@@ -42,12 +38,9 @@ class BatchRunner : public QObject
     QString printPdf(const QString &fileName);
     QString dump();
     QString perform(const BatchRequest &request);
+    ProjectExporter exporter();
 
-    ProjectParams *params;
-    PatternGuesser *guesser;
-    GttExchanger *gttExchanger;
-    DispatchControl *dispatch;
-    MainWindow *window;
+    Project project;
     QStringList notes;
     QByteArray out;
 };

@@ -2,9 +2,7 @@
 #include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "control/dispatchcontrol.h"
-#include "document/projectparams.h"
-#include "gtt/gttexchanger.h"
-#include "guess/patternguesser.h"
+#include "document/project.h"
 
 #include <QApplication>
 #include <QLibraryInfo>
@@ -75,11 +73,9 @@ int main(int argc, char *argv[])
     if (commandLine.isBatch())
         return runBatch(commandLine.batchRequest());
 
-    auto *params = new ProjectParams();
-    auto *guesser = new PatternGuesser(params);
-    auto *gttExchanger = new GttExchanger(params);
-    auto *dispatch = new DispatchControl(params, guesser);
-    auto *window = new MainWindow(params, guesser, dispatch, gttExchanger);
+    auto *project = new Project();
+    auto *dispatch = new DispatchControl(project);
+    auto *window = new MainWindow(project, dispatch);
     dispatch->setMainWindow(window);
     window->show();
     // Once the window is up, so that its message boxes have a parent on screen.

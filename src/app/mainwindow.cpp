@@ -16,14 +16,12 @@
 #include "dialogs/setpatterndialog.h"
 #include "dialogs/swapgroupwarpdialog.h"
 #include "dialogs/twistwarpdialog.h"
-#include "document/projectfile.h"
+#include "document/project.h"
 #include "document/projectparams.h"
-#include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
-#include "views/band/bandcontrol.h"
 #include "views/band/bandwidget.h"
 #include "views/designwidget.h"
 #include "views/moves/moveswidget.h"
@@ -35,6 +33,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -43,13 +42,15 @@
 #include <QScreen>
 #include <QStackedWidget>
 #include <QToolBar>
+#include <QUndoStack>
 
-MainWindow::MainWindow(ProjectParams *params, PatternGuesser *guesser, DispatchControl *dispatch,
-                       GttExchanger *gttExchanger)
-    : QMainWindow(nullptr), params(params), guesser(guesser), gttExchanger(gttExchanger),
-      dispatch(dispatch), fileDialogs(std::make_unique<FileDialogs>())
+MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
+    : QMainWindow(nullptr), project(project), params(project->params()),
+      guesser(project->guesser()), dispatch(dispatch),
+      fileDialogs(std::make_unique<FileDialogs>())
 {
     createActions();
+    createEditActions();
     createMenus();
     createToolBars();
     connectWarpActions();
@@ -157,6 +158,27 @@ void MainWindow::createActions()
     connect(creationModeAct, &QAction::triggered, this, &MainWindow::slotChangeCreationMode);
 }
 
+// Undo and Redo name the step they act on ("Undo Paint pick"); the history is the project's,
+// so they work the same in both click modes.
+void MainWindow::createEditActions()
+{
+    QUndoStack *history = project->undoStack();
+    undoAct = history->createUndoAction(this, tr("Undo"));
+    undoAct->setObjectName("undoAct");
+    undoAct->setIcon(QIcon(":/icons/edit-undo.png"));
+    undoAct->setShortcut(QKeySequence::Undo);
+    undoAct->setStatusTip(tr("Undo the last change"));
+    redoAct = history->createRedoAction(this, tr("Redo"));
+    redoAct->setObjectName("redoAct");
+    redoAct->setIcon(QIcon(":/icons/edit-redo.png"));
+    redoAct->setShortcut(QKeySequence::Redo);
+    redoAct->setStatusTip(tr("Redo the last undone change"));
+    connect(project, &Project::restored, this, [this] {
+        if (params)
+            showCreationModeOf(params, true);
+    });
+}
+
 void MainWindow::createMenus()
 {
     projectMenu = menuBar()->addMenu(tr("Project"));
@@ -167,6 +189,10 @@ void MainWindow::createMenus()
     projectMenu->addActions({paramsProjectAct, preferencesAct});
     projectMenu->addSeparator();
     projectMenu->addActions({importGttAct, printProjectAct, jpgProjectAct});
+
+    editMenu = menuBar()->addMenu(tr("Edit"));
+    editMenu->setObjectName("editMenu");
+    editMenu->addActions({undoAct, redoAct});
 
     warpsMenu = menuBar()->addMenu(tr("Warps"));
     warpsMenu->setObjectName("warpsMenu");
@@ -193,6 +219,9 @@ void MainWindow::createMenus()
 
 void MainWindow::createToolBars()
 {
+    editToolBar = addToolBar(tr("Edit"));
+    editToolBar->setObjectName("editToolBar");
+    editToolBar->addActions({undoAct, redoAct});
     warpsToolBar = addToolBar(tr("Warps"));
     warpsToolBar->setObjectName("warpsToolBar");
     warpsToolBar->addActions({colorWarpAct, twistWarpAct});
@@ -314,7 +343,7 @@ void MainWindow::openDesign()
     creationModeAct->setEnabled(true);
     warpsToolBar->setEnabled(true);
     patternToolBar->setEnabled(true);
-    designWidget = new DesignWidget(params);
+    designWidget = new DesignWidget(project);
     dispatch->setDesignWidget(designWidget);
     centralStack->addWidget(designWidget);
     centralStack->setCurrentWidget(designWidget);
@@ -330,9 +359,9 @@ void MainWindow::closeDesign()
         slotChangeCreationMode();
     creationModeAct->setEnabled(false);
     centralStack->removeWidget(designWidget);
-    // Cut the mediator off before the panels and their models go.
+    // Cut the mediator off, then the panels go before the project's models they show.
     dispatch->clearDesignWidget();
-    designWidget->deleteLater();
+    delete designWidget;
     designWidget = nullptr;
 }
 
@@ -357,12 +386,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
         fileName = "";
         closeDesign();
     }
-    delete guesser;
+    delete project;
+    project = nullptr;
     guesser = nullptr;
-    delete params;
     params = nullptr;
-    delete gttExchanger;
-    gttExchanger = nullptr;
     event->accept();
 }
 
@@ -386,17 +413,17 @@ bool MainWindow::confirmCloseOfModifiedProject()
 
 BandModel *MainWindow::bandModel() const
 {
-    return designWidget ? designWidget->getBandWidget()->getModel() : nullptr;
+    return designWidget ? project->band() : nullptr;
 }
 
 MovesModel *MainWindow::movesModel() const
 {
-    return designWidget ? designWidget->getMovesWidget()->getModel() : nullptr;
+    return designWidget ? project->moves() : nullptr;
 }
 
 ThreadingModel *MainWindow::threadingModel() const
 {
-    return designWidget ? designWidget->getThreadingWidget()->getModel() : nullptr;
+    return designWidget ? project->threading() : nullptr;
 }
 
 void MainWindow::setFileDialogs(std::unique_ptr<FileDialogs> dialogs)
@@ -431,25 +458,15 @@ QString MainWindow::openProjectFile(const QString &path)
 {
     if (isProjectOpen())
         return refuseWhileProjectOpen();
-    QFile file(path);
-    // A file that cannot be opened is reported by the reader with the system's reason.
-    file.open(QIODevice::ReadOnly);
-    QString error = ProjectFile::readParams(&file, *params);
-    if (error.isEmpty()) {
-        openDesign();
-        error =
-            ProjectFile::readModels(&file, *params, *bandModel(), *movesModel(), *threadingModel());
-        if (!error.isEmpty())
-            closeDesign();
-    }
+    const QString error = project->readFile(path);
     if (!error.isEmpty()) {
         fileName.clear();
         resetToNoProject();
         return error;
     }
-    bandModel()->refresh(params->fileVersionMinor < 4);
+    openDesign();
+    project->finishLoading();
     fileName = path;
-    params->modified = false;
     return QString();
 }
 
@@ -457,41 +474,32 @@ QString MainWindow::saveProjectFile(const QString &path)
 {
     if (!isProjectOpen())
         return tr("There is no project to save.");
-    const QString error =
-        ProjectFile::save(path, *params, *bandModel(), *movesModel(), *threadingModel());
+    const QString error = project->save(path);
     if (!error.isEmpty())
         return error;
     fileName = path;
-    params->modified = false;
     return QString();
 }
 
-// Reads the GTT file into the importer and the project parameters; the project itself is
-// only opened by openImportedProject, so that a warning can be shown before it.
+// Reads the GTT file into the project; its warps are only guessed by openImportedProject,
+// once the panels exist, so that a warning can be shown before it.
 int MainWindow::runGttImport(const QString &path, QString &message)
 {
     message = refuseWhileProjectOpen();
     if (!message.isEmpty())
         return 1;
-    const int result = gttExchanger->importFromGtt(path);
-    if (result == 1) {
-        message = gttExchanger->getErrorString();
-        // Whatever the importer had read (and the menus its dimensions touched) must not
-        // survive into the next project.
+    const int result = project->readGtt(path, message);
+    // Whatever the importer had read (and the menus its dimensions touched) must not survive
+    // into the next project.
+    if (result == 1)
         resetToNoProject();
-    } else if (result == 2) {
-        message = gttExchanger->getWarningString();
-    }
     return result;
 }
 
 void MainWindow::openImportedProject()
 {
     openDesign();
-    // The band control hands the pick lists to the band model, which owns them from now on.
-    designWidget->getBandWidget()->getControl()->setModel(gttExchanger->takeWarps());
-    bandModel()->refresh(true);
-    params->modified = true;
+    project->finishLoading();
 }
 
 int MainWindow::importGttFile(const QString &path, QString *message)
@@ -510,6 +518,7 @@ void MainWindow::closeProject()
     fileName.clear();
     if (designWidget)
         closeDesign();
+    project->close();
     resetToNoProject();
 }
 
@@ -560,7 +569,7 @@ void MainWindow::slotNewProject()
     NewProjectDialog dialog(params, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    params->modified = true;
+    project->create();
     openDesign();
 }
 
@@ -634,8 +643,9 @@ void MainWindow::slotJpgProject()
 void MainWindow::slotSetParamsProject()
 {
     ParamsProjectDialog dialog(params, dispatch, this);
+    project->beginEdit(tr("Project parameters"));
     dialog.exec();
-    params->modified = true;
+    project->endEdit();
 }
 
 void MainWindow::slotImportGtt()
@@ -649,7 +659,20 @@ void MainWindow::slotImportGtt()
 void MainWindow::slotChangeCreationMode()
 {
     dispatch->toggleCreationMode();
-    if (params->creationMode == 2)
+    showCreationModeOf(params, false);
+}
+
+// Menus and tint follow the document's mode, whether a click or an undo changed it; after an
+// undo the panels must follow too.
+void MainWindow::showCreationModeOf(const ProjectParams *document, bool restored)
+{
+    const bool rotations = document->creationMode == 2;
+    if (rotations == rotationsModeShown)
+        return;
+    rotationsModeShown = rotations;
+    if (restored)
+        dispatch->showCreationMode();
+    if (rotations)
         enterRotationsClickMode();
     else
         enterBandClickMode();
@@ -705,8 +728,9 @@ void MainWindow::setWindowTint(const QColor &color)
 void MainWindow::slotSetPreferences()
 {
     PreferencesDialog dialog(params, dispatch, this);
+    project->beginEdit(tr("Options"));
     dialog.exec();
-    params->modified = true;
+    project->endEdit();
 }
 
 QList<int> MainWindow::selectedWarpIds() const
@@ -723,68 +747,103 @@ QList<int> MainWindow::selectedWarpIds() const
     return ids;
 }
 
+QString MainWindow::warpCountText(const QString &one, const QString &many, int count)
+{
+    return count == 1 ? one : many.arg(count);
+}
+
+QString MainWindow::selectionText() const
+{
+    const QList<int> ids = selectedWarpIds();
+    QStringList runs;
+    for (int i = 0; i < ids.size();) {
+        int last = i;
+        while (last + 1 < ids.size() && ids.at(last + 1) == ids.at(last) + 1)
+            ++last;
+        runs << (last == i ? QString::number(ids.at(i) + 1)
+                           : QString::number(ids.at(i) + 1) + QChar(0x2013) +
+                                 QString::number(ids.at(last) + 1));
+        i = last + 1;
+    }
+    return runs.join(QLatin1String(", "));
+}
+
 // Runs a warp dialog on the selected warps; with no warp selected nothing opens.
-template <class Dialog> void MainWindow::runOnSelection()
+template <class Dialog>
+void MainWindow::runOnSelection(const std::function<QString()> &stepName)
 {
     const QList<int> selection = selectedWarpIds();
     if (selection.isEmpty())
         return;
     Dialog dialog(params, dispatch, selection);
+    project->beginEdit(QString());
     dialog.exec();
+    project->endEdit(stepName());
 }
 
-template <class Dialog> void MainWindow::runOnProject()
+template <class Dialog> void MainWindow::runOnProject(const QString &stepName)
 {
     if (!isProjectOpen())
         return;
     Dialog dialog(params, dispatch);
+    project->beginEdit(stepName);
     dialog.exec();
+    project->endEdit();
 }
 
 void MainWindow::slotInsertWarp()
 {
-    runOnSelection<InsertWarpDialog>();
+    const int before = params->bandWidth;
+    runOnSelection<InsertWarpDialog>(
+        [this, before] { return warpCountText(tr("Insert 1 warp"), tr("Insert %1 warps"),
+                                              params->bandWidth - before); });
 }
 
 void MainWindow::slotRemoveWarp()
 {
-    runOnSelection<RemoveWarpDialog>();
+    const int before = params->bandWidth;
+    runOnSelection<RemoveWarpDialog>(
+        [this, before] { return warpCountText(tr("Remove 1 warp"), tr("Remove %1 warps"),
+                                              before - params->bandWidth); });
 }
 
 void MainWindow::slotCopyGroupWarp()
 {
-    runOnProject<CopyGroupWarpDialog>();
+    runOnProject<CopyGroupWarpDialog>(tr("Copy warps"));
 }
 
 void MainWindow::slotSwapGroupWarp()
 {
-    runOnProject<SwapGroupWarpDialog>();
+    runOnProject<SwapGroupWarpDialog>(tr("Swap warps"));
 }
 
 void MainWindow::slotColorWarp()
 {
-    runOnSelection<ColorWarpDialog>();
+    const QString warps = selectionText();
+    runOnSelection<ColorWarpDialog>([warps] { return tr("Colorize warps %1").arg(warps); });
 }
 
 void MainWindow::slotTwistWarp()
 {
-    runOnSelection<TwistWarpDialog>();
+    const QString warps = selectionText();
+    runOnSelection<TwistWarpDialog>([warps] { return tr("Twist warps %1").arg(warps); });
 }
 
 void MainWindow::slotLetteringWarp()
 {
-    runOnProject<LetteringWarpDialog>();
+    runOnProject<LetteringWarpDialog>(tr("Pick lettering"));
     dispatch->showLetterginWarning();
 }
 
 void MainWindow::slotSetColoringStyle()
 {
-    runOnProject<ColoringStyleDialog>();
+    runOnProject<ColoringStyleDialog>(tr("Set coloring style"));
 }
 
 void MainWindow::slotRollPattern()
 {
-    runOnSelection<RollWarpDialog>();
+    const QString warps = selectionText();
+    runOnSelection<RollWarpDialog>([warps] { return tr("Roll warps %1").arg(warps); });
 }
 
 void MainWindow::slotRollUpPattern()
@@ -800,20 +859,26 @@ void MainWindow::slotRollDownPattern()
 void MainWindow::rollSelectionOnce(bool toDown)
 {
     const QList<int> selection = selectedWarpIds();
-    for (auto it = selection.crbegin(); it != selection.crend(); ++it)
-        dispatch->rollWarp(*it, 1, toDown);
+    const QString name = toDown ? tr("Roll down warps %1") : tr("Roll up warps %1");
+    project->edit(name.arg(selectionText()), [&] {
+        for (auto it = selection.crbegin(); it != selection.crend(); ++it)
+            dispatch->rollWarp(*it, 1, toDown);
+    });
 }
 
 void MainWindow::slotSetPattern()
 {
-    runOnSelection<SetPatternDialog>();
+    const QString name = setPatternAct->text();
+    runOnSelection<SetPatternDialog>([name] { return name; });
 }
 
 void MainWindow::slotForceIdleGuess()
 {
     const BandModel *band = bandModel();
-    for (int warpId : selectedWarpIds()) {
-        if (band->nbColoredPicks.at(warpId) + 1 == params->totalPicks)
-            guesser->forcedGuessForWarp(warpId, maxForcedIdles);
-    }
+    project->edit(tr("Guess with idles"), [&] {
+        for (int warpId : selectedWarpIds()) {
+            if (band->nbColoredPicks.at(warpId) + 1 == params->totalPicks)
+                guesser->forcedGuessForWarp(warpId, maxForcedIdles);
+        }
+    });
 }

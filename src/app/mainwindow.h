@@ -5,15 +5,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class BandModel;
 class DesignWidget;
 class DispatchControl;
 class FileDialogs;
-class GttExchanger;
 class MovesModel;
 class PatternGuesser;
+class Project;
 class ProjectParams;
 class QAction;
 class QCloseEvent;
@@ -31,8 +32,8 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
   public:
-    MainWindow(ProjectParams *params, PatternGuesser *guesser, DispatchControl *dispatch,
-               GttExchanger *gttExchanger);
+    // Shows the project and runs its commands; the window deletes the project when it closes.
+    MainWindow(Project *project, DispatchControl *dispatch);
     ~MainWindow() override;
 
     // The work behind the project commands, without any dialog or message box, so that the
@@ -132,16 +133,23 @@ class MainWindow : public QMainWindow
     int runGttImport(const QString &path, QString &message);
     void openImportedProject();
     void rollSelectionOnce(bool toDown);
-    template <class Dialog> void runOnSelection();
-    template <class Dialog> void runOnProject();
+    // Each dialog is one undoable step; the name may depend on what it did, so it is asked
+    // for once the dialog is done.
+    template <class Dialog> void runOnSelection(const std::function<QString()> &stepName);
+    template <class Dialog> void runOnProject(const QString &stepName);
+    // "3–5", "2, 7": the selected warps as the weaver numbers them.
+    QString selectionText() const;
+    static QString warpCountText(const QString &one, const QString &many, int count);
+    void createEditActions();
+    void showCreationModeOf(const ProjectParams *document, bool restored);
 
     // Most idles the forced guess may place in one warp.
     static constexpr int maxForcedIdles = 10;
 
+    Project *project;
     ProjectParams *params;
     DesignWidget *designWidget = nullptr;
     PatternGuesser *guesser;
-    GttExchanger *gttExchanger;
     DispatchControl *dispatch;
     quint16 fileActionsMask = 0;
     quint16 warpActionsMask = 0;
@@ -149,6 +157,7 @@ class MainWindow : public QMainWindow
     QString lastDir;
 
     QMenu *projectMenu = nullptr;
+    QMenu *editMenu = nullptr;
     QMenu *warpsMenu = nullptr;
     QMenu *advancedModesMenu = nullptr;
     QMenu *patternMenu = nullptr;
@@ -177,12 +186,17 @@ class MainWindow : public QMainWindow
     QAction *rollDownPatternAct = nullptr;
     QAction *setPatternAct = nullptr;
     QAction *creationModeAct = nullptr;
+    QAction *undoAct = nullptr;
+    QAction *redoAct = nullptr;
 
+    QToolBar *editToolBar = nullptr;
     QToolBar *warpsToolBar = nullptr;
     QToolBar *patternToolBar = nullptr;
 
     QLabel *titleLabel = nullptr;
     QStackedWidget *centralStack = nullptr;
     QColor savedWindowColor;
+    // The creation mode the menus and the window tint show.
+    bool rotationsModeShown = false;
     std::unique_ptr<FileDialogs> fileDialogs;
 };

@@ -1,6 +1,7 @@
 #include "control/dispatchcontrol.h"
 
 #include "app/mainwindow.h"
+#include "document/project.h"
 #include "document/projectparams.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
@@ -35,11 +36,12 @@ void link(bool on, Sender *sender, Signal signal, Receiver *receiver, Slot slot)
 }
 } // namespace
 
-DispatchControl::DispatchControl(ProjectParams *params, PatternGuesser *guesser)
-    : QObject(nullptr), params(params), guesser(guesser)
+DispatchControl::DispatchControl(Project *project)
+    : QObject(nullptr), project(project), params(project->params()), guesser(project->guesser())
 {
     connect(params, &ProjectParams::guessWithIdlesSet, this,
             &DispatchControl::slotEnableGuessIdleMenu);
+    connect(project, &Project::restored, this, &DispatchControl::showRestoredProject);
 }
 
 void DispatchControl::setMainWindow(MainWindow *window)
@@ -81,17 +83,17 @@ ThreadingWidget *DispatchControl::threadingWidget() const
 
 BandModel *DispatchControl::bandModel() const
 {
-    return bandWidget()->getModel();
+    return project->band();
 }
 
 MovesModel *DispatchControl::movesModel() const
 {
-    return movesWidget()->getModel();
+    return project->moves();
 }
 
 ThreadingModel *DispatchControl::threadingModel() const
 {
-    return threadingWidget()->getModel();
+    return project->threading();
 }
 
 BandView *DispatchControl::bandView() const
@@ -119,19 +121,10 @@ void DispatchControl::connectDesign(bool on)
     BandWidget *band = bandWidget();
     MovesWidget *moves = movesWidget();
     ThreadingWidget *threading = threadingWidget();
-    BandModel *bandM = band->getModel();
-    MovesModel *movesM = moves->getModel();
-    ThreadingModel *threadingM = threading->getModel();
     using D = DispatchControl;
 
     link(on, band, &BandWidget::currentColorChanged, this, &D::slotChangeCurrentColor);
     link(on, band, &BandWidget::paletteChanged, this, &D::slotChangePalette);
-    link(on, bandM, &BandModel::warpCompleted, this, &D::slotWarpCompleted);
-    link(on, bandM, &BandModel::warpUncompleted, this, &D::slotWarpUncompleted);
-    link(on, movesM, &MovesModel::refreshMove, this, &D::slotWarpCompleted);
-    link(on, movesM, &MovesModel::moveCleared, this, &D::slotMoveCleared);
-    link(on, movesM, &MovesModel::moveToggled, this, &D::slotMoveChanged);
-    link(on, movesM, &MovesModel::moveGuessed, this, &D::slotMoveGuessed);
     link(on, moves->getControl(), &MovesControl::mountClicked, this, &D::slotToggleMount);
     link(on, moves->getControl(), &MovesControl::cycleClicked, this, &D::slotToggleCyclic);
     link(on, moves, &MovesWidget::allowCyclicToggled, this, &D::slotToggleAllowCyclic);
@@ -140,20 +133,18 @@ void DispatchControl::connectDesign(bool on)
     link(on, threading, &ThreadingWidget::letteringOrderChanged, this,
          &D::slotToggleLetteringOrder);
     link(on, threading, &ThreadingWidget::letteringTypeChanged, this, &D::slotToggleLetteringType);
-    link(on, threadingM, &ThreadingModel::holeColorChanged, this, &D::slotChangeHoleColor);
-    link(on, guesser, &PatternGuesser::threadingChanged, threadingM,
-         &ThreadingModel::updateCardThreading);
-    link(on, guesser, &PatternGuesser::movesChanged, movesM, &MovesModel::updateWarpMoves);
 }
 
 void DispatchControl::insertWarp(int index, bool sendSig)
 {
     if (!designWidget)
         return;
-    params->insertWarp(index);
-    bandModel()->insertWarp(index, sendSig);
-    movesModel()->insertWarp(index, sendSig);
-    threadingModel()->insertCard(index, sendSig);
+    project->edit(tr("Insert warp"), [&] {
+        params->insertWarp(index);
+        bandModel()->insertWarp(index, sendSig);
+        movesModel()->insertWarp(index, sendSig);
+        threadingModel()->insertCard(index, sendSig);
+    });
     if (!sendSig)
         return;
     bandWidget()->resizeScrollArea();
@@ -165,10 +156,12 @@ void DispatchControl::removeWarp(int index, bool sendSig)
 {
     if (!designWidget)
         return;
-    params->removeWarp(index);
-    bandModel()->removeWarp(index, sendSig);
-    movesModel()->removeWarp(index, sendSig);
-    threadingModel()->removeCard(index, sendSig);
+    project->edit(tr("Remove warp"), [&] {
+        params->removeWarp(index);
+        bandModel()->removeWarp(index, sendSig);
+        movesModel()->removeWarp(index, sendSig);
+        threadingModel()->removeCard(index, sendSig);
+    });
     if (!sendSig)
         return;
     // The panels shrink with the band, as they grow with it on insertion.
@@ -179,8 +172,10 @@ void DispatchControl::removeWarp(int index, bool sendSig)
 
 void DispatchControl::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
 {
-    if (designWidget)
-        bandModel()->copyWarp(warpIdSrc, warpIdDest, twist);
+    if (designWidget) {
+        project->edit(tr("Copy warp"),
+                      [&] { bandModel()->copyWarp(warpIdSrc, warpIdDest, twist); });
+    }
 }
 
 void DispatchControl::copyWarp(int warpIdSrc, int warpIdDest)
@@ -192,12 +187,14 @@ void DispatchControl::copyMoves(int warpIdSrc, int warpIdDest, bool twist, bool 
 {
     if (!designWidget || movesModel()->isVoidMove(warpIdSrc))
         return;
-    if (twist && params->warpMounts.at(warpIdSrc) == params->warpMounts.at(warpIdDest))
-        params->toggleWarpMount(warpIdDest);
-    movesModel()->copyWarp(warpIdSrc, warpIdDest);
-    if (copyThreading)
-        threadingModel()->copyCard(warpIdSrc, warpIdDest);
-    slotMoveChanged(warpIdDest, 0);
+    project->edit(tr("Copy rotations"), [&] {
+        if (twist && params->warpMounts.at(warpIdSrc) == params->warpMounts.at(warpIdDest))
+            params->toggleWarpMount(warpIdDest);
+        movesModel()->copyWarp(warpIdSrc, warpIdDest);
+        if (copyThreading)
+            threadingModel()->copyCard(warpIdSrc, warpIdDest);
+        project->rebuildWarpFromMoves(warpIdDest);
+    });
 }
 
 void DispatchControl::copyMoves(int warpIdSrc, int warpIdDest, bool twist)
@@ -214,14 +211,16 @@ void DispatchControl::swapWarp(int warpIdSrc, int warpIdDest, bool twist)
 {
     if (!designWidget)
         return;
-    params->swapWarp(warpIdSrc, warpIdDest);
-    if (movesMode() && twist) {
-        params->toggleWarpMount(warpIdSrc);
-        params->toggleWarpMount(warpIdDest);
-    }
-    movesModel()->swapWarp(warpIdSrc, warpIdDest);
-    threadingModel()->swapCard(warpIdSrc, warpIdDest);
-    bandModel()->swapWarp(warpIdSrc, warpIdDest, twist);
+    project->edit(tr("Swap warps"), [&] {
+        params->swapWarp(warpIdSrc, warpIdDest);
+        if (movesMode() && twist) {
+            params->toggleWarpMount(warpIdSrc);
+            params->toggleWarpMount(warpIdDest);
+        }
+        movesModel()->swapWarp(warpIdSrc, warpIdDest);
+        threadingModel()->swapCard(warpIdSrc, warpIdDest);
+        bandModel()->swapWarp(warpIdSrc, warpIdDest, twist);
+    });
 }
 
 void DispatchControl::swapWarp(int warpIdSrc, int warpIdDest)
@@ -233,33 +232,37 @@ void DispatchControl::twistWarp(int warpId)
 {
     if (!designWidget)
         return;
-    if (bandMode())
-        bandModel()->twistWarp(warpId);
-    else if (movesMode())
-        slotToggleMount(warpId);
+    project->edit(tr("Twist warp %1").arg(warpId + 1), [&] {
+        if (bandMode())
+            bandModel()->twistWarp(warpId);
+        else if (movesMode())
+            slotToggleMount(warpId);
+    });
 }
 
 void DispatchControl::colorWarp(int index)
 {
     if (designWidget)
-        bandModel()->colorWarp(index);
+        project->edit(tr("Colorize warp %1").arg(index + 1), [&] { bandModel()->colorWarp(index); });
 }
 
 void DispatchControl::rollWarp(int warpId, quint32 nbRoll, bool toDown)
 {
     if (!designWidget)
         return;
-    if (bandMode())
-        bandModel()->rollWarp(warpId, nbRoll, toDown);
-    else if (movesMode())
-        movesModel()->rollWarp(warpId, nbRoll, toDown);
+    project->edit(tr("Roll warp %1").arg(warpId + 1), [&] {
+        if (bandMode())
+            bandModel()->rollWarp(warpId, nbRoll, toDown);
+        else if (movesMode())
+            movesModel()->rollWarp(warpId, nbRoll, toDown);
+    });
 }
 
 void DispatchControl::setWarpLettering(int warpId, bool state)
 {
     if (params->warpLetterings.at(warpId) == state)
         return;
-    params->setWarpLettering(warpId, state);
+    project->edit(tr("Pick lettering"), [&] { params->setWarpLettering(warpId, state); });
     if (designWidget)
         bandView()->updateLettering(warpId);
 }
@@ -268,22 +271,27 @@ void DispatchControl::setPattern(int warpId, quint16 baseShape, bool *whichIsTwi
 {
     if (!designWidget)
         return;
-    if (bandMode()) {
-        bandModel()->setPattern(warpId, baseShape, whichIsTwisted);
-    } else if (movesMode()) {
-        params->setWarpMount(warpId, baseShape == 1 ? 1 : 0);
-        movesModel()->setPattern(warpId, whichIsTwisted);
-    }
+    const QString name = bandMode() ? tr("Set pattern twists") : tr("Set pattern rotations");
+    project->edit(name, [&] {
+        if (bandMode()) {
+            bandModel()->setPattern(warpId, baseShape, whichIsTwisted);
+        } else if (movesMode()) {
+            params->setWarpMount(warpId, baseShape == 1 ? 1 : 0);
+            movesModel()->setPattern(warpId, whichIsTwisted);
+        }
+    });
 }
 
 void DispatchControl::setPatternLength(int patternLength)
 {
     if (!designWidget)
         return;
-    const int oldLength = params->patternLength;
-    params->setPatternLength(patternLength);
-    movesModel()->updateForNewPatternLength();
-    bandModel()->updateForNewPatternLength(oldLength);
+    project->edit(tr("Set pattern length"), [&] {
+        const int oldLength = params->patternLength;
+        params->setPatternLength(patternLength);
+        movesModel()->updateForNewPatternLength();
+        bandModel()->updateForNewPatternLength(oldLength);
+    });
     // The rotation grid's height follows the pattern length; so do its area's limits.
     movesWidget()->resizeScrollArea();
 }
@@ -292,19 +300,21 @@ void DispatchControl::setNbPatterns(int nbPatterns)
 {
     if (!designWidget || nbPatterns == params->nbPatterns)
         return;
-    const int oldCount = params->nbPatterns;
-    params->setNbPatterns(nbPatterns, true);
-    bandModel()->updateForNewNbPatterns(oldCount);
-    for (int w = 0; w < params->bandWidth; ++w) {
-        bandModel()->translateCompleteWarp(w, false);
-        if (movesModel()->isVoidMove(w))
-            continue;
-        const bool z = params->warpMounts.at(w) == 1;
-        quint8 *moves = z ? movesModel()->movesForZ.at(w) : movesModel()->movesForS.at(w);
-        quint8 *thread =
-            z ? threadingModel()->threadingForZ.at(w) : threadingModel()->threadingForS.at(w);
-        bandModel()->updateWarpFromMoves(w, moves, thread, false);
-    }
+    project->edit(tr("Set number of patterns"), [&] {
+        const int oldCount = params->nbPatterns;
+        params->setNbPatterns(nbPatterns, true);
+        bandModel()->updateForNewNbPatterns(oldCount);
+        for (int w = 0; w < params->bandWidth; ++w) {
+            bandModel()->translateCompleteWarp(w, false);
+            if (movesModel()->isVoidMove(w))
+                continue;
+            const bool z = params->warpMounts.at(w) == 1;
+            quint8 *moves = z ? movesModel()->movesForZ.at(w) : movesModel()->movesForS.at(w);
+            quint8 *thread =
+                z ? threadingModel()->threadingForZ.at(w) : threadingModel()->threadingForS.at(w);
+            bandModel()->updateWarpFromMoves(w, moves, thread, false);
+        }
+    });
     bandView()->updateView();
 }
 
@@ -319,10 +329,34 @@ void DispatchControl::showLetterginWarning()
 
 void DispatchControl::toggleCreationMode()
 {
-    params->toggleCreationMode();
+    project->toggleCreationMode();
+    showCreationMode();
+}
+
+// The panels show what the document's creation mode is, after a switch or an undo.
+void DispatchControl::showCreationMode()
+{
     showLetterginWarning();
     if (designWidget)
         designWidget->updateForNewCreationMode();
+}
+
+// Undo or redo replaced the whole state: every panel re-reads it.
+void DispatchControl::showRestoredProject()
+{
+    if (!designWidget)
+        return;
+    for (int colorId = 0; colorId < params->palette.size(); ++colorId)
+        bandWidget()->updatePalette(colorId);
+    bandWidget()->resizeScrollArea();
+    movesWidget()->resizeScrollArea();
+    threadingWidget()->resizeScrollArea();
+    movesWidget()->showOptions();
+    threadingWidget()->showLettering();
+    showLetterginWarning();
+    repaintBand();
+    repaintMoves();
+    repaintThreading();
 }
 
 void DispatchControl::repaintBand()
@@ -356,7 +390,7 @@ void DispatchControl::slotChangeCurrentColor(quint8 numCol)
 
 void DispatchControl::slotChangePalette(quint8 numCol, QColor c)
 {
-    params->setPalette(numCol, c);
+    project->edit(tr("Change palette colour"), [&] { params->setPalette(numCol, c); });
     if (!designWidget)
         return;
     bandWidget()->updatePalette(numCol);
@@ -364,107 +398,73 @@ void DispatchControl::slotChangePalette(quint8 numCol, QColor c)
     threadingView()->updateView();
 }
 
-void DispatchControl::slotWarpCompleted(int warpId)
-{
-    guesser->autoGuessForWarp(warpId);
-}
-
-void DispatchControl::slotWarpUncompleted(int warpId)
-{
-    if (!designWidget)
-        return;
-    movesModel()->updateWarpMoves(warpId, nullptr, nullptr);
-    threadingModel()->voidCardThreading(warpId);
-}
-
-void DispatchControl::slotMoveCleared(int warpId)
-{
-    if (designWidget)
-        threadingModel()->voidCardThreading(warpId);
-}
-
-void DispatchControl::slotMoveChanged(int warpId, int)
-{
-    if (!designWidget)
-        return;
-    bandModel()->updateWarpFromMoves(warpId, movesModel()->moves.at(warpId),
-                                     threadingModel()->threading.at(warpId), true);
-}
-
-void DispatchControl::slotMoveGuessed(int warpId)
-{
-    if (!designWidget)
-        return;
-    MovesModel *moves = movesModel();
-    quint8 *list = params->warpMounts.at(warpId) == 1 ? moves->movesForZ.at(warpId)
-                                                      : moves->movesForS.at(warpId);
-    bandModel()->updateLetteringFromMoves(warpId, list);
-}
-
 void DispatchControl::slotToggleGuessIdle()
 {
-    params->toggleGuessIdles();
+    project->edit(tr("Guess idles"), [&] { params->toggleGuessIdles(); });
     slotEnableGuessIdleMenu();
 }
 
 void DispatchControl::slotToggleAllowCyclic()
 {
-    params->toggleAllowNoCyclic();
-    if (designWidget)
-        movesModel()->updateForNewAllowCyclic();
+    project->edit(tr("Allow non-cyclic rotations"), [&] {
+        params->toggleAllowNoCyclic();
+        if (designWidget)
+            movesModel()->updateForNewAllowCyclic();
+    });
 }
 
 void DispatchControl::slotRefresh()
 {
     if (designWidget)
-        bandModel()->refresh(true);
+        project->edit(tr("Refresh"), [&] { bandModel()->refresh(true); });
 }
 
 void DispatchControl::slotToggleMount(int warpId)
 {
     if (!designWidget)
         return;
-    params->toggleWarpMount(warpId);
-    if (bandMode()) {
-        slotMoveGuessed(warpId);
-        threadingView()->updateCard(warpId);
+    project->edit(tr("Change the mount of card %1").arg(warpId + 1), [&] {
+        params->toggleWarpMount(warpId);
+        if (bandMode())
+            project->reletterWarp(warpId);
+        else if (movesMode())
+            bandModel()->twistWarp(warpId);
+    });
+    threadingView()->updateCard(warpId);
+    if (bandMode())
         movesWidget()->getMovesView()->updateMove(warpId);
-    } else if (movesMode()) {
-        bandModel()->twistWarp(warpId);
-        threadingView()->updateCard(warpId);
-    }
     movesWidget()->getSZView()->updateMove(warpId);
 }
 
 void DispatchControl::slotToggleCyclic(int warpId)
 {
-    params->toggleCyclicPattern(warpId);
+    project->edit(tr("Change the cyclic mark of card %1").arg(warpId + 1), [&] {
+        params->toggleCyclicPattern(warpId);
+        project->guessWarp(warpId);
+    });
     if (designWidget)
         movesWidget()->getSZView()->updateMove(warpId);
-    guesser->autoGuessForWarp(warpId);
 }
 
 void DispatchControl::slotToggleLetteringType()
 {
-    params->toggleLetteringType();
+    project->edit(tr("Change the hole lettering"), [&] {
+        params->toggleLetteringType();
+        if (!designWidget)
+            return;
+        for (int w = 0; w < params->bandWidth; ++w)
+            project->reletterWarp(w);
+    });
     if (!designWidget)
         return;
-    for (int w = 0; w < params->bandWidth; ++w)
-        slotMoveGuessed(w);
     threadingView()->updateView();
 }
 
 void DispatchControl::slotToggleLetteringOrder()
 {
-    params->toggleNumberingOrder();
+    project->edit(tr("Change the hole numbering"), [&] { params->toggleNumberingOrder(); });
     if (designWidget)
         threadingView()->updateView();
-}
-
-void DispatchControl::slotChangeHoleColor(int warpId, quint8 holeId, quint8 color)
-{
-    if (designWidget)
-        bandModel()->updateHoleColor(warpId, holeId, color);
 }
 
 void DispatchControl::slotEnableGuessIdleMenu()

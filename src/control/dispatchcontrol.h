@@ -12,20 +12,21 @@ class MainWindow;
 class MovesModel;
 class MovesWidget;
 class PatternGuesser;
+class Project;
 class ProjectParams;
 class ThreadingModel;
 class ThreadingView;
 class ThreadingWidget;
 
-// Applies every warp operation to the document and all models at once, and chains the
-// guess: a completed band warp is guessed, the guess fills rotations and threading, and
-// the new rotations re-letter the band.
+// Applies every warp operation to the document and all models at once, and wires the panels
+// to the project: what a panel's buttons and boxes ask for reaches the project, and what the
+// project changes reaches the views that show it. The guess chain itself is the project's.
 class DispatchControl : public QObject
 {
     Q_OBJECT
 
   public:
-    DispatchControl(ProjectParams *params, PatternGuesser *guesser);
+    explicit DispatchControl(Project *project);
     void setMainWindow(MainWindow *window);
     void setDesignWidget(DesignWidget *widget);
     void clearDesignWidget();
@@ -50,6 +51,8 @@ class DispatchControl : public QObject
     void setNbPatterns(int nbPatterns);
     void showLetterginWarning();
     void toggleCreationMode();
+    void showCreationMode();
+    void showRestoredProject();
     void repaintBand();
     void repaintMoves();
     void repaintThreading();
@@ -57,11 +60,6 @@ class DispatchControl : public QObject
   private slots:
     void slotChangeCurrentColor(quint8 numCol);
     void slotChangePalette(quint8 numCol, QColor c);
-    void slotWarpCompleted(int warpId);
-    void slotWarpUncompleted(int warpId);
-    void slotMoveCleared(int warpId);
-    void slotMoveChanged(int warpId, int moveId);
-    void slotMoveGuessed(int warpId);
     void slotToggleGuessIdle();
     void slotToggleAllowCyclic();
     void slotRefresh();
@@ -69,7 +67,6 @@ class DispatchControl : public QObject
     void slotToggleCyclic(int warpId);
     void slotToggleLetteringType();
     void slotToggleLetteringOrder();
-    void slotChangeHoleColor(int warpId, quint8 holeId, quint8 color);
     void slotEnableGuessIdleMenu();
 
   private:
@@ -86,6 +83,7 @@ class DispatchControl : public QObject
     bool movesMode() const;
 
     MainWindow *mainWindow = nullptr;
+    Project *project;
     ProjectParams *params;
     DesignWidget *designWidget = nullptr;
     PatternGuesser *guesser;

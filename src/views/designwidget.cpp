@@ -7,11 +7,11 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-DesignWidget::DesignWidget(ProjectParams *params, QWidget *parent) : QWidget(parent), params(params)
+DesignWidget::DesignWidget(Project *project, QWidget *parent) : QWidget(parent), project(project)
 {
-    bandWidget = new BandWidget(params);
-    threadingWidget = new ThreadingWidget(params);
-    movesWidget = new MovesWidget(params);
+    bandWidget = new BandWidget(project);
+    threadingWidget = new ThreadingWidget(project);
+    movesWidget = new MovesWidget(project);
 
     auto *rightColumn = new QVBoxLayout();
     rightColumn->addWidget(movesWidget, 0);

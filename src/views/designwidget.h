@@ -4,6 +4,7 @@
 
 class BandWidget;
 class MovesWidget;
+class Project;
 class ProjectParams;
 class ThreadingWidget;
 
@@ -14,7 +15,7 @@ class DesignWidget : public QWidget
     Q_OBJECT
 
   public:
-    explicit DesignWidget(ProjectParams *params, QWidget *parent = nullptr);
+    explicit DesignWidget(Project *project, QWidget *parent = nullptr);
 
     BandWidget *getBandWidget() const { return bandWidget; }
     ThreadingWidget *getThreadingWidget() const { return threadingWidget; }
@@ -24,7 +25,7 @@ class DesignWidget : public QWidget
     void updateForNewCreationMode();
 
   private:
-    ProjectParams *params;
+    Project *project;
     BandWidget *bandWidget;
     ThreadingWidget *threadingWidget;
     MovesWidget *movesWidget;

@@ -1,10 +1,11 @@
 #pragma once
 
-// An open project as the main window builds it: the document, the guesser, the mediator and
-// a design area whose panels own the three models. The dialogs act on it through the real
-// mediator, and the tests read the outcome from the document and the models.
+// An open project as the main window builds it: the project with its models and guesser, the
+// mediator and a design area showing them. The dialogs act on it through the real mediator,
+// and the tests read the outcome from the document and the models.
 
 #include "control/dispatchcontrol.h"
+#include "document/project.h"
 #include "document/projectparams.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
@@ -22,9 +23,9 @@
 
 struct OpenProject
 {
-    ProjectParams params;
-    PatternGuesser guesser{&params};
-    DispatchControl dispatch{&params, &guesser};
+    Project project;
+    ProjectParams &params = *project.params();
+    DispatchControl dispatch{&project};
     std::unique_ptr<DesignWidget> design;
 
     explicit OpenProject(int width, int length = 8, int repeats = 2, int mode = 1)
@@ -34,16 +35,21 @@ struct OpenProject
         params.setBandWidth(width);
         params.setNbPatterns(repeats);
         params.setPatternLength(length);
-        design = std::make_unique<DesignWidget>(&params);
+        project.create();
+        design = std::make_unique<DesignWidget>(&project);
         dispatch.setDesignWidget(design.get());
         if (mode == 2)
             dispatch.toggleCreationMode();
     }
-    ~OpenProject() { dispatch.clearDesignWidget(); }
+    ~OpenProject()
+    {
+        dispatch.clearDesignWidget();
+        design.reset();
+    }
 
-    BandModel *band() const { return design->getBandWidget()->getModel(); }
-    MovesModel *moves() const { return design->getMovesWidget()->getModel(); }
-    ThreadingModel *threading() const { return design->getThreadingWidget()->getModel(); }
+    BandModel *band() const { return project.band(); }
+    MovesModel *moves() const { return project.moves(); }
+    ThreadingModel *threading() const { return project.threading(); }
 
     // Paints every pick of a warp with palette entry color - 1, so that the warp can be
     // recognised after it moved.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/project.h"
 #include "document/projectparams.h"
 
 #include <QAbstractButton>
@@ -29,6 +30,13 @@ inline void setUpProject(ProjectParams &params, int width, int holes, int length
     params.setNbHoles(holes);
     params.setNbPatterns(repeats);
     params.setPatternLength(length);
+}
+
+// The same, with the project's empty models built on it.
+inline void setUpProject(Project &project, int width, int holes, int length, int repeats)
+{
+    setUpProject(*project.params(), width, holes, length, repeats);
+    project.create();
 }
 
 // Answers the next modal box as soon as it shows, so a test never blocks on exec().

@@ -41,7 +41,8 @@ class TestBandPanel : public QObject
     Q_OBJECT
 
   private:
-    ProjectParams params;
+    Project project;
+    ProjectParams &params = *project.params();
     BandWidget *panel = nullptr;
     BandModel *model() const { return panel->getModel(); }
     BandView *view() const { return panel->getBandView(); }
@@ -61,8 +62,8 @@ class TestBandPanel : public QObject
     void makePanel(int width, int holes, int length, int repeats)
     {
         delete panel;
-        setUpProject(params, width, holes, length, repeats);
-        panel = new BandWidget(&params);
+        setUpProject(project, width, holes, length, repeats);
+        panel = new BandWidget(&project);
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
     }

@@ -4,6 +4,7 @@
 #include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "control/dispatchcontrol.h"
+#include "document/project.h"
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
@@ -25,9 +26,8 @@ class TestCommandLineStart : public QObject
 
   private:
     QTemporaryDir work;
+    Project *project = nullptr;
     ProjectParams *params = nullptr;
-    PatternGuesser *guesser = nullptr;
-    GttExchanger *exchanger = nullptr;
     DispatchControl *dispatch = nullptr;
     MainWindow *window = nullptr;
 
@@ -51,11 +51,10 @@ class TestCommandLineStart : public QObject
     void init()
     {
         // The objects of a run, built in the order of start-up.
-        params = new ProjectParams();
-        guesser = new PatternGuesser(params);
-        exchanger = new GttExchanger(params);
-        dispatch = new DispatchControl(params, guesser);
-        window = new MainWindow(params, guesser, dispatch, exchanger);
+        project = new Project();
+        params = project->params();
+        dispatch = new DispatchControl(project);
+        window = new MainWindow(project, dispatch);
         dispatch->setMainWindow(window);
         window->show();
     }
@@ -64,11 +63,8 @@ class TestCommandLineStart : public QObject
     {
         window->closeProject();
         delete window;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete dispatch;
-        delete guesser;
-        delete params;
-        delete exchanger;
+        delete project;
     }
 
     // A batch run, in the same process, leaves no window on screen and writes its dump.

@@ -1,4 +1,5 @@
 #include "control/dispatchcontrol.h"
+#include "document/project.h"
 #include "document/projectparams.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
@@ -9,6 +10,7 @@
 #include "views/band/bandview.h"
 #include "views/band/bandwidget.h"
 #include "views/designwidget.h"
+#include "views/moves/movescontrol.h"
 #include "views/moves/movesszview.h"
 #include "views/moves/movesview.h"
 #include "views/moves/moveswidget.h"
@@ -49,6 +51,7 @@ class TestDispatchControl : public QObject
     Q_OBJECT
 
   private:
+    Project *project = nullptr;
     ProjectParams *params = nullptr;
     PatternGuesser *guesser = nullptr;
     DispatchControl *dispatch = nullptr;
@@ -65,8 +68,8 @@ class TestDispatchControl : public QObject
     void openProject(int width, int holes, int length, int repeats)
     {
         closeProject();
-        setUpProject(*params, width, holes, length, repeats);
-        design = new DesignWidget(params);
+        setUpProject(*project, width, holes, length, repeats);
+        design = new DesignWidget(project);
         dispatch->setDesignWidget(design);
         design->show();
         QVERIFY(QTest::qWaitForWindowExposed(design));
@@ -138,16 +141,16 @@ class TestDispatchControl : public QObject
     void initTestCase() { loadIconResources(); }
     void init()
     {
-        params = new ProjectParams();
-        guesser = new PatternGuesser(params);
-        dispatch = new DispatchControl(params, guesser);
+        project = new Project();
+        params = project->params();
+        guesser = project->guesser();
+        dispatch = new DispatchControl(project);
     }
     void cleanup()
     {
         closeProject();
         delete dispatch;
-        delete guesser;
-        delete params;
+        delete project;
     }
 
     void completingAWarpGuessesIt_data()
@@ -406,19 +409,20 @@ class TestDispatchControl : public QObject
         DesignWidget *old = design;
         dispatch->clearDesignWidget();
         design = nullptr;
-        BandModel *oldBand = old->getBandWidget()->getModel();
-        MovesModel *oldMoves = old->getMovesWidget()->getModel();
         params->setCurrentColor(1);
-        oldBand->colorWarp(0);
+        project->band()->colorWarp(0);
         QVERIFY(params->warpCompleted.at(0));
-        QVERIFY(oldMoves->isVoidMove(0));
-        QSignalSpy changed(oldBand, &BandModel::warpChanged);
+        QSignalSpy changed(project->band(), &BandModel::warpChanged);
+        QSignalSpy guessed(project->moves(), &MovesModel::moveGuessed);
+        // The panels' buttons no longer reach the mediator...
         emit old->getMovesWidget()->refreshClicked();
-        emit oldMoves->moveToggled(0, 0);
+        emit old->getMovesWidget()->getControl()->cycleClicked(0);
         QCOMPARE(changed.count(), 0);
-        // The guesser no longer feeds the old models either.
-        guesser->autoGuessForWarp(0);
-        QVERIFY(oldMoves->isVoidMove(0));
+        QCOMPARE(guessed.count(), 0);
+        // ...while the project's own chain goes on without any panel.
+        project->band()->clearWarp(0);
+        project->band()->colorWarp(0);
+        QCOMPARE(guessed.count(), 1);
         delete old;
     }
 

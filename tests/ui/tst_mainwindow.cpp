@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "control/dispatchcontrol.h"
+#include "document/project.h"
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
@@ -35,7 +36,7 @@ class TestMainWindow : public QObject
     // The objects start-up creates; the window deletes the first three when it closes.
     QPointer<ProjectParams> params;
     QPointer<PatternGuesser> guesser;
-    QPointer<GttExchanger> gttExchanger;
+    QPointer<Project> project;
     DispatchControl *dispatch = nullptr;
     MainWindow *window = nullptr;
 
@@ -89,11 +90,11 @@ class TestMainWindow : public QObject
 
     void init()
     {
-        params = new ProjectParams();
-        guesser = new PatternGuesser(params);
-        gttExchanger = new GttExchanger(params);
-        dispatch = new DispatchControl(params, guesser);
-        window = new MainWindow(params, guesser, dispatch, gttExchanger);
+        project = new Project();
+        params = project->params();
+        guesser = project->guesser();
+        dispatch = new DispatchControl(project);
+        window = new MainWindow(project, dispatch);
         dispatch->setMainWindow(window);
     }
 
@@ -107,7 +108,7 @@ class TestMainWindow : public QObject
         // Whatever a test did, nothing may survive the window's close.
         QVERIFY(!params);
         QVERIFY(!guesser);
-        QVERIFY(!gttExchanger);
+        QVERIFY(!project);
     }
 
     void startsWithoutProject()
@@ -140,7 +141,8 @@ class TestMainWindow : public QObject
         QStringList barEntries;
         for (const QAction *act : bar->actions())
             barEntries << act->text();
-        QCOMPARE(barEntries, QStringList({"Project", "Warps", "Pattern", "Rotations click mode"}));
+        QCOMPARE(barEntries, QStringList({"Project", "Edit", "Warps", "Pattern", "Rotations click mode"}));
+        QCOMPARE(entries(menu("editMenu")), QStringList({"Undo", "Redo"}));
         QCOMPARE(
             entries(menu("projectMenu")),
             QStringList({"Create", "Open", "Save", "Save As", "Close", "-", "Project parameters",
@@ -158,6 +160,7 @@ class TestMainWindow : public QObject
                 texts << act->text();
             return texts;
         };
+        QCOMPARE(toolEntries("editToolBar"), QStringList({"Undo", "Redo"}));
         QCOMPARE(toolEntries("warpsToolBar"), QStringList({"Colorize", "Twist"}));
         QCOMPARE(toolEntries("patternToolBar"),
                  QStringList({"Roll up", "Roll down", "Set pattern twists"}));
@@ -173,7 +176,12 @@ class TestMainWindow : public QObject
                 continue;
             ++named;
             QVERIFY2(!act->statusTip().isEmpty(), qPrintable(act->objectName()));
-            QVERIFY2(act->shortcut().isEmpty(), qPrintable(act->objectName()));
+            if (act->objectName() == "undoAct")
+                QCOMPARE(act->shortcut(), QKeySequence(QKeySequence::Undo));
+            else if (act->objectName() == "redoAct")
+                QCOMPARE(act->shortcut(), QKeySequence(QKeySequence::Redo));
+            else
+                QVERIFY2(act->shortcut().isEmpty(), qPrintable(act->objectName()));
             if (act->objectName() == "creationModeAct") {
                 QVERIFY(act->icon().isNull());
                 continue;
@@ -181,7 +189,7 @@ class TestMainWindow : public QObject
             QVERIFY2(!act->icon().pixmap(16, 16).isNull(), qPrintable(act->objectName()));
             QVERIFY(act->isIconVisibleInMenu());
         }
-        QCOMPARE(named, 24);
+        QCOMPARE(named, 26);
     }
 
     void fileMask_data()
@@ -304,7 +312,7 @@ class TestMainWindow : public QObject
         QVERIFY(window->isVisible());
         QVERIFY(params);
         QVERIFY(guesser);
-        QVERIFY(gttExchanger);
+        QVERIFY(project);
         QVERIFY(!QApplication::activeModalWidget());
     }
 
@@ -317,7 +325,7 @@ class TestMainWindow : public QObject
         QVERIFY(!window->isVisible());
         QVERIFY(!params);
         QVERIFY(!guesser);
-        QVERIFY(!gttExchanger);
+        QVERIFY(!project);
         QVERIFY(mediator);
         // A second close finds nothing left to free and must not touch the freed objects.
         window->show();

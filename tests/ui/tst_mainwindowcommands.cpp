@@ -2,12 +2,15 @@
 #include "app/mainwindow.h"
 #include "control/dispatchcontrol.h"
 #include "dialogs/insertwarpdialog.h"
+#include "document/project.h"
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "views/band/bandview.h"
+#include "views/band/bandwidget.h"
 #include "views/designwidget.h"
 #include "views/moves/moveswidget.h"
 
@@ -174,7 +177,7 @@ class TestMainWindowCommands : public QObject
   private:
     QPointer<ProjectParams> params;
     QPointer<PatternGuesser> guesser;
-    QPointer<GttExchanger> gttExchanger;
+    QPointer<Project> project;
     DispatchControl *dispatch = nullptr;
     MainWindow *window = nullptr;
     ScriptedFileDialogs *files = nullptr;
@@ -191,6 +194,14 @@ class TestMainWindowCommands : public QObject
     QMenu *menu(const QString &name) const { return window->findChild<QMenu *>(name); }
     void trigger(const QString &name) { action(name)->trigger(); }
     QString tmpPath(const QString &name) const { return tmp->filePath(name); }
+    // What the importer says about a file, read on its own: the error or the warning.
+    static QString importerMessage(const QString &path)
+    {
+        ProjectParams scratch;
+        GttExchanger importer(&scratch);
+        const int result = importer.importFromGtt(path);
+        return result == 1 ? importer.getErrorString() : importer.getWarningString();
+    }
 
     // Fills the new project dialog the way the weaver does and clicks OK.
     void queueNewProject(const QString &name, int cards, int holes, int length, int repeats)
@@ -307,11 +318,11 @@ class TestMainWindowCommands : public QObject
     void init()
     {
         tmp = new QTemporaryDir;
-        params = new ProjectParams();
-        guesser = new PatternGuesser(params);
-        gttExchanger = new GttExchanger(params);
-        dispatch = new DispatchControl(params, guesser);
-        window = new MainWindow(params, guesser, dispatch, gttExchanger);
+        project = new Project();
+        params = project->params();
+        guesser = project->guesser();
+        dispatch = new DispatchControl(project);
+        window = new MainWindow(project, dispatch);
         dispatch->setMainWindow(window);
         auto scripted = std::make_unique<ScriptedFileDialogs>();
         files = scripted.get();
@@ -581,7 +592,7 @@ class TestMainWindowCommands : public QObject
             if (byWindow)
                 QVERIFY(window->isVisible());
         } else if (byWindow) {
-            QVERIFY(!params && !guesser && !gttExchanger);
+            QVERIFY(!params && !guesser && !project);
         } else {
             verifyNoProject();
         }
@@ -603,7 +614,6 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(params->bandWidth, 10);
         QCOMPARE(params->patternLength, 4);
         QCOMPARE(params->name, QString("twine-oseberg-10cards-threaded"));
-        QVERIFY(gttExchanger->warps.isEmpty());
         int guessed = 0;
         for (int w = 0; w < params->bandWidth; ++w) {
             QVERIFY(window->bandModel()->nbColoredPicks[w] + 1 == params->totalPicks);
@@ -636,7 +646,7 @@ class TestMainWindowCommands : public QObject
         trigger("importGttAct");
         QCOMPARE(driver->boxes.size(), 1);
         QCOMPARE(driver->boxes[0].title, QString("Warning on opening gtt file"));
-        QCOMPARE(driver->boxes[0].text, gttExchanger->getWarningString());
+        QCOMPARE(driver->boxes[0].text, importerMessage(gtt));
         QCOMPARE(driver->boxes[0].icon, QMessageBox::Warning);
         QCOMPARE(params->bandWidth, 4);
         QVERIFY(window->isProjectOpen());
@@ -654,7 +664,7 @@ class TestMainWindowCommands : public QObject
         trigger("importGttAct");
         QCOMPARE(driver->boxes.size(), 1);
         QCOMPARE(driver->boxes[0].title, QString("Error on opening gtt file"));
-        QCOMPARE(driver->boxes[0].text, gttExchanger->getErrorString());
+        QCOMPARE(driver->boxes[0].text, importerMessage(sample));
         QCOMPARE(driver->boxes[0].text,
                  QString("The file does not contain a threaded-in pattern."));
         QCOMPARE(driver->boxes[0].icon, QMessageBox::Critical);
@@ -664,7 +674,7 @@ class TestMainWindowCommands : public QObject
         files->answers = {tmpPath("missing.gtt")};
         trigger("importGttAct");
         QCOMPARE(driver->boxes.size(), 2);
-        QCOMPARE(driver->boxes[1].text, gttExchanger->getErrorString());
+        QCOMPARE(driver->boxes[1].text, importerMessage(tmpPath("missing.gtt")));
         verifyNoProject();
     }
 
@@ -747,14 +757,43 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(fileBytes(tmpPath("band1.vtd")), saved);
     }
 
-    void paramsAndOptionsMarkTheProjectModified_data()
+    // The standard keys reach the project's history; the actions name the step.
+    void undoAndRedoKeysActOnTheLastClick()
+    {
+        QVERIFY(createProject());
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        BandView *view = window->findChild<DesignWidget *>()->getBandWidget()->getBandView();
+        const QList<quint16> blank = *window->bandModel()->warps[0];
+        emit view->pickClicked(0, 1, false);
+        const QList<quint16> painted = *window->bandModel()->warps[0];
+        QVERIFY(painted != blank);
+        QCOMPARE(action("undoAct")->text(), QString("Undo Paint pick"));
+        QTest::keySequence(window, QKeySequence::Undo);
+        QCOMPARE(*window->bandModel()->warps[0], blank);
+        QCOMPARE(action("redoAct")->text(), QString("Redo Paint pick"));
+        QTest::keySequence(window, QKeySequence::Redo);
+        QCOMPARE(*window->bandModel()->warps[0], painted);
+        // Saving, then undoing back past the save, marks the project modified again.
+        files->answers = {tmpPath("band1.vtd")};
+        trigger("saveProjectAct");
+        QVERIFY(!params->modified);
+        QTest::keySequence(window, QKeySequence::Undo);
+        QVERIFY(params->modified);
+        QTest::keySequence(window, QKeySequence::Redo);
+        QVERIFY(!params->modified);
+    }
+
+    void cancelledParamsAndOptionsLeaveTheProjectUnmodified_data()
     {
         QTest::addColumn<QString>("command");
         QTest::newRow("project parameters") << "paramsProjectAct";
         QTest::newRow("options") << "preferencesAct";
     }
 
-    void paramsAndOptionsMarkTheProjectModified()
+    // The modified flag follows the undo history: a dialog that changed nothing leaves no step
+    // and the saved project as saved.
+    void cancelledParamsAndOptionsLeaveTheProjectUnmodified()
     {
         QFETCH(QString, command);
         QVERIFY(createProject());
@@ -764,7 +803,8 @@ class TestMainWindowCommands : public QObject
         driver->handle([](QWidget *dialog) { buttonWithText(dialog, "Cancel")->click(); });
         trigger(command);
         QCOMPARE(driver->dialogClasses.size(), 1);
-        QVERIFY(params->modified);
+        QVERIFY(!params->modified);
+        QVERIFY(!action("undoAct")->isEnabled());
         QCOMPARE(params->bandWidth, 4);
     }
 
@@ -1021,7 +1061,7 @@ class TestMainWindowCommands : public QObject
         QVERIFY(window->exportProjectImages(tmpPath("")).isEmpty());
         window->closeProject();
         QCOMPARE(window->importGttFile(tmpPath("missing.gtt"), &message), 1);
-        QCOMPARE(message, gttExchanger->getErrorString());
+        QCOMPARE(message, importerMessage(tmpPath("missing.gtt")));
         verifyNoProject();
         QVERIFY(driver->boxes.isEmpty());
     }

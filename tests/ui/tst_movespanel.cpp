@@ -34,7 +34,8 @@ class TestMovesPanel : public QObject
     Q_OBJECT
 
   private:
-    ProjectParams params;
+    Project project;
+    ProjectParams &params = *project.params();
     MovesWidget *panel = nullptr;
     MovesModel *model() const { return panel->getModel(); }
     MovesView *view() const { return panel->getMovesView(); }
@@ -51,8 +52,8 @@ class TestMovesPanel : public QObject
     void makePanel(int width)
     {
         delete panel;
-        setUpProject(params, width, 4, 4, 3);
-        panel = new MovesWidget(&params);
+        setUpProject(project, width, 4, 4, 3);
+        panel = new MovesWidget(&project);
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
     }

@@ -16,7 +16,8 @@ class TestThreadingPanel : public QObject
     Q_OBJECT
 
   private:
-    ProjectParams params;
+    Project project;
+    ProjectParams &params = *project.params();
     ThreadingWidget *panel = nullptr;
     ThreadingView *view() const { return panel->getThreadingView(); }
     QPoint cellCentre(int card, int row) const
@@ -30,8 +31,8 @@ class TestThreadingPanel : public QObject
     void initTestCase() { loadIconResources(); }
     void init()
     {
-        setUpProject(params, 3, 4, 4, 3);
-        panel = new ThreadingWidget(&params);
+        setUpProject(project, 3, 4, 4, 3);
+        panel = new ThreadingWidget(&project);
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
     }
@@ -150,7 +151,7 @@ class TestThreadingPanel : public QObject
         delete panel;
         params.letteringType = 1;
         params.numberingOrder = 1;
-        panel = new ThreadingWidget(&params);
+        panel = new ThreadingWidget(&project);
         QVERIFY(panel->getClockwiseRadio()->isChecked());
         QVERIFY(panel->getDescendingRadio()->isChecked());
     }

@@ -2,6 +2,7 @@
 #include "control/dispatchcontrol.h"
 #include "dialogs/newprojectdialog.h"
 #include "document/projectfile.h"
+#include "document/project.h"
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
@@ -98,11 +99,9 @@ class TestTranslation : public QObject
 
     void mainWindowClaimIsFrench()
     {
-        auto *params = new ProjectParams();
-        auto *guesser = new PatternGuesser(params);
-        auto *gttExchanger = new GttExchanger(params);
-        auto *dispatch = new DispatchControl(params, guesser);
-        auto *window = new MainWindow(params, guesser, dispatch, gttExchanger);
+        auto *project = new Project();
+        auto *dispatch = new DispatchControl(project);
+        auto *window = new MainWindow(project, dispatch);
         dispatch->setMainWindow(window);
         auto *claim = window->findChild<QLabel *>("titleLabel");
         QVERIFY(claim);

@@ -473,6 +473,17 @@ void patternUncyclic(QPainter &p)
     arrow(p, QPointF(5, 16), QPointF(29, 16), red, 3.5);
 }
 
+// A hook turning back over the top: anticlockwise for undo, clockwise for redo.
+void editUndo(QPainter &p)
+{
+    arcArrow(p, QPointF(16, 19), 10, -40, 215, blue, 3.5);
+}
+
+void editRedo(QPainter &p)
+{
+    arcArrow(p, QPointF(16, 19), 10, 220, -215, blue, 3.5);
+}
+
 void pickRight(QPainter &p)
 {
     stitch(p, QPointF(16, 16), 30, 11, true, blue);
@@ -722,6 +733,8 @@ int main(int argc, char *argv[])
         {"pattern-twist.png", icon, patternTwist},
         {"pattern-cyclic.png", icon, patternCyclic},
         {"pattern-uncyclic.png", icon, patternUncyclic},
+        {"edit-undo.png", icon, editUndo},
+        {"edit-redo.png", icon, editRedo},
         {"pick-right.png", icon, pickRight},
         {"pick-left.png", icon, pickLeft},
         {"locked.png", icon, locked},

@@ -1,15 +1,16 @@
 #include "views/band/bandcontrol.h"
 
+#include "document/project.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "views/band/bandlockersview.h"
 #include "views/band/bandselectorsview.h"
 #include "views/band/bandview.h"
 
-BandControl::BandControl(ProjectParams *params, BandModel *model, BandView *view,
-                         BandLockersView *lockers, BandSelectorsView *selectors)
-    : QObject(nullptr), params(params), model(model), bandView(view), lockersView(lockers),
-      selectorsView(selectors)
+BandControl::BandControl(Project *project, BandView *view, BandLockersView *lockers,
+                         BandSelectorsView *selectors)
+    : QObject(nullptr), project(project), params(project->params()), model(project->band()),
+      bandView(view), lockersView(lockers), selectorsView(selectors)
 {
     connect(view, &BandView::pickClicked, this, &BandControl::slotSelectPick);
     connect(selectors, &BandSelectorsView::warpSelected, model, &BandModel::selectWarp);
@@ -36,15 +37,13 @@ void BandControl::twistUnlessShapeLocked(int warpId, int pickId)
 
 void BandControl::slotSelectPick(int warpId, int pickId, bool rightButton)
 {
-    if (mode == 0) {
-        if (rightButton)
-            twistUnlessShapeLocked(warpId, pickId);
-        else
-            model->colorPick(warpId, pickId, false);
-    } else if (mode == 1) {
-        if (rightButton)
-            model->colorPick(warpId, pickId, false);
-        else
-            twistUnlessShapeLocked(warpId, pickId);
+    if (mode != 0 && mode != 1)
+        return;
+    // The left button does what the click mode says, the right button the other thing.
+    const bool twist = (mode == 1) != rightButton;
+    if (twist) {
+        project->edit(tr("Twist pick"), [&] { twistUnlessShapeLocked(warpId, pickId); });
+    } else {
+        project->edit(tr("Paint pick"), [&] { model->colorPick(warpId, pickId, false); });
     }
 }

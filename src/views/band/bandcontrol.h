@@ -7,15 +7,17 @@ class BandLockersView;
 class BandModel;
 class BandSelectorsView;
 class BandView;
+class Project;
 class ProjectParams;
 
-// Turns band clicks into colour or twist operations, by mouse button and click mode.
+// Turns band clicks into colour or twist operations, by mouse button and click mode; each
+// click is one undoable step of the project.
 class BandControl : public QObject
 {
     Q_OBJECT
 
   public:
-    BandControl(ProjectParams *params, BandModel *model, BandView *view, BandLockersView *lockers,
+    BandControl(Project *project, BandView *view, BandLockersView *lockers,
                 BandSelectorsView *selectors);
 
     int clickMode() const { return mode; }
@@ -30,6 +32,7 @@ class BandControl : public QObject
   private:
     void twistUnlessShapeLocked(int warpId, int pickId);
 
+    Project *project;
     ProjectParams *params;
     BandModel *model;
     BandView *bandView;

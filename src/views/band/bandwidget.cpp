@@ -1,5 +1,6 @@
 #include "views/band/bandwidget.h"
 
+#include "document/project.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "views/band/bandcontrol.h"
@@ -22,14 +23,14 @@ namespace {
 constexpr QSize paletteIconSize(50, 16);
 } // namespace
 
-BandWidget::BandWidget(ProjectParams *params, QWidget *parent)
-    : QWidget(parent), params(params), paletteButtons(new QPushButton *[paletteSize])
+BandWidget::BandWidget(Project *project, QWidget *parent)
+    : QWidget(parent), project(project), params(project->params()), model(project->band()),
+      paletteButtons(new QPushButton *[paletteSize])
 {
-    model = new BandModel(params);
     bandView = new BandView(params, model);
     lockersView = new BandLockersView(params, model);
     selectorsView = new BandSelectorsView(params, model);
-    control = new BandControl(params, model, bandView, lockersView, selectorsView);
+    control = new BandControl(project, bandView, lockersView, selectorsView);
 
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(buildBandBox());
@@ -47,8 +48,7 @@ BandWidget::BandWidget(ProjectParams *params, QWidget *parent)
 BandWidget::~BandWidget()
 {
     delete[] paletteButtons;
-    model->deleteLater();
-    control->deleteLater();
+    delete control;
 }
 
 QScrollArea *BandWidget::buildSideArea(QWidget *view)

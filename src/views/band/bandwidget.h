@@ -9,6 +9,7 @@ class BandLockersView;
 class BandModel;
 class BandSelectorsView;
 class BandView;
+class Project;
 class ProjectParams;
 class QGroupBox;
 class QLayout;
@@ -27,7 +28,8 @@ class BandWidget : public QWidget
   public:
     static constexpr int paletteSize = 16;
 
-    explicit BandWidget(ProjectParams *params, QWidget *parent = nullptr);
+    // Shows the band model of the project, which keeps owning it.
+    explicit BandWidget(Project *project, QWidget *parent = nullptr);
     ~BandWidget() override;
 
     BandModel *getModel() const { return model; }
@@ -103,6 +105,7 @@ class BandWidget : public QWidget
     void fillSwatch(const QColor &color);
     void connectScrollSync(bool on);
 
+    Project *project;
     ProjectParams *params;
     BandModel *model;
     BandView *bandView;

@@ -1,5 +1,6 @@
 #include "views/moves/movescontrol.h"
 
+#include "document/project.h"
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
 #include "views/moves/moveslockersview.h"
@@ -7,11 +8,10 @@
 #include "views/moves/movesszview.h"
 #include "views/moves/movesview.h"
 
-MovesControl::MovesControl(ProjectParams *params, MovesModel *model, MovesView *view,
-                           MovesSelectorsView *selectors, MovesLockersView *lockers,
-                           MovesSZView *sz)
-    : QObject(nullptr), params(params), model(model), movesView(view), selectorsView(selectors),
-      lockersView(lockers), szView(sz)
+MovesControl::MovesControl(Project *project, MovesView *view, MovesSelectorsView *selectors,
+                           MovesLockersView *lockers, MovesSZView *sz)
+    : QObject(nullptr), project(project), params(project->params()), model(project->moves()),
+      movesView(view), selectorsView(selectors), lockersView(lockers), szView(sz)
 {
     connect(sz, &MovesSZView::mountClicked, this, &MovesControl::mountClicked);
     connect(sz, &MovesSZView::cycleClicked, this, &MovesControl::cycleClicked);
@@ -26,7 +26,7 @@ void MovesControl::slotSelectMove(int warpId, int moveId, bool rightButton)
     if (model->lockedMoves.value(warpId) || model->isVoidMove(warpId))
         return;
     if (rightButton)
-        model->putIdle(warpId, moveId);
+        project->edit(tr("Put idle"), [&] { model->putIdle(warpId, moveId); });
     else
-        model->toggleMove(warpId, moveId);
+        project->edit(tr("Turn card"), [&] { model->toggleMove(warpId, moveId); });
 }

@@ -7,6 +7,7 @@ class MovesModel;
 class MovesSelectorsView;
 class MovesSZView;
 class MovesView;
+class Project;
 class ProjectParams;
 
 // Turns clicks on the rotation grid into edits and relays the mount and cyclic clicks.
@@ -15,8 +16,8 @@ class MovesControl : public QObject
     Q_OBJECT
 
   public:
-    MovesControl(ProjectParams *params, MovesModel *model, MovesView *view,
-                 MovesSelectorsView *selectors, MovesLockersView *lockers, MovesSZView *sz);
+    MovesControl(Project *project, MovesView *view, MovesSelectorsView *selectors,
+                 MovesLockersView *lockers, MovesSZView *sz);
 
   signals:
     void mountClicked(int warpId);
@@ -26,6 +27,7 @@ class MovesControl : public QObject
     void slotSelectMove(int warpId, int moveId, bool rightButton);
 
   private:
+    Project *project;
     ProjectParams *params;
     MovesModel *model;
     MovesView *movesView;

@@ -1,5 +1,6 @@
 #include "views/moves/moveswidget.h"
 
+#include "document/project.h"
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
 #include "views/moves/movescontrol.h"
@@ -16,14 +17,14 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-MovesWidget::MovesWidget(ProjectParams *params, QWidget *parent) : QWidget(parent), params(params)
+MovesWidget::MovesWidget(Project *project, QWidget *parent)
+    : QWidget(parent), project(project), params(project->params()), model(project->moves())
 {
-    model = new MovesModel(params);
     movesView = new MovesView(params, model);
     lockersView = new MovesLockersView(params, model);
     selectorsView = new MovesSelectorsView(params, model);
     szView = new MovesSZView(params, model);
-    control = new MovesControl(params, model, movesView, selectorsView, lockersView, szView);
+    control = new MovesControl(project, movesView, selectorsView, lockersView, szView);
 
     movesArea = new QScrollArea();
     movesArea->setWidget(movesView);
@@ -58,8 +59,7 @@ MovesWidget::MovesWidget(ProjectParams *params, QWidget *parent) : QWidget(paren
 
 MovesWidget::~MovesWidget()
 {
-    model->deleteLater();
-    control->deleteLater();
+    delete control;
 }
 
 QScrollArea *MovesWidget::buildSideArea(QWidget *view)
@@ -78,9 +78,8 @@ QLayout *MovesWidget::buildTopRow()
     guessCheck = new QCheckBox(tr("guess with idles"));
     allowCyclicCheck =
         new QCheckBox(tr("allow to have different card positions for start/end of sequences"));
-    allowCyclicCheck->setChecked(params->allowNoCyclic);
     refreshButton = new QPushButton(tr("Refresh"));
-    slotUpdateGuessCheck();
+    showOptions();
 
     auto *checks = new QVBoxLayout();
     checks->addWidget(guessCheck);
@@ -92,9 +91,14 @@ QLayout *MovesWidget::buildTopRow()
     return row;
 }
 
+void MovesWidget::showOptions()
+{
+    allowCyclicCheck->setChecked(params->allowNoCyclic);
+    slotUpdateGuessCheck();
+}
+
 void MovesWidget::updateForNewCreationMode()
 {
-    model->updateForNewCreationMode();
     const bool movesMode = params->creationMode == 2;
     guessCheck->setVisible(!movesMode);
     allowCyclicCheck->setVisible(!movesMode);

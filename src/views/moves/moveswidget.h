@@ -8,6 +8,7 @@ class MovesModel;
 class MovesSelectorsView;
 class MovesSZView;
 class MovesView;
+class Project;
 class ProjectParams;
 class QCheckBox;
 class QGroupBox;
@@ -21,7 +22,8 @@ class MovesWidget : public QWidget
     Q_OBJECT
 
   public:
-    explicit MovesWidget(ProjectParams *params, QWidget *parent = nullptr);
+    // Shows the rotations model of the project, which keeps owning it.
+    explicit MovesWidget(Project *project, QWidget *parent = nullptr);
     ~MovesWidget() override;
 
     MovesModel *getModel() const { return model; }
@@ -45,6 +47,8 @@ class MovesWidget : public QWidget
 
   public slots:
     void updateForNewCreationMode();
+    // Sets the guessing check boxes to the document's options.
+    void showOptions();
     void resizeScrollArea();
 
   private slots:
@@ -55,6 +59,7 @@ class MovesWidget : public QWidget
     QScrollArea *buildSideArea(QWidget *view);
     QLayout *buildTopRow();
 
+    Project *project;
     ProjectParams *params;
     MovesModel *model;
     MovesView *movesView;

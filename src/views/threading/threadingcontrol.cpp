@@ -1,12 +1,13 @@
 #include "views/threading/threadingcontrol.h"
 
+#include "document/project.h"
 #include "document/projectparams.h"
 #include "models/threadingmodel.h"
 #include "views/threading/threadingview.h"
 
-ThreadingControl::ThreadingControl(ProjectParams *params, ThreadingModel *model,
-                                   ThreadingView *view)
-    : QObject(nullptr), params(params), model(model), threadingView(view)
+ThreadingControl::ThreadingControl(Project *project, ThreadingView *view)
+    : QObject(nullptr), project(project), params(project->params()), model(project->threading()),
+      threadingView(view)
 {
     connect(params, &ProjectParams::nbHolesChanged, this, &ThreadingControl::nbHolesChanged);
     connect(view, &ThreadingView::holeClicked, this, &ThreadingControl::slotSelectHole);
@@ -14,7 +15,8 @@ ThreadingControl::ThreadingControl(ProjectParams *params, ThreadingModel *model,
 
 void ThreadingControl::slotSelectHole(int cardId, int holeId, bool)
 {
-    model->updateHoleColor(cardId, static_cast<quint8>(holeId));
+    project->edit(tr("Set hole colour"),
+                  [&] { model->updateHoleColor(cardId, static_cast<quint8>(holeId)); });
 }
 
 void ThreadingControl::nbHolesChanged()

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+class Project;
 class ProjectParams;
 class ThreadingModel;
 class ThreadingView;
@@ -12,13 +13,14 @@ class ThreadingControl : public QObject
     Q_OBJECT
 
   public:
-    ThreadingControl(ProjectParams *params, ThreadingModel *model, ThreadingView *view);
+    ThreadingControl(Project *project, ThreadingView *view);
 
   private slots:
     void slotSelectHole(int cardId, int holeId, bool rightButton);
     void nbHolesChanged();
 
   private:
+    Project *project;
     ProjectParams *params;
     ThreadingModel *model;
     ThreadingView *threadingView;

@@ -1,5 +1,6 @@
 #include "views/threading/threadingwidget.h"
 
+#include "document/project.h"
 #include "document/projectparams.h"
 #include "models/threadingmodel.h"
 #include "views/threading/threadingcontrol.h"
@@ -13,14 +14,13 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-ThreadingWidget::ThreadingWidget(ProjectParams *params, QWidget *parent)
-    : QWidget(parent), params(params),
+ThreadingWidget::ThreadingWidget(Project *project, QWidget *parent)
+    : QWidget(parent), project(project), params(project->params()), model(project->threading()),
       clockwisePixmap(new QPixmap(QStringLiteral(":/icons/card-mount-hor.png"))),
       antiClockwisePixmap(new QPixmap(QStringLiteral(":/icons/card-mount-antihor.png")))
 {
-    model = new ThreadingModel(params);
     threadingView = new ThreadingView(params, model);
-    control = new ThreadingControl(params, model, threadingView);
+    control = new ThreadingControl(project, threadingView);
 
     threadingArea = new QScrollArea();
     threadingArea->setWidget(threadingView);
@@ -48,8 +48,7 @@ ThreadingWidget::~ThreadingWidget()
 {
     delete clockwisePixmap;
     delete antiClockwisePixmap;
-    model->deleteLater();
-    control->deleteLater();
+    delete control;
 }
 
 QLayout *ThreadingWidget::buildSettingsRow()
@@ -69,12 +68,7 @@ QLayout *ThreadingWidget::buildSettingsRow()
     orderLayout->addWidget(descendingRadio);
 
     mountPicture = new QLabel();
-    const bool antiClockwise = params->letteringType == 2;
-    antiClockwiseRadio->setChecked(antiClockwise);
-    clockwiseRadio->setChecked(!antiClockwise);
-    mountPicture->setPixmap(antiClockwise ? *antiClockwisePixmap : *clockwisePixmap);
-    descendingRadio->setChecked(params->numberingOrder == 1);
-    ascendingRadio->setChecked(params->numberingOrder != 1);
+    showLettering();
 
     auto *row = new QHBoxLayout();
     row->addWidget(numberingBox);
@@ -83,9 +77,18 @@ QLayout *ThreadingWidget::buildSettingsRow()
     return row;
 }
 
+void ThreadingWidget::showLettering()
+{
+    const bool antiClockwise = params->letteringType == 2;
+    antiClockwiseRadio->setChecked(antiClockwise);
+    clockwiseRadio->setChecked(!antiClockwise);
+    mountPicture->setPixmap(antiClockwise ? *antiClockwisePixmap : *clockwisePixmap);
+    descendingRadio->setChecked(params->numberingOrder == 1);
+    ascendingRadio->setChecked(params->numberingOrder != 1);
+}
+
 void ThreadingWidget::updateForNewCreationMode()
 {
-    model->updateForNewCreationMode();
     threadingView->update();
 }
 

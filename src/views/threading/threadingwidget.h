@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class Project;
 class ProjectParams;
 class QGroupBox;
 class QLabel;
@@ -18,7 +19,8 @@ class ThreadingWidget : public QWidget
     Q_OBJECT
 
   public:
-    explicit ThreadingWidget(ProjectParams *params, QWidget *parent = nullptr);
+    // Shows the threading model of the project, which keeps owning it.
+    explicit ThreadingWidget(Project *project, QWidget *parent = nullptr);
     ~ThreadingWidget() override;
 
     ThreadingModel *getModel() const { return model; }
@@ -36,6 +38,8 @@ class ThreadingWidget : public QWidget
 
   public slots:
     void updateForNewCreationMode();
+    // Sets the lettering choices to the document's.
+    void showLettering();
     void changeLetteringType();
     void changeLetteringOrder();
     void resizeScrollArea();
@@ -43,6 +47,7 @@ class ThreadingWidget : public QWidget
   private:
     QLayout *buildSettingsRow();
 
+    Project *project;
     ProjectParams *params;
     ThreadingModel *model;
     ThreadingView *threadingView;

@@ -1,0 +1,289 @@
+#include "document/project.h"
+
+#include "document/projectfile.h"
+#include "document/projectparams.h"
+#include "document/projectstate.h"
+#include "document/snapshotcommand.h"
+#include "gtt/gttexchanger.h"
+#include "guess/patternguesser.h"
+#include "models/bandmodel.h"
+#include "models/movesmodel.h"
+#include "models/threadingmodel.h"
+
+#include <QFile>
+
+Project::Project()
+    : projectParams(std::make_unique<ProjectParams>()),
+      patternGuesser(std::make_unique<PatternGuesser>(projectParams.get()))
+{
+    history.setUndoLimit(undoLimit);
+    connect(&history, &QUndoStack::cleanChanged, this, [this](bool clean) {
+        projectParams->modified = !clean;
+        emit modifiedChanged(!clean);
+    });
+}
+
+// The models go before the parameters they point to.
+Project::~Project()
+{
+    history.clear();
+    bandModel.reset();
+    movesModel.reset();
+    threadingModel.reset();
+}
+
+bool Project::isModified() const
+{
+    return !history.isClean();
+}
+
+void Project::createModels()
+{
+    bandModel = std::make_unique<BandModel>(params());
+    movesModel = std::make_unique<MovesModel>(params());
+    threadingModel = std::make_unique<ThreadingModel>(params());
+    connectChain();
+}
+
+// The consequences of an edit that need no widget: a completed band warp is guessed, the
+// guess fills the rotations and the threading, the new rotations re-letter the band, and in
+// rotations click mode an edited rotation or hole rebuilds the warp's band. Every connection
+// is direct, so a whole chain has run when the edit returns.
+void Project::connectChain()
+{
+    BandModel *band = bandModel.get();
+    MovesModel *moves = movesModel.get();
+    ThreadingModel *threading = threadingModel.get();
+    connect(band, &BandModel::warpCompleted, this, &Project::guessWarp);
+    connect(band, &BandModel::warpUncompleted, this, &Project::onWarpUncompleted);
+    connect(moves, &MovesModel::refreshMove, this, &Project::guessWarp);
+    connect(moves, &MovesModel::moveCleared, this, &Project::onMoveCleared);
+    connect(moves, &MovesModel::moveToggled, this, &Project::rebuildWarpFromMoves);
+    connect(moves, &MovesModel::moveGuessed, this, &Project::reletterWarp);
+    connect(threading, &ThreadingModel::holeColorChanged, this, &Project::onHoleColorChanged);
+    connect(guesser(), &PatternGuesser::threadingChanged, threading,
+            &ThreadingModel::updateCardThreading);
+    connect(guesser(), &PatternGuesser::movesChanged, moves, &MovesModel::updateWarpMoves);
+}
+
+void Project::toggleCreationMode()
+{
+    const bool toRotations = params()->creationMode == 1;
+    edit(toRotations ? tr("Rotations click mode") : tr("Band click mode"), [this] {
+        params()->toggleCreationMode();
+        if (!isOpen())
+            return;
+        // The threading first: an edited rotation list rebuilds its band from it.
+        threadingModel->updateForNewCreationMode();
+        movesModel->updateForNewCreationMode();
+    });
+}
+
+void Project::guessWarp(int warpId)
+{
+    guesser()->autoGuessForWarp(warpId);
+}
+
+void Project::reletterWarp(int warpId)
+{
+    quint8 *list = params()->warpMounts.at(warpId) == 1 ? movesModel->movesForZ.at(warpId)
+                                                        : movesModel->movesForS.at(warpId);
+    bandModel->updateLetteringFromMoves(warpId, list);
+}
+
+void Project::onWarpUncompleted(int warpId)
+{
+    movesModel->updateWarpMoves(warpId, nullptr, nullptr);
+    threadingModel->voidCardThreading(warpId);
+}
+
+void Project::onMoveCleared(int warpId)
+{
+    threadingModel->voidCardThreading(warpId);
+}
+
+void Project::rebuildWarpFromMoves(int warpId)
+{
+    bandModel->updateWarpFromMoves(warpId, movesModel->moves.at(warpId),
+                                   threadingModel->threading.at(warpId), true);
+}
+
+void Project::onHoleColorChanged(int warpId, quint8 holeId, quint8 color)
+{
+    bandModel->updateHoleColor(warpId, holeId, color);
+}
+
+QString Project::readFile(const QString &fileName)
+{
+    close();
+    QFile file(fileName);
+    // A file that cannot be opened is reported by the reader with the system's reason.
+    file.open(QIODevice::ReadOnly);
+    QString error = ProjectFile::readParams(&file, *params());
+    if (error.isEmpty()) {
+        createModels();
+        error = ProjectFile::readModels(&file, *params(), *bandModel, *movesModel,
+                                        *threadingModel);
+    }
+    if (!error.isEmpty()) {
+        close();
+        return error;
+    }
+    // Files written before format 0.4 carry no guesses: they are made on opening.
+    guessOnLoad = params()->fileVersionMinor < 4;
+    path = fileName;
+    emit opened();
+    return QString();
+}
+
+int Project::readGtt(const QString &fileName, QString &message)
+{
+    close();
+    GttExchanger exchanger(params());
+    const int result = exchanger.importFromGtt(fileName);
+    if (result == 1) {
+        message = exchanger.getErrorString();
+        // Whatever the importer had read must not survive into the next project.
+        close();
+        return result;
+    }
+    message = result == 2 ? exchanger.getWarningString() : QString();
+    createModels();
+    // The band model owns the imported pick lists from now on.
+    bandModel->setModel(exchanger.takeWarps());
+    guessOnLoad = true;
+    emit opened();
+    return result;
+}
+
+void Project::create()
+{
+    dropModels();
+    path.clear();
+    createModels();
+    guessOnLoad = false;
+    emit opened();
+    startHistory(true);
+}
+
+void Project::finishLoading()
+{
+    if (!isOpen())
+        return;
+    bandModel->refresh(guessOnLoad);
+    // A project read from its file is as saved; a new or imported one has never been saved.
+    startHistory(path.isEmpty());
+}
+
+void Project::startHistory(bool modified)
+{
+    history.clear();
+    if (modified)
+        history.resetClean();
+    else
+        history.setClean();
+    // The flag follows the history even when the clean state itself did not change.
+    projectParams->modified = modified;
+    emit modifiedChanged(modified);
+}
+
+QString Project::open(const QString &fileName)
+{
+    const QString error = readFile(fileName);
+    if (error.isEmpty())
+        finishLoading();
+    return error;
+}
+
+int Project::importGtt(const QString &fileName, QString &message)
+{
+    const int result = readGtt(fileName, message);
+    if (result != 1)
+        finishLoading();
+    return result;
+}
+
+QString Project::save(const QString &fileName)
+{
+    if (!isOpen())
+        return tr("There is no project to save.");
+    const QString error =
+        ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
+    if (!error.isEmpty())
+        return error;
+    path = fileName;
+    history.setClean();
+    projectParams->modified = false;
+    emit modifiedChanged(false);
+    return QString();
+}
+
+void Project::close()
+{
+    dropModels();
+    path.clear();
+    guessOnLoad = false;
+    projectParams->resetParams();
+}
+
+void Project::dropModels()
+{
+    if (isOpen())
+        emit aboutToClose();
+    // Steps refer to the models' state; none may outlive them.
+    history.clear();
+    editDepth = 0;
+    bandModel.reset();
+    movesModel.reset();
+    threadingModel.reset();
+}
+
+void Project::edit(const QString &name, const std::function<void()> &change)
+{
+    beginEdit(name);
+    change();
+    endEdit();
+}
+
+void Project::beginEdit(const QString &name)
+{
+    if (editDepth++ > 0 || !isOpen())
+        return;
+    editName = name;
+    editBefore = snapshot();
+}
+
+void Project::endEdit(const QString &name)
+{
+    if (editDepth == 0 || --editDepth > 0 || !isOpen())
+        return;
+    QByteArray after = snapshot();
+    if (after == editBefore)
+        return;
+    history.push(new SnapshotCommand(this, name.isEmpty() ? editName : name,
+                                     std::move(editBefore), std::move(after)));
+    editBefore.clear();
+}
+
+QByteArray Project::snapshot() const
+{
+    if (!isOpen())
+        return QByteArray();
+    return ProjectState::capture(*params(), *bandModel, *movesModel, *threadingModel);
+}
+
+void Project::restore(const QByteArray &state)
+{
+    if (!isOpen() || state.isEmpty())
+        return;
+    ProjectState::restore(state, *params(), *bandModel, *movesModel, *threadingModel);
+    emit bandModel->allWarpsChanged();
+    emit bandModel->selectionAllChanged();
+    emit movesModel->allMovesChanged();
+    emit movesModel->selectionAllChanged();
+    emit threadingModel->allThreadingsChanged();
+    emit projectParams->bandWidthChanged();
+    emit projectParams->nbHolesChanged();
+    emit projectParams->guessWithIdlesSet();
+    emit restored();
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <functional>
+#include <memory>
+
+class BandModel;
+class MovesModel;
+class PatternGuesser;
+class ProjectParams;
+class ThreadingModel;
+
+// The open design: the parameters, the band, rotations and threading models and the guesser,
+// with the chain that keeps the models in step (a completed warp is guessed, the guess fills
+// rotations and threading and re-letters the band; an edited rotation or hole rebuilds the
+// band) and the undo history of every edit. It needs no widget: the window shows it, the
+// command line and the tests drive it directly.
+//
+// One Project lives for the whole run; opening, creating or importing fills it, closing
+// empties it. Between the two the models exist and isOpen() is true.
+class Project : public QObject
+{
+    Q_OBJECT
+
+  public:
+    // Steps kept in the undo history; older ones are forgotten.
+    static constexpr int undoLimit = 200;
+
+    Project();
+    ~Project() override;
+    Project(const Project &) = delete;
+    Project &operator=(const Project &) = delete;
+
+    ProjectParams *params() const { return projectParams.get(); }
+    PatternGuesser *guesser() const { return patternGuesser.get(); }
+    // Null while no project is open.
+    BandModel *band() const { return bandModel.get(); }
+    MovesModel *moves() const { return movesModel.get(); }
+    ThreadingModel *threading() const { return threadingModel.get(); }
+    bool isOpen() const { return bandModel != nullptr; }
+    QUndoStack *undoStack() { return &history; }
+    // The file the project was opened from or last saved to; empty for a new project.
+    QString fileName() const { return path; }
+    bool isModified() const;
+
+    // Loading runs in two steps so that a window can show a warning and build its panels
+    // (with their progress dialog) before the guessing: read, then finishLoading().
+    // Each read returns an empty text on success, else the message to show; a failed read
+    // leaves no project open and the parameters at their defaults.
+    QString readFile(const QString &fileName);
+    // 0 done, 1 failed, 2 done with a warning; message receives the error or the warning.
+    int readGtt(const QString &fileName, QString &message);
+    // Builds empty models on the parameters as they stand (the new project dialog filled them).
+    void create();
+    // Guesses what the loaded band needs and starts an empty undo history.
+    void finishLoading();
+    // Both steps at once, for callers without panels.
+    QString open(const QString &fileName);
+    int importGtt(const QString &fileName, QString &message);
+
+    // Writes the project through a temporary file; on success the history's clean state
+    // moves here and the project is no longer modified.
+    QString save(const QString &fileName);
+    // Forgets the models, the file and the history; the parameters go back to their defaults.
+    void close();
+
+    // Runs change as one undoable step called name. Nested edits join the outermost one, so
+    // a dialog or a drag that makes many changes is undone at once. A change that alters
+    // nothing leaves no step.
+    void edit(const QString &name, const std::function<void()> &change);
+    void beginEdit(const QString &name);
+    // Closes the step opened by beginEdit; a non-empty name replaces the one given there
+    // (useful when the name depends on what the dialog did).
+    void endEdit(const QString &name = QString());
+    bool isEditing() const { return editDepth > 0; }
+
+    // The whole state an edit can change, and its restoration (used by the undo history).
+    QByteArray snapshot() const;
+    void restore(const QByteArray &state);
+
+    // The guess chain entry points that the user interface calls directly.
+    void guessWarp(int warpId);
+    void reletterWarp(int warpId);
+    // Switches between band and rotations click mode; the rotations and threading models
+    // hand their lists over to the other mode's.
+    void toggleCreationMode();
+    // Rotations click mode: the warp's band from its edited rotations and threading.
+    void rebuildWarpFromMoves(int warpId);
+
+  signals:
+    // After undo or redo replaced the state: views must re-read everything, including the
+    // dimensions and the options.
+    void restored();
+    void modifiedChanged(bool modified);
+    // The models are about to be deleted (close) or were just created (load, create).
+    void aboutToClose();
+    void opened();
+
+  private:
+    void createModels();
+    void dropModels();
+    void connectChain();
+    void startHistory(bool modified);
+    void onWarpUncompleted(int warpId);
+    void onMoveCleared(int warpId);
+    void onHoleColorChanged(int warpId, quint8 holeId, quint8 color);
+
+    std::unique_ptr<ProjectParams> projectParams;
+    std::unique_ptr<PatternGuesser> patternGuesser;
+    std::unique_ptr<BandModel> bandModel;
+    std::unique_ptr<MovesModel> movesModel;
+    std::unique_ptr<ThreadingModel> threadingModel;
+    QUndoStack history;
+    QString path;
+    bool guessOnLoad = false;
+    int editDepth = 0;
+    QString editName;
+    QByteArray editBefore;
+};

@@ -1,0 +1,131 @@
+#include "document/projectstate.h"
+
+#include "document/projectparams.h"
+#include "models/bandmodel.h"
+#include "models/movesmodel.h"
+#include "models/threadingmodel.h"
+
+#include <QDataStream>
+#include <QIODevice>
+
+#include <algorithm>
+
+namespace {
+// Per-warp byte arrays are written with their count; every array of a list has the length
+// the parameters give it.
+void writeArrays(QDataStream &out, const QList<quint8 *> &arrays, int length)
+{
+    out << qint32(arrays.size());
+    for (const quint8 *array : arrays)
+        out.writeRawData(reinterpret_cast<const char *>(array), length);
+}
+
+void readArrays(QDataStream &in, QList<quint8 *> &arrays, int length)
+{
+    for (quint8 *array : std::as_const(arrays))
+        delete[] array;
+    arrays.clear();
+    qint32 count = 0;
+    in >> count;
+    for (int i = 0; i < count; ++i) {
+        auto *array = new quint8[size_t(length)];
+        in.readRawData(reinterpret_cast<char *>(array), length);
+        arrays.append(array);
+    }
+}
+
+int moveLength(const ProjectParams &params)
+{
+    return std::max(1, params.patternLength);
+}
+
+int holeLength(const ProjectParams &params)
+{
+    return std::max(1, params.nbHoles);
+}
+
+void writeParams(QDataStream &out, const ProjectParams &p)
+{
+    out << p.bandWidth << p.patternLength << p.nbPatterns << p.totalPicks << p.nbHoles << p.name
+        << p.palette;
+    writeArrays(out, p.translatedWarps, p.totalPicks);
+    out << p.warpCompleted;
+    writeArrays(out, p.warpColors, ProjectParams::warpColorsSize);
+    out << p.nbWarpColors << p.nbThreadingColors << p.warpMounts << p.warpLetterings
+        << p.letteringType << p.numberingOrder << p.pickWidth << p.pickBaseLength
+        << p.pickTotalLength << p.moveSize << p.threadSize << p.movesVertSeps << p.printVertSeps
+        << p.guessIdles << p.cyclicPatterns << p.allowNoCyclic << p.coloringStyle
+        << p.creationMode;
+}
+
+void readParams(QDataStream &in, ProjectParams &p)
+{
+    in >> p.bandWidth >> p.patternLength >> p.nbPatterns >> p.totalPicks >> p.nbHoles >> p.name >>
+        p.palette;
+    readArrays(in, p.translatedWarps, p.totalPicks);
+    in >> p.warpCompleted;
+    readArrays(in, p.warpColors, ProjectParams::warpColorsSize);
+    in >> p.nbWarpColors >> p.nbThreadingColors >> p.warpMounts >> p.warpLetterings >>
+        p.letteringType >> p.numberingOrder >> p.pickWidth >> p.pickBaseLength >>
+        p.pickTotalLength >> p.moveSize >> p.threadSize >> p.movesVertSeps >> p.printVertSeps >>
+        p.guessIdles >> p.cyclicPatterns >> p.allowNoCyclic >> p.coloringStyle >> p.creationMode;
+}
+
+void writeBand(QDataStream &out, const BandModel &b)
+{
+    out << qint32(b.warps.size());
+    for (const QList<quint16> *warp : b.warps)
+        out << *warp;
+    out << b.nbColoredPicks << b.selectedWarps << b.allSelected << b.totalLocks << b.shapeLocks;
+}
+
+void readBand(QDataStream &in, BandModel &b)
+{
+    qDeleteAll(b.warps);
+    b.warps.clear();
+    qint32 count = 0;
+    in >> count;
+    for (int w = 0; w < count; ++w) {
+        auto *warp = new QList<quint16>;
+        in >> *warp;
+        b.warps.append(warp);
+    }
+    in >> b.nbColoredPicks >> b.selectedWarps >> b.allSelected >> b.totalLocks >> b.shapeLocks;
+}
+} // namespace
+
+QByteArray ProjectState::capture(const ProjectParams &params, const BandModel &band,
+                                 const MovesModel &moves, const ThreadingModel &threading)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    writeParams(out, params);
+    writeBand(out, band);
+    const int length = moveLength(params);
+    writeArrays(out, moves.movesForS, length);
+    writeArrays(out, moves.movesForZ, length);
+    writeArrays(out, moves.moves, length);
+    out << moves.selectedMoves << moves.allSelected << moves.lockedMoves;
+    const int holes = holeLength(params);
+    writeArrays(out, threading.threadingForS, holes);
+    writeArrays(out, threading.threadingForZ, holes);
+    writeArrays(out, threading.threading, holes);
+    return bytes;
+}
+
+void ProjectState::restore(const QByteArray &state, ProjectParams &params, BandModel &band,
+                           MovesModel &moves, ThreadingModel &threading)
+{
+    QDataStream in(state);
+    readParams(in, params);
+    readBand(in, band);
+    const int length = moveLength(params);
+    readArrays(in, moves.movesForS, length);
+    readArrays(in, moves.movesForZ, length);
+    readArrays(in, moves.moves, length);
+    in >> moves.selectedMoves >> moves.allSelected >> moves.lockedMoves;
+    const int holes = holeLength(params);
+    readArrays(in, threading.threadingForS, holes);
+    readArrays(in, threading.threadingForZ, holes);
+    readArrays(in, threading.threading, holes);
+}

@@ -1,0 +1,398 @@
+// Undo and redo of whole sequences of edits made the way the panels and dialogs make them:
+// every step must put back exactly the state before it (the dump, and the raw state with
+// locks, selection and options) and never run a guess.
+
+#include "app/projectdump.h"
+#include "openproject.h"
+#include "paneltestutils.h"
+#include "views/moves/movescontrol.h"
+#include "views/moves/movesszview.h"
+#include "views/threading/threadingview.h"
+
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUndoStack>
+
+#include <functional>
+
+namespace {
+
+// One user action: what it does and when it can be done.
+struct Action
+{
+    const char *name;
+    std::function<bool(OpenProject &)> possible;
+    std::function<void(OpenProject &, QRandomGenerator &)> run;
+};
+
+int randomWarp(OpenProject &p, QRandomGenerator &rng)
+{
+    return rng.bounded(p.params.bandWidth);
+}
+
+bool bandMode(OpenProject &p)
+{
+    return p.params.creationMode == 1;
+}
+
+bool rotationsMode(OpenProject &p)
+{
+    return p.params.creationMode == 2;
+}
+
+bool anyMode(OpenProject &)
+{
+    return true;
+}
+
+// Paints a whole pattern position, so that warps complete and get guessed often.
+void paintPosition(OpenProject &p, QRandomGenerator &rng, bool rightButton)
+{
+    p.params.setCurrentColor(quint8(1 + rng.bounded(3)));
+    const int pick = 1 + rng.bounded(p.params.patternLength * p.params.nbPatterns);
+    emit p.design->getBandWidget()->getBandView()->pickClicked(randomWarp(p, rng), pick,
+                                                               rightButton);
+}
+
+const QList<Action> &actions()
+{
+    static const QList<Action> list = {
+        {"paint pick", bandMode, [](OpenProject &p, QRandomGenerator &rng) {
+             paintPosition(p, rng, false);
+         }},
+        {"twist pick", bandMode, [](OpenProject &p, QRandomGenerator &rng) {
+             paintPosition(p, rng, true);
+         }},
+        {"colorize warp", bandMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             p.params.setCurrentColor(quint8(rng.bounded(4)));
+             p.dispatch.colorWarp(randomWarp(p, rng));
+         }},
+        {"twist warp", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) { p.dispatch.twistWarp(randomWarp(p, rng)); }},
+        {"roll warp", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             p.dispatch.rollWarp(randomWarp(p, rng), quint32(1 + rng.bounded(3)),
+                                 rng.bounded(2) == 1);
+         }},
+        {"insert warp", [](OpenProject &p) { return p.params.bandWidth < 8; },
+         [](OpenProject &p, QRandomGenerator &rng) {
+             p.dispatch.insertWarp(rng.bounded(p.params.bandWidth + 1), true);
+         }},
+        {"remove warp", [](OpenProject &p) { return p.params.bandWidth > 2; },
+         [](OpenProject &p, QRandomGenerator &rng) {
+             p.dispatch.removeWarp(randomWarp(p, rng), true);
+         }},
+        {"swap warps", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             p.dispatch.swapWarp(randomWarp(p, rng), randomWarp(p, rng), rng.bounded(2) == 1);
+         }},
+        {"copy warp", bandMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             p.dispatch.copyWarp(randomWarp(p, rng), randomWarp(p, rng), rng.bounded(2) == 1);
+         }},
+        {"copy rotations", rotationsMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             p.dispatch.copyMoves(randomWarp(p, rng), randomWarp(p, rng), rng.bounded(2) == 1);
+         }},
+        {"set pattern", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             QList<char> twisted(p.params.patternLength);
+             for (char &t : twisted)
+                 t = rng.bounded(2);
+             p.dispatch.setPattern(randomWarp(p, rng), quint16(rng.bounded(2)),
+                                   reinterpret_cast<bool *>(twisted.data()));
+         }},
+        {"click mount", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             emit p.design->getMovesWidget()->getSZView()->mountClicked(randomWarp(p, rng));
+         }},
+        {"click cyclic", bandMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             emit p.design->getMovesWidget()->getSZView()->cycleClicked(randomWarp(p, rng));
+         }},
+        {"click rotation", rotationsMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             emit p.design->getMovesWidget()->getMovesView()->moveClicked(
+                 randomWarp(p, rng), rng.bounded(p.params.patternLength), rng.bounded(2) == 1);
+         }},
+        {"click hole", rotationsMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             p.params.setCurrentColor(quint8(rng.bounded(4)));
+             emit p.design->getThreadingWidget()->getThreadingView()->holeClicked(
+                 randomWarp(p, rng), rng.bounded(p.params.nbHoles), false);
+         }},
+        {"palette", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             emit p.design->getBandWidget()->paletteChanged(
+                 quint8(rng.bounded(4)), QColor::fromRgb(rng.generate() & 0xFFFFFF));
+         }},
+        {"lettering type", anyMode,
+         [](OpenProject &p, QRandomGenerator &) {
+             emit p.design->getThreadingWidget()->letteringTypeChanged();
+         }},
+        {"numbering order", anyMode,
+         [](OpenProject &p, QRandomGenerator &) {
+             emit p.design->getThreadingWidget()->letteringOrderChanged();
+         }},
+        {"pick lettering", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             p.dispatch.setWarpLettering(randomWarp(p, rng), rng.bounded(2) == 1);
+         }},
+        {"allow non-cyclic", bandMode,
+         [](OpenProject &p, QRandomGenerator &) {
+             emit p.design->getMovesWidget()->allowCyclicToggled();
+         }},
+        {"pattern length", bandMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             p.dispatch.setPatternLength(3 + rng.bounded(3));
+         }},
+        {"pattern count", bandMode,
+         [](OpenProject &p, QRandomGenerator &rng) { p.dispatch.setNbPatterns(1 + rng.bounded(3)); }},
+        {"refresh", bandMode,
+         [](OpenProject &p, QRandomGenerator &) {
+             emit p.design->getMovesWidget()->refreshClicked();
+         }},
+        {"creation mode", anyMode, [](OpenProject &p, QRandomGenerator &) {
+             p.dispatch.toggleCreationMode();
+         }},
+    };
+    return list;
+}
+
+// Locks and selection are not edits of their own, but undo must bring them back as they were.
+void touchLocksAndSelection(OpenProject &p, QRandomGenerator &rng)
+{
+    const int w = randomWarp(p, rng);
+    switch (rng.bounded(4)) {
+    case 0:
+        p.band()->selectWarp(w);
+        break;
+    case 1:
+        p.band()->shapeLockWarp(w);
+        break;
+    case 2:
+        p.moves()->selectMove(w);
+        break;
+    default:
+        break;
+    }
+}
+
+void runRandomAction(OpenProject &p, QRandomGenerator &rng)
+{
+    const QList<Action> &all = actions();
+    for (;;) {
+        const Action &action = all.at(rng.bounded(int(all.size())));
+        if (action.possible(p)) {
+            action.run(p, rng);
+            return;
+        }
+    }
+}
+
+QByteArray dumpOf(OpenProject &p)
+{
+    return ProjectDump(&p.params, p.band(), p.moves(), p.threading()).toText();
+}
+
+using Act = std::function<void(OpenProject &)>;
+
+} // namespace
+
+Q_DECLARE_METATYPE(Act)
+
+class TestUndo : public QObject
+{
+    Q_OBJECT
+
+  private:
+    static void seeds_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        for (quint32 seed : {1u, 7u, 42u, 1234u, 99991u})
+            QTest::addRow("seed %u", seed) << seed;
+    }
+
+  private slots:
+    void initTestCase() { loadIconResources(); }
+
+    void undoEverythingThenRedoEverything_data() { seeds_data(); }
+    void undoEverythingThenRedoEverything()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator rng(seed);
+        OpenProject p(5, 4, 2);
+        QUndoStack *history = p.project.undoStack();
+        const QByteArray stateBefore = p.project.snapshot();
+        const QByteArray dumpBefore = dumpOf(p);
+        for (int i = 0; i < 60; ++i) {
+            runRandomAction(p, rng);
+            touchLocksAndSelection(p, rng);
+        }
+        QVERIFY(history->count() > 0);
+        const QByteArray stateAfter = p.project.snapshot();
+        const QByteArray dumpAfter = dumpOf(p);
+
+        QSignalSpy guessed(p.project.guesser(), &PatternGuesser::movesChanged);
+        while (history->canUndo())
+            history->undo();
+        QCOMPARE(dumpOf(p), dumpBefore);
+        QVERIFY(p.project.snapshot() == stateBefore);
+        while (history->canRedo())
+            history->redo();
+        QCOMPARE(dumpOf(p), dumpAfter);
+        QVERIFY(p.project.snapshot() == stateAfter);
+        // What was published is put back, never guessed again.
+        QCOMPARE(guessed.count(), 0);
+    }
+
+    // Jumps back and forth in the history, then edits from the middle of it: every index
+    // shows the state recorded when the history first stood there.
+    void undoAndRedoAtRandomPoints_data() { seeds_data(); }
+    void undoAndRedoAtRandomPoints()
+    {
+        QFETCH(quint32, seed);
+        QRandomGenerator rng(seed);
+        OpenProject p(4, 4, 2);
+        QUndoStack *history = p.project.undoStack();
+        QList<QByteArray> states = {p.project.snapshot()};
+        QList<QByteArray> dumps = {dumpOf(p)};
+        const auto record = [&] {
+            states.resize(history->index());
+            dumps.resize(history->index());
+            states.append(p.project.snapshot());
+            dumps.append(dumpOf(p));
+        };
+        for (int round = 0; round < 40; ++round) {
+            if (rng.bounded(3) == 0 && history->count() > 0) {
+                const int target = rng.bounded(history->count() + 1);
+                history->setIndex(target);
+                QCOMPARE(dumpOf(p), dumps.at(target));
+                QVERIFY2(p.project.snapshot() == states.at(target),
+                         qPrintable(QString("index %1").arg(target)));
+            } else {
+                const int before = history->index();
+                runRandomAction(p, rng);
+                if (history->index() != before)
+                    record();
+                // An action that changed nothing left no step and the state as it was.
+                else
+                    QVERIFY(p.project.snapshot() == states.at(before));
+            }
+        }
+    }
+
+    void stepsAreNamedForTheWeaver_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Act>("act");
+        QTest::newRow("paint") << 1 << "Paint pick" << Act([](OpenProject &p) {
+            emit p.design->getBandWidget()->getBandView()->pickClicked(2, 1, false);
+        });
+        QTest::newRow("twist") << 1 << "Twist pick" << Act([](OpenProject &p) {
+            emit p.design->getBandWidget()->getBandView()->pickClicked(0, 1, true);
+        });
+        QTest::newRow("insert") << 1 << "Insert warp"
+                                << Act([](OpenProject &p) { p.dispatch.insertWarp(1, true); });
+        QTest::newRow("mount") << 1 << "Change the mount of card 2" << Act([](OpenProject &p) {
+            emit p.design->getMovesWidget()->getSZView()->mountClicked(1);
+        });
+        QTest::newRow("mode") << 1 << "Rotations click mode"
+                              << Act([](OpenProject &p) { p.dispatch.toggleCreationMode(); });
+        QTest::newRow("rotation") << 2 << "Turn card" << Act([](OpenProject &p) {
+            emit p.design->getMovesWidget()->getMovesView()->moveClicked(0, 0, false);
+        });
+    }
+    void stepsAreNamedForTheWeaver()
+    {
+        QFETCH(int, mode);
+        QFETCH(QString, name);
+        QFETCH(Act, act);
+        OpenProject p(3, 4, 2);
+        p.paintWarp(0, 2);
+        if (mode == 2)
+            p.dispatch.toggleCreationMode();
+        const int before = p.project.undoStack()->count();
+        act(p);
+        QCOMPARE(p.project.undoStack()->count(), before + 1);
+        QCOMPARE(p.project.undoStack()->undoText(), name);
+    }
+
+    // Completing a warp, its guess and the re-lettering are one step, named for the click.
+    void aGuessBelongsToTheClickThatTriggeredIt()
+    {
+        OpenProject p(2, 2, 2);
+        QUndoStack *history = p.project.undoStack();
+        BandView *view = p.design->getBandWidget()->getBandView();
+        p.params.setCurrentColor(1);
+        emit view->pickClicked(0, 1, false);
+        const QByteArray halfPainted = p.project.snapshot();
+        p.params.setCurrentColor(2);
+        emit view->pickClicked(0, 2, false);
+        QVERIFY(!p.moves()->isVoidMove(0));
+        QCOMPARE(history->count(), 2);
+        history->undo();
+        QVERIFY(p.moves()->isVoidMove(0));
+        QVERIFY(p.project.snapshot() == halfPainted);
+    }
+
+    void modifiedFollowsTheSavedState()
+    {
+        OpenProject p(3, 4, 2);
+        QTemporaryDir dir;
+        QUndoStack *history = p.project.undoStack();
+        // A project never saved is modified from the start, even with nothing to undo.
+        QVERIFY(p.project.isModified());
+        p.dispatch.colorWarp(0);
+        QCOMPARE(p.project.save(dir.filePath("a.vtd")), QString());
+        QVERIFY(!p.project.isModified());
+        QVERIFY(!p.params.modified);
+        p.dispatch.twistWarp(1);
+        QVERIFY(p.params.modified);
+        history->undo();
+        QVERIFY(!p.params.modified);
+        history->undo();
+        QVERIFY(p.params.modified);
+        history->redo();
+        QVERIFY(!p.params.modified);
+        // Editing from an undone point forgets the saved state's place: modified for good.
+        history->undo();
+        p.dispatch.twistWarp(2);
+        QVERIFY(p.params.modified);
+        history->undo();
+        QVERIFY(p.params.modified);
+    }
+
+    void openingStartsAnEmptyHistory()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath("b.vtd");
+        {
+            OpenProject p(3, 4, 2);
+            p.dispatch.colorWarp(0);
+            QCOMPARE(p.project.save(file), QString());
+        }
+        Project project;
+        QCOMPARE(project.open(file), QString());
+        QCOMPARE(project.undoStack()->count(), 0);
+        QVERIFY(!project.isModified());
+        project.close();
+        QCOMPARE(project.undoStack()->count(), 0);
+        QVERIFY(!project.isOpen());
+    }
+
+    void historyKeepsAtMostItsLimit()
+    {
+        OpenProject p(2, 2, 1);
+        for (int i = 0; i < Project::undoLimit + 20; ++i)
+            p.dispatch.twistWarp(0);
+        QCOMPARE(p.project.undoStack()->count(), Project::undoLimit);
+    }
+};
+
+QTEST_MAIN(TestUndo)
+#include "tst_undo.moc"
