@@ -226,14 +226,23 @@ class TestUndo : public QObject
         QRandomGenerator rng(seed);
         OpenProject p(5, 4, 2);
         QUndoStack *history = p.project.undoStack();
-        const QByteArray stateBefore = p.project.snapshot();
         const QByteArray dumpBefore = dumpOf(p);
+        // Locks and selection changed between steps belong to no step: the raw state is
+        // compared with the one just before the first step and just after the last one.
+        QByteArray stateBefore;
+        QByteArray stateAfter;
         for (int i = 0; i < 60; ++i) {
+            const QByteArray current = p.project.snapshot();
+            const int steps = history->count();
             runRandomAction(p, rng);
+            if (history->count() != steps) {
+                if (steps == 0)
+                    stateBefore = current;
+                stateAfter = p.project.snapshot();
+            }
             touchLocksAndSelection(p, rng);
         }
         QVERIFY(history->count() > 0);
-        const QByteArray stateAfter = p.project.snapshot();
         const QByteArray dumpAfter = dumpOf(p);
 
         QSignalSpy guessed(p.project.guesser(), &PatternGuesser::movesChanged);
@@ -325,19 +334,21 @@ class TestUndo : public QObject
     // Completing a warp, its guess and the re-lettering are one step, named for the click.
     void aGuessBelongsToTheClickThatTriggeredIt()
     {
-        OpenProject p(2, 2, 2);
+        OpenProject p(2, 4, 2);
         QUndoStack *history = p.project.undoStack();
         BandView *view = p.design->getBandWidget()->getBandView();
-        p.params.setCurrentColor(1);
-        emit view->pickClicked(0, 1, false);
-        const QByteArray halfPainted = p.project.snapshot();
-        p.params.setCurrentColor(2);
-        emit view->pickClicked(0, 2, false);
+        QByteArray almostPainted;
+        for (int position = 1; position <= 4; ++position) {
+            almostPainted = p.project.snapshot();
+            p.params.setCurrentColor(quint8(1 + position % 2));
+            emit view->pickClicked(0, position, false);
+        }
         QVERIFY(!p.moves()->isVoidMove(0));
-        QCOMPARE(history->count(), 2);
+        QCOMPARE(history->count(), 4);
+        QCOMPARE(history->undoText(), QString("Paint pick"));
         history->undo();
         QVERIFY(p.moves()->isVoidMove(0));
-        QVERIFY(p.project.snapshot() == halfPainted);
+        QVERIFY(p.project.snapshot() == almostPainted);
     }
 
     void modifiedFollowsTheSavedState()
