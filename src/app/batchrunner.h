@@ -7,13 +7,15 @@
 #include <QObject>
 #include <QStringList>
 
+#include <cstdio>
+
 class ProjectExporter;
 
 // Runs one command-line batch action on a project alone, without any window or widget: loads
 // a project or a GTT file through the same Project open and import that the window uses
 // (guessing included), then saves, exports, prints or dumps it. Outputs are written
 // under temporary names and put in place only when everything succeeded, so a failed run
-// leaves no partial file behind.
+// leaves no partial file behind and the older files as they were.
 class BatchRunner : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ class BatchRunner : public QObject
     QStringList messages() const { return notes; }
     // What the run writes on the standard output (the dump).
     QByteArray output() const { return out; }
+    // Writes the output to stream and flushes it; returns an error, empty when all was written.
+    QString writeOutput(std::FILE *stream) const;
 
   private:
     QString load(const QString &input);

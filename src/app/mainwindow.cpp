@@ -16,6 +16,7 @@
 #include "dialogs/setpatterndialog.h"
 #include "dialogs/swapgroupwarpdialog.h"
 #include "dialogs/twistwarpdialog.h"
+#include "document/outputfiles.h"
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "guess/patternguesser.h"
@@ -597,7 +598,7 @@ bool MainWindow::saveProject(bool askName)
 {
     QString target = fileName;
     if (target.isEmpty())
-        target = startDirectory() + "/" + params->name + ".vtd";
+        target = startDirectory() + "/" + OutputFiles::safeFileName(params->name) + ".vtd";
     if (askName) {
         target = fileDialogs->saveFileName(this, tr("Save File"), target,
                                            tr("Velmorante projects (*.vtd)"));

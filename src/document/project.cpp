@@ -1,5 +1,6 @@
 #include "document/project.h"
 
+#include "document/inputfile.h"
 #include "document/projectfile.h"
 #include "document/projectparams.h"
 #include "document/projectstate.h"
@@ -116,6 +117,9 @@ void Project::onHoleColorChanged(int warpId, quint8 holeId, quint8 color)
 QString Project::readFile(const QString &fileName)
 {
     close();
+    const QString refusal = InputFile::check(fileName);
+    if (!refusal.isEmpty())
+        return refusal;
     QFile file(fileName);
     // A file that cannot be opened is reported by the reader with the system's reason.
     file.open(QIODevice::ReadOnly);
