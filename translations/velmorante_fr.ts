@@ -69,6 +69,10 @@
         <source>it could not be replaced</source>
         <translation>il n&apos;a pas pu être remplacé</translation>
     </message>
+    <message>
+        <source>Unknown image format '%1': use jpg, png or svg.</source>
+        <translation>Format d'image inconnu « %1 » : utilisez jpg, png ou svg.</translation>
+    </message>
 </context>
 <context>
     <name>ColorWarpDialog</name>
@@ -147,16 +151,16 @@
         <translation>OUT.vtd</translation>
     </message>
     <message>
-        <source>Writes the threading, rotations and band images of INPUT (a project or a GTT file) into DIR, named &lt;project&gt;-threading.jpg, &lt;project&gt;-moves.jpg and &lt;project&gt;-band.jpg.</source>
-        <translation>Écrit dans DIR les images de l&apos;enfilage, des rotations et du galon de INPUT (un projet ou un fichier GTT), nommées &lt;project&gt;-threading.jpg, &lt;project&gt;-moves.jpg et &lt;project&gt;-band.jpg.</translation>
+        <source>Writes the threading, rotations, band and turning list images of INPUT (a project or a GTT file) into DIR, named &lt;project&gt;-threading.jpg, &lt;project&gt;-moves.jpg, &lt;project&gt;-band.jpg and &lt;project&gt;-turning.jpg (or .png, .svg with --format).</source>
+        <translation>Écrit dans DIR les images de l&apos;enfilage, des rotations, du galon et de la liste des tours de INPUT (un projet ou un fichier GTT), nommées &lt;project&gt;-threading.jpg, &lt;project&gt;-moves.jpg, &lt;project&gt;-band.jpg et &lt;project&gt;-turning.jpg (ou .png, .svg avec --format).</translation>
     </message>
     <message>
         <source>DIR</source>
         <translation>DIR</translation>
     </message>
     <message>
-        <source>Prints the threading, rotations and band pages of INPUT into the PDF file OUT.</source>
-        <translation>Imprime les pages de l&apos;enfilage, des rotations et du galon de INPUT dans le fichier PDF OUT.</translation>
+        <source>Prints the threading, rotations, band and turning list pages of INPUT into the PDF file OUT.</source>
+        <translation>Imprime les pages de l&apos;enfilage, des rotations, du galon et de la liste des tours de INPUT dans le fichier PDF OUT.</translation>
     </message>
     <message>
         <source>OUT.pdf</source>
@@ -175,16 +179,16 @@
         <translation>FICHIER</translation>
     </message>
     <message>
-        <source>A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; with --export-images or --print-pdf, the INPUT file.</source>
-        <translation>Un projet (.vtd) à ouvrir ou un fichier GTT (.gtt) à importer dans la fenêtre&#xa0;; avec --export-images ou --print-pdf, le fichier INPUT.</translation>
+        <source>A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; with --export-images, --print-pdf or --export-gtt, the INPUT file.</source>
+        <translation>Un projet (.vtd) à ouvrir ou un fichier GTT (.gtt) à importer dans la fenêtre&#xa0;; avec --export-images, --print-pdf ou --export-gtt, le fichier INPUT.</translation>
     </message>
     <message>
         <source>[FILE]</source>
         <translation>[FICHIER]</translation>
     </message>
     <message>
-        <source>Only one of --import-gtt, --export-images, --print-pdf and --dump can be given at a time.</source>
-        <translation>Une seule des options --import-gtt, --export-images, --print-pdf et --dump peut être donnée à la fois.</translation>
+        <source>Only one of --import-gtt, --export-images, --print-pdf, --export-gtt and --dump can be given at a time.</source>
+        <translation>Une seule des options --import-gtt, --export-images, --print-pdf, --export-gtt et --dump peut être donnée à la fois.</translation>
     </message>
     <message>
         <source>--import-gtt and --save go together.</source>
@@ -193,6 +197,30 @@
     <message>
         <source>The INPUT file is missing.</source>
         <translation>Le fichier INPUT manque.</translation>
+    </message>
+    <message>
+        <source>Writes the project INPUT (a project or a GTT file) as the threaded-in GTT file OUT.</source>
+        <translation>Écrit le projet INPUT (un projet ou un fichier GTT) dans le fichier GTT OUT, motif enfilé.</translation>
+    </message>
+    <message>
+        <source>OUT.gtt</source>
+        <translation>OUT.gtt</translation>
+    </message>
+    <message>
+        <source>The format of the images written by --export-images: jpg (the default), png or svg.</source>
+        <translation>Le format des images écrites par --export-images : jpg (par défaut), png ou svg.</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>--format goes with --export-images.</source>
+        <translation>--format va avec --export-images.</translation>
+    </message>
+    <message>
+        <source>Unknown image format '%1': use jpg, png or svg.</source>
+        <translation>Format d'image inconnu « %1 » : utilisez jpg, png ou svg.</translation>
     </message>
 </context>
 <context>
@@ -316,6 +344,25 @@
     </message>
 </context>
 <context>
+    <name>GttWriter</name>
+    <message>
+        <source>The project has no card to write.</source>
+        <translation>Le projet n'a aucune carte à écrire.</translation>
+    </message>
+    <message>
+        <source>These warps have no rotations, so the pattern cannot be written as a GTT file: %1.</source>
+        <translation>Ces fils de chaîne n'ont pas de rotations, le motif ne peut donc pas être écrit dans un fichier GTT : %1.</translation>
+    </message>
+    <message>
+        <source>These warps have a hole without a thread, which a GTT file cannot hold: %1.</source>
+        <translation>Ces fils de chaîne ont un trou sans fil, ce qu'un fichier GTT ne peut pas contenir : %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Le fichier %1 n'a pas pu être écrit : %2</translation>
+    </message>
+</context>
+<context>
     <name>InsertWarpDialog</name>
     <message>
         <source>Inserting new warps</source>
@@ -428,8 +475,8 @@
         <translation>Exporter en images</translation>
     </message>
     <message>
-        <source>Save rotations, threading and band of the current project in jpg images</source>
-        <translation>Enregistrer les rotations, l&apos;enfilage et le galon du projet en cours dans des images jpg</translation>
+        <source>Save rotations, threading, band and turning list of the current project as images</source>
+        <translation>Enregistrer les rotations, l&apos;enfilage, le galon et la liste des tours du projet en cours dans des images</translation>
     </message>
     <message>
         <source>Project parameters</source>
@@ -675,6 +722,22 @@
         <source>Set the rotation F/B for each pick of the pattern, for selected warps</source>
         <translation>Régler la rotation F/B de chaque duite du motif, pour les fils de chaîne sélectionnés</translation>
     </message>
+    <message>
+        <source>Export Gtt file</source>
+        <translation>Exporter un fichier Gtt</translation>
+    </message>
+    <message>
+        <source>Write the current project as a Gtt file</source>
+        <translation>Écrire le projet courant dans un fichier Gtt</translation>
+    </message>
+    <message>
+        <source>Image format:</source>
+        <translation>Format d'image :</translation>
+    </message>
+    <message>
+        <source>Error on exporting gtt file</source>
+        <translation>Erreur lors de l'export du fichier gtt</translation>
+    </message>
 </context>
 <context>
     <name>MovesModel</name>
@@ -884,6 +947,10 @@
     <message>
         <source>The image %1 could not be written: %2</source>
         <translation>L&apos;image %1 n&apos;a pas pu être écrite&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be written.</source>
+        <translation>L'image %1 n'a pas pu être écrite.</translation>
     </message>
 </context>
 <context>
@@ -1171,6 +1238,32 @@
     </message>
 </context>
 <context>
+    <name>TurningList</name>
+    <message>
+        <source>F</source>
+        <comment>turn forward</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>turn backward</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>stay idle</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>F: turn forward · B: turn backward · I: stay idle · ?: rotations not known</source>
+        <translation>A : tourner en avant · R : tourner en arrière · I : ne pas tourner · ? : rotations inconnues</translation>
+    </message>
+    <message>
+        <source>pick %1: %2</source>
+        <translation>duite %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>TwistWarpDialog</name>
     <message>
         <source>Twisting warps</source>
@@ -1183,6 +1276,65 @@
     <message>
         <source>Twist selected warps ?</source>
         <translation>Inverser la torsion des fils de chaîne sélectionnés&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>WeavingSheet</name>
+    <message>
+        <source>Threading</source>
+        <translation>Enfilage</translation>
+    </message>
+    <message>
+        <source>Rotations</source>
+        <translation>Rotations</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Galon</translation>
+    </message>
+    <message>
+        <source>Turning list</source>
+        <translation>Liste des tours</translation>
+    </message>
+    <message>
+        <source>Untitled project</source>
+        <translation>Projet sans titre</translation>
+    </message>
+    <message>
+        <source>%1 cards × %2 holes · pattern of %3 picks × %4 repeats · %5 · page %6 of %7</source>
+        <translation>%1 cartes × %2 trous · motif de %3 duites × %4 répétitions · %5 · page %6 sur %7</translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation>Couleurs :</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>card</source>
+        <translation>carte</translation>
+    </message>
+    <message>
+        <source>S/Z</source>
+        <translation>S/Z</translation>
+    </message>
+    <message>
+        <source>hole</source>
+        <translation>trou</translation>
+    </message>
+    <message>
+        <source>pick</source>
+        <translation>duite</translation>
+    </message>
+    <message>
+        <source>The number in a cell is the side of the card that faces up.</source>
+        <translation>Le nombre dans une case est le côté de la carte tourné vers le haut.</translation>
+    </message>
+    <message>
+        <source>Weave picks 1 to %1 in this order, %2 times; F, B and I apply to the cards named before them.</source>
+        <translation>Tisser les duites 1 à %1 dans cet ordre, %2 fois ; A, R et I s'appliquent aux cartes nommées juste avant.</translation>
     </message>
 </context>
 </TS>

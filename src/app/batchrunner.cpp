@@ -75,11 +75,13 @@ QString BatchRunner::perform(const BatchRequest &request)
     case BatchRequest::ImportAndSave:
         return saveProject(request.output);
     case BatchRequest::ExportImages:
-        return exportImages(request.output);
+        return exportImages(request.output, request.format);
     case BatchRequest::PrintPdf:
         return printPdf(request.output);
     case BatchRequest::Dump:
         return dump();
+    case BatchRequest::ExportGtt:
+        return exportGtt(request.output);
     case BatchRequest::None:
         break;
     }
@@ -115,8 +117,11 @@ QString BatchRunner::saveProject(const QString &fileName)
     return window->saveProjectFile(fileName);
 }
 
-QString BatchRunner::exportImages(const QString &directory)
+QString BatchRunner::exportImages(const QString &directory, const QString &format)
 {
+    ProjectExporter::ImageFormat imageFormat = ProjectExporter::Jpeg;
+    if (!ProjectExporter::formatFromName(format, imageFormat))
+        return tr("Unknown image format '%1': use jpg, png or svg.").arg(format);
     if (!QFileInfo(directory).isDir())
         return tr("The directory %1 does not exist.").arg(QDir::toNativeSeparators(directory));
     // Drawn into a folder of their own beside the targets, so that they can be moved in
@@ -125,7 +130,7 @@ QString BatchRunner::exportImages(const QString &directory)
     if (!drafts.isValid())
         return tr("The images could not be written into %1: %2")
             .arg(QDir::toNativeSeparators(directory), drafts.errorString());
-    const QStringList errors = window->exportProjectImages(drafts.path());
+    const QStringList errors = window->exportProjectImages(drafts.path(), imageFormat);
     if (!errors.isEmpty())
         return errors.join(QLatin1Char('\n'));
     const QFileInfoList images = QDir(drafts.path()).entryInfoList(QDir::Files);
@@ -157,6 +162,11 @@ QString BatchRunner::printPdf(const QString &fileName)
         return failed.arg(QDir::toNativeSeparators(fileName), tr("it could not be replaced"));
     draft.setAutoRemove(false);
     return QString();
+}
+
+QString BatchRunner::exportGtt(const QString &fileName)
+{
+    return window->exportGttFile(fileName);
 }
 
 QString BatchRunner::dump()

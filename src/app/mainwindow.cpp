@@ -19,6 +19,7 @@
 #include "document/projectfile.h"
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
+#include "gtt/gttwriter.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
@@ -109,7 +110,8 @@ void MainWindow::createActions()
     connect(printProjectAct, &QAction::triggered, this, &MainWindow::slotPrintProject);
     jpgProjectAct =
         makeAction("jpgProjectAct", ":/icons/exportjpg.png", tr("Export as images"),
-                   tr("Save rotations, threading and band of the current project in jpg images"));
+                   tr("Save rotations, threading, band and turning list of the current project "
+                      "as images"));
     connect(jpgProjectAct, &QAction::triggered, this, &MainWindow::slotJpgProject);
     paramsProjectAct =
         makeAction("paramsProjectAct", ":/icons/params.png", tr("Project parameters"),
@@ -118,6 +120,9 @@ void MainWindow::createActions()
     importGttAct = makeAction("importGttAct", ":/icons/fileopen.png", tr("Import Gtt file"),
                               tr("Import a Gtt file"));
     connect(importGttAct, &QAction::triggered, this, &MainWindow::slotImportGtt);
+    exportGttAct = makeAction("exportGttAct", ":/icons/filesaveas.png", tr("Export Gtt file"),
+                              tr("Write the current project as a Gtt file"));
+    connect(exportGttAct, &QAction::triggered, this, &MainWindow::slotExportGtt);
     preferencesAct = makeAction("preferencesAct", ":/icons/params.png", tr("Options"),
                                 tr("Set values for some options"));
     connect(preferencesAct, &QAction::triggered, this, &MainWindow::slotSetPreferences);
@@ -166,7 +171,7 @@ void MainWindow::createMenus()
     projectMenu->addSeparator();
     projectMenu->addActions({paramsProjectAct, preferencesAct});
     projectMenu->addSeparator();
-    projectMenu->addActions({importGttAct, printProjectAct, jpgProjectAct});
+    projectMenu->addActions({importGttAct, exportGttAct, printProjectAct, jpgProjectAct});
 
     warpsMenu = menuBar()->addMenu(tr("Warps"));
     warpsMenu->setObjectName("warpsMenu");
@@ -256,6 +261,8 @@ void MainWindow::applyFileMask()
         printProjectAct, jpgProjectAct,  paramsProjectAct, importGttAct,     preferencesAct};
     for (int bit = 0; bit < byBit.size(); ++bit)
         byBit[bit]->setEnabled(fileActionsMask & (1u << bit));
+    // Exporting to GTT goes with the other exports.
+    exportGttAct->setEnabled(jpgProjectAct->isEnabled());
 }
 
 void MainWindow::enableWarpActions(bool enbMenu, quint16 mask, quint8 op)
@@ -521,12 +528,24 @@ QString MainWindow::printProject(QPrinter *printer)
     return exporter.print(printer);
 }
 
-QStringList MainWindow::exportProjectImages(const QString &directory)
+QStringList MainWindow::exportProjectImages(const QString &directory,
+                                            ProjectExporter::ImageFormat format)
 {
     if (!isProjectOpen())
         return {tr("There is no project to export.")};
     ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
-    return exporter.exportImages(directory);
+    return exporter.exportImages(directory, format);
+}
+
+QString MainWindow::exportGttFile(const QString &path)
+{
+    if (!isProjectOpen())
+        return tr("There is no project to export.");
+    const MovesModel *moves = movesModel();
+    const ThreadingModel *threading = threadingModel();
+    return GttWriter(params, moves->movesForS, moves->movesForZ, threading->threadingForS,
+                     threading->threadingForZ)
+        .write(path);
 }
 
 // A cancelled file dialog gives an empty path: the weaver chose nothing, so nothing is said.
@@ -625,7 +644,12 @@ void MainWindow::slotJpgProject()
     lastDir = fileDialogs->existingDirectory(this, tr("Open Directory"), startDirectory());
     if (lastDir.isEmpty())
         return;
-    const QStringList errors = exportProjectImages(lastDir);
+    const QString formatName = fileDialogs->chooseItem(
+        this, tr("Export as images"), tr("Image format:"), ProjectExporter::formatNames());
+    ProjectExporter::ImageFormat format = ProjectExporter::Jpeg;
+    if (!ProjectExporter::formatFromName(formatName, format))
+        return;
+    const QStringList errors = exportProjectImages(lastDir, format);
     if (!errors.isEmpty())
         QMessageBox::critical(this, tr("Error on exporting images"), errors.join("\n"),
                               QMessageBox::Ok);
@@ -644,6 +668,21 @@ void MainWindow::slotImportGtt()
                                                    tr("GTT file (*.gtt *.GTT)"));
     rememberDirectoryOf(path);
     importGttAndReport(path);
+}
+
+void MainWindow::slotExportGtt()
+{
+    const QString proposed = QDir(startDirectory()).filePath(params->name + QLatin1String(".gtt"));
+    QString path = fileDialogs->saveFileName(this, tr("Export Gtt file"), proposed,
+                                             tr("GTT file (*.gtt *.GTT)"));
+    if (path.isEmpty())
+        return;
+    rememberDirectoryOf(path);
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1String(".gtt");
+    const QString error = exportGttFile(path);
+    if (!error.isEmpty())
+        QMessageBox::critical(this, tr("Error on exporting gtt file"), error, QMessageBox::Ok);
 }
 
 void MainWindow::slotChangeCreationMode()

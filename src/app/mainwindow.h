@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/projectexporter.h"
 #include <QColor>
 #include <QMainWindow>
 #include <QString>
@@ -52,7 +53,10 @@ class MainWindow : public QMainWindow
     void closeProject();
     QString printProject(QPrinter *printer);
     // One message per image that could not be written.
-    QStringList exportProjectImages(const QString &directory);
+    QStringList exportProjectImages(const QString &directory,
+                                    ProjectExporter::ImageFormat format = ProjectExporter::Jpeg);
+    // Writes the open project as a GTT file; returns the error, empty when written.
+    QString exportGttFile(const QString &path);
 
     // The same as Open and Import Gtt file after their file dialogs: errors and warnings in
     // message boxes. An empty path (a cancelled dialog) does nothing.
@@ -90,6 +94,7 @@ class MainWindow : public QMainWindow
     void slotJpgProject();
     void slotSetParamsProject();
     void slotImportGtt();
+    void slotExportGtt();
     void slotChangeCreationMode();
     void slotSetPreferences();
     void slotInsertWarp();
@@ -162,6 +167,7 @@ class MainWindow : public QMainWindow
     QAction *jpgProjectAct = nullptr;
     QAction *paramsProjectAct = nullptr;
     QAction *importGttAct = nullptr;
+    QAction *exportGttAct = nullptr;
     QAction *preferencesAct = nullptr;
     QAction *colorWarpAct = nullptr;
     QAction *twistWarpAct = nullptr;

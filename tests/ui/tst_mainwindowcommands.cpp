@@ -67,6 +67,11 @@ class ScriptedFileDialogs : public FileDialogs
     {
         return next({caption, dir, QString()});
     }
+    QString imageFormat = QStringLiteral("jpg"); // the answer to the image format question
+    QString chooseItem(QWidget *, const QString &, const QString &, const QStringList &items) override
+    {
+        return items.contains(imageFormat) ? imageFormat : QString();
+    }
     bool setUpPrinter(QPrinter *printer, const QString &caption) override
     {
         ++printerSetUps;
@@ -918,8 +923,33 @@ class TestMainWindowCommands : public QObject
         trigger("jpgProjectAct");
         QCOMPARE(files->asked.last().caption, QString("Open Directory"));
         QCOMPARE(QDir(tmpPath("images")).entryList(QDir::Files),
-                 (QStringList{"band1-band.jpg", "band1-moves.jpg", "band1-threading.jpg"}));
+                 (QStringList{"band1-band.jpg", "band1-moves.jpg", "band1-threading.jpg",
+                              "band1-turning.jpg"}));
         QVERIFY(driver->boxes.isEmpty());
+
+        // The format chosen after the folder; no format chosen, nothing written.
+        files->imageFormat = "png";
+        files->answers = {tmpPath("images")};
+        trigger("jpgProjectAct");
+        QCOMPARE(QDir(tmpPath("images")).entryList({"*.png"}, QDir::Files).size(), 4);
+        files->imageFormat.clear();
+        files->answers = {tmpPath("images")};
+        trigger("jpgProjectAct");
+        QCOMPARE(QDir(tmpPath("images")).entryList(QDir::Files).size(), 8);
+        QVERIFY(driver->boxes.isEmpty());
+        files->imageFormat = "jpg";
+
+        // Warps without rotations cannot go to GTT: the refusal names them, nothing is written.
+        driver->answer(QMessageBox::Ok);
+        files->answers = {tmpPath("band1.gtt")};
+        trigger("exportGttAct");
+        QCOMPARE(files->asked.last().proposed, QDir(tmpPath("images")).filePath("band1.gtt"));
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes[0].icon, QMessageBox::Critical);
+        QVERIFY2(driver->boxes[0].text.contains(": 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12."),
+                 qPrintable(driver->boxes[0].text));
+        QVERIFY(!QFile::exists(tmpPath("band1.gtt")));
+        driver->boxes.clear();
 
         // A folder that cannot take the images is reported, naming the files.
         driver->answer(QMessageBox::Ok);
@@ -984,8 +1014,15 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(QDir(tmpPath("images")).entryList(QDir::Files),
                  (QStringList{"twine-oseberg-10cards-threaded-band.jpg",
                               "twine-oseberg-10cards-threaded-moves.jpg",
-                              "twine-oseberg-10cards-threaded-threading.jpg"}));
+                              "twine-oseberg-10cards-threaded-threading.jpg",
+                              "twine-oseberg-10cards-threaded-turning.jpg"}));
         QVERIFY(window->isProjectOpen());
+
+        // Exported to GTT (the suffix added) and imported again: the same design.
+        files->answers = {tmpPath("oseberg-copy")};
+        trigger("exportGttAct");
+        QVERIFY(driver->boxes.isEmpty());
+        QVERIFY(QFileInfo(tmpPath("oseberg-copy.gtt")).size() > 0);
 
         // Answered only if the export left the project modified.
         const bool asked = params->modified;
