@@ -78,8 +78,8 @@ int numberStep(int cellLength, int labelLength)
 
 bool numbered(int index, int step)
 {
-    // Always the first one, then the round numbers.
-    return step == 1 || index == 1 || index % step == 0;
+    // The round numbers, and the first one when it leaves room before the next.
+    return index % step == 0 || (index == 1 && step >= 5);
 }
 
 // Black on light colours, white on dark ones, so that a number stays legible on its cell.
@@ -640,7 +640,8 @@ QRect WeavingSheet::paintTurningList(QPainter *p, const Frame &f, int top) const
     int columns = 1;
     int perColumn = qMax(1, lines.size());
     int columnWidth = f.area.width();
-    for (int size = f.textPixels; size >= 1; --size) {
+    // Read at arm's length at the loom: larger than the rest of the page when it fits.
+    for (int size = f.textPixels * 4 / 3; size >= 1; --size) {
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
         lineHeight = metrics.height();

@@ -141,10 +141,10 @@ class TestMainWindow : public QObject
         for (const QAction *act : bar->actions())
             barEntries << act->text();
         QCOMPARE(barEntries, QStringList({"Project", "Warps", "Pattern", "Rotations click mode"}));
-        QCOMPARE(
-            entries(menu("projectMenu")),
-            QStringList({"Create", "Open", "Save", "Save As", "Close", "-", "Project parameters",
-                         "Options", "-", "Import Gtt file", "Print", "Export as images"}));
+        QCOMPARE(entries(menu("projectMenu")),
+                 QStringList({"Create", "Open", "Save", "Save As", "Close", "-",
+                              "Project parameters", "Options", "-", "Import Gtt file",
+                              "Export Gtt file", "Print", "Export as images"}));
         QCOMPARE(entries(menu("warpsMenu")),
                  QStringList({"Colorize", "Twist", "-", "Copy", "Swap", "-", "Insert", "Remove",
                               "-", "Guess with idles", "-", "Advanced modes"}));
@@ -181,7 +181,7 @@ class TestMainWindow : public QObject
             QVERIFY2(!act->icon().pixmap(16, 16).isNull(), qPrintable(act->objectName()));
             QVERIFY(act->isIconVisibleInMenu());
         }
-        QCOMPARE(named, 24);
+        QCOMPARE(named, 25);
     }
 
     void fileMask_data()
@@ -222,6 +222,8 @@ class TestMainWindow : public QObject
         QFETCH(QStringList, enabled);
         window->enableFileActions(enbMenu, quint16(mask), quint8(op));
         QCOMPARE(enabledAmong(fileActions), enabled);
+        // Export Gtt file goes with Export as images.
+        QCOMPARE(enabledAmong({"exportGttAct"}).isEmpty(), !enabled.contains("jpgProjectAct"));
         QCOMPARE(menu("projectMenu")->menuAction()->isEnabled(), enbMenu);
     }
 

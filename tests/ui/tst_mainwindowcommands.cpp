@@ -68,7 +68,8 @@ class ScriptedFileDialogs : public FileDialogs
         return next({caption, dir, QString()});
     }
     QString imageFormat = QStringLiteral("jpg"); // the answer to the image format question
-    QString chooseItem(QWidget *, const QString &, const QString &, const QStringList &items) override
+    QString chooseItem(QWidget *, const QString &, const QString &,
+                       const QStringList &items) override
     {
         return items.contains(imageFormat) ? imageFormat : QString();
     }
