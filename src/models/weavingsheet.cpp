@@ -26,6 +26,7 @@ constexpr int paletteSize = 16;
 
 constexpr double titlePoints = 14;
 constexpr double textPoints = 9;
+constexpr double smallestPoints = 6;
 constexpr double pointsPerInch = 72;
 constexpr double cmPerInch = 2.54;
 // The largest chart cell, whatever room the page leaves.
@@ -279,13 +280,15 @@ int WeavingSheet::paintCardAxis(QPainter *p, const Frame &f, int gridLeft, int c
                                 bool withMounts) const
 {
     const int width = params->bandWidth;
-    const QFont font =
-        fittedFont(QString::number(qMax(1, width)), f.textPixels, cell - 1, f.lineHeight);
+    // Numbers shrink with the columns down to a legible size, then only some are written.
+    const QString widest = QString::number(qMax(1, width));
+    QFont font = fittedFont(widest, f.textPixels, cell - 1, f.lineHeight);
+    font.setPixelSize(qMax(font.pixelSize(), pixels(smallestPoints, f.dpi)));
     p->setFont(font);
     p->setPen(Qt::black);
     const int rowHeight = QFontMetrics(font).height();
-    const int step = numberStep(cell, QFontMetrics(font).horizontalAdvance(
-                                          QString::number(qMax(1, width)) + QLatin1Char(' ')));
+    const int step =
+        numberStep(cell, QFontMetrics(font).horizontalAdvance(widest) + qMax(1, f.gap / 4));
     for (int w = 0; w < width; ++w)
         if (numbered(w + 1, step))
             drawCentred(p, QRect(gridLeft + w * cell, top, cell, rowHeight),
