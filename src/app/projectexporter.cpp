@@ -1,17 +1,21 @@
 #include "app/projectexporter.h"
 
+#include "document/outputfiles.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
 #include "models/weavingsheet.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
 #include <QSvgGenerator>
+#include <QTemporaryDir>
 
 namespace {
 constexpr int printerResolution = 600;
@@ -21,6 +25,9 @@ constexpr int defaultSeparatorGap = 5;
 // A thin white border around what a page covers, so that nothing touches the image's edge.
 constexpr int imageBorder = 10;
 const char *const pageSuffixes[] = {"-threading", "-moves", "-band", "-turning"};
+// How every PDF document starts and how a complete one ends.
+const QByteArray pdfHeader = QByteArrayLiteral("%PDF-");
+const QByteArray pdfTrailer = QByteArrayLiteral("%%EOF");
 
 int dots(double cm, int dpi)
 {
@@ -104,6 +111,13 @@ QRect ProjectExporter::pageArea(const QPaintDevice *device) const
 
 QString ProjectExporter::print(QPrinter *printer)
 {
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        return printPdf(printer);
+    return printPages(printer);
+}
+
+QString ProjectExporter::printPages(QPrinter *printer)
+{
     prepareGeometry();
     ensureMovesSeparators();
     printer->setDocName(params->name);
@@ -122,6 +136,32 @@ QString ProjectExporter::print(QPrinter *printer)
     return QString();
 }
 
+// The printer writes its file itself and says nothing when the disk fills up. It is given a
+// draft in a private folder instead; the draft is checked to be a complete document and only
+// then written over the chosen file, which is kept as it was on any failure.
+QString ProjectExporter::printPdf(QPrinter *printer)
+{
+    const QString target = printer->outputFileName();
+    QTemporaryDir drafts;
+    if (!drafts.isValid())
+        return OutputFiles::failureText(target, drafts.errorString());
+    const QString draftName = drafts.filePath(QStringLiteral("draft.pdf"));
+    printer->setOutputFileName(draftName);
+    const QString error = printPages(printer);
+    printer->setOutputFileName(target);
+    if (!error.isEmpty())
+        return OutputFiles::failureText(target, error);
+    QFile draft(draftName);
+    if (!draft.open(QIODevice::ReadOnly))
+        return OutputFiles::failureText(target, draft.errorString());
+    const QByteArray pdf = draft.readAll();
+    if (!pdf.startsWith(pdfHeader) || !pdf.trimmed().endsWith(pdfTrailer))
+        return OutputFiles::failureText(
+            target, tr("the printed document is incomplete (is the temporary folder %1 full?)")
+                        .arg(QDir::toNativeSeparators(QDir::tempPath())));
+    return OutputFiles::write(target, pdf);
+}
+
 QStringList ProjectExporter::exportImages(const QString &directory, ImageFormat format)
 {
     return exportImages(directory, params->name, format);
@@ -136,8 +176,10 @@ QStringList ProjectExporter::exportImages(const QString &directory, const QStrin
     prepareGeometry();
     ensureMovesSeparators();
 
-    QStringList errors;
-    const QString base = directory + QLatin1Char('/') + baseName;
+    // All four are drawn and encoded before any is written, and written as one set: an
+    // image that cannot be written leaves the older ones in place.
+    OutputFiles files;
+    const QString base = QDir(directory).filePath(OutputFiles::safeFileName(baseName));
     const WeavingSheet pages = sheet();
     for (int page = 0; page < WeavingSheet::pageCount; ++page) {
         image.fill(Qt::white);
@@ -149,31 +191,38 @@ QStringList ProjectExporter::exportImages(const QString &directory, const QStrin
             covered.adjusted(-imageBorder, -imageBorder, imageBorder, imageBorder) & image.rect();
         const QString fileName =
             base + QLatin1String(pageSuffixes[page]) + QLatin1Char('.') + suffixOf(format);
-        const QString error = format == Svg ? writeSvg(page, pageArea(&image), covered, fileName)
-                                            : writeImage(image.copy(covered), fileName, format);
+        QByteArray bytes;
+        QString error = format == Svg ? encodeSvg(page, pageArea(&image), covered, fileName, bytes)
+                                      : encodeImage(image.copy(covered), fileName, format, bytes);
+        if (error.isEmpty())
+            error = files.add(fileName, bytes);
         if (!error.isEmpty())
-            errors.append(error);
+            return {error};
     }
-    return errors;
+    const QString error = files.commit();
+    return error.isEmpty() ? QStringList() : QStringList{error};
 }
 
-QString ProjectExporter::writeImage(const QImage &image, const QString &fileName,
-                                    ImageFormat format) const
+QString ProjectExporter::encodeImage(const QImage &image, const QString &fileName,
+                                     ImageFormat format, QByteArray &bytes) const
 {
-    QImageWriter writer(fileName, format == Png ? "PNG" : "JPG");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format == Png ? "PNG" : "JPG");
     if (writer.write(image))
         return QString();
-    return tr("The image %1 could not be written: %2")
-        .arg(QDir::toNativeSeparators(fileName), writer.errorString());
+    return OutputFiles::failureText(fileName, writer.errorString());
 }
 
 // The page painted again as vector drawing, laid out as on the image and cropped to what it
 // covered there: the same physical size as the other formats.
-QString ProjectExporter::writeSvg(int page, const QRect &area, const QRect &covered,
-                                  const QString &fileName) const
+QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &covered,
+                                   const QString &fileName, QByteArray &bytes) const
 {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QSvgGenerator svg;
-    svg.setFileName(fileName);
+    svg.setOutputDevice(&buffer);
     svg.setResolution(imageResolution);
     svg.setSize(covered.size());
     svg.setViewBox(covered);
@@ -181,7 +230,7 @@ QString ProjectExporter::writeSvg(int page, const QRect &area, const QRect &cove
                  WeavingSheet::pageTitle(WeavingSheet::Page(page)));
     QPainter painter;
     if (!painter.begin(&svg))
-        return tr("The image %1 could not be written.").arg(QDir::toNativeSeparators(fileName));
+        return OutputFiles::failureText(fileName, tr("the drawing could not be started"));
     painter.fillRect(covered, Qt::white);
     sheet().paint(&painter, WeavingSheet::Page(page), area);
     painter.end();

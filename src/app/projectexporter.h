@@ -35,13 +35,15 @@ class ProjectExporter
     static std::unique_ptr<QPrinter> createPrinter();
 
     // The four pages of the sheet, the document titled after the project; returns an error,
-    // empty when printed.
+    // empty when printed. A PDF file replaces the printer's output file only once it is
+    // complete.
     QString print(QPrinter *printer);
 
     // Writes <directory>/<baseName>-threading, -moves, -band and -turning, with the suffix of
-    // the format, each cropped to what its page covers, overwriting existing files. Returns
-    // one message per file that could not be written; the other files are written all the
-    // same.
+    // the format, each cropped to what its page covers, replacing existing files. All four
+    // are written or none: on a failure the older files stay as they were and the message
+    // names the file and the reason. The name is made safe first, so that the images always
+    // land in the directory.
     QStringList exportImages(const QString &directory, const QString &baseName,
                              ImageFormat format = Jpeg);
     // The same, named after the project.
@@ -61,9 +63,12 @@ class ProjectExporter
     void ensureMovesSeparators();
     WeavingSheet sheet() const;
     QRect pageArea(const QPaintDevice *device) const;
-    QString writeImage(const QImage &image, const QString &fileName, ImageFormat format) const;
-    QString writeSvg(int page, const QRect &area, const QRect &covered,
-                     const QString &fileName) const;
+    QString printPages(QPrinter *printer);
+    QString printPdf(QPrinter *printer);
+    QString encodeImage(const QImage &image, const QString &fileName, ImageFormat format,
+                        QByteArray &bytes) const;
+    QString encodeSvg(int page, const QRect &area, const QRect &covered, const QString &fileName,
+                      QByteArray &bytes) const;
 
     ProjectParams *params;
     ThreadingModel *threading;

@@ -1,10 +1,9 @@
 #include "gtt/gttwriter.h"
 
+#include "document/outputfiles.h"
 #include "document/projectparams.h"
 
 #include <QColor>
-#include <QDir>
-#include <QSaveFile>
 
 namespace {
 constexpr quint8 mountZ = 1;
@@ -240,15 +239,5 @@ QString GttWriter::write(const QString &fileName) const
     const QString refused = refusal();
     if (!refused.isEmpty())
         return refused;
-    const QString failed = tr("The file %1 could not be written: %2");
-    const QString shownName = QDir::toNativeSeparators(fileName);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed.arg(shownName, file.errorString());
-    const QByteArray data = toXml();
-    if (file.write(data) != data.size())
-        return failed.arg(shownName, file.errorString());
-    if (!file.commit())
-        return failed.arg(shownName, file.errorString());
-    return QString();
+    return OutputFiles::write(fileName, toXml());
 }

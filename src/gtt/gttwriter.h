@@ -32,8 +32,8 @@ class GttWriter
 
     // The whole file; only meaningful when refusal() is empty.
     QByteArray toXml() const;
-    // Writes the file in one go (the old file stays whole when anything fails); returns the
-    // error, empty when written. Nothing is written when the design is refused.
+    // Writes the file whole or not at all (an older file stays as it was on any failure);
+    // returns the error, empty when written. Nothing is written when the design is refused.
     QString write(const QString &fileName) const;
 
     // GTT's colour value: red in the low byte, then green, then blue.
