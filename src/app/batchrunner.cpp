@@ -3,6 +3,9 @@
 #include "app/projectdump.h"
 #include "app/projectexporter.h"
 #include "document/projectparams.h"
+#include "gtt/gttwriter.h"
+#include "models/movesmodel.h"
+#include "models/threadingmodel.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -49,11 +52,13 @@ QString BatchRunner::perform(const BatchRequest &request)
     case BatchRequest::ImportAndSave:
         return saveProject(request.output);
     case BatchRequest::ExportImages:
-        return exportImages(request.output);
+        return exportImages(request.output, request.format);
     case BatchRequest::PrintPdf:
         return printPdf(request.output);
     case BatchRequest::Dump:
         return dump();
+    case BatchRequest::ExportGtt:
+        return exportGtt(request.output);
     case BatchRequest::None:
         break;
     }
@@ -89,11 +94,14 @@ QString BatchRunner::saveProject(const QString &fileName)
     return project.save(fileName);
 }
 
-QString BatchRunner::exportImages(const QString &directory)
+QString BatchRunner::exportImages(const QString &directory, const QString &format)
 {
+    ProjectExporter::ImageFormat imageFormat = ProjectExporter::Jpeg;
+    if (!ProjectExporter::formatFromName(format, imageFormat))
+        return tr("Unknown image format '%1': use jpg, png or svg.").arg(format);
     if (!QFileInfo(directory).isDir())
         return tr("The directory %1 does not exist.").arg(QDir::toNativeSeparators(directory));
-    return exporter().exportImages(directory).join(QLatin1Char('\n'));
+    return exporter().exportImages(directory, imageFormat).join(QLatin1Char('\n'));
 }
 
 // The exporter prints into a draft and replaces the file only once the draft is complete.
@@ -103,6 +111,15 @@ QString BatchRunner::printPdf(const QString &fileName)
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QFileInfo(fileName).absoluteFilePath());
     return exporter().print(printer.get());
+}
+
+QString BatchRunner::exportGtt(const QString &fileName)
+{
+    const MovesModel *moves = project.moves();
+    const ThreadingModel *threading = project.threading();
+    return GttWriter(project.params(), moves->movesForS, moves->movesForZ,
+                     threading->threadingForS, threading->threadingForZ)
+        .write(fileName);
 }
 
 QString BatchRunner::dump()
@@ -115,9 +132,9 @@ QString BatchRunner::dump()
 QString BatchRunner::writeOutput(std::FILE *stream) const
 {
     errno = 0;
-    const bool written = std::fwrite(out.constData(), 1, size_t(out.size()), stream) ==
-                             size_t(out.size()) &&
-                         std::fflush(stream) == 0 && !std::ferror(stream);
+    const bool written =
+        std::fwrite(out.constData(), 1, size_t(out.size()), stream) == size_t(out.size()) &&
+        std::fflush(stream) == 0 && !std::ferror(stream);
     if (written)
         return QString();
     const QString reason = errno != 0 ? qt_error_string(errno) : tr("output error");

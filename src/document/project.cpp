@@ -211,6 +211,12 @@ QString Project::save(const QString &fileName)
 {
     if (!isOpen())
         return tr("There is no project to save.");
+    // Rotations click mode edits working copies of the rotations and the threading; the file
+    // holds the lists of both mounts, brought up to date here without leaving the mode.
+    if (params()->creationMode == 2) {
+        movesModel->storeEditedMoves();
+        threadingModel->storeEditedThreading();
+    }
     const QString error =
         ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
     if (!error.isEmpty())

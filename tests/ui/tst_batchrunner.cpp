@@ -71,8 +71,8 @@ class TestBatchRunner : public QObject
             QCOMPARE(runner.output(), expectedDump);
         else if (action == BatchRequest::PrintPdf)
             QVERIFY(QFile(target).size() > 0);
-        else
-            QCOMPARE(QDir(target).entryList(QDir::Files).size(), 3);
+        else // threading, rotations, band and turning list
+            QCOMPARE(QDir(target).entryList(QDir::Files).size(), 4);
     }
 
     void importAndSaveWithoutAnyWidget()
