@@ -99,6 +99,20 @@ bool needsWindows1252(const QByteArray &data)
     return !declaresEncoding(data) && !isValidUtf8(data);
 }
 
+// Read without namespaces, as the importer always has, a namespace declared twice in one tag is
+// an attribute given twice: a broken file, though the namespace-aware stream reader accepts it.
+bool declaresPrefixTwice(const QXmlStreamReader &reader)
+{
+    const QXmlStreamNamespaceDeclarations declarations = reader.namespaceDeclarations();
+    for (qsizetype i = 1; i < declarations.size(); ++i) {
+        for (qsizetype j = 0; j < i; ++j) {
+            if (declarations[i].prefix() == declarations[j].prefix())
+                return true;
+        }
+    }
+    return false;
+}
+
 // Text made only of spaces between elements is layout, not a node of its own; a CDATA section
 // always is one.
 bool isLayout(const QXmlStreamReader &reader)
@@ -124,19 +138,22 @@ void GttReader::reset()
     *this = GttReader();
 }
 
-// A first refusal of what GTT never writes: entity declarations (a small file could expand to
-// gigabytes) and deep nesting.
+// Refuses what GTT never writes: entity declarations (a small file could expand to gigabytes),
+// deep nesting, and a second document type declaration, which the stream reader lets pass.
+// Text made only of spaces between elements is layout, not a node of its own.
 template <typename Source> quint32 GttReader::readSource(const Source &source, qint64 maxMoves)
 {
     QXmlStreamReader reader(source);
+    bool typeDeclared = false;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD:
-            if (!reader.entityDeclarations().isEmpty())
+            if (typeDeclared || !reader.entityDeclarations().isEmpty())
                 return GttExchanger::ErrBadStructure;
+            typeDeclared = true;
             break;
         case QXmlStreamReader::StartElement:
-            if (stack.size() >= maxElementDepth)
+            if (stack.size() >= maxElementDepth || declaresPrefixTwice(reader))
                 return GttExchanger::ErrBadStructure;
             startElement(reader);
             break;
