@@ -1,5 +1,6 @@
 #include "gtt/gttexchanger.h"
 
+#include "document/inputfile.h"
 #include "document/projectfileparser.h"
 #include "document/projectparams.h"
 #include "gtt/gttreader.h"
@@ -99,6 +100,7 @@ void GttExchanger::startImport()
 {
     errorFlags = 0;
     warningFlags = 0;
+    inputRefusal.clear();
     freeWorkingData();
     deleteWarps();
 }
@@ -106,6 +108,11 @@ void GttExchanger::startImport()
 int GttExchanger::importFromGtt(QString fileName)
 {
     startImport();
+    inputRefusal = InputFile::check(fileName);
+    if (!inputRefusal.isEmpty()) {
+        fail(ErrCannotOpen);
+        return 1;
+    }
     QFile file(fileName);
     if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         fail(ErrCannotOpen);
@@ -301,6 +308,8 @@ void GttExchanger::printShapes()
 
 QString GttExchanger::getErrorString()
 {
+    if ((errorFlags & ErrCannotOpen) && !inputRefusal.isEmpty())
+        return inputRefusal;
     if (errorFlags & ErrCannotOpen)
         return tr("Cannot open file. Check if it exists or if you have sufficient permissions.");
     if (errorFlags & ErrBadStructure)

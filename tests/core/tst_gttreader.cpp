@@ -10,17 +10,21 @@
 namespace {
 
 // Two cards turned together by a pack, forward then backward; palette slot 1 is pure red.
-const QByteArray packs = R"(<Packs><Pack Name="All"><Cards>1,2</Cards></Pack></Packs>)";
-const QByteArray picks =
-    R"(<Picks><Pick Index="0"><Actions Count="1"><Action Type="Turn" Target="Pack" TargetID="All" Dir="F" Dist="1"/></Actions></Pick>)"
-    R"(<Pick Index="1"><Actions Count="1"><Action Type="Turn" Target="Pack" TargetID="All" Dir="B" Dist="1"/></Actions></Pick></Picks>)";
+const QByteArray packs = "<Packs><Pack Name='All'><Cards>1,2</Cards></Pack></Packs>";
+const QByteArray picks = "<Picks><Pick Index='0'><Actions Count='1'><Action Type='Turn' "
+                         "Target='Pack' TargetID='All' Dir='F' Dist='1'/></Actions></Pick>"
+                         "<Pick Index='1'><Actions Count='1'><Action Type='Turn' Target='Pack' "
+                         "TargetID='All' Dir='B' Dist='1'/></Actions></Pick></Picks>";
 const QByteArray fixture =
-    R"(<TWData><Pattern Type="Threaded-in"><Cards>)"
-    R"(<Card Holes="4" Number="1"><Holes><Colour>0</Colour><Colour>1</Colour><Colour>2</Colour><Colour>3</Colour></Holes><Threading>S</Threading></Card>)"
-    R"(<Card Holes="4" Number="2"><Holes><Colour>3</Colour><Colour>2</Colour><Colour>1</Colour><Colour>0</Colour></Holes><Threading>Z</Threading></Card>)"
-    R"(</Cards>)" +
-    packs + picks +
-    R"(<Palette Size="1"><Colour Index="1">255</Colour></Palette></Pattern></TWData>)";
+    "<TWData><Pattern Type='Threaded-in'><Cards>"
+    "<Card Holes='4' "
+    "Number='1'><Holes><Colour>0</Colour><Colour>1</Colour><Colour>2</Colour><Colour>3</Colour></"
+    "Holes><Threading>S</Threading></Card>"
+    "<Card Holes='4' "
+    "Number='2'><Holes><Colour>3</Colour><Colour>2</Colour><Colour>1</Colour><Colour>0</Colour></"
+    "Holes><Threading>Z</Threading></Card>"
+    "</Cards>" +
+    packs + picks + "<Palette Size='1'><Colour Index='1'>255</Colour></Palette></Pattern></TWData>";
 
 // The band a file gives, as plain values; empty when the file is refused.
 QList<QList<quint16>> bandOf(const QByteArray &data, quint32 &error, ProjectParams &params)
@@ -71,7 +75,7 @@ class TestGttReader : public QObject
             << QByteArray("<TWData>") << QByteArray("<!DOCTYPE TWData><!DOCTYPE TWData><TWData>")
             << quint32(GttExchanger::ErrBadStructure);
         QTest::newRow("namespace declared twice")
-            << QByteArray("<TWData>") << QByteArray(R"(<TWData xmlns:a="u" xmlns:a="u">)")
+            << QByteArray("<TWData>") << QByteArray("<TWData xmlns:a='u' xmlns:a='u'>")
             << quint32(GttExchanger::ErrBadStructure);
         QTest::newRow("card described after a pick naming it")
             << QByteArray("</Cards>") + packs + picks << packs + picks + QByteArray("</Cards>")
@@ -110,17 +114,17 @@ class TestGttReader : public QObject
     {
         constexpr int cards = 5000;
         constexpr int pickCount = 2501; // cards × picks just past the limit
-        QByteArray data = R"(<TWData><Pattern Type="Threaded-in"><Cards>)";
+        QByteArray data = "<TWData><Pattern Type='Threaded-in'><Cards>";
         for (int c = 1; c <= cards; ++c)
-            data += QByteArray(R"(<Card Holes="4" Number=")") + QByteArray::number(c) +
-                    R"("><Holes><Colour>0</Colour><Colour>1</Colour><Colour>2</Colour>)"
-                    R"(<Colour>3</Colour></Holes><Threading>S</Threading></Card>)";
+            data += QByteArray("<Card Holes='4' Number='") + QByteArray::number(c) +
+                    "'><Holes><Colour>0</Colour><Colour>1</Colour><Colour>2</Colour>"
+                    "<Colour>3</Colour></Holes><Threading>S</Threading></Card>";
         data += "</Cards><Picks>";
         for (int p = 0; p < pickCount; ++p)
-            data += QByteArray(R"(<Pick Index=")") + QByteArray::number(p) +
-                    R"("><Actions Count="1"><Action Type="Turn" Target="Card" TargetID="1")"
-                    R"( Dir="F" Dist="1"/></Actions></Pick>)";
-        data += R"(</Picks><Palette Size="0"/></Pattern></TWData>)";
+            data += QByteArray("<Pick Index='") + QByteArray::number(p) +
+                    "'><Actions Count='1'><Action Type='Turn' Target='Card' TargetID='1'"
+                    " Dir='F' Dist='1'/></Actions></Pick>";
+        data += "</Picks><Palette Size='0'/></Pattern></TWData>";
 
         ProjectParams params;
         GttExchanger exchanger(&params);
