@@ -7,6 +7,7 @@
 #include "guess/patternguesser.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
@@ -92,10 +93,14 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    // Lets the desktop match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName("org.velmorante.Velmorante");
     // The historical style is gone from Qt 6; Fusion took its place.
     if (!QApplication::setStyle("plastique"))
         QApplication::setStyle("Fusion");
     Q_INIT_RESOURCE(icons);
+    QApplication::setWindowIcon(
+        QIcon::fromTheme("org.velmorante.Velmorante", QIcon(":/icons/velmorante.png")));
 
     const QString locale = QLocale::system().name();
     QTranslator qtTranslator;

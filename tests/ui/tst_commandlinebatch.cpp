@@ -36,6 +36,9 @@ Run velmorante(const QStringList &arguments, const QString &standardOutput = QSt
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
+    // The program reads its user settings at start: give it an empty folder of its own.
+    static QTemporaryDir configHome;
+    env.insert("XDG_CONFIG_HOME", configHome.path());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(VELMORANTE_EXECUTABLE), arguments);
     Run run;
