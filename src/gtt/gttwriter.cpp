@@ -2,16 +2,12 @@
 
 #include "document/outputfiles.h"
 #include "document/projectparams.h"
+#include "models/movecell.h"
 
 #include <QColor>
 
 namespace {
-constexpr quint8 mountZ = 1;
-constexpr quint8 undefinedMove = 0x80;
-constexpr int directionShift = 2;
-constexpr int directionForward = 0;
-constexpr int directionBackward = 1;
-constexpr int directionIdle = 3;
+using namespace MoveCell;
 constexpr int paletteSize = 16;
 const char *const gttVersion = "1.17";
 const char *const lineEnd = "\r\n";

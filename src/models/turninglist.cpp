@@ -1,14 +1,10 @@
 #include "models/turninglist.h"
 
 #include "document/projectparams.h"
+#include "models/movecell.h"
 
 namespace {
-constexpr quint8 mountZ = 1;
-constexpr quint8 undefinedMove = 0x80;
-constexpr int directionShift = 2;
-constexpr int directionForward = 0;
-constexpr int directionBackward = 1;
-constexpr int directionIdle = 3;
+using namespace MoveCell;
 } // namespace
 
 TurningList::TurningList(const ProjectParams *params, const QList<quint8 *> &movesForS,
