@@ -25,6 +25,7 @@
 #include "models/threadingmodel.h"
 #include "views/band/bandcontrol.h"
 #include "views/band/bandwidget.h"
+#include "models/weavecheck.h"
 #include "views/designwidget.h"
 #include "views/moves/moveswidget.h"
 #include "views/threading/threadingwidget.h"
@@ -36,6 +37,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
+#include <QStatusBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -316,6 +318,9 @@ void MainWindow::openDesign()
     patternToolBar->setEnabled(true);
     designWidget = new DesignWidget(params);
     dispatch->setDesignWidget(designWidget);
+    showNotWovenCount(designWidget->getWeaveCheck()->notWovenCount());
+    connect(designWidget->getWeaveCheck(), &WeaveCheck::notWovenCountChanged, this,
+            &MainWindow::showNotWovenCount);
     centralStack->addWidget(designWidget);
     centralStack->setCurrentWidget(designWidget);
     // The layout then grows the window to what the design area needs.
@@ -334,6 +339,20 @@ void MainWindow::closeDesign()
     dispatch->clearDesignWidget();
     designWidget->deleteLater();
     designWidget = nullptr;
+    showNotWovenCount(0);
+}
+
+void MainWindow::showNotWovenCount(int count)
+{
+    if (!notWovenLabel) {
+        notWovenLabel = new QLabel(this);
+        notWovenLabel->setObjectName(QStringLiteral("notWovenLabel"));
+        statusBar()->addPermanentWidget(notWovenLabel);
+    }
+    notWovenLabel->setText(count > 0 ? tr("Warps not woven: %1").arg(count) : QString());
+    notWovenLabel->setToolTip(
+        count > 0 ? tr("The rotations and threading shown do not weave the band of these warps.")
+                  : QString());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

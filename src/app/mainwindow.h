@@ -81,6 +81,7 @@ class MainWindow : public QMainWindow
     void closeEvent(QCloseEvent *event) override;
 
   private slots:
+    void showNotWovenCount(int count);
     void slotNewProject();
     void slotOpenProject();
     void slotSaveProject();
@@ -182,6 +183,7 @@ class MainWindow : public QMainWindow
     QToolBar *patternToolBar = nullptr;
 
     QLabel *titleLabel = nullptr;
+    QLabel *notWovenLabel = nullptr;
     QStackedWidget *centralStack = nullptr;
     QColor savedWindowColor;
     std::unique_ptr<FileDialogs> fileDialogs;

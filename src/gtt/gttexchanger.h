@@ -106,6 +106,10 @@ class GttExchanger : public QObject
     QHash<QString, QList<int>> packs;
     QList<QByteArray> gttMoves;
     QList<QColor> palette;
+    // Per card, from the conversion: the mount of its first pick in the file, and whether
+    // one pattern brings it back to where it started.
+    QList<quint8> fileMounts;
+    QList<bool> cardsReturning;
     QDomNodeList cardNodes;
     QDomNodeList packNodes;
     QDomNodeList pickNodes;

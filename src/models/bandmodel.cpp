@@ -477,8 +477,12 @@ void BandModel::translateCompleteWarp(int warpId, bool sendSig)
     params->nbThreadingColors[warpId] = quint8(labels);
     for (int p = 1; p <= last; ++p)
         translated[p - 1] = quint8((warp[p] & shapeMask) | labelOf[warp[p] & colorMask]);
-    if (labels <= params->nbHoles && sendSig)
+    if (!sendSig)
+        return;
+    if (labels <= params->nbHoles)
         emit warpCompleted(warpId);
+    else
+        emit warpUnweavable(warpId);
 }
 
 void BandModel::translateCompleteWarp(int warpId)

@@ -45,6 +45,8 @@ class BandModel : public QObject
     void letteringChanged(int warpId);
     void warpCompleted(int warpId);
     void warpUncompleted(int warpId);
+    // A complete warp has more colours than a card has holes: no rotations can weave it.
+    void warpUnweavable(int warpId);
     void allWarpsChanged();
     void selectionChanged(int warpId);
     void selectionAllChanged();

@@ -1,6 +1,8 @@
 #include "views/designwidget.h"
 
+#include "models/weavecheck.h"
 #include "views/band/bandwidget.h"
+#include "views/moves/movesszview.h"
 #include "views/moves/moveswidget.h"
 #include "views/threading/threadingwidget.h"
 
@@ -12,6 +14,9 @@ DesignWidget::DesignWidget(ProjectParams *params, QWidget *parent) : QWidget(par
     bandWidget = new BandWidget(params);
     threadingWidget = new ThreadingWidget(params);
     movesWidget = new MovesWidget(params);
+    weaveCheck = new WeaveCheck(params, bandWidget->getModel(), movesWidget->getModel(),
+                                threadingWidget->getModel(), this);
+    movesWidget->getSZView()->setWeaveCheck(weaveCheck);
 
     auto *rightColumn = new QVBoxLayout();
     rightColumn->addWidget(movesWidget, 0);

@@ -6,6 +6,7 @@ class BandWidget;
 class MovesWidget;
 class ProjectParams;
 class ThreadingWidget;
+class WeaveCheck;
 
 // The design area of an open project: the band panel on the left, the rotations panel
 // above the threading panel on the right.
@@ -19,6 +20,7 @@ class DesignWidget : public QWidget
     BandWidget *getBandWidget() const { return bandWidget; }
     ThreadingWidget *getThreadingWidget() const { return threadingWidget; }
     MovesWidget *getMovesWidget() const { return movesWidget; }
+    WeaveCheck *getWeaveCheck() const { return weaveCheck; }
 
   public slots:
     void updateForNewCreationMode();
@@ -28,4 +30,5 @@ class DesignWidget : public QWidget
     BandWidget *bandWidget;
     ThreadingWidget *threadingWidget;
     MovesWidget *movesWidget;
+    WeaveCheck *weaveCheck;
 };

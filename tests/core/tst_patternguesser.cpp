@@ -237,7 +237,8 @@ class LiteralGuesser
         const quint8 *T = params->permutations->tables[n - 3][k - 1];
         const int count = params->permutations->counts[n - 3][k - 1];
         const bool cyclic = params->cyclicPatterns[w] == 1;
-        const quint32 N = cyclic ? L : nbPicks;
+        // Every repeat must be woven, cyclic or not.
+        const quint32 N = std::max(L, nbPicks);
         const int a = int(n);
         for (quint32 i = 0; i < nb; ++i) {
             const quint8 *row = candidates.data() + size_t(i) * L;
@@ -616,6 +617,26 @@ class TestPatternGuesser : public QObject
             QCOMPARE(o.movesZ, cells({0x15, 0x25, 0x35}));
         QCOMPARE(o.mountAtMoves, mountAfter);
         QCOMPARE(o.mountAfter, mountAfter);
+    }
+
+    void cyclicWarpWeavesEveryRepeat_data() { addImplementations(); }
+    // Forward x4 returns a 4-hole card: equal repeats are woven as before, a repeat that
+    // differs in one pick cannot be woven by a cyclic card.
+    void cyclicWarpWeavesEveryRepeat()
+    {
+        QFETCH(bool, literal);
+        WarpCase c;
+        c.colors = c.keptColors = 4;
+        c.idles = false;
+        c.picks = pattern({"1", "2", "3", "4"}, c.repeats);
+        const Outcome equal = guess(c, literal);
+        QCOMPARE(equal.movesS, cells({0x30, 0x20, 0x10, 0x40}));
+
+        c.picks[5] = 3; // pick 2 of repeat 2
+        const Outcome differing = guess(c, literal);
+        QVERIFY(!differing.hasS);
+        QVERIFY(!differing.hasZ);
+        QVERIFY(differing.codesS.isEmpty());
     }
 
     void onlyZSetsMountBeforeMoves_data() { addImplementations(); }
