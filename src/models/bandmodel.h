@@ -105,5 +105,5 @@ class BandModel : public QObject
     QList<int> reversalGroup(int warpId, int pickId) const;
     QList<bool> picksToColor(int warpId, int pickId) const;
     int letterFor(int hole) const;
-    bool lastTurnIsBackward(const quint8 *moves) const;
+    quint8 lastTurnOf(const quint8 *moves) const;
 };

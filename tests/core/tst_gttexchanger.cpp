@@ -635,6 +635,8 @@ class TestGttExchanger : public QObject
     // Rows of card 1, worked out by hand: a card keeps its position p and whether it is
     // turned over; forward (backward while turned over) moves p back and shows hole p,
     // backward moves p on and shows hole p - 1; a twist turns the card over and swaps S/Z.
+    // A card left turned over at the end of the pattern starts the next repeat so: its
+    // last pick leads into a pick of the same slant.
     void builtBand_data()
     {
         QTest::addColumn<QString>("threading");
@@ -661,17 +663,17 @@ class TestGttExchanger : public QObject
         QTest::newRow("twist on a forward turn")
             << "S" << QStringList{"F", "F", "f", "F", "F", "F", "F", "F"}
             << QList<int>{3, 2, 2, 3, 0, 1, 2, 3} << "00111111"
-            << "01000001";
+            << "01000000";
         // Turned over in place: the same thread again with the other slant, and the next
         // forward turn goes the other way round.
         QTest::newRow("twist on an idle pick")
             << "S" << QStringList{"F", "F", "t", "F", "F", "F", "F", "F"}
             << QList<int>{3, 2, 2, 2, 3, 0, 1, 2} << "00111111"
-            << "01000001";
+            << "01000000";
         QTest::newRow("twist on a backward turn")
             << "S" << QStringList{"B", "B", "b", "B", "B", "B", "B", "B"}
             << QList<int>{0, 1, 1, 0, 3, 2, 1, 0} << "11000000"
-            << "01000001";
+            << "01000000";
         QTest::newRow("two holes forward") << "S" << repeated({"D", "F", "F", "F"}, 2)
                                            << QList<int>{2, 1, 0, 3, 1, 0, 3, 2} << "00000000"
                                            << "00000000";

@@ -246,6 +246,7 @@ class LiteralGuesser
                 const quint8 *threading = T + j * a;
                 int e = 0, d = a - 1, visible = 0;
                 bool ok = true;
+                bool returned = false;
                 for (quint32 p = 0; p < N && ok; ++p) {
                     const int g = (row[p % L] >> 2) & 3;
                     if (g == 0) {
@@ -258,9 +259,12 @@ class LiteralGuesser
                         visible = d;
                     }
                     ok = threading[visible] == (t[p] & 0x3F);
+                    if (p + 1 == L)
+                        returned = e == 0 && d == a - 1;
                 }
+                // A cyclic card is back at its start after one pattern.
                 if (ok && cyclic)
-                    ok = e == 0 && d == a - 1;
+                    ok = returned;
                 if (ok)
                     solutions[i].append(quint16((k << 13) | j));
             }

@@ -164,7 +164,16 @@ void TestWeaveSimulator::agreesWithBandDerivation()
         QCOMPARE(picks.size(), cells.size() - 1);
         for (int p = 1; p < cells.size(); ++p) {
             const auto &pick = picks.at(p - 1);
-            const QString where = QString("round %1 pick %2").arg(round).arg(p);
+            QString rotationText;
+            for (quint8 r : rotations)
+                rotationText += "FB?I"[r >> 2];
+            const QString where = QString("round %1 pick %2: %3 on %4 holes, %5 repeats, mount %6")
+                                      .arg(round)
+                                      .arg(p)
+                                      .arg(rotationText)
+                                      .arg(holes)
+                                      .arg(repeats)
+                                      .arg(params.warpMounts[0]);
             QVERIFY2((cells[p] & BandModel::colorMask) == pick.color, qPrintable(where));
             QVERIFY2(bool(cells[p] & BandModel::slantMask) == pick.slant, qPrintable(where));
             QVERIFY2((cells[p] >> BandModel::letterShift) == pick.letter, qPrintable(where));
