@@ -23,6 +23,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 // Makes a connection, or cuts the signal from every receiver, so that an old design
 // area can never reach the mediator again.
@@ -348,9 +350,34 @@ void DispatchControl::toggleCreationMode()
     // Rotation and hole edits changed bands that the guesser only knows translated: every
     // later guess (cyclic click, guess with idles) must start from the band as it is now.
     if (bandMode()) {
-        for (int w = 0; w < params->bandWidth; ++w)
+        for (int w = 0; w < params->bandWidth; ++w) {
             bandModel()->translateCompleteWarp(w, false);
+            dropUnwovenMirror(w);
+        }
     }
+}
+
+// The other mount's rotations come back as the mirror of the edited ones; an idle first pick
+// shows hole A on either mount, so the mirror may weave another band. Rather than show
+// instructions that do not weave the band, that mount is left without rotations.
+void DispatchControl::dropUnwovenMirror(int warpId)
+{
+    const quint8 other = params->warpMounts.at(warpId) == 1 ? 0 : 1;
+    if (designWidget->getWeaveCheck()->firstDifferingPickFor(warpId, other) <= 0)
+        return;
+    MovesModel *moves = movesModel();
+    quint8 *kept = other == 1 ? moves->movesForS.at(warpId) : moves->movesForZ.at(warpId);
+    const QList<quint8> keptMoves(kept, kept + params->patternLength);
+    quint8 *keptCopy = const_cast<quint8 *>(keptMoves.data());
+    if (other == 1)
+        moves->updateWarpMoves(warpId, keptCopy, nullptr);
+    else
+        moves->updateWarpMoves(warpId, nullptr, keptCopy);
+    ThreadingModel *threading = threadingModel();
+    quint8 *holes = other == 1 ? threading->threadingForZ.at(warpId)
+                               : threading->threadingForS.at(warpId);
+    std::fill(holes, holes + params->nbHoles, quint8(0));
+    emit threading->threadingChanged(warpId);
 }
 
 void DispatchControl::repaintBand()

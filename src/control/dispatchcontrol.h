@@ -77,6 +77,7 @@ class DispatchControl : public QObject
     // click mode, else the guessed ones of the warp's mount.
     quint8 *shownMoves(int warpId) const;
     quint8 *shownThreading(int warpId) const;
+    void dropUnwovenMirror(int warpId);
     void connectDesign(bool on);
     BandWidget *bandWidget() const;
     MovesWidget *movesWidget() const;

@@ -174,6 +174,8 @@ void BandModel::insertWarp(int warpId, bool sendSig)
     selectedWarps.insert(warpId, false);
     totalLocks.insert(warpId, false);
     shapeLocks.insert(warpId, false);
+    // Lettered as the warps of a new project, and as the warp will read back from a file.
+    findHoleLettersWithoutIdles(warpId);
     if (sendSig)
         emit allWarpsChanged();
 }
@@ -212,6 +214,9 @@ void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
     const bool losesCompleteness =
         wasComplete && nbColoredPicks[warpIdSrc] < nbColoredPicks[warpIdDest];
     nbColoredPicks[warpIdDest] = nbColoredPicks[warpIdSrc];
+    // The source's letters belong to its own mount and rotations.
+    if (params->creationMode == 1)
+        findHoleLettersWithoutIdles(warpIdDest);
     if (twist) {
         twistWarp(warpIdDest);
         if (losesCompleteness) {
@@ -250,6 +255,10 @@ void BandModel::twistWarp(int warpId)
     QList<quint16> &warp = *warps[warpId];
     for (quint16 &cell : warp)
         cell ^= slantMask;
+    // In band click mode the letters follow the slants until a guess letters the warp from
+    // its rotations; in rotations click mode they follow the edited rotations and stay.
+    if (params->creationMode == 1)
+        findHoleLettersWithoutIdles(warpId);
     emit warpChanged(warpId);
     if (params->creationMode == 1)
         translateCompleteWarp(warpId, true);

@@ -12,9 +12,8 @@ constexpr quint8 zMount = 1;
 constexpr quint8 rotationsClickMode = 2;
 } // namespace
 
-WeaveCheck::WeaveCheck(const ProjectParams *params, const BandModel *band,
-                       const MovesModel *moves, const ThreadingModel *threading,
-                       QObject *parent)
+WeaveCheck::WeaveCheck(const ProjectParams *params, const BandModel *band, const MovesModel *moves,
+                       const ThreadingModel *threading, QObject *parent)
     : QObject(parent), params(params), band(band), moves(moves), threading(threading)
 {
     const auto schedule = [this] { scheduleRecount(); };
@@ -28,13 +27,23 @@ WeaveCheck::WeaveCheck(const ProjectParams *params, const BandModel *band,
     lastCount = notWovenCount();
 }
 
+const quint8 *WeaveCheck::rotationList(int warpId, quint8 mount) const
+{
+    if (params->creationMode == rotationsClickMode)
+        return moves->moves.value(warpId);
+    return (mount == zMount ? moves->movesForZ : moves->movesForS).value(warpId);
+}
+
+const quint8 *WeaveCheck::holeList(int warpId, quint8 mount) const
+{
+    if (params->creationMode == rotationsClickMode)
+        return threading->threading.value(warpId);
+    return (mount == zMount ? threading->threadingForZ : threading->threadingForS).value(warpId);
+}
+
 QList<quint8> WeaveCheck::rotationsOf(int warpId) const
 {
-    const bool z = params->warpMounts.value(warpId) == zMount;
-    const QList<quint8 *> &lists = params->creationMode == rotationsClickMode
-                                       ? moves->moves
-                                       : (z ? moves->movesForZ : moves->movesForS);
-    const quint8 *list = lists.value(warpId);
+    const quint8 *list = rotationList(warpId, params->warpMounts.value(warpId));
     const int length = params->patternLength;
     if (!list || length <= 0 || list[0] == MovesModel::voidMove)
         return {};
@@ -43,33 +52,46 @@ QList<quint8> WeaveCheck::rotationsOf(int warpId) const
 
 QList<quint8> WeaveCheck::threadingOf(int warpId) const
 {
-    const bool z = params->warpMounts.value(warpId) == zMount;
-    const QList<quint8 *> &lists =
-        params->creationMode == rotationsClickMode
-            ? threading->threading
-            : (z ? threading->threadingForZ : threading->threadingForS);
-    const quint8 *holes = lists.value(warpId);
+    const quint8 *holes = holeList(warpId, params->warpMounts.value(warpId));
     if (!holes)
         return {};
     return QList<quint8>(holes, holes + params->nbHoles);
 }
 
+QList<WeaveSimulator::Pick> WeaveCheck::weave(quint8 mount, const quint8 *rotations,
+                                              const quint8 *holes) const
+{
+    const int length = params->patternLength;
+    if (!rotations || !holes || length <= 0 || rotations[0] == MovesModel::voidMove)
+        return {};
+    return WeaveSimulator(params->nbHoles, params->letteringType)
+        .weave(mount == zMount ? WeaveSimulator::Mount::Z : WeaveSimulator::Mount::S,
+               QList<quint8>(rotations, rotations + length),
+               QList<quint8>(holes, holes + params->nbHoles), params->nbPatterns);
+}
+
 QList<WeaveSimulator::Pick> WeaveCheck::simulate(int warpId) const
 {
-    const QList<quint8> rotations = rotationsOf(warpId);
-    if (rotations.isEmpty())
-        return {};
-    const auto mount = params->warpMounts.value(warpId) == zMount ? WeaveSimulator::Mount::Z
-                                                                  : WeaveSimulator::Mount::S;
-    return WeaveSimulator(params->nbHoles, params->letteringType)
-        .weave(mount, rotations, threadingOf(warpId), params->nbPatterns);
+    const quint8 mount = params->warpMounts.value(warpId);
+    return weave(mount, rotationList(warpId, mount), holeList(warpId, mount));
 }
 
 int WeaveCheck::firstDifferingPick(int warpId) const
 {
     if (warpId < 0 || warpId >= band->warps.size())
         return noRotations;
-    const QList<WeaveSimulator::Pick> woven = simulate(warpId);
+    return compare(warpId, simulate(warpId));
+}
+
+int WeaveCheck::firstDifferingPickFor(int warpId, quint8 mount) const
+{
+    if (warpId < 0 || warpId >= band->warps.size())
+        return noRotations;
+    return compare(warpId, weave(mount, rotationList(warpId, mount), holeList(warpId, mount)));
+}
+
+int WeaveCheck::compare(int warpId, const QList<WeaveSimulator::Pick> &woven) const
+{
     if (woven.isEmpty())
         return noRotations;
     const QList<quint16> &cells = *band->warps.at(warpId);

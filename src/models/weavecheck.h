@@ -34,6 +34,9 @@ class WeaveCheck : public QObject
     // The first band pick (1..N) whose colour or slant the instructions do not give,
     // noDifference when they weave the whole band, noRotations when there are none.
     int firstDifferingPick(int warpId) const;
+    // The same for the guessed rotations and threading of one mount (0 = S, 1 = Z),
+    // whichever mount the warp has.
+    int firstDifferingPickFor(int warpId, quint8 mount) const;
     // True exactly when the warp has rotations and they weave its whole band.
     bool isWoven(int warpId) const;
     // Warps that have rotations which weave something other than their band.
@@ -51,6 +54,11 @@ class WeaveCheck : public QObject
 
   private:
     void recount();
+    const quint8 *rotationList(int warpId, quint8 mount) const;
+    const quint8 *holeList(int warpId, quint8 mount) const;
+    int compare(int warpId, const QList<WeaveSimulator::Pick> &woven) const;
+    QList<WeaveSimulator::Pick> weave(quint8 mount, const quint8 *rotations,
+                                      const quint8 *holes) const;
 
     const ProjectParams *params;
     const BandModel *band;

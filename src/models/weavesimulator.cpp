@@ -70,8 +70,7 @@ QList<WeaveSimulator::Pick> WeaveSimulator::weave(Mount mount, const QList<quint
             Pick pick;
             pick.color = shown < threading.size() ? threading.at(shown) : 0;
             pick.slant = slant;
-            pick.letter =
-                quint8(letteringType == reversedLettering ? nbHoles - 1 - shown : shown);
+            pick.letter = quint8(letteringType == reversedLettering ? nbHoles - 1 - shown : shown);
             picks.append(pick);
         }
     }

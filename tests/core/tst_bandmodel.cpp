@@ -785,7 +785,8 @@ class TestBandModel : public QObject
         m.insertWarp(1);
         m.insertWarp(3, true);
         QCOMPARE(m.warps.size(), 4);
-        QCOMPARE(*m.warps[1], QList<quint16>(3, 0));
+        // Uncoloured slant-0 picks, lettered from their slants like a new project's.
+        QCOMPARE(*m.warps[1], QList<quint16>({0, 0x200, 0x100}));
         QCOMPARE(colorsOf(m, 2), QList<int>({4, 4}));
         QCOMPARE(m.nbColoredPicks, QList<quint16>({0, 0, 2, 0}));
         QCOMPARE(m.totalLocks.size(), 4);
@@ -867,7 +868,8 @@ class TestBandModel : public QObject
         QCOMPARE(m.nbColoredPicks, QList<quint16>({1, 2}));
         m.setModel({});
         QCOMPARE(m.warps.size(), 2);
-        QCOMPARE(*m.warps[1], QList<quint16>(3, 0));
+        // Uncoloured slant-0 picks, lettered from their slants like a new project's.
+        QCOMPARE(*m.warps[1], QList<quint16>({0, 0x200, 0x100}));
         // Handing the model its own lists back keeps them alive.
         (*m.warps[0])[1] = 7;
         m.setModel(m.warps);

@@ -81,9 +81,9 @@ void TestWeaveSimulator::handWorkedCards_data()
 
     // Forward turns bring the holes up in falling order, a reversal shows the same hole twice.
     QTest::newRow("S forward twice then back") << 4 << false << 2 << "FFBB" << 1 << "1234"
-                                              << "//\\\\"
-                                              << "DCCD"
-                                              << "4334";
+                                               << "//\\\\"
+                                               << "DCCD"
+                                               << "4334";
     QTest::newRow("Z mirrors the slants") << 4 << true << 2 << "FFBB" << 1 << "1234"
                                           << "\\\\//"
                                           << "DCCD"
@@ -106,7 +106,8 @@ void TestWeaveSimulator::handWorkedCards_data()
                                      << "/\\//"
                                      << "AAAD"
                                      << "5558";
-    QTest::newRow("all idle") << 3 << true << 2 << "II" << 2 << "900" << "\\\\\\\\"
+    QTest::newRow("all idle") << 3 << true << 2 << "II" << 2 << "900"
+                              << "\\\\\\\\"
                               << "AAAA"
                               << "9999";
 }
@@ -126,9 +127,9 @@ void TestWeaveSimulator::handWorkedCards()
     QList<quint8> holesColors;
     for (QChar c : threading)
         holesColors << quint8(c.digitValue());
-    const auto picks = WeaveSimulator(holes, letteringType)
-                           .weave(zMount ? Mount::Z : Mount::S, rotationsFrom(rotations),
-                                  holesColors, repeats);
+    const auto picks =
+        WeaveSimulator(holes, letteringType)
+            .weave(zMount ? Mount::Z : Mount::S, rotationsFrom(rotations), holesColors, repeats);
     QCOMPARE(picks.size(), rotations.size() * repeats);
     QCOMPARE(slantsText(picks), slants);
     QCOMPARE(lettersText(picks), letters);

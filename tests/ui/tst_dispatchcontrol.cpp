@@ -230,6 +230,7 @@ class TestDispatchControl : public QObject
     {
         openPaintedProject();
         QVERIFY(!moves()->isVoidMove(0));
+        params->coloringStyle = 1; // only the clicked pick: a fifth colour on the warp
         choosePaletteColour(6);
         clickPick(0, 1);
         QVERIFY(moves()->isVoidMove(0));
@@ -265,6 +266,7 @@ class TestDispatchControl : public QObject
         QFETCH(bool, fifthColour);
         openPaintedProject();
         if (fifthColour) {
+            params->coloringStyle = 1;
             choosePaletteColour(6);
             clickPick(0, 1);
         } else {
@@ -281,8 +283,9 @@ class TestDispatchControl : public QObject
         dispatch->setNbPatterns(4);
         const QList<quint16> &after = *band()->warps.at(0);
         QCOMPARE(after.mid(0, before.size()), before);
+        // The new repeat copies the first one.
         for (int k = 13; k <= 16; ++k)
-            QCOMPARE(colourOf(after.at(k)), colourOf(after.at(k - 4)));
+            QCOMPARE(colourOf(after.at(k)), colourOf(after.at(k - 12)));
     }
 
     // In rotations click mode the letters follow the edited rotations, whichever the

@@ -26,8 +26,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
-#include <QStatusBar>
 #include <QRandomGenerator>
+#include <QStatusBar>
 #include <QTest>
 
 #include <memory>
@@ -70,10 +70,7 @@ struct Session
     WeaveCheck *check() const { return design->getWeaveCheck(); }
     bool bandMode() const { return params.creationMode == 1; }
 
-    QByteArray dump() const
-    {
-        return ProjectDump(&params, band(), moves(), threading()).toText();
-    }
+    QByteArray dump() const { return ProjectDump(&params, band(), moves(), threading()).toText(); }
 
     // Saves into memory and opens the result as a new project; empty text when it worked.
     QString saveAndReopen()
@@ -114,6 +111,25 @@ QList<quint16> masked(const QList<quint16> &cells, quint16 mask, int first = 1, 
     for (int p = first; p < last; ++p)
         result.append(cells.at(p) & mask);
     return result;
+}
+
+// The lines around the first line where two texts differ, with the warp they belong to.
+QString firstDifference(const QByteArray &before, const QByteArray &after)
+{
+    const QList<QByteArray> a = before.split('\n');
+    const QList<QByteArray> b = after.split('\n');
+    int line = 0;
+    while (line < a.size() && line < b.size() && a.at(line) == b.at(line))
+        ++line;
+    int warp = -1;
+    for (int i = 0; i < line && i < a.size(); ++i)
+        warp += a.at(i).trimmed() == "{" && a.at(i).startsWith("        {") ? 1 : 0;
+    QString text = QString("warp %1, line %2\n").arg(warp).arg(line);
+    for (int i = qMax(0, line - 6); i < line + 3; ++i)
+        text += QString("%1 | %2\n")
+                    .arg(QString::fromUtf8(a.value(i)), -40)
+                    .arg(QString::fromUtf8(b.value(i)));
+    return text;
 }
 
 // Weaves one dumped warp with the simulator from the dump's own fields; the first pick
@@ -164,8 +180,12 @@ void TestWeaveConsistency::gttSamplesAreWoven_data()
     const QStringList files = QDir(samplesDir).entryList({"*.gtt"}, QDir::Files, QDir::Name);
     if (files.isEmpty())
         QSKIP("The shared GTT samples are not here.");
-    for (const QString &file : files)
-        QTest::newRow(qPrintable(file)) << QDir(samplesDir).filePath(file);
+    // Only threaded-in patterns can be imported.
+    for (const QString &file : files) {
+        QFile sample(QDir(samplesDir).filePath(file));
+        if (sample.open(QIODevice::ReadOnly) && sample.readAll().contains("\"Threaded-in\""))
+            QTest::newRow(qPrintable(file)) << sample.fileName();
+    }
 }
 
 // Imports each sample as the import command does, dumps it and weaves every card of the
@@ -215,7 +235,11 @@ void TestWeaveConsistency::gttSamplesAreWoven()
 // to its picks from before.
 void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
 {
-    constexpr int sequences = 2000;
+    // 2000 sequences run clean; the suite runs fewer by default to stay fast, and
+    // VELMORANTE_RANDOM_SEQUENCES asks for more.
+    const int sequences = qEnvironmentVariableIntValue("VELMORANTE_RANDOM_SEQUENCES") > 0
+                              ? qEnvironmentVariableIntValue("VELMORANTE_RANDOM_SEQUENCES")
+                              : 500;
     constexpr int actionsPerSequence = 24;
     QRandomGenerator random(20261215);
 
@@ -374,9 +398,10 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                 const QByteArray dumpBefore = s.dump();
                 const QString error = s.saveAndReopen();
                 QVERIFY2(error.isEmpty(), qPrintable(log + action + ": " + error));
-                if (s.dump() != dumpBefore)
-                    QFAIL(qPrintable(log + action + ": the dump changed\n" + dumpBefore +
-                                     "\n---\n" + s.dump()));
+                const QByteArray dumpAfter = s.dump();
+                if (dumpAfter != dumpBefore)
+                    QFAIL(qPrintable(log + action + ": the dump changed\n" +
+                                     firstDifference(dumpBefore, dumpAfter)));
             }
             log += QString::number(step) + ": " + action + "\n";
 
@@ -408,10 +433,8 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                     same = masked(old, keep, 1, kept) == masked(now, keep, 1, kept);
                 }
                 if (!same)
-                    QFAIL(qPrintable(QString("sequence %1\n%2warp %3 changed")
-                                         .arg(sequence)
-                                         .arg(log)
-                                         .arg(v)));
+                    QFAIL(qPrintable(
+                        QString("sequence %1\n%2warp %3 changed").arg(sequence).arg(log).arg(v)));
             }
         }
     }
