@@ -23,9 +23,9 @@
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "models/weavecheck.h"
 #include "views/band/bandcontrol.h"
 #include "views/band/bandwidget.h"
-#include "models/weavecheck.h"
 #include "views/designwidget.h"
 #include "views/moves/moveswidget.h"
 #include "views/threading/threadingwidget.h"
@@ -37,13 +37,13 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
-#include <QStatusBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QToolBar>
 
 MainWindow::MainWindow(ProjectParams *params, PatternGuesser *guesser, DispatchControl *dispatch,
@@ -344,6 +344,9 @@ void MainWindow::closeDesign()
 
 void MainWindow::showNotWovenCount(int count)
 {
+    // The status bar only appears once there is something to say.
+    if (!notWovenLabel && count == 0)
+        return;
     if (!notWovenLabel) {
         notWovenLabel = new QLabel(this);
         notWovenLabel->setObjectName(QStringLiteral("notWovenLabel"));

@@ -374,8 +374,8 @@ void DispatchControl::dropUnwovenMirror(int warpId)
     else
         moves->updateWarpMoves(warpId, nullptr, keptCopy);
     ThreadingModel *threading = threadingModel();
-    quint8 *holes = other == 1 ? threading->threadingForZ.at(warpId)
-                               : threading->threadingForS.at(warpId);
+    quint8 *holes =
+        other == 1 ? threading->threadingForZ.at(warpId) : threading->threadingForS.at(warpId);
     std::fill(holes, holes + params->nbHoles, quint8(0));
     emit threading->threadingChanged(warpId);
 }

@@ -970,8 +970,8 @@ class TestGttExchanger : public QObject
         QTest::addColumn<QList<int>>("cyclic");
         QTest::addColumn<bool>("allowNoCyclic");
 
-        QTest::newRow("S and Z cards") << "SZ" << repeated({"FF"}, 8) << QList<int>{0, 1}
-                                       << QList<int>{1, 1} << false;
+        QTest::newRow("S and Z cards")
+            << "SZ" << repeated({"FF"}, 8) << QList<int>{0, 1} << QList<int>{1, 1} << false;
         // Five forward, five backward, two forward: two holes on at the end of the file,
         // while the second card's four extra forward turns bring it round.
         QStringList picks;

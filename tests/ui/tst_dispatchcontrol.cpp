@@ -237,6 +237,34 @@ class TestDispatchControl : public QObject
         QVERIFY(!design->getWeaveCheck()->disagrees(0));
     }
 
+    // A band that its rotations do not weave is marked beside its mount letter, with the
+    // first differing pick in the tooltip, and counted once the changes have settled.
+    void notWovenWarpIsMarkedAndCounted()
+    {
+        openPaintedProject();
+        WeaveCheck *check = design->getWeaveCheck();
+        MovesSZView *sz = movesPanel()->getSZView();
+        QVERIFY(!sz->showsNotWoven(0));
+        QVERIFY(sz->notWovenTip(0).isEmpty());
+        QSignalSpy counted(check, &WeaveCheck::notWovenCountChanged);
+
+        QList<quint16> &cells = *band()->warps[0];
+        cells[6] = quint16((cells[6] & ~0x3F) | 9);
+        emit band()->warpChanged(0);
+        QVERIFY(counted.wait(1000));
+        QCOMPARE(counted.last().at(0).toInt(), 1);
+        QVERIFY(sz->showsNotWoven(0));
+        QVERIFY(!sz->showsNotWoven(1));
+        QVERIFY2(sz->notWovenTip(0).contains("pick 6"), qPrintable(sz->notWovenTip(0)));
+
+        // Painting the pick again lets the guess weave the warp once more.
+        choosePaletteColour(1);
+        clickPick(0, 6);
+        QVERIFY(counted.wait(1000));
+        QCOMPARE(counted.last().at(0).toInt(), 0);
+        QVERIFY(!sz->showsNotWoven(0));
+    }
+
     // Rotations edited in rotations click mode change the band; back in band click mode the
     // next guess of that warp must start from the band as it is.
     void guessAfterRotationsClickModeUsesTheEditedBand()

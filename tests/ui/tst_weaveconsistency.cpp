@@ -224,7 +224,8 @@ void TestWeaveConsistency::gttSamplesAreWoven()
         QVERIFY2(differs <= 0, qPrintable(where + QString(" differs at pick %1").arg(differs)));
         QCOMPARE(warp.value("woven").toBool(), differs == 0);
     }
-    QVERIFY(window->statusBar()->findChild<QLabel *>("notWovenLabel")->text().isEmpty());
+    const auto *count = window->findChild<QLabel *>("notWovenLabel");
+    QVERIFY(!count || count->text().isEmpty());
 
     window->closeProject();
     window->close();
