@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -19,6 +21,8 @@ class QAction;
 class QCloseEvent;
 class QLabel;
 class QMenu;
+class RecentFiles;
+class StatusIndicators;
 class QPrinter;
 class QStackedWidget;
 class QToolBar;
@@ -106,9 +110,11 @@ class MainWindow : public QMainWindow
     void slotRollDownPattern();
     void slotSetPattern();
     void slotForceIdleGuess();
+    void openRecentFile(const QString &path);
 
   private:
     static quint16 combineMask(quint16 current, quint16 mask, quint8 op);
+    static QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const char *usual);
     QAction *makeAction(const char *name, const QString &icon, const QString &text,
                         const QString &tip);
     void createActions();
@@ -120,6 +126,7 @@ class MainWindow : public QMainWindow
     void resetToNoProject();
     void openDesign();
     void closeDesign();
+    void leaveRotationsClickMode();
     bool confirmCloseOfModifiedProject();
     bool saveProject(bool askName);
     QString startDirectory() const;
@@ -178,6 +185,7 @@ class MainWindow : public QMainWindow
     QAction *rollDownPatternAct = nullptr;
     QAction *setPatternAct = nullptr;
     QAction *creationModeAct = nullptr;
+    QAction *quitAct = nullptr;
 
     QToolBar *warpsToolBar = nullptr;
     QToolBar *patternToolBar = nullptr;
@@ -186,5 +194,7 @@ class MainWindow : public QMainWindow
     QLabel *notWovenLabel = nullptr;
     QStackedWidget *centralStack = nullptr;
     QColor savedWindowColor;
+    RecentFiles *recentFiles = nullptr;
+    StatusIndicators *statusIndicators = nullptr;
     std::unique_ptr<FileDialogs> fileDialogs;
 };
