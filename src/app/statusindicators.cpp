@@ -126,8 +126,8 @@ void StatusIndicators::refresh()
 {
     refreshTimer.stop();
     const bool open = params && band && moves && weaveCheck;
-    for (QLabel *label : {modeLabel, colorSwatch, colorLabel, selectionLabel, noRotationsLabel,
-                          notWovenLabel})
+    for (QLabel *label :
+         {modeLabel, colorSwatch, colorLabel, selectionLabel, noRotationsLabel, notWovenLabel})
         label->setVisible(open);
     if (!open)
         return;

@@ -13,8 +13,9 @@ class WeaveCheck;
 
 // The permanent part of the status bar: what a weaver checks at a glance while working, the
 // click mode, the current colour, how many warps are selected, how many still have no
-// rotations and how many have rotations that do not weave their band. Every change of the models asks for one refresh, run once the event loop is
-// back, so that a batch of changes costs a single count.
+// rotations and how many have rotations that do not weave their band. Every change of the models
+// asks for one refresh, run once the event loop is back, so that a batch of changes costs a single
+// count.
 class StatusIndicators : public QWidget
 {
     Q_OBJECT

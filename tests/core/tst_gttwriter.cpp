@@ -162,8 +162,8 @@ class TestGttWriter : public QObject
                 // Idle picks at the start of a GTT file have no turn before them: they take
                 // the slant of the card's threading, where the models take the slant of the
                 // card's last turn of the pattern.
-                for (int p = 0; p < design->params.patternLength &&
-                                quint8(design->moves[w][p]) == idleMove;
+                for (int p = 0;
+                     p < design->params.patternLength && quint8(design->moves[w][p]) == idleMove;
                      ++p) {
                     expected[p] &= BandModel::colorMask;
                     actual[p] &= BandModel::colorMask;

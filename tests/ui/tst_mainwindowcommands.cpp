@@ -730,8 +730,8 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(text("colorLabel"), QString("Colour 4"));
         // Rotations that no longer weave their band are counted apart from missing ones.
         MovesModel *moves = window->movesModel();
-        quint8 *firstTurn = params->warpMounts.at(1) == 1 ? moves->movesForZ.at(1)
-                                                           : moves->movesForS.at(1);
+        quint8 *firstTurn =
+            params->warpMounts.at(1) == 1 ? moves->movesForZ.at(1) : moves->movesForS.at(1);
         const quint8 guessedTurn = *firstTurn;
         // Without idles to guess every rotation is a turn: forward becomes backward and back.
         *firstTurn ^= quint8(MoveCell::directionBackward << MoveCell::directionShift);
