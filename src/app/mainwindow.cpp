@@ -2,6 +2,7 @@
 
 #include "app/filedialogs.h"
 #include "app/projectexporter.h"
+#include "app/windowplacement.h"
 #include "control/dispatchcontrol.h"
 #include "dialogs/coloringstyledialog.h"
 #include "dialogs/colorwarpdialog.h"
@@ -318,8 +319,7 @@ void MainWindow::openDesign()
     dispatch->setDesignWidget(designWidget);
     centralStack->addWidget(designWidget);
     centralStack->setCurrentWidget(designWidget);
-    // The layout then grows the window to what the design area needs.
-    resize(100, 100);
+    WindowPlacement::placeForDesign(this, designWidget);
 }
 
 void MainWindow::closeDesign()
@@ -329,6 +329,7 @@ void MainWindow::closeDesign()
     if (params->creationMode == 2)
         slotChangeCreationMode();
     creationModeAct->setEnabled(false);
+    WindowPlacement::remember(this, designWidget);
     centralStack->removeWidget(designWidget);
     // Cut the mediator off before the panels and their models go.
     dispatch->clearDesignWidget();
@@ -667,17 +668,8 @@ void MainWindow::enterRotationsClickMode()
     enableFileActions(false, 0, 0);
     enableWarpActions(true, 1, 1);
     enableWarpActions(true, 256, 1);
-    growToFitDesign();
-}
-
-void MainWindow::growToFitDesign()
-{
-    // The lock and selection rows just shown take their height from the rotation chart, which
-    // would shrink to a fraction of a row unless the window grows with them.
-    QSize wanted = sizeHint();
-    if (screen())
-        wanted = wanted.boundedTo(screen()->availableSize());
-    resize(size().expandedTo(wanted));
+    // The lock and selection rows just shown must not push the window past the screen.
+    WindowPlacement::keepOnScreen(this);
 }
 
 void MainWindow::enterBandClickMode()
@@ -692,6 +684,7 @@ void MainWindow::enterBandClickMode()
     enableWarpActions(true, 1, 0);
     // Guess with idles is only for projects that do not guess idles on their own.
     enableWarpActions(true, 256, params->guessIdles ? 1 : 0);
+    WindowPlacement::keepOnScreen(this);
 }
 
 void MainWindow::setWindowTint(const QColor &color)

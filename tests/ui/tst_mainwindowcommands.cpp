@@ -1,4 +1,6 @@
 #include "app/filedialogs.h"
+#include "views/alignedrow.h"
+#include "views/chartarea.h"
 #include "app/mainwindow.h"
 #include "control/dispatchcontrol.h"
 #include "dialogs/insertwarpdialog.h"
