@@ -15,6 +15,7 @@
 #include "views/chartarea.h"
 #include "views/designwidget.h"
 #include "views/moves/moveswidget.h"
+#include "views/threading/threadingwidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,9 +94,9 @@ const QString &savedProject()
             band->colorPick(w, k);
         }
     }
-    const QString error = ProjectFile::save(path, params, *band,
-                                            *design.getMovesWidget()->getModel(),
-                                            *design.getThreadingWidget()->getModel());
+    const QString error =
+        ProjectFile::save(path, params, *band, *design.getMovesWidget()->getModel(),
+                          *design.getThreadingWidget()->getModel());
     dispatch.clearDesignWidget();
     if (!error.isEmpty())
         qFatal("cannot save the benchmark project: %s", qPrintable(error));
@@ -196,7 +197,8 @@ void BM_PaletteChange(benchmark::State &state)
     int hue = 0;
     for (auto _ : state) {
         hue = (hue + 37) % 360;
-        program.dispatch->slotChangePalette(2, QColor::fromHsv(hue, 200, 200));
+        // As the palette button's colour dialog does when it is accepted.
+        emit program.design()->getBandWidget()->paletteChanged(2, QColor::fromHsv(hue, 200, 200));
         program.settle();
     }
 }

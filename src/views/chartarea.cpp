@@ -12,6 +12,15 @@ ChartArea::ChartArea(QWidget *chart, const QSize &smallest, QWidget *parent)
     : QScrollArea(parent), smallest(smallest)
 {
     setWidget(chart);
+    // A chart resized by new sizes or a new band asks its area for room again.
+    chart->installEventFilter(this);
+}
+
+bool ChartArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == widget() && event->type() == QEvent::Resize)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
 }
 
 QSize ChartArea::sizeHint() const

@@ -21,6 +21,7 @@ class ChartArea : public QScrollArea
     void zoomRequested(int steps);
 
   protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
 
   private:

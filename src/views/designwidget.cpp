@@ -8,8 +8,8 @@
 
 #include <QAction>
 #include <QDataStream>
-#include <QIODevice>
 #include <QHBoxLayout>
+#include <QIODevice>
 #include <QSplitter>
 
 #include <cmath>
@@ -40,6 +40,8 @@ int zoomed(int size, int steps, const SizeRange &range)
     return qBound(range.smallest, value, range.largest);
 }
 
+constexpr QSize smallestArea(400, 300);
+
 // Splitter state is versioned so that a layout saved by another build is ignored.
 constexpr int splitterStateVersion = 1;
 } // namespace
@@ -67,9 +69,15 @@ DesignWidget::DesignWidget(ProjectParams *params, QWidget *parent) : QWidget(par
     mainSplitter->setStretchFactor(1, 1);
     mainSplitter->setChildrenCollapsible(false);
 
+    // On a screen smaller than the panels' least size the whole area scrolls, so the window
+    // never has to grow past the screen; on common screens no scroll bar shows.
+    auto *outer = new ChartArea(mainSplitter, smallestArea);
+    outer->setObjectName(QStringLiteral("designArea"));
+    outer->setFrameShape(QFrame::NoFrame);
+    outer->setWidgetResizable(true);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(mainSplitter);
+    layout->addWidget(outer);
 
     buildZoomActions();
     connect(bandWidget->getBandArea(), &ChartArea::zoomRequested, this, &DesignWidget::zoom);
@@ -97,8 +105,7 @@ QByteArray DesignWidget::saveSplitters() const
 {
     QByteArray state;
     QDataStream out(&state, QIODevice::WriteOnly);
-    out << qint32(splitterStateVersion) << mainSplitter->saveState()
-        << rightSplitter->saveState();
+    out << qint32(splitterStateVersion) << mainSplitter->saveState() << rightSplitter->saveState();
     return state;
 }
 

@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -49,6 +50,10 @@ class TestLayoutGeometry : public QObject
     // the warp it reports.
     void verifyRowsAligned(ChartArea *area, int left, int cell, const QList<BoxRow> &rows)
     {
+        // A one-warp chart zoomed past its area's width shows its column after a scroll.
+        if (params->bandWidth == 1)
+            area->ensureVisible(left + cell / 2, 0, cell / 2, 0);
+        QCoreApplication::processEvents();
         const QWidget *chart = area->widget();
         const int viewportLeft = screenX(area->viewport());
         const int viewportRight = viewportLeft + area->viewport()->width();
@@ -71,7 +76,11 @@ class TestLayoutGeometry : public QObject
             }
             ++checked;
         }
-        QVERIFY(checked > 0);
+        QVERIFY2(checked > 0, qPrintable(QStringLiteral("viewport %1..%2, chart at %3, width %4")
+                                             .arg(viewportLeft)
+                                             .arg(viewportRight)
+                                             .arg(screenX(chart))
+                                             .arg(area->viewport()->width())));
     }
 
     void verifyBandRows()
@@ -171,6 +180,68 @@ class TestLayoutGeometry : public QObject
         }
     }
 
+    void zoomKeepsToTheOptionsRanges_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("keys") << "keys";
+        QTest::newRow("wheel over the band") << "band";
+        QTest::newRow("wheel over the rotations") << "rotations";
+    }
+    void zoomKeepsToTheOptionsRanges()
+    {
+        QFETCH(QString, how);
+        project = std::make_unique<OpenProject>(8);
+        params = &project->params;
+        DesignWidget *design = project->design.get();
+        design->show();
+        design->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(design));
+        const int threadSize = params->threadSize;
+        const auto step = [&](int direction) {
+            if (how == "keys") {
+                QTest::keyClick(design->getBandWidget()->getBandView(),
+                                direction > 0 ? Qt::Key_Plus : Qt::Key_Minus, Qt::ControlModifier);
+                return;
+            }
+            ChartArea *area = how == "band" ? design->getBandWidget()->getBandArea()
+                                            : design->getMovesWidget()->getMovesArea();
+            const QPointF at = area->viewport()->rect().center();
+            QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(),
+                              QPoint(0, direction * 120), Qt::NoButton, Qt::ControlModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(area->viewport(), &wheel);
+        };
+        BandView *band = design->getBandWidget()->getBandView();
+        MovesView *moves = design->getMovesWidget()->getMovesView();
+
+        step(1);
+        QVERIFY(params->pickWidth > 20 && params->pickBaseLength > 25 &&
+                params->pickTotalLength > 50 && params->moveSize > 20);
+        QVERIFY(params->modified);
+        QCOMPARE(band->width(), band->leftMargin() + params->pickWidth * 8 + 10);
+        QCOMPARE(moves->gridBottomEdge() - moves->gridTopEdge(), params->moveSize * 8);
+        for (int i = 0; i < 10; ++i)
+            step(1);
+        QCOMPARE(QList<int>({params->pickWidth, params->pickBaseLength, params->pickTotalLength,
+                             params->moveSize}),
+                 QList<int>({40, 40, 80, 40}));
+        for (int i = 0; i < 20; ++i)
+            step(-1);
+        QCOMPARE(QList<int>({params->pickWidth, params->pickBaseLength, params->pickTotalLength,
+                             params->moveSize}),
+                 QList<int>({20, 15, 20, 16}));
+        QCOMPARE(params->threadSize, threadSize);
+
+        if (how == "keys")
+            QTest::keyClick(band, Qt::Key_0, Qt::ControlModifier);
+        else
+            design->resetZoom();
+        QCOMPARE(QList<int>({params->pickWidth, params->pickBaseLength, params->pickTotalLength,
+                             params->moveSize}),
+                 QList<int>({20, 25, 50, 20}));
+        QCOMPARE(band->width(), band->leftMargin() + 20 * 8 + 10);
+    }
+
     // The rows take the height their views need after a size change: none is clipped.
     void rowsFollowTheirViewsHeight()
     {
@@ -185,9 +256,9 @@ class TestLayoutGeometry : public QObject
                 project->dispatch.toggleCreationMode();
                 QCOMPARE(int(params->creationMode), mode);
                 QCoreApplication::processEvents();
-                for (AlignedRow *row : {band->getLockersArea(), band->getSelectorsArea(),
-                                        moves->getSZArea(), moves->getLockersArea(),
-                                        moves->getSelectorsArea()}) {
+                for (AlignedRow *row :
+                     {band->getLockersArea(), band->getSelectorsArea(), moves->getSZArea(),
+                      moves->getLockersArea(), moves->getSelectorsArea()}) {
                     if (!row->isVisible())
                         continue;
                     QCOMPARE(row->height(), row->rowView()->sizeHint().height());

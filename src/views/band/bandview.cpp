@@ -141,8 +141,7 @@ BandView::PickRange BandView::rangeIn(const QRect &dirty) const
     range.lastWarp = qMin(shownWarps() - 1, (dirty.right() - left + 2) / width);
     // Pick k covers y from bottom - k * base - total to bottom - k * base.
     range.lastPick = qMin(params->totalPicks - 1, (bottom - dirty.top()) / pickBaseLength + 1);
-    range.firstPick =
-        qMax(0, (bottom - dirty.bottom() - pickTotalLength) / pickBaseLength - 1);
+    range.firstPick = qMax(0, (bottom - dirty.bottom() - pickTotalLength) / pickBaseLength - 1);
     return range;
 }
 

@@ -10,6 +10,7 @@
 #include "views/chartarea.h"
 
 #include <QColorDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,7 @@
 
 namespace {
 constexpr QSize paletteIconSize(50, 16);
+constexpr int paletteRows = 8;
 // The band can shrink to this corner of itself; it scrolls for the rest.
 constexpr QSize smallestBandArea(160, 160);
 } // namespace
@@ -128,14 +130,16 @@ void BandWidget::buildPaletteButtons(QGroupBox *box)
         &BandWidget::changeColor10, &BandWidget::changeColor11, &BandWidget::changeColor12,
         &BandWidget::changeColor13, &BandWidget::changeColor14, &BandWidget::changeColor15,
         &BandWidget::changeColor16};
-    auto *layout = new QVBoxLayout(box);
+    // Two columns of eight: a single column of sixteen made the panel taller than small
+    // screens.
+    auto *layout = new QGridLayout(box);
     for (int i = 0; i < paletteSize; ++i) {
         auto *button = new QPushButton();
         button->setFlat(true);
         button->setContextMenuPolicy(Qt::CustomContextMenu);
         paletteButtons[i] = button;
         updatePalette(i);
-        layout->addWidget(button);
+        layout->addWidget(button, i % paletteRows, i / paletteRows);
         connect(button, &QPushButton::clicked, this, chooseSlots[i]);
         connect(button, &QPushButton::customContextMenuRequested, this, changeSlots[i]);
     }
