@@ -7,6 +7,7 @@
 #include "guess/patternguesser.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
@@ -30,16 +31,19 @@ static void loadProgramTranslation(QTranslator &translator, const QString &local
 }
 
 // Runs a batch action with no window shown: messages go to the standard error stream, the
-// dump to the standard output.
+// dump to the standard output. A dump that cannot be written fails the run.
 static int runBatch(const BatchRequest &request)
 {
     BatchRunner runner;
     const int status = runner.run(request);
-    for (const QString &message : runner.messages())
+    QStringList messages = runner.messages();
+    // A dump that does not reach its reader is a failure like any other.
+    const QString outputError = runner.writeOutput(stdout);
+    if (!outputError.isEmpty())
+        messages.append(outputError);
+    for (const QString &message : messages)
         fprintf(stderr, "%s\n", qPrintable(message));
-    const QByteArray output = runner.output();
-    fwrite(output.constData(), 1, size_t(output.size()), stdout);
-    return status;
+    return outputError.isEmpty() ? status : 1;
 }
 
 int main(int argc, char *argv[])
@@ -56,10 +60,14 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    // Lets the desktop match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName("org.velmorante.Velmorante");
     // The historical style is gone from Qt 6; Fusion took its place.
     if (!QApplication::setStyle("plastique"))
         QApplication::setStyle("Fusion");
     Q_INIT_RESOURCE(icons);
+    QApplication::setWindowIcon(
+        QIcon::fromTheme("org.velmorante.Velmorante", QIcon(":/icons/velmorante.png")));
 
     const QString locale = QLocale::system().name();
     QTranslator qtTranslator;

@@ -1,21 +1,38 @@
 #include "app/projectexporter.h"
 
+#include "document/outputfiles.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "models/weavingsheet.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
+#include <QSvgGenerator>
+#include <QTemporaryDir>
 
 namespace {
 constexpr int printerResolution = 600;
+constexpr int imageResolution = 200;
 // Without separators of its own the rotation chart is printed with one every fifth warp.
 constexpr int defaultSeparatorGap = 5;
-const char *const imageSuffixes[] = {"-threading.jpg", "-moves.jpg", "-band.jpg"};
+// A thin white border around what a page covers, so that nothing touches the image's edge.
+constexpr int imageBorder = 10;
+const char *const pageSuffixes[] = {"-threading", "-moves", "-band", "-turning"};
+// How every PDF document starts and how a complete one ends.
+const QByteArray pdfHeader = QByteArrayLiteral("%PDF-");
+const QByteArray pdfTrailer = QByteArrayLiteral("%%EOF");
+
+int dots(double cm, int dpi)
+{
+    return int(dpi * cm / 2.54);
+}
 } // namespace
 
 ProjectExporter::ProjectExporter(ProjectParams *params, ThreadingModel *threading,
@@ -33,6 +50,44 @@ std::unique_ptr<QPrinter> ProjectExporter::createPrinter()
     return printer;
 }
 
+bool ProjectExporter::formatFromName(const QString &name, ImageFormat &format)
+{
+    const QString lower = name.toLower();
+    if (lower == QLatin1String("jpg") || lower == QLatin1String("jpeg"))
+        format = Jpeg;
+    else if (lower == QLatin1String("png"))
+        format = Png;
+    else if (lower == QLatin1String("svg"))
+        format = Svg;
+    else
+        return false;
+    return true;
+}
+
+QString ProjectExporter::suffixOf(ImageFormat format)
+{
+    switch (format) {
+    case Png:
+        return QStringLiteral("png");
+    case Svg:
+        return QStringLiteral("svg");
+    case Jpeg:
+        break;
+    }
+    return QStringLiteral("jpg");
+}
+
+QStringList ProjectExporter::formatNames()
+{
+    return {suffixOf(Jpeg), suffixOf(Png), suffixOf(Svg)};
+}
+
+WeavingSheet ProjectExporter::sheet() const
+{
+    return WeavingSheet(params, band->warps, moves->movesForS, moves->movesForZ,
+                        threading->threadingForS, threading->threadingForZ);
+}
+
 void ProjectExporter::prepareGeometry()
 {
     params->setExportForPrinter();
@@ -44,72 +99,140 @@ void ProjectExporter::ensureMovesSeparators()
         params->setMovesVertSep(defaultSeparatorGap);
 }
 
-QRect ProjectExporter::drawOn(QPainter *painter, Drawing drawing)
+// The device's page inside the export margins of the project.
+QRect ProjectExporter::pageArea(const QPaintDevice *device) const
 {
-    switch (drawing) {
-    case Threading:
-        return threading->draw(painter);
-    case Moves:
-        return moves->draw(painter);
-    case Band:
-        break;
-    }
-    return band->draw(painter);
+    const int dpi = device->logicalDpiY();
+    const QRect page(0, 0, device->width(), device->height());
+    return page.adjusted(dots(params->exportMarginLeft, dpi), dots(params->exportMarginTop, dpi),
+                         -dots(params->exportMarginRight, dpi),
+                         -dots(params->exportMarginBottom, dpi));
 }
 
 QString ProjectExporter::print(QPrinter *printer)
 {
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        return printPdf(printer);
+    return printPages(printer);
+}
+
+QString ProjectExporter::printPages(QPrinter *printer)
+{
     prepareGeometry();
     ensureMovesSeparators();
+    printer->setDocName(params->name);
     QPainter painter;
     if (!painter.begin(printer))
         return tr("The printer could not be started: nothing was printed.");
-    drawOn(&painter, Threading);
-    printer->newPage();
-    drawOn(&painter, Moves);
-    printer->newPage();
-    drawOn(&painter, Band);
+    const WeavingSheet pages = sheet();
+    for (int page = 0; page < WeavingSheet::pageCount; ++page) {
+        if (page > 0)
+            printer->newPage();
+        pages.paint(&painter, WeavingSheet::Page(page), pageArea(printer));
+    }
     painter.end();
     if (printer->printerState() == QPrinter::Error)
         return tr("The printer reported an error: the pages may be incomplete.");
     return QString();
 }
 
-QStringList ProjectExporter::exportImages(const QString &directory)
+// The printer writes its file itself and says nothing when the disk fills up. It is given a
+// draft in a private folder instead; the draft is checked to be a complete document and only
+// then written over the chosen file, which is kept as it was on any failure.
+QString ProjectExporter::printPdf(QPrinter *printer)
 {
-    return exportImages(directory, params->name);
+    const QString target = printer->outputFileName();
+    QTemporaryDir drafts;
+    if (!drafts.isValid())
+        return OutputFiles::failureText(target, drafts.errorString());
+    const QString draftName = drafts.filePath(QStringLiteral("draft.pdf"));
+    printer->setOutputFileName(draftName);
+    const QString error = printPages(printer);
+    printer->setOutputFileName(target);
+    if (!error.isEmpty())
+        return OutputFiles::failureText(target, error);
+    QFile draft(draftName);
+    if (!draft.open(QIODevice::ReadOnly))
+        return OutputFiles::failureText(target, draft.errorString());
+    const QByteArray pdf = draft.readAll();
+    if (!pdf.startsWith(pdfHeader) || !pdf.trimmed().endsWith(pdfTrailer))
+        return OutputFiles::failureText(
+            target, tr("the printed document is incomplete (is the temporary folder %1 full?)")
+                        .arg(QDir::toNativeSeparators(QDir::tempPath())));
+    return OutputFiles::write(target, pdf);
 }
 
-QStringList ProjectExporter::exportImages(const QString &directory, const QString &baseName)
+QStringList ProjectExporter::exportImages(const QString &directory, ImageFormat format)
+{
+    return exportImages(directory, params->name, format);
+}
+
+QStringList ProjectExporter::exportImages(const QString &directory, const QString &baseName,
+                                          ImageFormat format)
 {
     QImage image(imageWidth, imageHeight, QImage::Format_RGB888);
     image.setDotsPerMeterX(imageDotsPerMeter);
     image.setDotsPerMeterY(imageDotsPerMeter);
     prepareGeometry();
+    ensureMovesSeparators();
 
-    QStringList errors;
-    const QString base = directory + QLatin1Char('/') + baseName;
-    for (Drawing drawing : {Threading, Moves, Band}) {
+    // All four are drawn and encoded before any is written, and written as one set: an
+    // image that cannot be written leaves the older ones in place.
+    OutputFiles files;
+    const QString base = QDir(directory).filePath(OutputFiles::safeFileName(baseName));
+    const WeavingSheet pages = sheet();
+    for (int page = 0; page < WeavingSheet::pageCount; ++page) {
+        image.fill(Qt::white);
         QPainter painter(&image);
-        painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
-        painter.drawRect(QRect(QPoint(0, 0), QPoint(imageWidth - 1, imageHeight - 1)));
-        if (drawing == Moves)
-            ensureMovesSeparators();
-        const QRect covered = drawOn(&painter, drawing);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QRect covered = pages.paint(&painter, WeavingSheet::Page(page), pageArea(&image));
         painter.end();
-        const QString error =
-            writeImage(image.copy(covered), base + QLatin1String(imageSuffixes[drawing]));
+        covered =
+            covered.adjusted(-imageBorder, -imageBorder, imageBorder, imageBorder) & image.rect();
+        const QString fileName =
+            base + QLatin1String(pageSuffixes[page]) + QLatin1Char('.') + suffixOf(format);
+        QByteArray bytes;
+        QString error = format == Svg ? encodeSvg(page, pageArea(&image), covered, fileName, bytes)
+                                      : encodeImage(image.copy(covered), fileName, format, bytes);
+        if (error.isEmpty())
+            error = files.add(fileName, bytes);
         if (!error.isEmpty())
-            errors.append(error);
+            return {error};
     }
-    return errors;
+    const QString error = files.commit();
+    return error.isEmpty() ? QStringList() : QStringList{error};
 }
 
-QString ProjectExporter::writeImage(const QImage &image, const QString &fileName) const
+QString ProjectExporter::encodeImage(const QImage &image, const QString &fileName,
+                                     ImageFormat format, QByteArray &bytes) const
 {
-    QImageWriter writer(fileName, "JPG");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format == Png ? "PNG" : "JPG");
     if (writer.write(image))
         return QString();
-    return tr("The image %1 could not be written: %2")
-        .arg(QDir::toNativeSeparators(fileName), writer.errorString());
+    return OutputFiles::failureText(fileName, writer.errorString());
+}
+
+// The page painted again as vector drawing, laid out as on the image and cropped to what it
+// covered there: the same physical size as the other formats.
+QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &covered,
+                                   const QString &fileName, QByteArray &bytes) const
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(imageResolution);
+    svg.setSize(covered.size());
+    svg.setViewBox(covered);
+    svg.setTitle(params->name + QStringLiteral(" — ") +
+                 WeavingSheet::pageTitle(WeavingSheet::Page(page)));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return OutputFiles::failureText(fileName, tr("the drawing could not be started"));
+    painter.fillRect(covered, Qt::white);
+    sheet().paint(&painter, WeavingSheet::Page(page), area);
+    painter.end();
+    return QString();
 }

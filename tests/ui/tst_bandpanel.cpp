@@ -428,10 +428,15 @@ class TestBandPanel : public QObject
         QFETCH(bool, accept);
         QFETCH(bool, swatchChanges);
         const QColor chosen(10, 200, 30);
+        // The dialog opens on the entry being changed, not on a fixed colour.
+        const QColor entry(120, 40, 160);
+        params.palette[button] = entry;
+        QColor startColor;
         const QColor swatchBefore = panel->getColorSwatch()->pixmap().toImage().pixelColor(8, 8);
-        paneltest::answerNextModal([accept, chosen](QWidget *modal) {
+        paneltest::answerNextModal([accept, chosen, &startColor](QWidget *modal) {
             auto *dialog = qobject_cast<QColorDialog *>(modal);
             QVERIFY(dialog);
+            startColor = dialog->currentColor();
             dialog->setCurrentColor(chosen);
             if (accept)
                 dialog->accept();
@@ -440,6 +445,7 @@ class TestBandPanel : public QObject
         });
         QSignalSpy spy(panel, &BandWidget::paletteChanged);
         emit panel->getPaletteButton(button)->customContextMenuRequested(QPoint(1, 1));
+        QCOMPARE(startColor, entry);
         QCOMPARE(spy.count(), accept ? 1 : 0);
         if (accept) {
             QCOMPARE(spy.at(0).at(0).value<quint8>(), quint8(button));

@@ -1,5 +1,7 @@
 // Runs the program itself on the command line, without a display, on the shared GTT samples
 // and on projects saved from them, and checks what it writes.
+#include "../core/writefaults.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,12 +28,17 @@ struct Run
 
 // One run of the program. No display is offered and no platform chosen: batch options must
 // select the window-less platform themselves.
-Run velmorante(const QStringList &arguments)
+Run velmorante(const QStringList &arguments, const QString &standardOutput = QString())
 {
     QProcess process;
+    if (!standardOutput.isEmpty())
+        process.setStandardOutputFile(standardOutput);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
+    // The program reads its user settings at start: give it an empty folder of its own.
+    static QTemporaryDir configHome;
+    env.insert("XDG_CONFIG_HOME", configHome.path());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(VELMORANTE_EXECUTABLE), arguments);
     Run run;
@@ -86,6 +95,19 @@ QList<int> pickValues(const QJsonObject &warp, const char *key)
     for (const QJsonValue &pick : warp.value("picks").toArray())
         values.append(pick.toObject().value(key).toInt());
     return values;
+}
+
+// The colours that the rotations and the threading of the warp's mount weave, pick by pick.
+QList<int> wovenColors(const QJsonObject &warp, int nbHoles)
+{
+    const bool onS = warp.value("mount").toString() == "S";
+    const QString moves = warp.value(onS ? "movesS" : "movesZ").toString();
+    const QJsonArray threading = warp.value(onS ? "threadingS" : "threadingZ").toArray();
+    QList<int> colors;
+    const int picks = int(warp.value("picks").toArray().size());
+    for (int hole : shownHoles(moves, nbHoles, picks))
+        colors.append(threading.at(hole).toInt());
+    return colors;
 }
 
 bool repeatsAlike(const QList<int> &colors, int patternLength)
@@ -306,35 +328,114 @@ class TestCommandLineBatch : public QObject
             qInfo("no complete warp with a guessed solution in %s", qPrintable(name));
     }
 
-    // The three images, named after the project, from a GTT file and from a saved project.
+    // The four pages as images named after the project, from a GTT file and from a saved
+    // project; JPEG unless another format is asked for.
     void exportImages_data()
     {
         QTest::addColumn<bool>("fromProject");
-        QTest::newRow("gtt") << false;
-        QTest::newRow("project") << true;
+        QTest::addColumn<QString>("format");
+        QTest::newRow("gtt") << false << QString();
+        QTest::newRow("project") << true << QString();
+        QTest::newRow("png") << false << "png";
+        QTest::newRow("svg") << false << "svg";
+        QTest::newRow("jpg asked for") << true << "JPG";
     }
     void exportImages()
     {
         if (sampleFiles().isEmpty())
             QSKIP("the shared GTT samples are not available");
         QFETCH(bool, fromProject);
+        QFETCH(QString, format);
         const QString name = "twine-oseberg-10cards-threaded.gtt";
         if (!QFile::exists(sample(name)))
             QSKIP("sample absent");
         const QString input = fromProject ? savedProject(name) : sample(name);
         QTemporaryDir dir;
-        const Run run = velmorante({"--export-images", dir.path(), input});
+        QStringList arguments{"--export-images", dir.path(), input};
+        if (!format.isEmpty())
+            arguments << "--format" << format;
+        const Run run = velmorante(arguments);
         QCOMPARE(run.status, 0);
-        const QStringList expected = {"twine-oseberg-10cards-threaded-band.jpg",
-                                      "twine-oseberg-10cards-threaded-moves.jpg",
-                                      "twine-oseberg-10cards-threaded-threading.jpg"};
+        const QString suffix = format.isEmpty() ? QString("jpg") : format.toLower();
+        QStringList expected;
+        for (const char *page : {"band", "moves", "threading", "turning"})
+            expected << QString("twine-oseberg-10cards-threaded-%1.%2").arg(page, suffix);
         QCOMPARE(QDir(dir.path())
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  expected);
         for (const QString &file : expected) {
-            QImage image(dir.filePath(file), "JPG");
+            QFile data(dir.filePath(file));
+            QVERIFY(data.open(QIODevice::ReadOnly));
+            const QByteArray head = data.read(64);
+            if (suffix == "svg") {
+                QVERIFY2(head.contains("<?xml") || head.contains("<svg"), qPrintable(file));
+                continue;
+            }
+            QVERIFY(head.startsWith(suffix == "png" ? QByteArray("\x89PNG")
+                                                    : QByteArray("\xFF\xD8\xFF")));
+            QImage image(dir.filePath(file));
             QVERIFY2(!image.isNull(), qPrintable(file));
             QVERIFY(image.width() <= 2338 && image.height() <= 1653);
+        }
+    }
+
+    // Written as GTT and imported again, every sample that imports gives the same band
+    // (colour and slant of every pick), the same rotations and the same threading; a project
+    // with warps that have no rotations is refused, naming them, and nothing is written.
+    void exportGttRoundTrip_data() { addSampleRows(true); }
+    void exportGttRoundTrip()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString gtt = dir.filePath("exported.gtt");
+        const Run first = velmorante({"--dump", sample(name)});
+        QCOMPARE(first.status, 0);
+        const QJsonArray before = parseDump(first.out).value("warps").toArray();
+        QList<int> unturned;
+        for (int w = 0; w < before.size(); ++w) {
+            const QJsonObject warp = before[w].toObject();
+            const QString moves = warp.value("mount").toString() == "Z" ? "movesZ" : "movesS";
+            if (warp.value(moves).isNull())
+                unturned << w + 1;
+        }
+        const Run exported = velmorante({"--export-gtt", gtt, sample(name)});
+        if (!unturned.isEmpty()) {
+            QCOMPARE(exported.status, 1);
+            QStringList numbers;
+            for (int w : unturned)
+                numbers << QString::number(w);
+            QVERIFY2(exported.err.contains(numbers.join(", ") + "."), qPrintable(exported.err));
+            QVERIFY(!QFile::exists(gtt));
+            return;
+        }
+        QCOMPARE(exported.status, 0);
+        const Run second = velmorante({"--dump", gtt});
+        QCOMPARE(second.status, 0);
+        const QJsonObject project = parseDump(second.out);
+        const QJsonObject original = parseDump(first.out);
+        for (const char *key : {"bandWidth", "patternLength", "nbPatterns", "nbHoles", "palette"})
+            QCOMPARE(project.value(key), original.value(key));
+        const QJsonArray after = project.value("warps").toArray();
+        QCOMPARE(after.size(), before.size());
+        const int holes = original.value("nbHoles").toInt();
+        for (int w = 0; w < before.size(); ++w) {
+            const QJsonObject a = before[w].toObject();
+            const QJsonObject b = after[w].toObject();
+            const QString where = QString("warp %1").arg(w + 1);
+            // The file holds the instructions: when the project's own rotations do not weave
+            // its band (a guess made on the first repeat only), the import gives back what
+            // they weave.
+            const QList<int> woven = wovenColors(a, holes);
+            if (woven != pickValues(a, "color")) {
+                qInfo("%s: the rotations of warp %d do not weave its band", qPrintable(name),
+                      w + 1);
+                QVERIFY2(pickValues(b, "color") == woven, qPrintable(where));
+                continue;
+            }
+            QVERIFY2(pickValues(a, "color") == pickValues(b, "color"), qPrintable(where));
+            QVERIFY2(pickValues(a, "slant") == pickValues(b, "slant"), qPrintable(where));
+            for (const char *key : {"mount", "movesS", "movesZ", "threadingS", "threadingZ"})
+                QVERIFY2(a.value(key) == b.value(key), qPrintable(where + " " + key));
         }
     }
 
@@ -368,7 +469,8 @@ class TestCommandLineBatch : public QObject
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
         QVERIFY(content.startsWith("%PDF"));
-        QCOMPARE(content.count("/Type /Page\n"), 3);
+        QCOMPARE(content.count("/Type /Page\n"), 4);
+        checkSheetText(pdf, "gttweb-chevrons-24cards-48picks");
     }
 
     // A broken input stops the run with the window's message and leaves the outputs as they
@@ -387,7 +489,7 @@ class TestCommandLineBatch : public QObject
             "sufficient permissions.";
         const QString missingProject =
             "Error on opening project file: The project file could not be read";
-        for (const QString option : {"--dump", "--export-images", "--print-pdf"}) {
+        for (const QString option : {"--dump", "--export-images", "--print-pdf", "--export-gtt"}) {
             QTest::addRow("not a project %s", qPrintable(option))
                 << "garbage.vtd" << option << corrupted;
             QTest::addRow("truncated project %s", qPrintable(option))
@@ -443,9 +545,11 @@ class TestCommandLineBatch : public QObject
             << QStringList{"--export-images", missing, "INPUT"} << "does not exist";
         QTest::newRow("pdf into a missing directory")
             << QStringList{"--print-pdf", missing + "/out.pdf", "INPUT"} << "could not be written";
+        QTest::newRow("gtt into a missing directory")
+            << QStringList{"--export-gtt", missing + "/out.gtt", "INPUT"} << "could not be written";
         QTest::newRow("project into a missing directory")
             << QStringList{"--import-gtt", "INPUT", "--save", missing + "/out.vtd"}
-            << "could not be saved";
+            << "could not be written";
     }
     void unwritableOutput()
     {
@@ -463,6 +567,131 @@ class TestCommandLineBatch : public QObject
         QVERIFY(!QFileInfo::exists(work.filePath("no-such-dir")));
     }
 
+    // Every output of the command line under every write fault: exit status 1, a message
+    // naming the file and the reason, and the older files as they were.
+    void outputFaults_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<WriteFault>("fault");
+        QTest::addColumn<QStringList>("reasons");
+        for (const QString action : {"--save", "--print-pdf", "--export-images"}) {
+            for (FaultyFolder::Row row : FaultyFolder::rows()) {
+                // Under a file size limit (no tmpfs), the PDF draft is cut short as well.
+                if (action == "--print-pdf" && row.fault == WriteFault::FullDisk)
+                    row.reasons << "the printed document is incomplete";
+                // The image folder is looked for before anything is drawn.
+                if (action == "--export-images" && row.fault == WriteFault::MissingFolder)
+                    row.reasons = QStringList{"does not exist"};
+                QTest::addRow("%s, %s", qPrintable(action), row.name)
+                    << action << row.fault << row.reasons;
+            }
+        }
+    }
+    void outputFaults()
+    {
+        QFETCH(QString, action);
+        QFETCH(WriteFault, fault);
+        QFETCH(QStringList, reasons);
+        const QString input = sample("twine-oseberg-10cards-threaded.gtt");
+        if (!QFile::exists(input))
+            QSKIP("the shared GTT samples are not available");
+        const QString base = "twine-oseberg-10cards-threaded";
+        const QStringList images = {base + "-threading.jpg", base + "-moves.jpg",
+                                    base + "-band.jpg"};
+        const QStringList names =
+            action == "--export-images" ? images : QStringList{action == "--save" ? "out.vtd" : "out.pdf"};
+        FaultyFolder folder;
+        QVERIFY(folder.setUp(fault, names, names.last()));
+        const auto before = folder.snapshot();
+        QStringList arguments;
+        if (action == "--save")
+            arguments = {"--import-gtt", input, "--save", folder.path(names.first())};
+        else if (action == "--print-pdf")
+            arguments = {action, folder.path(names.first()), input};
+        else
+            arguments = {action, folder.path(), input};
+        folder.arm();
+        const Run run = velmorante(arguments);
+        folder.disarm();
+        QCOMPARE(run.status, 1);
+        bool namesTarget = action == "--export-images" && run.err.contains(folder.path());
+        for (const QString &name : names)
+            namesTarget |= run.err.contains(folder.path(name));
+        QVERIFY2(namesTarget, qPrintable(run.err));
+        bool givesReason = false;
+        for (const QString &reason : reasons)
+            givesReason |= run.err.contains(reason);
+        QVERIFY2(givesReason, qPrintable(run.err));
+        QCOMPARE(folder.snapshot(), before);
+    }
+
+    // A dump that cannot reach its reader fails the run.
+    void dumpToAFullOutput()
+    {
+        const QString input = sample("twine-oseberg-10cards-threaded.gtt");
+        if (!QFile::exists(input))
+            QSKIP("the shared GTT samples are not available");
+        if (!QFileInfo::exists("/dev/full"))
+            QSKIP("no /dev/full on this system");
+        const Run run = velmorante({"--dump", input}, "/dev/full");
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("The output could not be written: No space left on device"),
+                 qPrintable(run.err));
+    }
+
+    // Inputs that cannot be read whole are refused before any reading, for every way in.
+    void unreadableInputs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("message");
+        for (const QString suffix : {".gtt", ".vtd"}) {
+            for (const QString option : {"--dump", "--print-pdf"}) {
+                QTest::addRow("pipe%s %s", qPrintable(suffix), qPrintable(option))
+                    << "pipe" << suffix << option << "is not a regular file";
+                QTest::addRow("link to /dev/zero%s %s", qPrintable(suffix), qPrintable(option))
+                    << "zero" << suffix << option << "is not a regular file";
+                QTest::addRow("oversized%s %s", qPrintable(suffix), qPrintable(option))
+                    << "huge" << suffix << option << "is larger than 256 MB";
+            }
+        }
+        QTest::newRow("pipe imported") << "pipe" << ".gtt" << "--import-gtt"
+                                       << "is not a regular file";
+        QTest::newRow("oversized imported") << "huge" << ".gtt" << "--import-gtt"
+                                            << "is larger than 256 MB";
+    }
+    void unreadableInputs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, suffix);
+        QFETCH(QString, option);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString input = dir.filePath("input" + suffix);
+        if (kind == "pipe") {
+            QCOMPARE(mkfifo(qPrintable(input), 0644), 0);
+        } else if (kind == "zero") {
+            QVERIFY(QFile::link("/dev/zero", input));
+        } else {
+            QFile file(input); // sparse: no block is written
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(257 * 1024 * 1024));
+        }
+        const QString output = dir.filePath("out");
+        QStringList arguments{option, input};
+        if (option == "--print-pdf")
+            arguments = QStringList{option, output, input};
+        else if (option == "--import-gtt")
+            arguments << "--save" << output;
+        const Run run = velmorante(arguments);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY2(run.err.contains(input), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!QFileInfo::exists(output));
+    }
+
     // Mistakes in the options are reported before anything is read or written.
     void usageErrors_data()
     {
@@ -471,6 +700,10 @@ class TestCommandLineBatch : public QObject
         QTest::newRow("import without save") << QStringList{"--import-gtt", "x.gtt"};
         QTest::newRow("two actions") << QStringList{"--dump", "x.gtt", "--print-pdf", "x.pdf", "y"};
         QTest::newRow("images without input") << QStringList{"--export-images", "."};
+        QTest::newRow("gtt without input") << QStringList{"--export-gtt", "x.gtt"};
+        QTest::newRow("unknown image format")
+            << QStringList{"--export-images", ".", "--format", "bmp", "x.gtt"};
+        QTest::newRow("format without images") << QStringList{"--dump", "x.gtt", "--format", "png"};
     }
     void usageErrors()
     {
@@ -482,6 +715,31 @@ class TestCommandLineBatch : public QObject
     }
 
   private:
+    // The text of the printed sheet, when poppler's pdftotext is there to read it: the
+    // project name as the document title, the title block, the colour key and the turning
+    // list, on four pages.
+    static void checkSheetText(const QString &pdf, const QString &project)
+    {
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        if (!text.waitForFinished(60000) || text.exitCode() != 0)
+            QSKIP("pdftotext is not available");
+        const QString content = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char *title : {"Threading", "Rotations", "Band", "Turning list"})
+            QVERIFY2(content.contains(project + " — " + title), title);
+        for (int page = 1; page <= 4; ++page)
+            QVERIFY(content.contains(QString("page %1 of 4").arg(page)));
+        QCOMPARE(content.count("Colours:"), 4);
+        QVERIFY(content.contains("pick 1: 1–"));
+        QVERIFY(content.contains("pick 16: 1–"));
+        QVERIFY(content.contains("card"));
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        QVERIFY(info.waitForFinished(60000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression("Title: +" + project)));
+    }
+
     static void writeBrokenInputs(const QTemporaryDir &dir)
     {
         const QList<QPair<QString, QByteArray>> files = {

@@ -10,12 +10,18 @@
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "views/band/bandwidget.h"
 #include "views/designwidget.h"
 #include "views/moves/moveswidget.h"
+
+#include "keyboardaccess.h"
+#include "usersettings.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -30,6 +36,7 @@
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -71,6 +78,12 @@ class ScriptedFileDialogs : public FileDialogs
     QString existingDirectory(QWidget *, const QString &caption, const QString &dir) override
     {
         return next({caption, dir, QString()});
+    }
+    QString imageFormat = QStringLiteral("jpg"); // the answer to the image format question
+    QString chooseItem(QWidget *, const QString &, const QString &,
+                       const QStringList &items) override
+    {
+        return items.contains(imageFormat) ? imageFormat : QString();
     }
     bool setUpPrinter(QPrinter *printer, const QString &caption) override
     {
@@ -185,7 +198,6 @@ class TestMainWindowCommands : public QObject
     ScriptedFileDialogs *files = nullptr;
     ModalDriver *driver = nullptr;
     QTemporaryDir *tmp = nullptr;
-    QTemporaryDir settingsDir;
 
     QAction *action(const QString &name) const
     {
@@ -311,13 +323,12 @@ class TestMainWindowCommands : public QObject
     void initTestCase()
     {
         Q_INIT_RESOURCE(icons);
-        // The window keeps its geometry in the settings: never in the user's own.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        usersettings::isolate();
     }
 
     void init()
     {
-        QSettings().clear();
+        usersettings::clear();
         tmp = new QTemporaryDir;
         params = new ProjectParams();
         guesser = new PatternGuesser(params);
@@ -456,14 +467,14 @@ class TestMainWindowCommands : public QObject
         QVERIFY(driver->allUsed());
     }
 
-    void rotationsClickModeLocksTheProjectCommands_data()
+    void rotationsClickModeChangesTheActions_data()
     {
         QTest::addColumn<bool>("guessIdles");
         QTest::newRow("guessing idles") << true;
         QTest::newRow("not guessing idles") << false;
     }
 
-    void rotationsClickModeLocksTheProjectCommands()
+    void rotationsClickModeChangesTheActions()
     {
         QFETCH(bool, guessIdles);
         QVERIFY(createProject("band1", 4, 4, 4, 2));
@@ -475,34 +486,32 @@ class TestMainWindowCommands : public QObject
 
         trigger("creationModeAct");
         QCOMPARE(params->creationMode, quint8(2));
-        QVERIFY(!menu("projectMenu")->isEnabled());
+        // The project commands stay at hand: they end the mode themselves.
+        QVERIFY(menu("projectMenu")->isEnabled());
+        QVERIFY(action("saveProjectAct")->isEnabled());
+        QCOMPARE(keyboardaccess::problems(window), QStringList());
         QVERIFY(!action("colorWarpAct")->isEnabled());
         QVERIFY(!action("forceIdleGuessAct")->isEnabled());
         QVERIFY(action("twistWarpAct")->isEnabled());
-        QCOMPARE(action("creationModeAct")->text(), QString("Band click mode"));
+        QCOMPARE(action("creationModeAct")->text(), QString("&Band click mode"));
         QCOMPARE(action("creationModeAct")->statusTip(), QString("Change to click-on-band mode"));
-        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern rotations"));
+        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern &rotations"));
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(window->palette().color(group, QPalette::Window), QColor(240, 240, 200));
-        QCOMPARE(window->grab().toImage().pixelColor(window->width() - 3, window->height() - 3),
+        // Just above the status bar, whose corner holds the size grip.
+        const int above = window->height() - window->statusBar()->height() - 3;
+        QCOMPARE(window->grab().toImage().pixelColor(window->width() - 3, above),
                  QColor(240, 240, 200));
-
-        // The window refuses to close while the band is rebuilt from the rotations.
-        params->modified = true;
-        window->close();
-        QVERIFY(window->isVisible());
-        QVERIFY(params && window->isProjectOpen());
-        QVERIFY(driver->boxes.isEmpty());
 
         trigger("creationModeAct");
         QCOMPARE(params->creationMode, quint8(1));
         QVERIFY(menu("projectMenu")->isEnabled());
         QVERIFY(action("colorWarpAct")->isEnabled());
         QCOMPARE(action("forceIdleGuessAct")->isEnabled(), idleGuessBefore);
-        QCOMPARE(action("creationModeAct")->text(), QString("Rotations click mode"));
+        QCOMPARE(action("creationModeAct")->text(), QString("&Rotations click mode"));
         QCOMPARE(action("creationModeAct")->statusTip(),
                  QString("Change to click-on-rotations mode"));
-        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern twists"));
+        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern &twists"));
         QCOMPARE(action("setPatternAct")->statusTip(),
                  QString("Set the twist for each pick of the pattern, for selected warps"));
         QCOMPARE(window->palette().color(QPalette::Window), original);
@@ -527,7 +536,8 @@ class TestMainWindowCommands : public QObject
         QCoreApplication::processEvents();
         MovesWidget *moves = window->findChild<DesignWidget *>()->getMovesWidget();
         const QWidget *chart = moves->getMovesArea()->widget();
-        const int wanted = qMin(chart->height(), (3 + 2) * int(params->moveSize));
+        // Three picks: on the 800 pixel high test screen the status bar leaves no more.
+        const int wanted = qMin(chart->height(), 3 * int(params->moveSize));
 
         trigger("creationModeAct");
         QCoreApplication::processEvents();
@@ -592,6 +602,7 @@ class TestMainWindowCommands : public QObject
     void closingAModifiedProject_data()
     {
         QTest::addColumn<bool>("byWindow");
+        QTest::addColumn<bool>("rotationsMode");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("saveAnswer");
         QTest::addColumn<bool>("staysOpen");
@@ -600,24 +611,43 @@ class TestMainWindowCommands : public QObject
                   save = QMessageBox::Save;
         for (bool byWindow : {false, true}) {
             const char *how = byWindow ? "window" : "command";
-            QTest::addRow("%s, cancel", how) << byWindow << cancel << "" << true << false;
-            QTest::addRow("%s, discard", how) << byWindow << discard << "" << false << false;
-            QTest::addRow("%s, save", how) << byWindow << save << "saved.vtd" << false << true;
+            QTest::addRow("%s, cancel", how) << byWindow << false << cancel << "" << true << false;
+            QTest::addRow("%s, discard", how)
+                << byWindow << false << discard << "" << false << false;
+            QTest::addRow("%s, save", how)
+                << byWindow << false << save << "saved.vtd" << false << true;
             // Choosing Save and then cancelling the file dialog must not lose the work.
-            QTest::addRow("%s, save cancelled", how) << byWindow << save << "" << true << false;
+            QTest::addRow("%s, save cancelled", how)
+                << byWindow << false << save << "" << true << false;
+            // In rotations click mode the question comes after the return to band click mode.
+            QTest::addRow("%s in rotations click mode, cancel", how)
+                << byWindow << true << cancel << "" << true << false;
+            QTest::addRow("%s in rotations click mode, discard", how)
+                << byWindow << true << discard << "" << false << false;
+            QTest::addRow("%s in rotations click mode, save", how)
+                << byWindow << true << save << "saved.vtd" << false << true;
         }
     }
 
     void closingAModifiedProject()
     {
         QFETCH(bool, byWindow);
+        QFETCH(bool, rotationsMode);
         QFETCH(int, answer);
         QFETCH(QString, saveAnswer);
         QFETCH(bool, staysOpen);
         QFETCH(bool, written);
         QVERIFY(createPaintedProject());
         QVERIFY(params->modified);
+        if (rotationsMode) {
+            trigger("creationModeAct");
+            trigger("creationModeAct");
+        }
+        // Taken after a round trip through rotations click mode, which settles the lists of
+        // the other mount.
         const Snapshot before = snapshot();
+        if (rotationsMode)
+            trigger("creationModeAct");
         driver->answer(QMessageBox::StandardButton(answer));
         files->answers = {saveAnswer.isEmpty() ? QString() : tmpPath(saveAnswer)};
 
@@ -636,6 +666,7 @@ class TestMainWindowCommands : public QObject
             QVERIFY(params);
             QVERIFY(window->isProjectOpen());
             QVERIFY(params->modified);
+            QCOMPARE(params->creationMode, quint8(1));
             QVERIFY(snapshot() == before);
             if (byWindow)
                 QVERIFY(window->isVisible());
@@ -644,6 +675,183 @@ class TestMainWindowCommands : public QObject
         } else {
             verifyNoProject();
         }
+    }
+
+    // Save writes what rotations click mode edited, and leaves the weaver in that mode.
+    void saveInRotationsClickModeKeepsTheEdits()
+    {
+        QVERIFY(createPaintedProject());
+        trigger("creationModeAct");
+        QCOMPARE(params->creationMode, quint8(2));
+        window->movesModel()->toggleMove(0, 1);
+        window->movesModel()->toggleMove(3, 2);
+        params->currentColor = 5;
+        window->threadingModel()->updateHoleColor(1, 2);
+        files->answers = {tmpPath("edited.vtd")};
+        trigger("saveProjectAct");
+        QCOMPARE(params->creationMode, quint8(2));
+        QVERIFY(!params->modified);
+        QCOMPARE(window->currentFileName(), tmpPath("edited.vtd"));
+
+        trigger("creationModeAct");
+        const Snapshot edited = snapshot();
+        params->modified = false;
+        trigger("closeProjectAct");
+        files->answers = {tmpPath("edited.vtd")};
+        trigger("openProjectAct");
+        QVERIFY(window->isProjectOpen());
+        QVERIFY(snapshot() == edited);
+        QVERIFY(driver->boxes.isEmpty());
+    }
+
+    // Every project command but Save returns to band click mode before it runs.
+    void projectCommandsLeaveRotationsClickMode_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("close") << "closeProjectAct"
+                               << "";
+        QTest::newRow("print") << "printProjectAct"
+                               << "";
+        QTest::newRow("export images") << "jpgProjectAct"
+                                       << "";
+        QTest::newRow("project parameters") << "paramsProjectAct"
+                                            << "ParamsProjectDialog";
+        QTest::newRow("options") << "preferencesAct"
+                                 << "PreferencesDialog";
+    }
+
+    void projectCommandsLeaveRotationsClickMode()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        QVERIFY(createProject());
+        params->modified = false;
+        trigger("creationModeAct");
+        quint8 modeWhenAsked = 0;
+        if (!dialog.isEmpty()) {
+            driver->handle([this, &modeWhenAsked](QWidget *modal) {
+                modeWhenAsked = params->creationMode;
+                buttonWithText(modal, "Cancel")->click();
+            });
+        }
+        trigger(command);
+        QTest::qWait(20);
+        QVERIFY(driver->allUsed());
+        if (!dialog.isEmpty()) {
+            QCOMPARE(driver->dialogClasses, QStringList{dialog});
+            QCOMPARE(modeWhenAsked, quint8(1));
+        }
+        if (command == "closeProjectAct") {
+            verifyNoProject();
+        } else {
+            QCOMPARE(params->creationMode, quint8(1));
+            QCOMPARE(action("creationModeAct")->text(), QString("&Rotations click mode"));
+        }
+    }
+
+    // The status bar shows the tips of the actions, and what a weaver checks at a glance.
+    void statusBarFollowsTheWork()
+    {
+        QVERIFY(createProject("band1", 4, 4, 4, 2));
+        const auto text = [this](const char *name) {
+            return window->findChild<QLabel *>(name)->text();
+        };
+        QTRY_COMPARE(text("modeLabel"), QString("Band click mode"));
+        QCOMPARE(text("colorLabel"), QString("Colour 1"));
+        QCOMPARE(text("selectionLabel"), QString("Selected warps: 0"));
+        QCOMPARE(text("noRotationsLabel"), QString("Without rotations: 4"));
+
+        // Two complete warps get their rotations; a partly painted one does not.
+        paintWarp(0, {0, 0, 1, 1});
+        paintWarp(1, {2, 1, 1, 2});
+        paintWarp(2, {3});
+        QTRY_COMPARE(text("noRotationsLabel"), QString("Without rotations: 2"));
+        QCOMPARE(text("colorLabel"), QString("Colour 4"));
+        window->getDesignWidget()->getBandWidget()->chooseColor(6);
+        QTRY_COMPARE(text("colorLabel"), QString("Colour 7"));
+
+        window->bandModel()->selectWarp(1);
+        window->bandModel()->selectWarp(3);
+        QTRY_COMPARE(text("selectionLabel"), QString("Selected warps: 2"));
+        trigger("creationModeAct");
+        QCOMPARE(text("modeLabel"), QString("Rotations click mode"));
+        window->movesModel()->selectMove(0);
+        QTRY_COMPARE(text("selectionLabel"), QString("Selected warps: 1"));
+
+        action("saveProjectAct")->showStatusText(window);
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Save the current project"));
+        trigger("creationModeAct");
+        QCOMPARE(text("modeLabel"), QString("Band click mode"));
+        QTRY_COMPARE(text("selectionLabel"), QString("Selected warps: 2"));
+    }
+
+    QStringList recentEntries() const
+    {
+        QStringList texts;
+        for (const QAction *act : menu("recentFilesMenu")->actions())
+            texts << act->text();
+        return texts;
+    }
+
+    // Saved and opened projects come back in the recent list; one that is gone leaves it.
+    void recentFilesFollowTheWork()
+    {
+        QVERIFY(createPaintedProject());
+        QVERIFY(!menu("recentFilesMenu")->isEnabled());
+        files->answers = {tmpPath("first.vtd")};
+        trigger("saveProjectAct");
+        files->answers = {tmpPath("second.vtd")};
+        trigger("saveAsProjectAct");
+        QCOMPARE(recentEntries(),
+                 QStringList({"&1 second.vtd", "&2 first.vtd", "", "&Clear the list"}));
+        // Only one project at a time: the list waits for the close.
+        QVERIFY(!menu("recentFilesMenu")->isEnabled());
+        const Snapshot saved = snapshot();
+        trigger("closeProjectAct");
+        QVERIFY(menu("recentFilesMenu")->isEnabled());
+
+        window->findChild<QAction *>("recentFile1")->trigger();
+        QVERIFY(window->isProjectOpen());
+        QCOMPARE(window->currentFileName(), tmpPath("first.vtd"));
+        QVERIFY(snapshot() == saved);
+        QCOMPARE(recentEntries().mid(0, 2), QStringList({"&1 first.vtd", "&2 second.vtd"}));
+        trigger("closeProjectAct");
+
+        QVERIFY(QFile::remove(tmpPath("second.vtd")));
+        driver->answer(QMessageBox::Ok);
+        window->findChild<QAction *>("recentFile1")->trigger();
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes[0].title, QString("Error on opening project file"));
+        verifyNoProject();
+        QCOMPARE(recentEntries().mid(0, 2), QStringList({"&1 first.vtd", ""}));
+        QVERIFY(driver->allUsed());
+    }
+
+    // The folder of the last file dialog is where the next run's dialogs start.
+    void lastFolderOutlivesTheWindow()
+    {
+        files->answers = {tmpPath("nothing-here.vtd")};
+        driver->answer(QMessageBox::Ok); // the file does not exist
+        trigger("openProjectAct");
+        const QString folder = QFileInfo(tmp->path()).canonicalFilePath();
+
+        ProjectParams *nextParams = new ProjectParams();
+        auto *nextGuesser = new PatternGuesser(nextParams);
+        auto *nextImporter = new GttExchanger(nextParams);
+        DispatchControl nextDispatch(nextParams, nextGuesser);
+        MainWindow next(nextParams, nextGuesser, &nextDispatch, nextImporter);
+        nextDispatch.setMainWindow(&next);
+        auto scripted = std::make_unique<ScriptedFileDialogs>();
+        ScriptedFileDialogs *nextFiles = scripted.get();
+        next.setFileDialogs(std::move(scripted));
+        next.findChild<QAction *>("importGttAct")->trigger();   // cancelled
+        next.findChild<QAction *>("openProjectAct")->trigger(); // still there after a cancel
+        QCOMPARE(nextFiles->asked.size(), 2);
+        QCOMPARE(nextFiles->asked[0].proposed, folder);
+        QCOMPARE(nextFiles->asked[1].proposed, folder);
+        next.close();
+        QVERIFY(driver->allUsed());
     }
 
     void importingAGttFileOpensAGuessedProject()
@@ -780,12 +988,17 @@ class TestMainWindowCommands : public QObject
         QTest::addColumn<QString>("target");
         QTest::newRow("missing folder") << "no/such/folder/band1.vtd";
         QTest::newRow("onto a folder") << "folder";
+        QTest::newRow("onto a read-only file") << "readonly.vtd";
     }
 
     void failingSaveShowsItsErrorAndKeepsTheProjectModified()
     {
         QFETCH(QString, target);
         QVERIFY(QDir(tmp->path()).mkdir("folder"));
+        QFile readOnly(tmpPath("readonly.vtd"));
+        QVERIFY(readOnly.open(QIODevice::WriteOnly) && readOnly.write("kept") == 4);
+        readOnly.close();
+        QVERIFY(readOnly.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         QVERIFY(createPaintedProject());
         files->answers = {tmpPath("band1.vtd")};
         trigger("saveProjectAct");
@@ -804,6 +1017,7 @@ class TestMainWindowCommands : public QObject
         QVERIFY(params->modified);
         QCOMPARE(window->currentFileName(), tmpPath("band1.vtd"));
         QCOMPARE(fileBytes(tmpPath("band1.vtd")), saved);
+        QCOMPARE(fileBytes(tmpPath("readonly.vtd")), QByteArray("kept"));
     }
 
     void paramsAndOptionsMarkTheProjectModified_data()
@@ -977,17 +1191,53 @@ class TestMainWindowCommands : public QObject
         trigger("jpgProjectAct");
         QCOMPARE(files->asked.last().caption, QString("Open Directory"));
         QCOMPARE(QDir(tmpPath("images")).entryList(QDir::Files),
-                 (QStringList{"band1-band.jpg", "band1-moves.jpg", "band1-threading.jpg"}));
+                 (QStringList{"band1-band.jpg", "band1-moves.jpg", "band1-threading.jpg",
+                              "band1-turning.jpg"}));
         QVERIFY(driver->boxes.isEmpty());
 
-        // A folder that cannot take the images is reported, naming the files.
+        // The format chosen after the folder; no format chosen, nothing written.
+        files->imageFormat = "png";
+        files->answers = {tmpPath("images")};
+        trigger("jpgProjectAct");
+        QCOMPARE(QDir(tmpPath("images")).entryList({"*.png"}, QDir::Files).size(), 4);
+        files->imageFormat.clear();
+        files->answers = {tmpPath("images")};
+        trigger("jpgProjectAct");
+        QCOMPARE(QDir(tmpPath("images")).entryList(QDir::Files).size(), 8);
+        QVERIFY(driver->boxes.isEmpty());
+        files->imageFormat = "jpg";
+
+        // Warps without rotations cannot go to GTT: the refusal names them, nothing is written.
+        driver->answer(QMessageBox::Ok);
+        files->answers = {tmpPath("band1.gtt")};
+        trigger("exportGttAct");
+        QCOMPARE(files->asked.last().proposed, QDir(tmpPath("images")).filePath("band1.gtt"));
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes[0].icon, QMessageBox::Critical);
+        QVERIFY2(driver->boxes[0].text.contains(": 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12."),
+                 qPrintable(driver->boxes[0].text));
+        QVERIFY(!QFile::exists(tmpPath("band1.gtt")));
+        driver->boxes.clear();
+
+        // A folder that cannot take the images is reported, naming the file and the reason.
         driver->answer(QMessageBox::Ok);
         files->answers = {tmpPath("no/such/folder")};
         trigger("jpgProjectAct");
         QCOMPARE(driver->boxes.size(), 1);
         QCOMPARE(driver->boxes[0].icon, QMessageBox::Critical);
         QVERIFY(driver->boxes[0].text.contains("band1-threading.jpg"));
-        QVERIFY(driver->boxes[0].text.contains("band1-band.jpg"));
+        QVERIFY(driver->boxes[0].text.contains("No such file or directory"));
+
+        // A PDF made read-only is not replaced, and the weaver is told.
+        const QByteArray printed = fileBytes(tmpPath("band1.pdf"));
+        QVERIFY(QFile::setPermissions(tmpPath("band1.pdf"), QFileDevice::ReadOwner));
+        driver->answer(QMessageBox::Ok);
+        trigger("printProjectAct");
+        QCOMPARE(driver->boxes.size(), 2);
+        QCOMPARE(driver->boxes[1].title, QString("Error on printing"));
+        QVERIFY(driver->boxes[1].text.contains(tmpPath("band1.pdf")));
+        QVERIFY(driver->boxes[1].text.contains("read-only"));
+        QCOMPARE(fileBytes(tmpPath("band1.pdf")), printed);
     }
 
     // Import, save as, close, open, export images, close: every step through the menus, with
@@ -1043,8 +1293,15 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(QDir(tmpPath("images")).entryList(QDir::Files),
                  (QStringList{"twine-oseberg-10cards-threaded-band.jpg",
                               "twine-oseberg-10cards-threaded-moves.jpg",
-                              "twine-oseberg-10cards-threaded-threading.jpg"}));
+                              "twine-oseberg-10cards-threaded-threading.jpg",
+                              "twine-oseberg-10cards-threaded-turning.jpg"}));
         QVERIFY(window->isProjectOpen());
+
+        // Exported to GTT (the suffix added) and imported again: the same design.
+        files->answers = {tmpPath("oseberg-copy")};
+        trigger("exportGttAct");
+        QVERIFY(driver->boxes.isEmpty());
+        QVERIFY(QFileInfo(tmpPath("oseberg-copy.gtt")).size() > 0);
 
         // Answered only if the export left the project modified.
         const bool asked = params->modified;

@@ -340,7 +340,8 @@ void BandWidget::changeColor(quint8 numCol)
 {
     if (numCol >= paletteSize)
         return;
-    const QColor color = QColorDialog::getColor(Qt::white);
+    // The dialog starts from the colour being changed, so a small correction stays small.
+    const QColor color = QColorDialog::getColor(params->palette.value(numCol, Qt::white), this);
     if (!color.isValid())
         return;
     if (numCol == params->currentColor)
