@@ -3,12 +3,12 @@
 #include <QWidget>
 
 class Project;
+class ChartArea;
 class ProjectParams;
 class QGroupBox;
 class QLabel;
 class QPixmap;
 class QRadioButton;
-class QScrollArea;
 class ThreadingControl;
 class ThreadingModel;
 class ThreadingView;
@@ -25,7 +25,7 @@ class ThreadingWidget : public QWidget
 
     ThreadingModel *getModel() const { return model; }
     ThreadingView *getThreadingView() const { return threadingView; }
-    QScrollArea *getThreadingArea() const { return threadingArea; }
+    ChartArea *getThreadingArea() const { return threadingArea; }
     QRadioButton *getClockwiseRadio() const { return clockwiseRadio; }
     QRadioButton *getAntiClockwiseRadio() const { return antiClockwiseRadio; }
     QRadioButton *getAscendingRadio() const { return ascendingRadio; }
@@ -43,6 +43,7 @@ class ThreadingWidget : public QWidget
     void changeLetteringType();
     void changeLetteringOrder();
     void resizeScrollArea();
+    void updateForNewSizes();
 
   private:
     QLayout *buildSettingsRow();
@@ -52,7 +53,7 @@ class ThreadingWidget : public QWidget
     ThreadingModel *model;
     ThreadingView *threadingView;
     ThreadingControl *control;
-    QScrollArea *threadingArea = nullptr;
+    ChartArea *threadingArea = nullptr;
     QGroupBox *threadingBox = nullptr;
     QRadioButton *clockwiseRadio = nullptr;
     QRadioButton *antiClockwiseRadio = nullptr;
