@@ -16,16 +16,19 @@
 #include "dialogs/setpatterndialog.h"
 #include "dialogs/swapgroupwarpdialog.h"
 #include "dialogs/twistwarpdialog.h"
+#include "document/loomsettings.h"
 #include "document/projectfile.h"
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
+#include "models/backface.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
 #include "views/band/bandcontrol.h"
 #include "views/band/bandwidget.h"
 #include "views/designwidget.h"
+#include "views/loomwatcher.h"
 #include "views/moves/moveswidget.h"
 #include "views/threading/threadingwidget.h"
 
@@ -42,6 +45,7 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QToolBar>
 
 MainWindow::MainWindow(ProjectParams *params, PatternGuesser *guesser, DispatchControl *dispatch,
@@ -53,6 +57,7 @@ MainWindow::MainWindow(ProjectParams *params, PatternGuesser *guesser, DispatchC
     createMenus();
     createToolBars();
     connectWarpActions();
+    createLoomViewControls();
 
     titleLabel = new QLabel(tr("Velmorante : guess cards threading for you !"));
     titleLabel->setObjectName("titleLabel");
@@ -67,6 +72,7 @@ MainWindow::MainWindow(ProjectParams *params, PatternGuesser *guesser, DispatchC
     centralStack->addWidget(titleLabel);
 
     resetToNoProject();
+    updateBackOfBandAction();
     setCentralWidget(centralStack);
     resize(500, 300);
 }
@@ -318,6 +324,7 @@ void MainWindow::openDesign()
     dispatch->setDesignWidget(designWidget);
     centralStack->addWidget(designWidget);
     centralStack->setCurrentWidget(designWidget);
+    attachLoomViews();
     // The layout then grows the window to what the design area needs.
     resize(100, 100);
 }
@@ -329,6 +336,7 @@ void MainWindow::closeDesign()
     if (params->creationMode == 2)
         slotChangeCreationMode();
     creationModeAct->setEnabled(false);
+    detachLoomViews();
     centralStack->removeWidget(designWidget);
     // Cut the mediator off before the panels and their models go.
     dispatch->clearDesignWidget();
@@ -518,6 +526,7 @@ QString MainWindow::printProject(QPrinter *printer)
     if (!isProjectOpen())
         return tr("There is no project to print.");
     ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
+    exporter.setIncludeBack(LoomSettings::printBackOfBand());
     return exporter.print(printer);
 }
 
@@ -526,6 +535,7 @@ QStringList MainWindow::exportProjectImages(const QString &directory)
     if (!isProjectOpen())
         return {tr("There is no project to export.")};
     ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
+    exporter.setIncludeBack(LoomSettings::printBackOfBand());
     return exporter.exportImages(directory);
 }
 
@@ -636,6 +646,7 @@ void MainWindow::slotSetParamsProject()
     ParamsProjectDialog dialog(params, dispatch, this);
     dialog.exec();
     params->modified = true;
+    updateBackOfBandAction();
 }
 
 void MainWindow::slotImportGtt()
@@ -707,6 +718,9 @@ void MainWindow::slotSetPreferences()
     PreferencesDialog dialog(params, dispatch, this);
     dialog.exec();
     params->modified = true;
+    // The twist threshold lives outside the project: the rotations panel learns it here.
+    if (designWidget)
+        designWidget->getLoomWatcher()->invalidate();
 }
 
 QList<int> MainWindow::selectedWarpIds() const
@@ -816,4 +830,62 @@ void MainWindow::slotForceIdleGuess()
         if (band->nbColoredPicks.at(warpId) + 1 == params->totalPicks)
             guesser->forcedGuessForWarp(warpId, maxForcedIdles);
     }
+}
+
+// The View menu and toolbar with the back of the band, and the status bar's word on the
+// whole pattern.
+void MainWindow::createLoomViewControls()
+{
+    backOfBandAct = makeAction("backOfBandAct", ":/icons/band-back.png", tr("Back of band"),
+                               tr("Show the back of the band, as seen after turning it over"));
+    backOfBandAct->setCheckable(true);
+    connect(backOfBandAct, &QAction::toggled, this, [this](bool on) {
+        if (designWidget)
+            designWidget->showBackOfBand(on);
+    });
+    viewMenu = new QMenu(tr("View"), this);
+    viewMenu->setObjectName("viewMenu");
+    viewMenu->addAction(backOfBandAct);
+    menuBar()->insertMenu(creationModeAct, viewMenu);
+    viewToolBar = addToolBar(tr("View"));
+    viewToolBar->setObjectName("viewToolBar");
+    viewToolBar->addAction(backOfBandAct);
+    loomStatusLabel = new QLabel;
+    loomStatusLabel->setObjectName("loomStatusLabel");
+    statusBar()->addPermanentWidget(loomStatusLabel);
+    connect(params, &ProjectParams::nbHolesChanged, this, &MainWindow::updateBackOfBandAction);
+}
+
+void MainWindow::updateBackOfBandAction()
+{
+    const bool evenHoles = BackFace::isAvailable(params->nbHoles);
+    backOfBandAct->setEnabled(isProjectOpen() && evenHoles);
+    if (evenHoles || !isProjectOpen())
+        backOfBandAct->setToolTip(tr("Back of band"));
+    else
+        backOfBandAct->setToolTip(tr("Back of band: only for cards with 4 or 6 holes. With 3 "
+                                     "or 5 holes no hole lies opposite another, so the back "
+                                     "shows no single thread per pick."));
+    if (!backOfBandAct->isEnabled())
+        backOfBandAct->setChecked(false);
+}
+
+void MainWindow::attachLoomViews()
+{
+    LoomWatcher *watcher = designWidget->getLoomWatcher();
+    auto showStatus = [this, watcher] {
+        loomStatusLabel->setText(LoomWatcher::statusText(watcher->turns()));
+    };
+    connect(watcher, &LoomWatcher::changed, loomStatusLabel, showStatus);
+    showStatus();
+    updateBackOfBandAction();
+    designWidget->showBackOfBand(backOfBandAct->isChecked());
+}
+
+void MainWindow::detachLoomViews()
+{
+    disconnect(designWidget->getLoomWatcher(), nullptr, loomStatusLabel, nullptr);
+    loomStatusLabel->clear();
+    backOfBandAct->setChecked(false);
+    backOfBandAct->setEnabled(false);
 }

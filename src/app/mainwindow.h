@@ -105,6 +105,7 @@ class MainWindow : public QMainWindow
     void slotRollDownPattern();
     void slotSetPattern();
     void slotForceIdleGuess();
+    void updateBackOfBandAction();
 
   private:
     static quint16 combineMask(quint16 current, quint16 mask, quint8 op);
@@ -113,6 +114,9 @@ class MainWindow : public QMainWindow
     void createActions();
     void createMenus();
     void createToolBars();
+    void createLoomViewControls();
+    void attachLoomViews();
+    void detachLoomViews();
     void connectWarpActions();
     void applyFileMask();
     void applyWarpMask();
@@ -177,6 +181,10 @@ class MainWindow : public QMainWindow
     QAction *rollDownPatternAct = nullptr;
     QAction *setPatternAct = nullptr;
     QAction *creationModeAct = nullptr;
+    QAction *backOfBandAct = nullptr;
+    QMenu *viewMenu = nullptr;
+    QToolBar *viewToolBar = nullptr;
+    QLabel *loomStatusLabel = nullptr;
 
     QToolBar *warpsToolBar = nullptr;
     QToolBar *patternToolBar = nullptr;

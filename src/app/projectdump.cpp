@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "models/cardturns.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
 
@@ -25,8 +26,12 @@ QByteArray ProjectDump::toText() const
 QJsonObject ProjectDump::toJson() const
 {
     QJsonArray warps;
-    for (int w = 0; w < params->bandWidth; ++w)
-        warps.append(warp(w));
+    const CardTurns turns(params, moves);
+    for (int w = 0; w < params->bandWidth; ++w) {
+        QJsonObject entry = warp(w);
+        addNetTurns(entry, turns, w);
+        warps.append(entry);
+    }
     return QJsonObject{{"name", params->name},
                        {"bandWidth", params->bandWidth},
                        {"patternLength", params->patternLength},
@@ -57,6 +62,14 @@ QJsonObject ProjectDump::warp(int w) const
                        {"movesZ", movesText(moves->movesForZ.at(w), params->patternLength)},
                        {"threadingS", holes(threading->threadingForS.at(w))},
                        {"threadingZ", holes(threading->threadingForZ.at(w))}};
+}
+
+// A card without rotations has no twist to tell: null rather than a made-up zero.
+void ProjectDump::addNetTurns(QJsonObject &entry, const CardTurns &turns, int w)
+{
+    const bool known = turns.hasMoves(w);
+    entry.insert("netTurnsPattern", known ? QJsonValue(turns.netTurnsPattern(w)) : QJsonValue());
+    entry.insert("netTurnsBand", known ? QJsonValue(turns.netTurnsBand(w)) : QJsonValue());
 }
 
 QJsonArray ProjectDump::picks(int w) const

@@ -30,6 +30,11 @@ class ProjectExporter
     // A printer for the three pages: screen-resolution mode, landscape, colour, 600 dpi.
     static std::unique_ptr<QPrinter> createPrinter();
 
+    // Adds the back of the band as a fourth page and a fourth image (<baseName>-back.jpg),
+    // for cards with an even number of holes only.
+    void setIncludeBack(bool on) { includeBack = on; }
+    bool printsBack() const;
+
     // Threading, rotations and band on three pages; returns an error, empty when printed.
     QString print(QPrinter *printer);
 
@@ -45,15 +50,17 @@ class ProjectExporter
     static constexpr int imageDotsPerMeter = 7874;
 
   private:
-    enum Drawing { Threading, Moves, Band };
+    enum Drawing { Threading, Moves, Band, Back };
 
     void prepareGeometry();
     void ensureMovesSeparators();
     QRect drawOn(QPainter *painter, Drawing drawing);
+    QRect drawTwistTable(QPainter *painter, const QRect &chart);
     QString writeImage(const QImage &image, const QString &fileName) const;
 
     ProjectParams *params;
     ThreadingModel *threading;
     MovesModel *moves;
     BandModel *band;
+    bool includeBack = false;
 };

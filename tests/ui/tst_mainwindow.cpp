@@ -140,7 +140,7 @@ class TestMainWindow : public QObject
         QStringList barEntries;
         for (const QAction *act : bar->actions())
             barEntries << act->text();
-        QCOMPARE(barEntries, QStringList({"Project", "Warps", "Pattern", "Rotations click mode"}));
+        QCOMPARE(barEntries, QStringList({"Project", "Warps", "Pattern", "View", "Rotations click mode"}));
         QCOMPARE(
             entries(menu("projectMenu")),
             QStringList({"Create", "Open", "Save", "Save As", "Close", "-", "Project parameters",
@@ -181,7 +181,7 @@ class TestMainWindow : public QObject
             QVERIFY2(!act->icon().pixmap(16, 16).isNull(), qPrintable(act->objectName()));
             QVERIFY(act->isIconVisibleInMenu());
         }
-        QCOMPARE(named, 24);
+        QCOMPARE(named, 25);
     }
 
     void fileMask_data()

@@ -109,7 +109,13 @@ void TestProjectExporter::exportWritesThreeCroppedImages()
         QCOMPARE(reader.format(), QByteArray("jpeg"));
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(file));
-        QCOMPARE(image.size(), rects.at(i).size());
+        if (i == 1) {
+            // The rotations image also holds the cards' twist table above the chart.
+            QVERIFY(image.height() > rects.at(i).height());
+            QVERIFY(image.width() >= rects.at(i).width());
+        } else {
+            QCOMPARE(image.size(), rects.at(i).size());
+        }
         QVERIFY(image.width() < ProjectExporter::imageWidth);
     }
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);

@@ -73,6 +73,13 @@ QScrollArea *MovesWidget::buildSideArea(QWidget *view)
     return area;
 }
 
+void MovesWidget::addSideRow(QWidget *view)
+{
+    QScrollArea *area = buildSideArea(view);
+    extraAreas.append(area);
+    rotationsBox->layout()->addWidget(area);
+}
+
 QLayout *MovesWidget::buildTopRow()
 {
     guessCheck = new QCheckBox(tr("guess with idles"));
@@ -116,7 +123,7 @@ void MovesWidget::resizeScrollArea()
 void MovesWidget::slotUpdateScrollAreas(int dx)
 {
     const int maximum = movesArea->horizontalScrollBar()->maximum();
-    for (QScrollArea *area : {lockersArea, selectorsArea, szArea}) {
+    for (QScrollArea *area : QList<QScrollArea *>{lockersArea, selectorsArea, szArea} + extraAreas) {
         QScrollBar *bar = area->horizontalScrollBar();
         if (bar->maximum() != maximum)
             bar->setMaximum(maximum);

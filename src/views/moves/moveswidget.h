@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class MovesControl;
@@ -38,6 +39,9 @@ class MovesWidget : public QWidget
     QCheckBox *getAllowCyclicCheck() const { return allowCyclicCheck; }
     QPushButton *getRefreshButton() const { return refreshButton; }
 
+    // Adds a row below the mount row, scrolled with the grid; the panel owns the view.
+    void addSideRow(QWidget *view);
+
   signals:
     void guessIdleToggled();
     void allowCyclicToggled();
@@ -66,6 +70,7 @@ class MovesWidget : public QWidget
     QScrollArea *lockersArea = nullptr;
     QScrollArea *selectorsArea = nullptr;
     QScrollArea *szArea = nullptr;
+    QList<QScrollArea *> extraAreas;
     QGroupBox *rotationsBox = nullptr;
     QPushButton *refreshButton = nullptr;
     QCheckBox *guessCheck = nullptr;
