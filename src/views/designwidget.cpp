@@ -7,12 +7,14 @@
 #include "views/homepickmarks.h"
 #include "views/loomwatcher.h"
 #include "views/moves/movescontrol.h"
+#include "views/moves/movesszview.h"
 #include "views/moves/movestwistview.h"
 #include "views/moves/movesview.h"
 #include "views/moves/moveswidget.h"
 #include "views/threading/threadingwidget.h"
 
 #include <QBoxLayout>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -50,7 +52,8 @@ void DesignWidget::addLoomViews()
             &LoomWatcher::invalidate);
 
     twistView = new MovesTwistView(params, loomWatcher);
-    movesWidget->addSideRow(twistView);
+    twistArea = movesWidget->addSideRow(twistView);
+    placeTwistRow();
 
     BandView *band = bandWidget->getBandView();
     bandHomeMarks = new HomePickMarks(
@@ -78,7 +81,29 @@ void DesignWidget::updateForNewCreationMode()
     bandWidget->updateForNewCreationMode();
     // The rotations and threading shown switch lists without a model signal.
     loomWatcher->invalidate();
+    placeTwistRow();
     applyBandSide();
+}
+
+// In rotations click mode the lock and selection rows take the panel's height, so the twist
+// figures move onto the second line of the mount row, which only band click mode uses (for
+// the cyclic marks); in band click mode they have a row of their own.
+void DesignWidget::placeTwistRow()
+{
+    MovesSZView *mountRow = movesWidget->getSZView();
+    const bool onMountRow = params->creationMode != bandClickMode;
+    if (onMountRow && twistView->parentWidget() != mountRow) {
+        twistArea->takeWidget();
+        twistArea->hide();
+        twistView->setParent(mountRow);
+        // Just below the mount letters, in the row's font.
+        const int lettersBottom = QFontMetrics(QFont(QStringLiteral("Arial"), 12)).height() + 12;
+        twistView->move(0, lettersBottom);
+        twistView->show();
+    } else if (!onMountRow && twistView->parentWidget() == mountRow) {
+        twistArea->setWidget(twistView);
+        twistArea->show();
+    }
 }
 
 void DesignWidget::showBackOfBand(bool on)

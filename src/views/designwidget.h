@@ -41,6 +41,7 @@ class DesignWidget : public QWidget
     void addLoomViews();
     void createBackView();
     void applyBandSide();
+    void placeTwistRow();
 
     ProjectParams *params;
     BandWidget *bandWidget;
@@ -48,6 +49,7 @@ class DesignWidget : public QWidget
     MovesWidget *movesWidget;
     LoomWatcher *loomWatcher = nullptr;
     MovesTwistView *twistView = nullptr;
+    QScrollArea *twistArea = nullptr;
     HomePickMarks *bandHomeMarks = nullptr;
     HomePickMarks *movesHomeMarks = nullptr;
     BackBandView *backView = nullptr;

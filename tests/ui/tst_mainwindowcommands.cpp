@@ -472,7 +472,8 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(action("setPatternAct")->text(), QString("Set pattern rotations"));
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(window->palette().color(group, QPalette::Window), QColor(240, 240, 200));
-        QCOMPARE(window->grab().toImage().pixelColor(window->width() - 3, window->height() - 3),
+        // Bottom left: the status bar's size grip takes the bottom right corner.
+        QCOMPARE(window->grab().toImage().pixelColor(3, window->height() - 3),
                  QColor(240, 240, 200));
 
         // The window refuses to close while the band is rebuilt from the rotations.
@@ -515,7 +516,8 @@ class TestMainWindowCommands : public QObject
         QCoreApplication::processEvents();
         MovesWidget *moves = window->findChild<DesignWidget *>()->getMovesWidget();
         const QWidget *chart = moves->getMovesArea()->widget();
-        const int wanted = qMin(chart->height(), (3 + 2) * int(params->moveSize));
+        // Three picks: on the 800 pixel high test screen the status bar leaves no more.
+        const int wanted = qMin(chart->height(), 3 * int(params->moveSize));
 
         trigger("creationModeAct");
         QCoreApplication::processEvents();

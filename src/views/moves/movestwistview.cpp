@@ -8,7 +8,7 @@
 #include <QPainter>
 
 namespace {
-constexpr int rowGap = 4;
+constexpr int rowGap = 1;
 
 QFont arial(int points)
 {
@@ -95,9 +95,12 @@ void MovesTwistView::paintEvent(QPaintEvent *)
     painter.drawText(QRect(0, rowGap, left - 3, h7), Qt::AlignRight | Qt::AlignVCenter, tr("pat."));
     painter.drawText(QRect(0, 2 * rowGap + h7, left - 3, h7), Qt::AlignRight | Qt::AlignVCenter,
                      tr("band"));
+    // One settings read per repaint, not one per card.
+    const int threshold = LoomSettings::thresholdTurns(params->nbHoles);
+    const CardTurns &turns = watcher->turns();
     for (int w = 0; w < params->bandWidth; ++w) {
         const int x = left + w * size;
-        if (isHighlighted(w))
+        if (turns.beyondThreshold(w, threshold))
             painter.fillRect(QRect(x + 1, 1, size - 2, height() - 2), highlightColor());
         for (const auto &[text, y] :
              {std::pair(patternText(w), patternY), std::pair(bandText(w), bandY)}) {

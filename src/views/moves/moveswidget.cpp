@@ -73,11 +73,12 @@ QScrollArea *MovesWidget::buildSideArea(QWidget *view)
     return area;
 }
 
-void MovesWidget::addSideRow(QWidget *view)
+QScrollArea *MovesWidget::addSideRow(QWidget *view)
 {
     QScrollArea *area = buildSideArea(view);
     extraAreas.append(area);
     rotationsBox->layout()->addWidget(area);
+    return area;
 }
 
 QLayout *MovesWidget::buildTopRow()

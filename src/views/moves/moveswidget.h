@@ -40,7 +40,8 @@ class MovesWidget : public QWidget
     QPushButton *getRefreshButton() const { return refreshButton; }
 
     // Adds a row below the mount row, scrolled with the grid; the panel owns the view.
-    void addSideRow(QWidget *view);
+    // Returns the row's scroll area.
+    QScrollArea *addSideRow(QWidget *view);
 
   signals:
     void guessIdleToggled();
