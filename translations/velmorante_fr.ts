@@ -54,20 +54,12 @@
         <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>The images could not be written into %1: %2</source>
-        <translation>Les images n&apos;ont pas pu être écrites dans %1&#xa0;: %2</translation>
+        <source>output error</source>
+        <translation>erreur de sortie</translation>
     </message>
     <message>
-        <source>The image %1 could not be written.</source>
-        <translation>L&apos;image %1 n&apos;a pas pu être écrite.</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be written: %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>it could not be replaced</source>
-        <translation>il n&apos;a pas pu être remplacé</translation>
+        <source>The output could not be written: %1</source>
+        <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -313,6 +305,17 @@
     <message>
         <source>Undefined warning</source>
         <translation>Avertissement indéterminé</translation>
+    </message>
+</context>
+<context>
+    <name>InputFile</name>
+    <message>
+        <source>The file %1 is not a regular file: it was not read.</source>
+        <translation>Le fichier %1 n&apos;est pas un fichier ordinaire&#xa0;: il n&apos;a pas été lu.</translation>
+    </message>
+    <message>
+        <source>The file %1 is larger than %2 MB: it was not read.</source>
+        <translation>Le fichier %1 dépasse %2&#xa0;Mo&#xa0;: il n&apos;a pas été lu.</translation>
     </message>
 </context>
 <context>
@@ -786,6 +789,21 @@
     </message>
 </context>
 <context>
+    <name>OutputFiles</name>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Le fichier %1 n&apos;a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+</context>
+<context>
     <name>ParamsProjectDialog</name>
     <message>
         <source>Set project parameters</source>
@@ -914,8 +932,8 @@
         <translation>L&apos;imprimante a signalé une erreur&#xa0;: les pages sont peut-être incomplètes.</translation>
     </message>
     <message>
-        <source>The image %1 could not be written: %2</source>
-        <translation>L&apos;image %1 n&apos;a pas pu être écrite&#xa0;: %2</translation>
+        <source>the printed document is incomplete (is the temporary folder %1 full?)</source>
+        <translation>le document imprimé est incomplet (le dossier temporaire %1 est-il plein&#xa0;?)</translation>
     </message>
 </context>
 <context>
@@ -935,10 +953,6 @@
     <message>
         <source>The device is not open for writing</source>
         <translation>Le périphérique n&apos;est pas ouvert en écriture</translation>
-    </message>
-    <message>
-        <source>The file %1 could not be saved: %2</source>
-        <translation>Le fichier %1 n&apos;a pas pu être enregistré&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -10,25 +10,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
-#include <QTemporaryDir>
-#include <QTemporaryFile>
+
+#include <cerrno>
 
 namespace {
 // A title and its text, as the window's message box shows them.
 QString boxText(const QString &title, const QString &text)
 {
     return title + QLatin1String(": ") + text;
-}
-
-// Puts a finished temporary file in place of target, replacing an older one.
-bool replaceWith(const QString &temporary, const QString &target)
-{
-    if (QFile::exists(target) && !QFile::remove(target))
-        return false;
-    return QFile::rename(temporary, target);
 }
 } // namespace
 
@@ -119,44 +110,16 @@ QString BatchRunner::exportImages(const QString &directory)
 {
     if (!QFileInfo(directory).isDir())
         return tr("The directory %1 does not exist.").arg(QDir::toNativeSeparators(directory));
-    // Drawn into a folder of their own beside the targets, so that they can be moved in
-    // place once all three exist.
-    QTemporaryDir drafts(QDir(directory).filePath(QLatin1String(".velmorante-XXXXXX")));
-    if (!drafts.isValid())
-        return tr("The images could not be written into %1: %2")
-            .arg(QDir::toNativeSeparators(directory), drafts.errorString());
-    const QStringList errors = window->exportProjectImages(drafts.path());
-    if (!errors.isEmpty())
-        return errors.join(QLatin1Char('\n'));
-    const QFileInfoList images = QDir(drafts.path()).entryInfoList(QDir::Files);
-    for (const QFileInfo &image : images) {
-        const QString target = QDir(directory).filePath(image.fileName());
-        if (!replaceWith(image.filePath(), target))
-            return tr("The image %1 could not be written.").arg(QDir::toNativeSeparators(target));
-    }
-    return QString();
+    return window->exportProjectImages(directory).join(QLatin1Char('\n'));
 }
 
+// The exporter prints into a draft and replaces the file only once the draft is complete.
 QString BatchRunner::printPdf(const QString &fileName)
 {
-    const QString failed = tr("The file %1 could not be written: %2");
-    const QFileInfo target(fileName);
-    QTemporaryFile draft(target.absoluteDir().filePath(QLatin1String(".velmorante-XXXXXX.pdf")));
-    if (!draft.open())
-        return failed.arg(QDir::toNativeSeparators(fileName), draft.errorString());
-    draft.close();
-
     std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(draft.fileName());
-    const QString error = window->printProject(printer.get());
-    printer.reset();
-    if (!error.isEmpty())
-        return failed.arg(QDir::toNativeSeparators(fileName), error);
-    if (!replaceWith(draft.fileName(), target.absoluteFilePath()))
-        return failed.arg(QDir::toNativeSeparators(fileName), tr("it could not be replaced"));
-    draft.setAutoRemove(false);
-    return QString();
+    printer->setOutputFileName(QFileInfo(fileName).absoluteFilePath());
+    return window->printProject(printer.get());
 }
 
 QString BatchRunner::dump()
@@ -164,4 +127,16 @@ QString BatchRunner::dump()
     out = ProjectDump(params, window->bandModel(), window->movesModel(), window->threadingModel())
               .toText();
     return QString();
+}
+
+QString BatchRunner::writeOutput(std::FILE *stream) const
+{
+    errno = 0;
+    const bool written = std::fwrite(out.constData(), 1, size_t(out.size()), stream) ==
+                             size_t(out.size()) &&
+                         std::fflush(stream) == 0 && !std::ferror(stream);
+    if (written)
+        return QString();
+    const QString reason = errno != 0 ? qt_error_string(errno) : tr("output error");
+    return tr("The output could not be written: %1").arg(reason);
 }

@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <cstdio>
+
 class DispatchControl;
 class GttExchanger;
 class MainWindow;
@@ -17,7 +19,7 @@ class ProjectParams;
 // project or a GTT file through the main window's own open and import, then saves, exports,
 // prints or dumps it. Outputs are written
 // under temporary names and put in place only when everything succeeded, so a failed run
-// leaves no partial file behind.
+// leaves no partial file behind and the older files as they were.
 class BatchRunner : public QObject
 {
     Q_OBJECT
@@ -32,6 +34,8 @@ class BatchRunner : public QObject
     QStringList messages() const { return notes; }
     // What the run writes on the standard output (the dump).
     QByteArray output() const { return out; }
+    // Writes the output to stream and flushes it; returns an error, empty when all was written.
+    QString writeOutput(std::FILE *stream) const;
 
   private:
     QString load(const QString &input);

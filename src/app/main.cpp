@@ -30,16 +30,19 @@ static void loadProgramTranslation(QTranslator &translator, const QString &local
 }
 
 // Runs a batch action with no window shown: messages go to the standard error stream, the
-// dump to the standard output.
+// dump to the standard output. A dump that cannot be written fails the run.
 static int runBatch(const BatchRequest &request)
 {
     BatchRunner runner;
     const int status = runner.run(request);
-    for (const QString &message : runner.messages())
+    QStringList messages = runner.messages();
+    // A dump that does not reach its reader is a failure like any other.
+    const QString outputError = runner.writeOutput(stdout);
+    if (!outputError.isEmpty())
+        messages.append(outputError);
+    for (const QString &message : messages)
         fprintf(stderr, "%s\n", qPrintable(message));
-    const QByteArray output = runner.output();
-    fwrite(output.constData(), 1, size_t(output.size()), stdout);
-    return status;
+    return outputError.isEmpty() ? status : 1;
 }
 
 int main(int argc, char *argv[])

@@ -16,7 +16,9 @@
 #include "dialogs/setpatterndialog.h"
 #include "dialogs/swapgroupwarpdialog.h"
 #include "dialogs/twistwarpdialog.h"
+#include "document/inputfile.h"
 #include "document/loomsettings.h"
+#include "document/outputfiles.h"
 #include "document/projectfile.h"
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
@@ -439,6 +441,9 @@ QString MainWindow::openProjectFile(const QString &path)
 {
     if (isProjectOpen())
         return refuseWhileProjectOpen();
+    const QString refusal = InputFile::check(path);
+    if (!refusal.isEmpty())
+        return refusal;
     QFile file(path);
     // A file that cannot be opened is reported by the reader with the system's reason.
     file.open(QIODevice::ReadOnly);
@@ -598,7 +603,7 @@ bool MainWindow::saveProject(bool askName)
 {
     QString target = fileName;
     if (target.isEmpty())
-        target = startDirectory() + "/" + params->name + ".vtd";
+        target = startDirectory() + "/" + OutputFiles::safeFileName(params->name) + ".vtd";
     if (askName) {
         target = fileDialogs->saveFileName(this, tr("Save File"), target,
                                            tr("Velmorante projects (*.vtd)"));

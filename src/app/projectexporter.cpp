@@ -1,6 +1,7 @@
 #include "app/projectexporter.h"
 
 #include "document/loomsettings.h"
+#include "document/outputfiles.h"
 #include "document/projectparams.h"
 #include "models/backface.h"
 #include "models/banddrawing.h"
@@ -10,17 +11,23 @@
 #include "models/threadingmodel.h"
 #include "models/twisttabledrawing.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
+#include <QTemporaryDir>
 
 namespace {
 constexpr int printerResolution = 600;
 // Without separators of its own the rotation chart is printed with one every fifth warp.
 constexpr int defaultSeparatorGap = 5;
 const char *const imageSuffixes[] = {"-threading.jpg", "-moves.jpg", "-band.jpg", "-back.jpg"};
+// How every PDF document starts and how a complete one ends.
+const QByteArray pdfHeader = QByteArrayLiteral("%PDF-");
+const QByteArray pdfTrailer = QByteArrayLiteral("%%EOF");
 } // namespace
 
 ProjectExporter::ProjectExporter(ProjectParams *params, ThreadingModel *threading,
@@ -89,6 +96,13 @@ bool ProjectExporter::printsBack() const
 
 QString ProjectExporter::print(QPrinter *printer)
 {
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
+        return printPdf(printer);
+    return printPages(printer);
+}
+
+QString ProjectExporter::printPages(QPrinter *printer)
+{
     prepareGeometry();
     ensureMovesSeparators();
     QPainter painter;
@@ -109,6 +123,32 @@ QString ProjectExporter::print(QPrinter *printer)
     return QString();
 }
 
+// The printer writes its file itself and says nothing when the disk fills up. It is given a
+// draft in a private folder instead; the draft is checked to be a complete document and only
+// then written over the chosen file, which is kept as it was on any failure.
+QString ProjectExporter::printPdf(QPrinter *printer)
+{
+    const QString target = printer->outputFileName();
+    QTemporaryDir drafts;
+    if (!drafts.isValid())
+        return OutputFiles::failureText(target, drafts.errorString());
+    const QString draftName = drafts.filePath(QStringLiteral("draft.pdf"));
+    printer->setOutputFileName(draftName);
+    const QString error = printPages(printer);
+    printer->setOutputFileName(target);
+    if (!error.isEmpty())
+        return OutputFiles::failureText(target, error);
+    QFile draft(draftName);
+    if (!draft.open(QIODevice::ReadOnly))
+        return OutputFiles::failureText(target, draft.errorString());
+    const QByteArray pdf = draft.readAll();
+    if (!pdf.startsWith(pdfHeader) || !pdf.trimmed().endsWith(pdfTrailer))
+        return OutputFiles::failureText(
+            target, tr("the printed document is incomplete (is the temporary folder %1 full?)")
+                        .arg(QDir::toNativeSeparators(QDir::tempPath())));
+    return OutputFiles::write(target, pdf);
+}
+
 QStringList ProjectExporter::exportImages(const QString &directory)
 {
     return exportImages(directory, params->name);
@@ -121,8 +161,10 @@ QStringList ProjectExporter::exportImages(const QString &directory, const QStrin
     image.setDotsPerMeterY(imageDotsPerMeter);
     prepareGeometry();
 
-    QStringList errors;
-    const QString base = directory + QLatin1Char('/') + baseName;
+    // All images are drawn and encoded before any is written, and written as one set: an
+    // image that cannot be written leaves the older ones in place.
+    OutputFiles files;
+    const QString base = QDir(directory).filePath(OutputFiles::safeFileName(baseName));
     QList<Drawing> drawings{Threading, Moves, Band};
     if (printsBack())
         drawings.append(Back);
@@ -134,19 +176,25 @@ QStringList ProjectExporter::exportImages(const QString &directory, const QStrin
             ensureMovesSeparators();
         const QRect covered = drawOn(&painter, drawing);
         painter.end();
-        const QString error =
-            writeImage(image.copy(covered), base + QLatin1String(imageSuffixes[drawing]));
+        const QString fileName = base + QLatin1String(imageSuffixes[drawing]);
+        QByteArray bytes;
+        QString error = encodeImage(image.copy(covered), fileName, bytes);
+        if (error.isEmpty())
+            error = files.add(fileName, bytes);
         if (!error.isEmpty())
-            errors.append(error);
+            return {error};
     }
-    return errors;
+    const QString error = files.commit();
+    return error.isEmpty() ? QStringList() : QStringList{error};
 }
 
-QString ProjectExporter::writeImage(const QImage &image, const QString &fileName) const
+QString ProjectExporter::encodeImage(const QImage &image, const QString &fileName,
+                                     QByteArray &bytes) const
 {
-    QImageWriter writer(fileName, "JPG");
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
     if (writer.write(image))
         return QString();
-    return tr("The image %1 could not be written: %2")
-        .arg(QDir::toNativeSeparators(fileName), writer.errorString());
+    return OutputFiles::failureText(fileName, writer.errorString());
 }

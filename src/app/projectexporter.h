@@ -36,11 +36,13 @@ class ProjectExporter
     bool printsBack() const;
 
     // Threading, rotations and band on three pages; returns an error, empty when printed.
+    // A PDF file replaces the printer's output file only once it is complete.
     QString print(QPrinter *printer);
 
     // Writes <directory>/<baseName>-threading.jpg, -moves.jpg and -band.jpg, each cropped to
-    // its drawing, overwriting existing files. Returns one message per file that could not be
-    // written; the other files are written all the same.
+    // its drawing, replacing existing files. All three are written or none: on a failure the
+    // older files stay as they were and the message names the file and the reason. The name
+    // is made safe first, so that the images always land in the directory.
     QStringList exportImages(const QString &directory, const QString &baseName);
     // The same, named after the project.
     QStringList exportImages(const QString &directory);
@@ -56,7 +58,9 @@ class ProjectExporter
     void ensureMovesSeparators();
     QRect drawOn(QPainter *painter, Drawing drawing);
     QRect drawTwistTable(QPainter *painter, const QRect &chart);
-    QString writeImage(const QImage &image, const QString &fileName) const;
+    QString printPages(QPrinter *printer);
+    QString printPdf(QPrinter *printer);
+    QString encodeImage(const QImage &image, const QString &fileName, QByteArray &bytes) const;
 
     ProjectParams *params;
     ThreadingModel *threading;

@@ -1,5 +1,6 @@
 #include "document/projectfile.h"
 
+#include "document/outputfiles.h"
 #include "document/projectfileparser.h"
 #include "document/projectparams.h"
 #include "document/projectstreams.h"
@@ -9,7 +10,6 @@
 
 #include <QBuffer>
 #include <QDataStream>
-#include <QSaveFile>
 
 namespace {
 using Parser = ProjectFileParser;
@@ -147,16 +147,10 @@ QString ProjectFile::write(QIODevice *device, ProjectParams &params, BandModel &
 QString ProjectFile::save(const QString &fileName, ProjectParams &params, BandModel &band,
                           MovesModel &moves, ThreadingModel &threading)
 {
-    const QString failed = tr("The file %1 could not be saved: %2");
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return failed.arg(fileName, file.errorString());
-    const QString error = write(&file, params, band, moves, threading);
-    if (!error.isEmpty()) {
-        file.cancelWriting();
-        return failed.arg(fileName, error);
-    }
-    if (!file.commit())
-        return failed.arg(fileName, file.errorString());
-    return QString();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const QString error = write(&buffer, params, band, moves, threading);
+    if (!error.isEmpty())
+        return OutputFiles::failureText(fileName, error);
+    return OutputFiles::write(fileName, buffer.data());
 }

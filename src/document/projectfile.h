@@ -34,8 +34,8 @@ class ProjectFile
     // Writes the four blocks; refuses to write what could not be read back.
     static QString write(QIODevice *device, ProjectParams &params, BandModel &band,
                          MovesModel &moves, ThreadingModel &threading);
-    // Writes through a temporary file that replaces fileName only once everything is written,
-    // so a failed save leaves the previous file as it was.
+    // Writes through a temporary file that replaces fileName only once everything is written
+    // and synced, so a failed save leaves the previous file as it was.
     static QString save(const QString &fileName, ProjectParams &params, BandModel &band,
                         MovesModel &moves, ThreadingModel &threading);
 

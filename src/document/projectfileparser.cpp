@@ -293,9 +293,14 @@ bool ProjectFileParser::readBand(QDataStream &in, const Dimensions &dims, BandDa
 bool ProjectFileParser::readCards(QDataStream &in, const Dimensions &dims, int perCard,
                                   bool colorCodes, CardData &data)
 {
-    int blockLength = 0;
+    // The block's stored length is its cards' bytes: a length that disagrees means the hole
+    // count or the pattern length in the parameters is not the one these blocks were
+    // written with, and reading on would put every card's data out of step.
+    const qint64 blockBytes = 2 * qint64(dims.bandWidth) * perCard;
+    quint32 blockLength = 0;
     QByteArray bytes;
-    if (!readValue(in, blockLength) || !readBytes(in, 2 * qint64(dims.bandWidth) * perCard, bytes))
+    if (!readValue(in, blockLength) || blockLength != blockBytes ||
+        !readBytes(in, blockBytes, bytes))
         return false;
     if (colorCodes && !allBytesIn(bytes, 0, maxColorCode))
         return false;

@@ -11,7 +11,9 @@ class ProjectParams;
 // Parses the blocks of a project file into plain data, checking every dimension, count and
 // value before anything is allocated for it. A file that passes can be handed to the
 // document and the models without any risk; one that does not is refused as a whole.
-// The parsers read from the stream's current position and never look at the block lengths.
+// The parsers read from the stream's current position; of the block lengths, only those of the
+// rotations and threading blocks are checked, as they tell the hole count the file was
+// written with.
 class ProjectFileParser
 {
   public:

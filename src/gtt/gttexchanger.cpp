@@ -1,5 +1,6 @@
 #include "gtt/gttexchanger.h"
 
+#include "document/inputfile.h"
 #include "document/projectparams.h"
 
 #include <QFile>
@@ -192,6 +193,7 @@ void GttExchanger::startImport()
 {
     errorFlags = 0;
     warningFlags = 0;
+    inputRefusal.clear();
     freeWorkingData();
     deleteWarps();
 }
@@ -200,6 +202,11 @@ int GttExchanger::importFromGtt(QString fileName)
 {
     startImport();
     doc = QDomDocument(QStringLiteral("gtt-conf"));
+    inputRefusal = InputFile::check(fileName);
+    if (!inputRefusal.isEmpty()) {
+        fail(ErrCannotOpen);
+        return 1;
+    }
     QFile file(fileName);
     if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         fail(ErrCannotOpen);
@@ -632,6 +639,8 @@ void GttExchanger::printShapes()
 
 QString GttExchanger::getErrorString()
 {
+    if ((errorFlags & ErrCannotOpen) && !inputRefusal.isEmpty())
+        return inputRefusal;
     if (errorFlags & ErrCannotOpen)
         return tr("Cannot open file. Check if it exists or if you have sufficient permissions.");
     if (errorFlags & ErrBadStructure)

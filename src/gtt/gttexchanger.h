@@ -101,6 +101,8 @@ class GttExchanger : public QObject
     int nbHoles = 0;
     quint32 errorFlags = 0;
     quint32 warningFlags = 0;
+    // Why the file was not even read (not a regular file, too large), for the error text.
+    QString inputRefusal;
     QList<QByteArray> holeColors;
     QList<bool> zThreaded;
     QHash<QString, QList<int>> packs;

@@ -510,17 +510,22 @@ class TestGttExchanger : public QObject
     void cannotOpen_data()
     {
         QTest::addColumn<QString>("fileName");
-        QTest::newRow("missing file") << "/nonexistent/folder/pattern.gtt";
-        QTest::newRow("empty name (cancelled dialog)") << "";
-        QTest::newRow("a folder") << QDir::tempPath();
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << "/nonexistent/folder/pattern.gtt" << msgCannotOpen;
+        QTest::newRow("empty name (cancelled dialog)") << "" << msgCannotOpen;
+        // What is not a regular file is refused before it is opened, and said so.
+        QTest::newRow("a folder")
+            << QDir::tempPath()
+            << QString("The file %1 is not a regular file: it was not read.").arg(QDir::tempPath());
     }
 
     void cannotOpen()
     {
         QFETCH(QString, fileName);
+        QFETCH(QString, message);
         makeProject();
         QCOMPARE(exchanger->importFromGtt(fileName), 1);
-        QCOMPARE(exchanger->getErrorString(), msgCannotOpen);
+        QCOMPARE(exchanger->getErrorString(), message);
         QVERIFY(exchanger->warps.isEmpty());
         checkProjectKept();
     }

@@ -455,6 +455,9 @@ class TestProjectFile : public QObject
         row("moves short", [](FileContent &s) { s.moves.chop(1); });
         row("hole colour 17", [](FileContent &s) { s.threading[9] = 17; });
         row("threading short", [](FileContent &s) { s.threading.chop(3); });
+        // The threading block holds four holes per card; read with three, every card after
+        // the first would take its neighbour's holes.
+        row("hole count lowered", [](FileContent &s) { s.nbHoles = 3; });
 
         QByteArray odd = fixtures::file(4);
         patchU32(odd, nameOffset, 7);

@@ -1,5 +1,7 @@
 // Runs the program itself on the command line, without a display, on the shared GTT samples
 // and on projects saved from them, and checks what it writes.
+#include "../core/writefaults.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,9 +28,11 @@ struct Run
 
 // One run of the program. No display is offered and no platform chosen: batch options must
 // select the window-less platform themselves.
-Run velmorante(const QStringList &arguments)
+Run velmorante(const QStringList &arguments, const QString &standardOutput = QString())
 {
     QProcess process;
+    if (!standardOutput.isEmpty())
+        process.setStandardOutputFile(standardOutput);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
@@ -457,7 +463,7 @@ class TestCommandLineBatch : public QObject
             << QStringList{"--print-pdf", missing + "/out.pdf", "INPUT"} << "could not be written";
         QTest::newRow("project into a missing directory")
             << QStringList{"--import-gtt", "INPUT", "--save", missing + "/out.vtd"}
-            << "could not be saved";
+            << "could not be written";
     }
     void unwritableOutput()
     {
@@ -473,6 +479,131 @@ class TestCommandLineBatch : public QObject
         QCOMPARE(run.status, 1);
         QVERIFY2(run.err.contains(message), qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(work.filePath("no-such-dir")));
+    }
+
+    // Every output of the command line under every write fault: exit status 1, a message
+    // naming the file and the reason, and the older files as they were.
+    void outputFaults_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<WriteFault>("fault");
+        QTest::addColumn<QStringList>("reasons");
+        for (const QString action : {"--save", "--print-pdf", "--export-images"}) {
+            for (FaultyFolder::Row row : FaultyFolder::rows()) {
+                // Under a file size limit (no tmpfs), the PDF draft is cut short as well.
+                if (action == "--print-pdf" && row.fault == WriteFault::FullDisk)
+                    row.reasons << "the printed document is incomplete";
+                // The image folder is looked for before anything is drawn.
+                if (action == "--export-images" && row.fault == WriteFault::MissingFolder)
+                    row.reasons = QStringList{"does not exist"};
+                QTest::addRow("%s, %s", qPrintable(action), row.name)
+                    << action << row.fault << row.reasons;
+            }
+        }
+    }
+    void outputFaults()
+    {
+        QFETCH(QString, action);
+        QFETCH(WriteFault, fault);
+        QFETCH(QStringList, reasons);
+        const QString input = sample("twine-oseberg-10cards-threaded.gtt");
+        if (!QFile::exists(input))
+            QSKIP("the shared GTT samples are not available");
+        const QString base = "twine-oseberg-10cards-threaded";
+        const QStringList images = {base + "-threading.jpg", base + "-moves.jpg",
+                                    base + "-band.jpg"};
+        const QStringList names =
+            action == "--export-images" ? images : QStringList{action == "--save" ? "out.vtd" : "out.pdf"};
+        FaultyFolder folder;
+        QVERIFY(folder.setUp(fault, names, names.last()));
+        const auto before = folder.snapshot();
+        QStringList arguments;
+        if (action == "--save")
+            arguments = {"--import-gtt", input, "--save", folder.path(names.first())};
+        else if (action == "--print-pdf")
+            arguments = {action, folder.path(names.first()), input};
+        else
+            arguments = {action, folder.path(), input};
+        folder.arm();
+        const Run run = velmorante(arguments);
+        folder.disarm();
+        QCOMPARE(run.status, 1);
+        bool namesTarget = action == "--export-images" && run.err.contains(folder.path());
+        for (const QString &name : names)
+            namesTarget |= run.err.contains(folder.path(name));
+        QVERIFY2(namesTarget, qPrintable(run.err));
+        bool givesReason = false;
+        for (const QString &reason : reasons)
+            givesReason |= run.err.contains(reason);
+        QVERIFY2(givesReason, qPrintable(run.err));
+        QCOMPARE(folder.snapshot(), before);
+    }
+
+    // A dump that cannot reach its reader fails the run.
+    void dumpToAFullOutput()
+    {
+        const QString input = sample("twine-oseberg-10cards-threaded.gtt");
+        if (!QFile::exists(input))
+            QSKIP("the shared GTT samples are not available");
+        if (!QFileInfo::exists("/dev/full"))
+            QSKIP("no /dev/full on this system");
+        const Run run = velmorante({"--dump", input}, "/dev/full");
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains("The output could not be written: No space left on device"),
+                 qPrintable(run.err));
+    }
+
+    // Inputs that cannot be read whole are refused before any reading, for every way in.
+    void unreadableInputs_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("message");
+        for (const QString suffix : {".gtt", ".vtd"}) {
+            for (const QString option : {"--dump", "--print-pdf"}) {
+                QTest::addRow("pipe%s %s", qPrintable(suffix), qPrintable(option))
+                    << "pipe" << suffix << option << "is not a regular file";
+                QTest::addRow("link to /dev/zero%s %s", qPrintable(suffix), qPrintable(option))
+                    << "zero" << suffix << option << "is not a regular file";
+                QTest::addRow("oversized%s %s", qPrintable(suffix), qPrintable(option))
+                    << "huge" << suffix << option << "is larger than 256 MB";
+            }
+        }
+        QTest::newRow("pipe imported") << "pipe" << ".gtt" << "--import-gtt"
+                                       << "is not a regular file";
+        QTest::newRow("oversized imported") << "huge" << ".gtt" << "--import-gtt"
+                                            << "is larger than 256 MB";
+    }
+    void unreadableInputs()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, suffix);
+        QFETCH(QString, option);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString input = dir.filePath("input" + suffix);
+        if (kind == "pipe") {
+            QCOMPARE(mkfifo(qPrintable(input), 0644), 0);
+        } else if (kind == "zero") {
+            QVERIFY(QFile::link("/dev/zero", input));
+        } else {
+            QFile file(input); // sparse: no block is written
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(257 * 1024 * 1024));
+        }
+        const QString output = dir.filePath("out");
+        QStringList arguments{option, input};
+        if (option == "--print-pdf")
+            arguments = QStringList{option, output, input};
+        else if (option == "--import-gtt")
+            arguments << "--save" << output;
+        const Run run = velmorante(arguments);
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY2(run.err.contains(input), qPrintable(run.err));
+        QVERIFY(run.out.isEmpty());
+        QVERIFY(!QFileInfo::exists(output));
     }
 
     // Mistakes in the options are reported before anything is read or written.

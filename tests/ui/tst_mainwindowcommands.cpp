@@ -723,12 +723,17 @@ class TestMainWindowCommands : public QObject
         QTest::addColumn<QString>("target");
         QTest::newRow("missing folder") << "no/such/folder/band1.vtd";
         QTest::newRow("onto a folder") << "folder";
+        QTest::newRow("onto a read-only file") << "readonly.vtd";
     }
 
     void failingSaveShowsItsErrorAndKeepsTheProjectModified()
     {
         QFETCH(QString, target);
         QVERIFY(QDir(tmp->path()).mkdir("folder"));
+        QFile readOnly(tmpPath("readonly.vtd"));
+        QVERIFY(readOnly.open(QIODevice::WriteOnly) && readOnly.write("kept") == 4);
+        readOnly.close();
+        QVERIFY(readOnly.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
         QVERIFY(createPaintedProject());
         files->answers = {tmpPath("band1.vtd")};
         trigger("saveProjectAct");
@@ -747,6 +752,7 @@ class TestMainWindowCommands : public QObject
         QVERIFY(params->modified);
         QCOMPARE(window->currentFileName(), tmpPath("band1.vtd"));
         QCOMPARE(fileBytes(tmpPath("band1.vtd")), saved);
+        QCOMPARE(fileBytes(tmpPath("readonly.vtd")), QByteArray("kept"));
     }
 
     void paramsAndOptionsMarkTheProjectModified_data()
@@ -923,14 +929,25 @@ class TestMainWindowCommands : public QObject
                  (QStringList{"band1-band.jpg", "band1-moves.jpg", "band1-threading.jpg"}));
         QVERIFY(driver->boxes.isEmpty());
 
-        // A folder that cannot take the images is reported, naming the files.
+        // A folder that cannot take the images is reported, naming the file and the reason.
         driver->answer(QMessageBox::Ok);
         files->answers = {tmpPath("no/such/folder")};
         trigger("jpgProjectAct");
         QCOMPARE(driver->boxes.size(), 1);
         QCOMPARE(driver->boxes[0].icon, QMessageBox::Critical);
         QVERIFY(driver->boxes[0].text.contains("band1-threading.jpg"));
-        QVERIFY(driver->boxes[0].text.contains("band1-band.jpg"));
+        QVERIFY(driver->boxes[0].text.contains("No such file or directory"));
+
+        // A PDF made read-only is not replaced, and the weaver is told.
+        const QByteArray printed = fileBytes(tmpPath("band1.pdf"));
+        QVERIFY(QFile::setPermissions(tmpPath("band1.pdf"), QFileDevice::ReadOwner));
+        driver->answer(QMessageBox::Ok);
+        trigger("printProjectAct");
+        QCOMPARE(driver->boxes.size(), 2);
+        QCOMPARE(driver->boxes[1].title, QString("Error on printing"));
+        QVERIFY(driver->boxes[1].text.contains(tmpPath("band1.pdf")));
+        QVERIFY(driver->boxes[1].text.contains("read-only"));
+        QCOMPARE(fileBytes(tmpPath("band1.pdf")), printed);
     }
 
     // Import, save as, close, open, export images, close: every step through the menus, with

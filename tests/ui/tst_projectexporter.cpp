@@ -78,7 +78,7 @@ class TestProjectExporter : public QObject
     void initTestCase();
     void exportWritesThreeCroppedImages();
     void exportOverwritesExistingFiles();
-    void unwritableImageIsReportedOthersWritten();
+    void unwritableImageWritesNone();
     void exportUnderAnotherName();
     void exportAddsDefaultSeparators_data();
     void exportAddsDefaultSeparators();
@@ -134,25 +134,28 @@ void TestProjectExporter::exportOverwritesExistingFiles()
     QVERIFY(!QImage(file).isNull());
 }
 
-void TestProjectExporter::unwritableImageIsReportedOthersWritten()
+void TestProjectExporter::unwritableImageWritesNone()
 {
     Project project;
     QTemporaryDir dir;
-    // A folder in the way of the rotations image.
+    // A folder in the way of the rotations image: the threading image, drawn first, must not
+    // be written either.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("band1-moves.jpg")));
     const QStringList errors = project.exporter().exportImages(dir.path());
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains(QDir::toNativeSeparators(dir.path() + "/band1-moves.jpg")),
              qPrintable(errors.first()));
-    QVERIFY(!QImage(dir.path() + QStringLiteral("/band1-threading.jpg")).isNull());
-    QVERIFY(!QImage(dir.path() + QStringLiteral("/band1-band.jpg")).isNull());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{"band1-moves.jpg"});
 
-    // A folder that does not exist: every image is reported, nothing is created.
+    // A folder that does not exist: reported with the system's reason, nothing is created.
     const QString missing = dir.path() + QStringLiteral("/missing");
     const QStringList all = project.exporter().exportImages(missing);
-    QCOMPARE(all.size(), 3);
-    for (int i = 0; i < 3; ++i)
-        QVERIFY(all.at(i).contains(QDir::toNativeSeparators(missing + "/band1" + suffixes.at(i))));
+    QCOMPARE(all.size(), 1);
+    QVERIFY2(all.first().contains(QDir::toNativeSeparators(missing + "/band1-threading.jpg")),
+             qPrintable(all.first()));
+    QVERIFY2(all.first().contains(QStringLiteral("No such file or directory")),
+             qPrintable(all.first()));
     QVERIFY(!QDir(missing).exists());
 }
 
@@ -238,9 +241,14 @@ void TestProjectExporter::printerFailureIsReported()
     QTemporaryDir dir;
     std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(dir.filePath(QStringLiteral("missing/band1.pdf")));
-    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    QVERIFY(!project.exporter().print(printer.get()).isEmpty());
+    const QString target = dir.filePath(QStringLiteral("missing/band1.pdf"));
+    printer->setOutputFileName(target);
+    const QString error = project.exporter().print(printer.get());
+    QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
+    QVERIFY2(error.contains(QStringLiteral("No such file or directory")), qPrintable(error));
+    // The printer still names the chosen file, not the draft it printed into.
+    QCOMPARE(printer->outputFileName(), target);
+    QVERIFY(!QDir(dir.filePath(QStringLiteral("missing"))).exists());
 }
 
 QTEST_MAIN(TestProjectExporter)

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QSaveFile;
+
+// Writes the program's output files so that each target is either replaced whole or left
+// exactly as it was. Every file is first written to a temporary file in its target's folder,
+// flushed and synced to the disk; only once every file of the set is complete are they
+// renamed over their targets, each in one step. A new file gets the permissions the user's
+// umask gives, a replaced one keeps its own. Failures come back as a message naming the target
+// and the system's reason; nothing else is left on the disk.
+//
+//     OutputFiles files;
+//     QString error = files.add(first, bytes1);
+//     if (error.isEmpty())
+//         error = files.add(second, bytes2);
+//     if (error.isEmpty())
+//         error = files.commit();
+//
+// Files added but never committed are dropped when the set is destroyed.
+class OutputFiles
+{
+    Q_DECLARE_TR_FUNCTIONS(OutputFiles)
+
+  public:
+    OutputFiles();
+    ~OutputFiles();
+    OutputFiles(const OutputFiles &) = delete;
+    OutputFiles &operator=(const OutputFiles &) = delete;
+
+    // Writes bytes beside target, ready to replace it. Returns an error, empty when staged.
+    // Refuses a target that is not a regular file (a folder, a device, a pipe) and one that
+    // was made read-only, even for a user whose rights would let it be replaced.
+    QString add(const QString &target, const QByteArray &bytes);
+    // Puts every staged file in place. Returns an error, empty when all are in place.
+    QString commit();
+
+    // One file on its own: add and commit.
+    static QString write(const QString &target, const QByteArray &bytes);
+
+    // "The file <target> could not be written: <reason>", with the target as the system
+    // shows it.
+    static QString failureText(const QString &target, const QString &reason);
+
+    // A file name made from a project name that keeps to the folder it is written in: path
+    // separators, control characters and leading dots are replaced, the length is kept within
+    // what file systems take, and a name left empty becomes fallbackName.
+    static QString safeFileName(const QString &name);
+    static const QString fallbackName;
+
+  private:
+    static QString refusalOf(const QString &target);
+
+    std::vector<std::unique_ptr<QSaveFile>> staged;
+};

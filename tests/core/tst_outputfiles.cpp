@@ -1,0 +1,275 @@
+// The all-or-nothing writer under the faults a careful user meets (full disk, read-only file,
+// a folder or a pipe in the way, a missing folder), the project save that goes through it, the
+// file names made from project names, and the checks made on a file before it is read.
+#include "document/inputfile.h"
+#include "document/outputfiles.h"
+#include "document/projectfile.h"
+#include "document/projectparams.h"
+#include "models/bandmodel.h"
+#include "models/movesmodel.h"
+#include "models/threadingmodel.h"
+#include "projectfilefixtures.h"
+#include "writefaults.h"
+
+#include <QBuffer>
+#include <QTest>
+
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// The fixture project of the current format, opened as the open command does.
+struct SavedProject
+{
+    ProjectParams params;
+    std::unique_ptr<BandModel> band;
+    std::unique_ptr<MovesModel> moves;
+    std::unique_ptr<ThreadingModel> threading;
+
+    bool open()
+    {
+        QBuffer in;
+        in.setData(fixtures::file(4));
+        in.open(QIODevice::ReadOnly);
+        if (!ProjectFile::readParams(&in, params).isEmpty())
+            return false;
+        band = std::make_unique<BandModel>(&params);
+        moves = std::make_unique<MovesModel>(&params);
+        threading = std::make_unique<ThreadingModel>(&params);
+        return ProjectFile::readModels(&in, params, *band, *moves, *threading).isEmpty();
+    }
+    QString save(const QString &fileName)
+    {
+        return ProjectFile::save(fileName, params, *band, *moves, *threading);
+    }
+};
+
+QByteArray contentOf(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Sets the process umask for the life of the object.
+struct Umask
+{
+    explicit Umask(mode_t mask) : previous(umask(mask)) {}
+    ~Umask() { umask(previous); }
+    mode_t previous;
+};
+
+mode_t modeOf(const QString &fileName)
+{
+    struct stat info;
+    return stat(qPrintable(fileName), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+} // namespace
+
+class TestOutputFiles : public QObject
+{
+    Q_OBJECT
+
+    using Writer = std::function<QString(FaultyFolder &)>;
+
+    // Runs one writer into a folder set up with the fault, and checks what must hold after
+    // any failure: a message naming the target and the reason, and not one byte changed.
+    void checkFailure(const QStringList &names, const QString &broken, const Writer &write)
+    {
+        QFETCH(WriteFault, fault);
+        QFETCH(QStringList, reasons);
+        FaultyFolder folder;
+        QVERIFY(folder.setUp(fault, names, broken));
+        const auto before = folder.snapshot();
+        folder.arm();
+        const QString error = write(folder);
+        folder.disarm();
+        QVERIFY2(!error.isEmpty(), "the failure was reported as success");
+        bool namesTarget = false;
+        for (const QString &name : names)
+            namesTarget |= error.contains(QDir::toNativeSeparators(folder.path(name)));
+        QVERIFY2(namesTarget, qPrintable(error));
+        bool givesReason = false;
+        for (const QString &reason : reasons)
+            givesReason |= error.contains(reason);
+        QVERIFY2(givesReason, qPrintable(error));
+        QCOMPARE(folder.snapshot(), before);
+    }
+
+  private slots:
+    void singleFileFailure_data() { FaultyFolder::addRows(); }
+    void singleFileFailure()
+    {
+        checkFailure({"out.bin"}, "out.bin", [](FaultyFolder &folder) {
+            return OutputFiles::write(folder.path("out.bin"), QByteArray(100000, 'n'));
+        });
+    }
+
+    // The third file cannot be written: the first two keep their older bytes.
+    void setIsAllOrNothing_data() { FaultyFolder::addRows(); }
+    void setIsAllOrNothing()
+    {
+        const QStringList names{"a.out", "b.out", "c.out"};
+        checkFailure(names, "c.out", [&names](FaultyFolder &folder) {
+            OutputFiles files;
+            for (const QString &name : names) {
+                const QString error = files.add(folder.path(name), QByteArray(100000, 'n'));
+                if (!error.isEmpty())
+                    return error;
+            }
+            return files.commit();
+        });
+    }
+
+    void projectSaveFailure_data() { FaultyFolder::addRows(); }
+    void projectSaveFailure()
+    {
+        SavedProject project;
+        QVERIFY(project.open());
+        checkFailure({"band.vtd"}, "band.vtd", [&project](FaultyFolder &folder) {
+            return project.save(folder.path("band.vtd"));
+        });
+    }
+
+    // A new file gets what the umask leaves of read-write for all; a replaced one keeps its
+    // own mode. Nothing but the target is left in the folder.
+    void permissions()
+    {
+        const Umask mask(022);
+        QTemporaryDir dir;
+        SavedProject project;
+        QVERIFY(project.open());
+        const QString created = dir.filePath("new.vtd");
+        QCOMPARE(project.save(created), QString());
+        QCOMPARE(modeOf(created), mode_t(0644));
+
+        const QString replaced = dir.filePath("old.vtd");
+        QVERIFY(OutputFiles::write(replaced, "older").isEmpty());
+        QVERIFY(chmod(qPrintable(replaced), 0640) == 0);
+        QCOMPARE(project.save(replaced), QString());
+        QCOMPARE(modeOf(replaced), mode_t(0640));
+        QCOMPARE(contentOf(replaced), contentOf(created));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"new.vtd", "old.vtd"}));
+    }
+
+    // A symbolic link is followed: the file it points to is replaced, the link stays.
+    void linkedTargetIsReplacedThroughTheLink()
+    {
+        QTemporaryDir dir;
+        const QString real = dir.filePath("real.out");
+        const QString link = dir.filePath("link.out");
+        QVERIFY(OutputFiles::write(real, "older").isEmpty());
+        QVERIFY(QFile::link(real, link));
+        QCOMPARE(OutputFiles::write(link, "newer"), QString());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(contentOf(real), QByteArray("newer"));
+    }
+
+    void safeFileNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << "band 1"
+                               << "band 1";
+        QTest::newRow("accents kept")
+            << QString::fromUtf8("tissé à Noël") << QString::fromUtf8("tissé à Noël");
+        QTest::newRow("separator") << "a/b"
+                                   << "a_b";
+        QTest::newRow("backslash") << "a\\b"
+                                   << "a_b";
+        QTest::newRow("parent folders") << "../../escaped2"
+                                        << "___.._escaped2";
+        QTest::newRow("dot dot alone") << ".."
+                                       << "__";
+        QTest::newRow("leading dot") << ".hidden"
+                                     << "_hidden";
+        QTest::newRow("inner dots kept") << "v1.2"
+                                         << "v1.2";
+        QTest::newRow("nul character") << QString("a") + QChar(0) + "b"
+                                       << "a_b";
+        QTest::newRow("newline and tab") << "a\nb\tc"
+                                         << "a_b_c";
+        QTest::newRow("delete character") << QString("a") + QChar(0x7F) << "a_";
+        QTest::newRow("empty") << "" << OutputFiles::fallbackName;
+        QTest::newRow("spaces only") << "   " << OutputFiles::fallbackName;
+        QTest::newRow("long") << QString(300, 'x') << QString(200, 'x');
+        QTest::newRow("long, two-byte letters")
+            << QString(150, QChar(0xE9)) << QString(100, QChar(0xE9));
+    }
+    void safeFileNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, expected);
+        QCOMPARE(OutputFiles::safeFileName(name), expected);
+    }
+
+    // Whatever the name, the file made from it is created inside the folder, under one name.
+    void safeNamesStayInTheFolder_data() { safeFileNames_data(); }
+    void safeNamesStayInTheFolder()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString inner = dir.filePath("a/b");
+        QVERIFY(QDir().mkpath(inner));
+        const QString target = inner + QLatin1Char('/') + OutputFiles::safeFileName(name) + ".jpg";
+        QCOMPARE(OutputFiles::write(target, "image"), QString());
+        const QStringList written =
+            QDir(inner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(written.size(), 1);
+        QVERIFY(!written.first().startsWith('.'));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"a"});
+    }
+
+    void inputChecks_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("regular file") << "regular"
+                                      << "";
+        QTest::newRow("missing file, reported when opened") << "missing"
+                                                            << "";
+        QTest::newRow("at the size limit") << "at limit"
+                                           << "";
+        QTest::newRow("beyond the size limit") << "beyond limit"
+                                               << "is larger than 256 MB";
+        QTest::newRow("folder") << "folder"
+                                << "is not a regular file";
+        QTest::newRow("pipe") << "pipe"
+                              << "is not a regular file";
+        QTest::newRow("link to an endless device") << "zero link"
+                                                   << "is not a regular file";
+    }
+    void inputChecks()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, refusal);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("input");
+        if (kind == "regular") {
+            QVERIFY(OutputFiles::write(path, "<xml/>").isEmpty());
+        } else if (kind == "at limit" || kind == "beyond limit") {
+            // Sparse: the size is there, the blocks are not.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.resize(InputFile::maxSize + (kind == "beyond limit" ? 1 : 0)));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkdir(path));
+        } else if (kind == "pipe") {
+            QCOMPARE(mkfifo(qPrintable(path), 0644), 0);
+        } else if (kind == "zero link") {
+            QVERIFY(QFile::link("/dev/zero", path));
+        }
+        const QString error = InputFile::check(path);
+        if (refusal.isEmpty()) {
+            QCOMPARE(error, QString());
+            return;
+        }
+        QVERIFY2(error.contains(refusal), qPrintable(error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestOutputFiles)
+#include "tst_outputfiles.moc"

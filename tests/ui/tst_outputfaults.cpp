@@ -1,0 +1,176 @@
+// The printed PDF and the exported images under the write faults a careful user meets: each
+// failure is reported with the file and the reason, and leaves the older files byte for byte;
+// the images are written all three or not at all, inside the chosen folder whatever the
+// project's name; new files get the permissions the umask gives.
+#include "../core/writefaults.h"
+#include "app/projectexporter.h"
+#include "openproject.h"
+
+#include <QPrinter>
+#include <QTest>
+
+#include <sys/stat.h>
+
+namespace {
+const QStringList imageSuffixes{"-threading.jpg", "-moves.jpg", "-band.jpg"};
+
+QStringList imageNames(const QString &base)
+{
+    QStringList names;
+    for (const QString &suffix : imageSuffixes)
+        names << base + suffix;
+    return names;
+}
+
+// A project of 6 warps with some colour, so that every drawing has something on it.
+struct Project : OpenProject
+{
+    Project() : OpenProject(6, 4, 2)
+    {
+        params.setName(QStringLiteral("band"));
+        for (int w = 0; w < params.bandWidth; ++w)
+            paintWarp(w, 2 + w % 3);
+    }
+    ProjectExporter exporter() { return ProjectExporter(&params, threading(), moves(), band()); }
+    QString printPdf(const QString &fileName)
+    {
+        std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(fileName);
+        return exporter().print(printer.get());
+    }
+};
+
+mode_t modeOf(const QString &fileName)
+{
+    struct stat info;
+    return stat(qPrintable(fileName), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+QStringList everythingIn(const QString &folder)
+{
+    QStringList found;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next().mid(folder.size() + 1);
+    found.sort();
+    return found;
+}
+} // namespace
+
+class TestOutputFaults : public QObject
+{
+    Q_OBJECT
+
+    // Runs one output into a folder set up with the fault and checks what must hold after
+    // any failure: a message naming one of the targets with the reason, nothing changed.
+    void checkFailure(const QStringList &names, const QString &broken,
+                      const std::function<QString(FaultyFolder &)> &write,
+                      const QStringList &otherReasons = {})
+    {
+        QFETCH(WriteFault, fault);
+        QFETCH(QStringList, reasons);
+        reasons << otherReasons;
+        FaultyFolder folder;
+        QVERIFY(folder.setUp(fault, names, broken));
+        const auto before = folder.snapshot();
+        folder.arm();
+        const QString error = write(folder);
+        folder.disarm();
+        QVERIFY2(!error.isEmpty(), "the failure was reported as success");
+        bool namesTarget = false;
+        for (const QString &name : names)
+            namesTarget |= error.contains(QDir::toNativeSeparators(folder.path(name)));
+        QVERIFY2(namesTarget, qPrintable(error));
+        bool givesReason = false;
+        for (const QString &reason : reasons)
+            givesReason |= error.contains(reason);
+        QVERIFY2(givesReason, qPrintable(error));
+        QCOMPARE(folder.snapshot(), before);
+    }
+
+  private slots:
+    void initTestCase() { Q_INIT_RESOURCE(icons); }
+
+    void pdfFailure_data() { FaultyFolder::addRows(); }
+    void pdfFailure()
+    {
+        Project project;
+        // Under a file size limit (no tmpfs), the draft is cut short as well.
+        checkFailure(
+            {"band.pdf"}, "band.pdf",
+            [&project](FaultyFolder &folder) { return project.printPdf(folder.path("band.pdf")); },
+            {"the printed document is incomplete"});
+    }
+
+    // The fault is on the last image written: the two before it keep their older bytes.
+    void imagesFailure_data() { FaultyFolder::addRows(); }
+    void imagesFailure()
+    {
+        Project project;
+        checkFailure(imageNames("band"), "band-band.jpg", [&project](FaultyFolder &folder) {
+            return project.exporter().exportImages(folder.path()).join('\n');
+        });
+    }
+
+    // The images keep to the chosen folder whatever the project is called.
+    void imagesNamedAfterAnyProject_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("plain") << "band"
+                               << "band";
+        QTest::newRow("parent folders") << "../../escaped2"
+                                        << "___.._escaped2";
+        QTest::newRow("separator") << "a/b"
+                                   << "a_b";
+        QTest::newRow("leading dot") << ".hidden"
+                                     << "_hidden";
+        QTest::newRow("nul character") << QString("a") + QChar(0) + "b"
+                                       << "a_b";
+        QTest::newRow("control characters") << "a\r\nb"
+                                            << "a__b";
+        QTest::newRow("empty") << ""
+                               << "untitled";
+    }
+    void imagesNamedAfterAnyProject()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, base);
+        Project project;
+        project.params.setName(name);
+        QTemporaryDir root;
+        const QString folder = root.filePath("a/b");
+        QVERIFY(QDir().mkpath(folder));
+        QCOMPARE(project.exporter().exportImages(folder), QStringList());
+        QStringList expected{"a", "a/b"};
+        for (const QString &image : imageNames(base))
+            expected << "a/b/" + image;
+        expected.sort();
+        QCOMPARE(everythingIn(root.path()), expected);
+    }
+
+    // New outputs are readable by all under umask 022, as any other file the user makes.
+    void newOutputsFollowTheUmask()
+    {
+        const mode_t previous = umask(022);
+        Project project;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("band.pdf");
+        const QString pdfError = project.printPdf(pdf);
+        const QStringList imageErrors = project.exporter().exportImages(dir.path());
+        umask(previous);
+        QCOMPARE(pdfError, QString());
+        QCOMPARE(imageErrors, QStringList());
+        QCOMPARE(modeOf(pdf), mode_t(0644));
+        for (const QString &image : imageNames("band"))
+            QCOMPARE(modeOf(dir.filePath(image)), mode_t(0644));
+        QStringList expected = imageNames("band") << "band.pdf";
+        expected.sort();
+        QCOMPARE(everythingIn(dir.path()), expected);
+    }
+};
+
+QTEST_MAIN(TestOutputFaults)
+#include "tst_outputfaults.moc"
