@@ -38,6 +38,10 @@
 <context>
     <name>BatchRunner</name>
     <message>
+        <source>Not enough memory to finish the command: nothing was written.</source>
+        <translation>Pas assez de mémoire pour terminer la commande : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
         <source>Error on opening project file</source>
         <translation>Erreur à l&apos;ouverture du fichier de projet</translation>
     </message>
@@ -317,6 +321,10 @@
     <message>
         <source>Some cards have different numbers of holes. Velmorante cannot deal with such a case.</source>
         <translation>Certaines cartes n&apos;ont pas le même nombre de trous. Velmorante ne sait pas traiter ce cas.</translation>
+    </message>
+    <message>
+        <source>The pattern has too many cards and picks for a project. Velmorante cannot deal with such a case.</source>
+        <translation>Le motif a trop de cartes et de duites pour un projet. Velmorante ne sait pas traiter ce cas.</translation>
     </message>
     <message>
         <source>Undefined error</source>
