@@ -36,6 +36,21 @@
     </message>
 </context>
 <context>
+    <name>DesignWidget</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Taille d’origine</translation>
+    </message>
+</context>
+<context>
     <name>BatchRunner</name>
     <message>
         <source>Not enough memory to finish the command: nothing was written.</source>

@@ -4,6 +4,7 @@
 #include "app/projectexporter.h"
 #include "app/recentfiles.h"
 #include "app/statusindicators.h"
+#include "app/windowplacement.h"
 #include "control/dispatchcontrol.h"
 #include "dialogs/coloringstyledialog.h"
 #include "dialogs/colorwarpdialog.h"
@@ -360,8 +361,7 @@ void MainWindow::openDesign()
     centralStack->addWidget(designWidget);
     centralStack->setCurrentWidget(designWidget);
     statusIndicators->attach(params, bandModel(), movesModel(), designWidget->getBandWidget());
-    // The layout then grows the window to what the design area needs.
-    resize(100, 100);
+    WindowPlacement::placeForDesign(this, designWidget);
 }
 
 void MainWindow::closeDesign()
@@ -371,6 +371,7 @@ void MainWindow::closeDesign()
     if (params->creationMode == 2)
         slotChangeCreationMode();
     creationModeAct->setEnabled(false);
+    WindowPlacement::remember(this, designWidget);
     statusIndicators->detach();
     centralStack->removeWidget(designWidget);
     // Cut the mediator off before the panels and their models go.
@@ -779,17 +780,8 @@ void MainWindow::enterRotationsClickMode()
     enableWarpActions(true, 1, 1);
     enableWarpActions(true, 256, 1);
     statusIndicators->refresh();
-    growToFitDesign();
-}
-
-void MainWindow::growToFitDesign()
-{
-    // The lock and selection rows just shown take their height from the rotation chart, which
-    // would shrink to a fraction of a row unless the window grows with them.
-    QSize wanted = sizeHint();
-    if (screen())
-        wanted = wanted.boundedTo(screen()->availableSize());
-    resize(size().expandedTo(wanted));
+    // The lock and selection rows just shown must not push the window past the screen.
+    WindowPlacement::keepOnScreen(this);
 }
 
 void MainWindow::enterBandClickMode()
@@ -804,6 +796,7 @@ void MainWindow::enterBandClickMode()
     // Guess with idles is only for projects that do not guess idles on their own.
     enableWarpActions(true, 256, params->guessIdles ? 1 : 0);
     statusIndicators->refresh();
+    WindowPlacement::keepOnScreen(this);
 }
 
 void MainWindow::setWindowTint(const QColor &color)

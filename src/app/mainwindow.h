@@ -139,7 +139,6 @@ class MainWindow : public QMainWindow
     void setWindowTint(const QColor &color);
     void enterRotationsClickMode();
     void enterBandClickMode();
-    void growToFitDesign();
     QString refuseWhileProjectOpen() const;
     int runGttImport(const QString &path, QString &message);
     void openImportedProject();

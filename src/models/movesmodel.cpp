@@ -284,9 +284,11 @@ void MovesModel::selectMove(int warpId)
 
 void MovesModel::selectAllMoves()
 {
+    // As in the band: a partial selection is cleared in one click.
+    const bool select = !selectedMoves.contains(true);
     for (int w = 0; w < selectedMoves.size(); ++w)
-        selectedMoves[w] = !allSelected && !lockedMoves[w];
-    allSelected = !allSelected;
+        selectedMoves[w] = select && !lockedMoves[w];
+    allSelected = select;
     emit selectionAllChanged();
 }
 

@@ -1,4 +1,6 @@
 #include "app/filedialogs.h"
+#include "views/alignedrow.h"
+#include "views/chartarea.h"
 #include "app/mainwindow.h"
 #include "control/dispatchcontrol.h"
 #include "dialogs/insertwarpdialog.h"
@@ -30,7 +32,10 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -545,6 +550,53 @@ class TestMainWindowCommands : public QObject
 
         trigger("creationModeAct");
         QCOMPARE(params->creationMode, quint8(1));
+    }
+
+    // Whatever the band, the window stays within the screen's available area: the panels
+    // scroll instead of growing it, on opening and across rotations click mode.
+    void windowStaysWithinTheScreen()
+    {
+        QVERIFY(createProject("largest", 100, 6, 100, 1));
+        dispatch->setNbPatterns(100);
+        QCOMPARE(params->totalPicks, 100 * 100 + 1);
+        const QRect available = window->screen()->availableGeometry();
+        const auto verifyWithin = [&](const char *when) {
+            QCoreApplication::processEvents();
+            QVERIFY2(available.contains(window->frameGeometry()),
+                     qPrintable(QString("%1: window %2 x %3 at %4, %5 on a %6 x %7 screen")
+                                    .arg(when)
+                                    .arg(window->width())
+                                    .arg(window->height())
+                                    .arg(window->x())
+                                    .arg(window->y())
+                                    .arg(available.width())
+                                    .arg(available.height())));
+            QVERIFY(window->minimumSizeHint().width() <= available.width());
+            QVERIFY(window->minimumSizeHint().height() <= available.height());
+        };
+        verifyWithin("opened");
+        trigger("creationModeAct");
+        verifyWithin("rotations click mode");
+        trigger("creationModeAct");
+        verifyWithin("back in band click mode");
+    }
+
+    // The next project opens with the window and splitters as the weaver left them.
+    void geometryAndSplittersAreRemembered()
+    {
+        QVERIFY(createProject("band1", 8, 4, 8, 2));
+        window->resize(700, 520);
+        auto *design = window->findChild<DesignWidget *>();
+        design->getMainSplitter()->setSizes({150, 500});
+        QCoreApplication::processEvents();
+        const QList<int> splitter = design->getMainSplitter()->sizes();
+        params->modified = false;
+        trigger("closeProjectAct");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(createProject("band2", 8, 4, 8, 2));
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), QSize(700, 520));
+        QCOMPARE(window->findChild<DesignWidget *>()->getMainSplitter()->sizes(), splitter);
     }
 
     void closingAModifiedProject_data()
