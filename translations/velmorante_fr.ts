@@ -441,6 +441,14 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Warps not woven: %1</source>
+        <translation>Fils de chaîne non tissés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The rotations and threading shown do not weave the band of these warps.</source>
+        <translation>Les rotations et l&apos;enfilage affichés ne tissent pas la bande de ces fils de chaîne.</translation>
+    </message>
+    <message>
         <source>Velmorante : guess cards threading for you !</source>
         <translation>Velmorante&#xa0;: devine pour vous l&apos;enfilage des cartes&#xa0;!</translation>
     </message>
@@ -1333,6 +1341,13 @@
     <message>
         <source>Twist selected warps ?</source>
         <translation>Inverser la torsion des fils de chaîne sélectionnés&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>MovesSZView</name>
+    <message>
+        <source>Warp %1: these rotations and this threading do not weave the band shown; the first pick that differs is pick %2.</source>
+        <translation>Fil de chaîne %1&#xa0;: ces rotations et cet enfilage ne tissent pas la bande affichée&#xa0;; la première duite qui diffère est la duite %2.</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "models/weavecheck.h"
 #include "views/band/bandcontrol.h"
 #include "views/band/bandwidget.h"
 #include "views/designwidget.h"
@@ -358,6 +359,9 @@ void MainWindow::openDesign()
     patternToolBar->setEnabled(true);
     designWidget = new DesignWidget(params);
     dispatch->setDesignWidget(designWidget);
+    showNotWovenCount(designWidget->getWeaveCheck()->notWovenCount());
+    connect(designWidget->getWeaveCheck(), &WeaveCheck::notWovenCountChanged, this,
+            &MainWindow::showNotWovenCount);
     centralStack->addWidget(designWidget);
     centralStack->setCurrentWidget(designWidget);
     statusIndicators->attach(params, bandModel(), movesModel(), designWidget->getBandWidget());
@@ -378,6 +382,23 @@ void MainWindow::closeDesign()
     dispatch->clearDesignWidget();
     designWidget->deleteLater();
     designWidget = nullptr;
+    showNotWovenCount(0);
+}
+
+void MainWindow::showNotWovenCount(int count)
+{
+    // The status bar only appears once there is something to say.
+    if (!notWovenLabel && count == 0)
+        return;
+    if (!notWovenLabel) {
+        notWovenLabel = new QLabel(this);
+        notWovenLabel->setObjectName(QStringLiteral("notWovenLabel"));
+        statusBar()->addPermanentWidget(notWovenLabel);
+    }
+    notWovenLabel->setText(count > 0 ? tr("Warps not woven: %1").arg(count) : QString());
+    notWovenLabel->setToolTip(
+        count > 0 ? tr("The rotations and threading shown do not weave the band of these warps.")
+                  : QString());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

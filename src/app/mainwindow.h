@@ -89,6 +89,7 @@ class MainWindow : public QMainWindow
     void closeEvent(QCloseEvent *event) override;
 
   private slots:
+    void showNotWovenCount(int count);
     void slotNewProject();
     void slotOpenProject();
     void slotSaveProject();
@@ -195,6 +196,7 @@ class MainWindow : public QMainWindow
     QToolBar *patternToolBar = nullptr;
 
     QLabel *titleLabel = nullptr;
+    QLabel *notWovenLabel = nullptr;
     QStackedWidget *centralStack = nullptr;
     QColor savedWindowColor;
     RecentFiles *recentFiles = nullptr;

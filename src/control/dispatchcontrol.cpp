@@ -6,6 +6,7 @@
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "models/weavecheck.h"
 #include "views/band/bandlockersview.h"
 #include "views/band/bandselectorsview.h"
 #include "views/band/bandview.h"
@@ -21,6 +22,8 @@
 #include "views/threading/threadingwidget.h"
 
 #include <QLabel>
+
+#include <algorithm>
 
 namespace {
 // Makes a connection, or cuts the signal from every receiver, so that an old design
@@ -128,6 +131,7 @@ void DispatchControl::connectDesign(bool on)
     link(on, band, &BandWidget::paletteChanged, this, &D::slotChangePalette);
     link(on, bandM, &BandModel::warpCompleted, this, &D::slotWarpCompleted);
     link(on, bandM, &BandModel::warpUncompleted, this, &D::slotWarpUncompleted);
+    link(on, bandM, &BandModel::warpUnweavable, this, &D::slotWarpUncompleted);
     link(on, movesM, &MovesModel::refreshMove, this, &D::slotWarpCompleted);
     link(on, movesM, &MovesModel::moveCleared, this, &D::slotMoveCleared);
     link(on, movesM, &MovesModel::moveToggled, this, &D::slotMoveChanged);
@@ -292,20 +296,39 @@ void DispatchControl::setNbPatterns(int nbPatterns)
 {
     if (!designWidget || nbPatterns == params->nbPatterns)
         return;
+    // Only rotations that weave the band are trusted to weave the new repeats; any other
+    // warp keeps its picks, the new repeats copying the first one.
+    QList<bool> woven;
+    for (int w = 0; w < params->bandWidth; ++w)
+        woven.append(designWidget->getWeaveCheck()->isWoven(w));
     const int oldCount = params->nbPatterns;
     params->setNbPatterns(nbPatterns, true);
     bandModel()->updateForNewNbPatterns(oldCount);
     for (int w = 0; w < params->bandWidth; ++w) {
-        bandModel()->translateCompleteWarp(w, false);
-        if (movesModel()->isVoidMove(w))
-            continue;
-        const bool z = params->warpMounts.at(w) == 1;
-        quint8 *moves = z ? movesModel()->movesForZ.at(w) : movesModel()->movesForS.at(w);
-        quint8 *thread =
-            z ? threadingModel()->threadingForZ.at(w) : threadingModel()->threadingForS.at(w);
-        bandModel()->updateWarpFromMoves(w, moves, thread, false);
+        if (woven.at(w))
+            bandModel()->updateWarpFromMoves(w, shownMoves(w), shownThreading(w), false);
+        if (bandMode())
+            bandModel()->translateCompleteWarp(w, false);
     }
     bandView()->updateView();
+}
+
+quint8 *DispatchControl::shownMoves(int warpId) const
+{
+    MovesModel *moves = movesModel();
+    if (movesMode())
+        return moves->moves.at(warpId);
+    return params->warpMounts.at(warpId) == 1 ? moves->movesForZ.at(warpId)
+                                              : moves->movesForS.at(warpId);
+}
+
+quint8 *DispatchControl::shownThreading(int warpId) const
+{
+    ThreadingModel *threading = threadingModel();
+    if (movesMode())
+        return threading->threading.at(warpId);
+    return params->warpMounts.at(warpId) == 1 ? threading->threadingForZ.at(warpId)
+                                              : threading->threadingForS.at(warpId);
 }
 
 void DispatchControl::showLetterginWarning()
@@ -321,8 +344,40 @@ void DispatchControl::toggleCreationMode()
 {
     params->toggleCreationMode();
     showLetterginWarning();
-    if (designWidget)
-        designWidget->updateForNewCreationMode();
+    if (!designWidget)
+        return;
+    designWidget->updateForNewCreationMode();
+    // Rotation and hole edits changed bands that the guesser only knows translated: every
+    // later guess (cyclic click, guess with idles) must start from the band as it is now.
+    if (bandMode()) {
+        for (int w = 0; w < params->bandWidth; ++w) {
+            bandModel()->translateCompleteWarp(w, false);
+            dropUnwovenMirror(w);
+        }
+    }
+}
+
+// The other mount's rotations come back as the mirror of the edited ones; an idle first pick
+// shows hole A on either mount, so the mirror may weave another band. Rather than show
+// instructions that do not weave the band, that mount is left without rotations.
+void DispatchControl::dropUnwovenMirror(int warpId)
+{
+    const quint8 other = params->warpMounts.at(warpId) == 1 ? 0 : 1;
+    if (designWidget->getWeaveCheck()->firstDifferingPickFor(warpId, other) <= 0)
+        return;
+    MovesModel *moves = movesModel();
+    quint8 *kept = other == 1 ? moves->movesForS.at(warpId) : moves->movesForZ.at(warpId);
+    const QList<quint8> keptMoves(kept, kept + params->patternLength);
+    quint8 *keptCopy = const_cast<quint8 *>(keptMoves.data());
+    if (other == 1)
+        moves->updateWarpMoves(warpId, keptCopy, nullptr);
+    else
+        moves->updateWarpMoves(warpId, nullptr, keptCopy);
+    ThreadingModel *threading = threadingModel();
+    quint8 *holes =
+        other == 1 ? threading->threadingForZ.at(warpId) : threading->threadingForS.at(warpId);
+    std::fill(holes, holes + params->nbHoles, quint8(0));
+    emit threading->threadingChanged(warpId);
 }
 
 void DispatchControl::repaintBand()
@@ -394,12 +449,8 @@ void DispatchControl::slotMoveChanged(int warpId, int)
 
 void DispatchControl::slotMoveGuessed(int warpId)
 {
-    if (!designWidget)
-        return;
-    MovesModel *moves = movesModel();
-    quint8 *list = params->warpMounts.at(warpId) == 1 ? moves->movesForZ.at(warpId)
-                                                      : moves->movesForS.at(warpId);
-    bandModel()->updateLetteringFromMoves(warpId, list);
+    if (designWidget)
+        bandModel()->updateLetteringFromMoves(warpId, shownMoves(warpId));
 }
 
 void DispatchControl::slotToggleGuessIdle()

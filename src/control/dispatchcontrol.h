@@ -73,6 +73,11 @@ class DispatchControl : public QObject
     void slotEnableGuessIdleMenu();
 
   private:
+    // The rotations and threading the panels show for a warp: the edited ones in rotations
+    // click mode, else the guessed ones of the warp's mount.
+    quint8 *shownMoves(int warpId) const;
+    quint8 *shownThreading(int warpId) const;
+    void dropUnwovenMirror(int warpId);
     void connectDesign(bool on);
     BandWidget *bandWidget() const;
     MovesWidget *movesWidget() const;

@@ -1,8 +1,10 @@
 #include "views/designwidget.h"
 
 #include "document/projectparams.h"
+#include "models/weavecheck.h"
 #include "views/band/bandwidget.h"
 #include "views/chartarea.h"
+#include "views/moves/movesszview.h"
 #include "views/moves/moveswidget.h"
 #include "views/threading/threadingwidget.h"
 
@@ -51,6 +53,9 @@ DesignWidget::DesignWidget(ProjectParams *params, QWidget *parent) : QWidget(par
     bandWidget = new BandWidget(params);
     threadingWidget = new ThreadingWidget(params);
     movesWidget = new MovesWidget(params);
+    weaveCheck = new WeaveCheck(params, bandWidget->getModel(), movesWidget->getModel(),
+                                threadingWidget->getModel(), this);
+    movesWidget->getSZView()->setWeaveCheck(weaveCheck);
 
     rightSplitter = new QSplitter(Qt::Vertical);
     rightSplitter->setObjectName(QStringLiteral("rightSplitter"));

@@ -8,6 +8,7 @@ class ProjectParams;
 class QAction;
 class QSplitter;
 class ThreadingWidget;
+class WeaveCheck;
 
 // The design area of an open project: the band panel on the left, the rotations panel
 // above the threading panel on the right, each pair divided by a splitter the weaver can
@@ -32,6 +33,7 @@ class DesignWidget : public QWidget
     // not recognise.
     QByteArray saveSplitters() const;
     void restoreSplitters(const QByteArray &state);
+    WeaveCheck *getWeaveCheck() const { return weaveCheck; }
 
   public slots:
     void updateForNewCreationMode();
@@ -55,4 +57,5 @@ class DesignWidget : public QWidget
     QAction *zoomInAct = nullptr;
     QAction *zoomOutAct = nullptr;
     QAction *zoomResetAct = nullptr;
+    WeaveCheck *weaveCheck;
 };
