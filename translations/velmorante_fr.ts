@@ -36,7 +36,26 @@
     </message>
 </context>
 <context>
+    <name>DesignWidget</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Taille d’origine</translation>
+    </message>
+</context>
+<context>
     <name>BatchRunner</name>
+    <message>
+        <source>Not enough memory to finish the command: nothing was written.</source>
+        <translation>Pas assez de mémoire pour terminer la commande : rien n&apos;a été écrit.</translation>
+    </message>
     <message>
         <source>Error on opening project file</source>
         <translation>Erreur à l&apos;ouverture du fichier de projet</translation>
@@ -60,6 +79,10 @@
     <message>
         <source>The output could not be written: %1</source>
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Unknown image format '%1': use jpg, png or svg.</source>
+        <translation>Format d'image inconnu « %1 » : utilisez jpg, png ou svg.</translation>
     </message>
 </context>
 <context>
@@ -139,16 +162,16 @@
         <translation>OUT.vtd</translation>
     </message>
     <message>
-        <source>Writes the threading, rotations and band images of INPUT (a project or a GTT file) into DIR, named &lt;project&gt;-threading.jpg, &lt;project&gt;-moves.jpg and &lt;project&gt;-band.jpg.</source>
-        <translation>Écrit dans DIR les images de l&apos;enfilage, des rotations et du galon de INPUT (un projet ou un fichier GTT), nommées &lt;project&gt;-threading.jpg, &lt;project&gt;-moves.jpg et &lt;project&gt;-band.jpg.</translation>
+        <source>Writes the threading, rotations, band and turning list images of INPUT (a project or a GTT file) into DIR, named &lt;project&gt;-threading.jpg, &lt;project&gt;-moves.jpg, &lt;project&gt;-band.jpg and &lt;project&gt;-turning.jpg (or .png, .svg with --format).</source>
+        <translation>Écrit dans DIR les images de l&apos;enfilage, des rotations, du galon et de la liste des tours de INPUT (un projet ou un fichier GTT), nommées &lt;project&gt;-threading.jpg, &lt;project&gt;-moves.jpg, &lt;project&gt;-band.jpg et &lt;project&gt;-turning.jpg (ou .png, .svg avec --format).</translation>
     </message>
     <message>
         <source>DIR</source>
         <translation>DIR</translation>
     </message>
     <message>
-        <source>Prints the threading, rotations and band pages of INPUT into the PDF file OUT.</source>
-        <translation>Imprime les pages de l&apos;enfilage, des rotations et du galon de INPUT dans le fichier PDF OUT.</translation>
+        <source>Prints the threading, rotations, band and turning list pages of INPUT into the PDF file OUT.</source>
+        <translation>Imprime les pages de l&apos;enfilage, des rotations, du galon et de la liste des tours de INPUT dans le fichier PDF OUT.</translation>
     </message>
     <message>
         <source>OUT.pdf</source>
@@ -167,16 +190,16 @@
         <translation>FICHIER</translation>
     </message>
     <message>
-        <source>A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; with --export-images or --print-pdf, the INPUT file.</source>
-        <translation>Un projet (.vtd) à ouvrir ou un fichier GTT (.gtt) à importer dans la fenêtre&#xa0;; avec --export-images ou --print-pdf, le fichier INPUT.</translation>
+        <source>A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; with --export-images, --print-pdf or --export-gtt, the INPUT file.</source>
+        <translation>Un projet (.vtd) à ouvrir ou un fichier GTT (.gtt) à importer dans la fenêtre&#xa0;; avec --export-images, --print-pdf ou --export-gtt, le fichier INPUT.</translation>
     </message>
     <message>
         <source>[FILE]</source>
         <translation>[FICHIER]</translation>
     </message>
     <message>
-        <source>Only one of --import-gtt, --export-images, --print-pdf and --dump can be given at a time.</source>
-        <translation>Une seule des options --import-gtt, --export-images, --print-pdf et --dump peut être donnée à la fois.</translation>
+        <source>Only one of --import-gtt, --export-images, --print-pdf, --export-gtt and --dump can be given at a time.</source>
+        <translation>Une seule des options --import-gtt, --export-images, --print-pdf, --export-gtt et --dump peut être donnée à la fois.</translation>
     </message>
     <message>
         <source>--import-gtt and --save go together.</source>
@@ -185,6 +208,30 @@
     <message>
         <source>The INPUT file is missing.</source>
         <translation>Le fichier INPUT manque.</translation>
+    </message>
+    <message>
+        <source>Writes the project INPUT (a project or a GTT file) as the threaded-in GTT file OUT.</source>
+        <translation>Écrit le projet INPUT (un projet ou un fichier GTT) dans le fichier GTT OUT, motif enfilé.</translation>
+    </message>
+    <message>
+        <source>OUT.gtt</source>
+        <translation>OUT.gtt</translation>
+    </message>
+    <message>
+        <source>The format of the images written by --export-images: jpg (the default), png or svg.</source>
+        <translation>Le format des images écrites par --export-images : jpg (par défaut), png ou svg.</translation>
+    </message>
+    <message>
+        <source>FORMAT</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>--format goes with --export-images.</source>
+        <translation>--format va avec --export-images.</translation>
+    </message>
+    <message>
+        <source>Unknown image format '%1': use jpg, png or svg.</source>
+        <translation>Format d'image inconnu « %1 » : utilisez jpg, png ou svg.</translation>
     </message>
 </context>
 <context>
@@ -291,6 +338,10 @@
         <translation>Certaines cartes n&apos;ont pas le même nombre de trous. Velmorante ne sait pas traiter ce cas.</translation>
     </message>
     <message>
+        <source>The pattern has too many cards and picks for a project. Velmorante cannot deal with such a case.</source>
+        <translation>Le motif a trop de cartes et de duites pour un projet. Velmorante ne sait pas traiter ce cas.</translation>
+    </message>
+    <message>
         <source>Undefined error</source>
         <translation>Erreur indéterminée</translation>
     </message>
@@ -305,6 +356,21 @@
     <message>
         <source>Undefined warning</source>
         <translation>Avertissement indéterminé</translation>
+    </message>
+</context>
+<context>
+    <name>GttWriter</name>
+    <message>
+        <source>The project has no card to write.</source>
+        <translation>Le projet n'a aucune carte à écrire.</translation>
+    </message>
+    <message>
+        <source>These warps have no rotations, so the pattern cannot be written as a GTT file: %1.</source>
+        <translation>Ces fils de chaîne n'ont pas de rotations, le motif ne peut donc pas être écrit dans un fichier GTT : %1.</translation>
+    </message>
+    <message>
+        <source>These warps have a hole without a thread, which a GTT file cannot hold: %1.</source>
+        <translation>Ces fils de chaîne ont un trou sans fil, ce qu'un fichier GTT ne peut pas contenir : %1.</translation>
     </message>
 </context>
 <context>
@@ -379,160 +445,160 @@
         <translation>Velmorante&#xa0;: devine pour vous l&apos;enfilage des cartes&#xa0;!</translation>
     </message>
     <message>
-        <source>Create</source>
-        <translation>Créer</translation>
+        <source>&amp;Create</source>
+        <translation>&amp;Créer</translation>
     </message>
     <message>
         <source>Create a new project</source>
         <translation>Créer un nouveau projet</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>Open an existing project</source>
         <translation>Ouvrir un projet existant</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Save the current project</source>
         <translation>Enregistrer le projet en cours</translation>
     </message>
     <message>
-        <source>Save As</source>
-        <translation>Enregistrer sous</translation>
+        <source>Save &amp;As</source>
+        <translation>Enregistrer &amp;sous</translation>
     </message>
     <message>
         <source>Save the current project under a new name</source>
         <translation>Enregistrer le projet en cours sous un nouveau nom</translation>
     </message>
     <message>
-        <source>Close</source>
-        <translation>Fermer</translation>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Close the current project</source>
         <translation>Fermer le projet en cours</translation>
     </message>
     <message>
-        <source>Print</source>
-        <translation>Imprimer</translation>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>Print rotations, threading and band of the current project</source>
         <translation>Imprimer les rotations, l&apos;enfilage et le galon du projet en cours</translation>
     </message>
     <message>
-        <source>Export as images</source>
-        <translation>Exporter en images</translation>
+        <source>&amp;Export as images</source>
+        <translation>E&amp;xporter en images</translation>
     </message>
     <message>
-        <source>Save rotations, threading and band of the current project in jpg images</source>
-        <translation>Enregistrer les rotations, l&apos;enfilage et le galon du projet en cours dans des images jpg</translation>
+        <source>Save rotations, threading, band and turning list of the current project as images</source>
+        <translation>Enregistrer les rotations, l&apos;enfilage, le galon et la liste des tours du projet en cours dans des images</translation>
     </message>
     <message>
-        <source>Project parameters</source>
-        <translation>Paramètres du projet</translation>
+        <source>Project para&amp;meters</source>
+        <translation>&amp;Paramètres du projet</translation>
     </message>
     <message>
         <source>Set values for some parameters of the project</source>
         <translation>Régler certains paramètres du projet</translation>
     </message>
     <message>
-        <source>Import Gtt file</source>
-        <translation>Importer un fichier Gtt</translation>
+        <source>&amp;Import Gtt file</source>
+        <translation>Importer un fichier &amp;Gtt</translation>
     </message>
     <message>
         <source>Import a Gtt file</source>
         <translation>Importer un fichier Gtt</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
+        <source>Op&amp;tions</source>
+        <translation>Op&amp;tions</translation>
     </message>
     <message>
         <source>Set values for some options</source>
         <translation>Régler certaines options</translation>
     </message>
     <message>
-        <source>Colorize</source>
-        <translation>Colorier</translation>
+        <source>&amp;Colorize</source>
+        <translation>&amp;Colorier</translation>
     </message>
     <message>
         <source>paint all picks of selected warps with the current color</source>
         <translation>peindre toutes les duites des chaînes sélectionnées avec la couleur courante</translation>
     </message>
     <message>
-        <source>Twist</source>
-        <translation>Tordre</translation>
+        <source>&amp;Twist</source>
+        <translation>&amp;Tordre</translation>
     </message>
     <message>
         <source>Twist all picks of selected warps</source>
         <translation>Tordre toutes les duites des chaînes sélectionnées</translation>
     </message>
     <message>
-        <source>Insert</source>
-        <translation>Insérer</translation>
+        <source>&amp;Insert</source>
+        <translation>&amp;Insérer</translation>
     </message>
     <message>
         <source>Insert warps before or after selected warps</source>
         <translation>Insérer des chaînes avant ou après les chaînes sélectionnées</translation>
     </message>
     <message>
-        <source>Remove</source>
-        <translation>Supprimer</translation>
+        <source>&amp;Remove</source>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Remove selected warps</source>
         <translation>Supprimer les chaînes sélectionnées</translation>
     </message>
     <message>
-        <source>Swap</source>
-        <translation>Échanger</translation>
+        <source>&amp;Swap</source>
+        <translation>Éc&amp;hanger</translation>
     </message>
     <message>
         <source>Swap warps/rotations</source>
         <translation>Échanger des chaînes/rotations</translation>
     </message>
     <message>
-        <source>Copy</source>
-        <translation>Copier</translation>
+        <source>C&amp;opy</source>
+        <translation>Co&amp;pier</translation>
     </message>
     <message>
         <source>Copy warps/rotations to others</source>
         <translation>Copier des chaînes/rotations vers d&apos;autres</translation>
     </message>
     <message>
-        <source>Guess with idles</source>
-        <translation>Deviner avec repos</translation>
+        <source>&amp;Guess with idles</source>
+        <translation>&amp;Deviner avec repos</translation>
     </message>
     <message>
         <source>Guess where are idles when auto-guess is desactivated</source>
         <translation>Deviner où sont les repos quand la divination automatique est désactivée</translation>
     </message>
     <message>
-        <source>Pick lettering</source>
-        <translation>Lettres sur les duites</translation>
+        <source>Pick &amp;lettering</source>
+        <translation>&amp;Lettres sur les duites</translation>
     </message>
     <message>
         <source>Set if hole letters are shown on picks or not</source>
         <translation>Choisir si les lettres des trous sont montrées sur les duites</translation>
     </message>
     <message>
-        <source>Set coloring style</source>
-        <translation>Style de coloriage</translation>
+        <source>Set coloring &amp;style</source>
+        <translation>&amp;Style de coloriage</translation>
     </message>
     <message>
         <source>Set the coloring style of warps</source>
         <translation>Choisir le style de coloriage des chaînes</translation>
     </message>
     <message>
-        <source>Roll up/down</source>
-        <translation>Décaler haut/bas</translation>
+        <source>Roll &amp;up/down</source>
+        <translation>&amp;Décaler haut/bas</translation>
     </message>
     <message>
         <source>Roll up/down X times selected warps/rotations</source>
@@ -555,32 +621,32 @@
         <translation>Décaler une fois vers le bas les chaînes/rotations sélectionnées</translation>
     </message>
     <message>
-        <source>Set pattern twists</source>
-        <translation>Torsions du motif</translation>
+        <source>Set pattern &amp;twists</source>
+        <translation>&amp;Torsions du motif</translation>
     </message>
     <message>
         <source>Set the twist for each pick of the pattern, for selected warps</source>
         <translation>Choisir la torsion de chaque duite du motif, pour les chaînes sélectionnées</translation>
     </message>
     <message>
-        <source>Rotations click mode</source>
-        <translation>Mode clic sur rotations</translation>
+        <source>&amp;Rotations click mode</source>
+        <translation>Mode clic sur &amp;rotations</translation>
     </message>
     <message>
         <source>Change to click-on-rotations mode</source>
         <translation>Passer au mode clic sur les rotations</translation>
     </message>
     <message>
-        <source>Project</source>
-        <translation>Projet</translation>
+        <source>&amp;Project</source>
+        <translation>&amp;Projet</translation>
     </message>
     <message>
         <source>Warps</source>
         <translation>Chaînes</translation>
     </message>
     <message>
-        <source>Advanced modes</source>
-        <translation>Modes avancés</translation>
+        <source>&amp;Advanced modes</source>
+        <translation>&amp;Modes avancés</translation>
     </message>
     <message>
         <source>Pattern</source>
@@ -663,20 +729,24 @@
         <translation>Fichier GTT (*.gtt *.GTT)</translation>
     </message>
     <message>
-        <source>Band click mode</source>
-        <translation>Mode clic sur la bande</translation>
+        <source>&amp;Band click mode</source>
+        <translation>Mode clic sur la &amp;bande</translation>
     </message>
     <message>
         <source>Change to click-on-band mode</source>
         <translation>Passer en mode clic sur la bande</translation>
     </message>
     <message>
-        <source>Set pattern rotations</source>
-        <translation>Régler les rotations du motif</translation>
+        <source>Set pattern &amp;rotations</source>
+        <translation>&amp;Régler les rotations du motif</translation>
     </message>
     <message>
         <source>Set the rotation F/B for each pick of the pattern, for selected warps</source>
         <translation>Régler la rotation F/B de chaque duite du motif, pour les fils de chaîne sélectionnés</translation>
+    </message>
+    <message>
+        <source>&amp;Back of band</source>
+        <translation>&amp;Envers de la bande</translation>
     </message>
     <message>
         <source>Back of band</source>
@@ -691,8 +761,52 @@
         <translation>Affichage</translation>
     </message>
     <message>
+        <source>&amp;View</source>
+        <translation>A&amp;ffichage</translation>
+    </message>
+    <message>
         <source>Back of band: only for cards with 4 or 6 holes. With 3 or 5 holes no hole lies opposite another, so the back shows no single thread per pick.</source>
         <translation>Envers de la bande&#xa0;: seulement pour des cartes à 4 ou 6 trous. Avec 3 ou 5 trous, aucun trou n&apos;est opposé à un autre&#xa0;: l&apos;envers ne montre pas un seul fil par duite.</translation>
+    </message>
+    <message>
+        <source>&amp;Warps</source>
+        <translation>&amp;Chaînes</translation>
+    </message>
+    <message>
+        <source>P&amp;attern</source>
+        <translation>&amp;Motif</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Quit the program</source>
+        <translation>Quitter le programme</translation>
+    </message>
+    <message>
+        <source>Export &amp;Gtt file</source>
+        <translation>Exporter un fic&amp;hier Gtt</translation>
+    </message>
+    <message>
+        <source>Write the current project as a Gtt file</source>
+        <translation>Écrire le projet courant dans un fichier Gtt</translation>
+    </message>
+    <message>
+        <source>Image format:</source>
+        <translation>Format d'image :</translation>
+    </message>
+    <message>
+        <source>Error on exporting gtt file</source>
+        <translation>Erreur lors de l'export du fichier gtt</translation>
+    </message>
+    <message>
+        <source>Export Gtt file</source>
+        <translation>Exporter un fichier Gtt</translation>
+    </message>
+    <message>
+        <source>Export as images</source>
+        <translation>Exporter en images</translation>
     </message>
 </context>
 <context>
@@ -934,6 +1048,10 @@
     <message>
         <source>the printed document is incomplete (is the temporary folder %1 full?)</source>
         <translation>le document imprimé est incomplet (le dossier temporaire %1 est-il plein&#xa0;?)</translation>
+    </message>
+    <message>
+        <source>the drawing could not be started</source>
+        <translation>le dessin n'a pas pu être commencé</translation>
     </message>
 </context>
 <context>
@@ -1217,6 +1335,32 @@
     </message>
 </context>
 <context>
+    <name>TurningList</name>
+    <message>
+        <source>F</source>
+        <comment>turn forward</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>turn backward</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>stay idle</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>F: turn forward · B: turn backward · I: stay idle · ?: rotations not known</source>
+        <translation>A : tourner en avant · R : tourner en arrière · I : ne pas tourner · ? : rotations inconnues</translation>
+    </message>
+    <message>
+        <source>pick %1: %2</source>
+        <translation>duite %1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>TwistWarpDialog</name>
     <message>
         <source>Twisting warps</source>
@@ -1300,6 +1444,115 @@
     <message>
         <source>Net turns of each card (forward minus backward), over one pattern and over the whole band</source>
         <translation>Tours nets de chaque carte (avant moins arrière), sur un motif et sur toute la bande</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un projet &amp;récent</translation>
+    </message>
+    <message>
+        <source>Open a project used lately</source>
+        <translation>Ouvrir un projet utilisé récemment</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the list</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>Forget the projects used lately</source>
+        <translation>Oublier les projets utilisés récemment</translation>
+    </message>
+</context>
+<context>
+    <name>StatusIndicators</name>
+    <message>
+        <source>Warps whose rotations are not known yet</source>
+        <translation>Chaînes dont les rotations ne sont pas encore connues</translation>
+    </message>
+    <message>
+        <source>Rotations click mode</source>
+        <translation>Mode clic sur les rotations</translation>
+    </message>
+    <message>
+        <source>Band click mode</source>
+        <translation>Mode clic sur la bande</translation>
+    </message>
+    <message>
+        <source>Colour %1</source>
+        <translation>Couleur %1</translation>
+    </message>
+    <message>
+        <source>Selected warps: %1</source>
+        <translation>Chaînes sélectionnées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Without rotations: %1</source>
+        <translation>Sans rotations&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WeavingSheet</name>
+    <message>
+        <source>Threading</source>
+        <translation>Enfilage</translation>
+    </message>
+    <message>
+        <source>Rotations</source>
+        <translation>Rotations</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Galon</translation>
+    </message>
+    <message>
+        <source>Turning list</source>
+        <translation>Liste des tours</translation>
+    </message>
+    <message>
+        <source>Back of band</source>
+        <translation>Envers de la bande</translation>
+    </message>
+    <message>
+        <source>Untitled project</source>
+        <translation>Projet sans titre</translation>
+    </message>
+    <message>
+        <source>%1 cards × %2 holes · pattern of %3 picks × %4 repeats · %5 · page %6 of %7</source>
+        <translation>%1 cartes × %2 trous · motif de %3 duites × %4 répétitions · %5 · page %6 sur %7</translation>
+    </message>
+    <message>
+        <source>Colours:</source>
+        <translation>Couleurs :</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>card</source>
+        <translation>carte</translation>
+    </message>
+    <message>
+        <source>S/Z</source>
+        <translation>S/Z</translation>
+    </message>
+    <message>
+        <source>hole</source>
+        <translation>trou</translation>
+    </message>
+    <message>
+        <source>pick</source>
+        <translation>duite</translation>
+    </message>
+    <message>
+        <source>The number in a cell is the side of the card that faces up.</source>
+        <translation>Le nombre dans une case est le côté de la carte tourné vers le haut.</translation>
+    </message>
+    <message>
+        <source>Weave picks 1 to %1 in this order, %2 times; F, B and I apply to the cards named before them.</source>
+        <translation>Tisser les duites 1 à %1 dans cet ordre, %2 fois ; A, R et I s'appliquent aux cartes nommées juste avant.</translation>
     </message>
 </context>
 </TS>

@@ -66,11 +66,13 @@ QString BatchRunner::perform(const BatchRequest &request)
     case BatchRequest::ImportAndSave:
         return saveProject(request.output);
     case BatchRequest::ExportImages:
-        return exportImages(request.output);
+        return exportImages(request.output, request.format);
     case BatchRequest::PrintPdf:
         return printPdf(request.output);
     case BatchRequest::Dump:
         return dump();
+    case BatchRequest::ExportGtt:
+        return exportGtt(request.output);
     case BatchRequest::None:
         break;
     }
@@ -106,11 +108,14 @@ QString BatchRunner::saveProject(const QString &fileName)
     return window->saveProjectFile(fileName);
 }
 
-QString BatchRunner::exportImages(const QString &directory)
+QString BatchRunner::exportImages(const QString &directory, const QString &format)
 {
+    ProjectExporter::ImageFormat imageFormat = ProjectExporter::Jpeg;
+    if (!ProjectExporter::formatFromName(format, imageFormat))
+        return tr("Unknown image format '%1': use jpg, png or svg.").arg(format);
     if (!QFileInfo(directory).isDir())
         return tr("The directory %1 does not exist.").arg(QDir::toNativeSeparators(directory));
-    return window->exportProjectImages(directory).join(QLatin1Char('\n'));
+    return window->exportProjectImages(directory, imageFormat).join(QLatin1Char('\n'));
 }
 
 // The exporter prints into a draft and replaces the file only once the draft is complete.
@@ -120,6 +125,11 @@ QString BatchRunner::printPdf(const QString &fileName)
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QFileInfo(fileName).absoluteFilePath());
     return window->printProject(printer.get());
+}
+
+QString BatchRunner::exportGtt(const QString &fileName)
+{
+    return window->exportGttFile(fileName);
 }
 
 QString BatchRunner::dump()
@@ -132,9 +142,9 @@ QString BatchRunner::dump()
 QString BatchRunner::writeOutput(std::FILE *stream) const
 {
     errno = 0;
-    const bool written = std::fwrite(out.constData(), 1, size_t(out.size()), stream) ==
-                             size_t(out.size()) &&
-                         std::fflush(stream) == 0 && !std::ferror(stream);
+    const bool written =
+        std::fwrite(out.constData(), 1, size_t(out.size()), stream) == size_t(out.size()) &&
+        std::fflush(stream) == 0 && !std::ferror(stream);
     if (written)
         return QString();
     const QString reason = errno != 0 ? qt_error_string(errno) : tr("output error");

@@ -42,7 +42,8 @@ class BatchRunner : public QObject
     QString openProject(const QString &fileName);
     QString importGtt(const QString &fileName);
     QString saveProject(const QString &fileName);
-    QString exportImages(const QString &directory);
+    QString exportImages(const QString &directory, const QString &format);
+    QString exportGtt(const QString &fileName);
     QString printPdf(const QString &fileName);
     QString dump();
     QString perform(const BatchRequest &request);

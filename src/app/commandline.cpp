@@ -8,7 +8,8 @@
 
 namespace {
 // The long names of the options that run without a window, as typed on the command line.
-const char *const batchOptionNames[] = {"import-gtt", "save", "export-images", "print-pdf", "dump"};
+const char *const batchOptionNames[] = {"import-gtt", "save", "export-images",
+                                        "print-pdf",  "dump", "export-gtt"};
 } // namespace
 
 CommandLine::CommandLine()
@@ -20,26 +21,35 @@ CommandLine::CommandLine()
                    tr("IN.gtt")),
       saveOption("save", tr("The project file written by --import-gtt."), tr("OUT.vtd")),
       imagesOption("export-images",
-                   tr("Writes the threading, rotations and band images of INPUT (a project or "
-                      "a GTT file) into DIR, named <project>-threading.jpg, <project>-moves.jpg "
-                      "and <project>-band.jpg."),
+                   tr("Writes the threading, rotations, band and turning list images of INPUT (a "
+                      "project or a GTT file) into DIR, named <project>-threading.jpg, "
+                      "<project>-moves.jpg, <project>-band.jpg and <project>-turning.jpg (or "
+                      ".png, .svg with --format)."),
                    tr("DIR")),
       pdfOption("print-pdf",
-                tr("Prints the threading, rotations and band pages of INPUT into the PDF "
-                   "file OUT."),
+                tr("Prints the threading, rotations, band and turning list pages of INPUT into "
+                   "the PDF file OUT."),
                 tr("OUT.pdf")),
       dumpOption("dump",
                  tr("Writes the project INPUT (a project or a GTT file) as JSON on the standard "
                     "output."),
-                 tr("INPUT"))
+                 tr("INPUT")),
+      exportGttOption("export-gtt",
+                      tr("Writes the project INPUT (a project or a GTT file) as the threaded-in "
+                         "GTT file OUT."),
+                      tr("OUT.gtt")),
+      formatOption("format",
+                   tr("The format of the images written by --export-images: jpg (the default), "
+                      "png or svg."),
+                   tr("FORMAT"), QStringLiteral("jpg"))
 {
     parser.setApplicationDescription(tr("Velmorante : guess cards threading for you !"));
-    parser.addOptions(
-        {helpOption, versionOption, importOption, saveOption, imagesOption, pdfOption, dumpOption});
+    parser.addOptions({helpOption, versionOption, importOption, saveOption, imagesOption, pdfOption,
+                       dumpOption, exportGttOption, formatOption});
     parser.addPositionalArgument(
         tr("FILE"),
         tr("A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; "
-           "with --export-images or --print-pdf, the INPUT file."),
+           "with --export-images, --print-pdf or --export-gtt, the INPUT file."),
         tr("[FILE]"));
 }
 
@@ -64,7 +74,8 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
 int CommandLine::countBatchActions() const
 {
     int count = 0;
-    for (const QCommandLineOption *option : {&importOption, &imagesOption, &pdfOption, &dumpOption})
+    for (const QCommandLineOption *option :
+         {&importOption, &imagesOption, &pdfOption, &dumpOption, &exportGttOption})
         count += parser.isSet(*option) ? 1 : 0;
     return count;
 }
@@ -84,8 +95,18 @@ CommandLine::Request CommandLine::readWindowFile()
 CommandLine::Request CommandLine::readBatch()
 {
     if (countBatchActions() > 1) {
-        error = tr("Only one of --import-gtt, --export-images, --print-pdf and --dump can be "
-                   "given at a time.");
+        error = tr("Only one of --import-gtt, --export-images, --print-pdf, --export-gtt and "
+                   "--dump can be given at a time.");
+        return Invalid;
+    }
+    if (parser.isSet(formatOption) && !parser.isSet(imagesOption)) {
+        error = tr("--format goes with --export-images.");
+        return Invalid;
+    }
+    const QString format = parser.value(formatOption).toLower();
+    if (!QStringList{"jpg", "png", "svg"}.contains(format)) {
+        error =
+            tr("Unknown image format '%1': use jpg, png or svg.").arg(parser.value(formatOption));
         return Invalid;
     }
     if (parser.isSet(importOption) != parser.isSet(saveOption)) {
@@ -93,7 +114,8 @@ CommandLine::Request CommandLine::readBatch()
         return Invalid;
     }
     const QStringList files = parser.positionalArguments();
-    const bool needsInput = parser.isSet(imagesOption) || parser.isSet(pdfOption);
+    const bool needsInput =
+        parser.isSet(imagesOption) || parser.isSet(pdfOption) || parser.isSet(exportGttOption);
     if (needsInput && files.isEmpty()) {
         error = tr("The INPUT file is missing.");
         return Invalid;
@@ -105,9 +127,11 @@ CommandLine::Request CommandLine::readBatch()
     if (parser.isSet(importOption)) {
         batch = {BatchRequest::ImportAndSave, parser.value(importOption), parser.value(saveOption)};
     } else if (parser.isSet(imagesOption)) {
-        batch = {BatchRequest::ExportImages, files.first(), parser.value(imagesOption)};
+        batch = {BatchRequest::ExportImages, files.first(), parser.value(imagesOption), format};
     } else if (parser.isSet(pdfOption)) {
         batch = {BatchRequest::PrintPdf, files.first(), parser.value(pdfOption)};
+    } else if (parser.isSet(exportGttOption)) {
+        batch = {BatchRequest::ExportGtt, files.first(), parser.value(exportGttOption)};
     } else {
         batch = {BatchRequest::Dump, parser.value(dumpOption), QString()};
     }

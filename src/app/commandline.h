@@ -10,10 +10,11 @@ class MainWindow;
 // What a batch run is asked to do; the batch runner carries it out without a window.
 struct BatchRequest
 {
-    enum Action { None, ImportAndSave, ExportImages, PrintPdf, Dump };
+    enum Action { None, ImportAndSave, ExportImages, PrintPdf, Dump, ExportGtt };
     Action action = None;
     QString input;  // the project or GTT file read
-    QString output; // the saved project, the image directory or the PDF file
+    QString output; // the saved project, the image directory, the PDF or the GTT file
+    QString format = QStringLiteral("jpg"); // the format of the images
 };
 
 // Reads the program's arguments and says what the run should do: open the window (with a
@@ -65,6 +66,8 @@ class CommandLine
     QCommandLineOption imagesOption;
     QCommandLineOption pdfOption;
     QCommandLineOption dumpOption;
+    QCommandLineOption exportGttOption;
+    QCommandLineOption formatOption;
     QString error;
     QString startFile;
     BatchRequest batch;

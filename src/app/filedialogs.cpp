@@ -1,6 +1,7 @@
 #include "app/filedialogs.h"
 
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QPrintDialog>
 
 QString FileDialogs::openFileName(QWidget *parent, const QString &caption, const QString &dir,
@@ -18,6 +19,14 @@ QString FileDialogs::saveFileName(QWidget *parent, const QString &caption, const
 QString FileDialogs::existingDirectory(QWidget *parent, const QString &caption, const QString &dir)
 {
     return QFileDialog::getExistingDirectory(parent, caption, dir, QFileDialog::ShowDirsOnly);
+}
+
+QString FileDialogs::chooseItem(QWidget *parent, const QString &caption, const QString &label,
+                                const QStringList &items)
+{
+    bool ok = false;
+    const QString item = QInputDialog::getItem(parent, caption, label, items, 0, false, &ok);
+    return ok ? item : QString();
 }
 
 bool FileDialogs::setUpPrinter(QPrinter *printer, const QString &caption)

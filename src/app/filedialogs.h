@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QPrinter;
 class QWidget;
@@ -19,6 +20,9 @@ class FileDialogs
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &proposed,
                                  const QString &filter);
     virtual QString existingDirectory(QWidget *parent, const QString &caption, const QString &dir);
+    // One of items, the first proposed; empty when the weaver cancels.
+    virtual QString chooseItem(QWidget *parent, const QString &caption, const QString &label,
+                               const QStringList &items);
     // Lets the weaver choose and set up the printer; false when the printing is cancelled.
     virtual bool setUpPrinter(QPrinter *printer, const QString &caption);
 };

@@ -7,13 +7,18 @@
 #include "guess/patternguesser.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
 #include <QTimer>
 #include <QTranslator>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <new>
 
 // The program's own translation is looked for in the working directory first, then next to
 // the executable (a build folder) and in the installed data folder. Not finding it is normal:
@@ -29,19 +34,48 @@ static void loadProgramTranslation(QTranslator &translator, const QString &local
     }
 }
 
+// Keeps a batch run within the machine's memory (or a lower limit the user set): past it an
+// allocation fails and the run stops with a message, where the system would otherwise swap
+// for a long while and then kill it.
+static void limitMemoryToMachine()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    rlimit limit{};
+    if (pages <= 0 || pageSize <= 0 || getrlimit(RLIMIT_DATA, &limit) != 0)
+        return;
+    const rlim_t machine = rlim_t(pages) * rlim_t(pageSize);
+    if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > machine) {
+        limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? machine : qMin(machine, limit.rlim_max);
+        setrlimit(RLIMIT_DATA, &limit);
+    }
+}
+
 // Runs a batch action with no window shown: messages go to the standard error stream, the
 // dump to the standard output. A dump that cannot be written fails the run.
 static int runBatch(const BatchRequest &request)
 {
-    BatchRunner runner;
-    const int status = runner.run(request);
-    QStringList messages = runner.messages();
+    limitMemoryToMachine();
+    // Not freed when memory ran out: freeing a large project could itself need memory, and the
+    // process ends right after. Files being written are dropped as the failure unwinds.
+    auto *runner = new BatchRunner;
+    int status = 1;
+    try {
+        status = runner->run(request);
+    } catch (const std::bad_alloc &) {
+        const QString message = QCoreApplication::translate(
+            "BatchRunner", "Not enough memory to finish the command: nothing was written.");
+        fprintf(stderr, "%s\n", qPrintable(message));
+        return 1;
+    }
+    QStringList messages = runner->messages();
     // A dump that does not reach its reader is a failure like any other.
-    const QString outputError = runner.writeOutput(stdout);
+    const QString outputError = runner->writeOutput(stdout);
     if (!outputError.isEmpty())
         messages.append(outputError);
     for (const QString &message : messages)
         fprintf(stderr, "%s\n", qPrintable(message));
+    delete runner;
     return outputError.isEmpty() ? status : 1;
 }
 
@@ -59,10 +93,14 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
+    // Lets the desktop match the window with its menu entry and icon.
+    QGuiApplication::setDesktopFileName("org.velmorante.Velmorante");
     // The historical style is gone from Qt 6; Fusion took its place.
     if (!QApplication::setStyle("plastique"))
         QApplication::setStyle("Fusion");
     Q_INIT_RESOURCE(icons);
+    QApplication::setWindowIcon(
+        QIcon::fromTheme("org.velmorante.Velmorante", QIcon(":/icons/velmorante.png")));
 
     const QString locale = QLocale::system().name();
     QTranslator qtTranslator;

@@ -2,6 +2,9 @@
 
 #include "app/filedialogs.h"
 #include "app/projectexporter.h"
+#include "app/recentfiles.h"
+#include "app/statusindicators.h"
+#include "app/windowplacement.h"
 #include "control/dispatchcontrol.h"
 #include "dialogs/coloringstyledialog.h"
 #include "dialogs/colorwarpdialog.h"
@@ -22,6 +25,7 @@
 #include "document/projectfile.h"
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
+#include "gtt/gttwriter.h"
 #include "guess/patternguesser.h"
 #include "models/backface.h"
 #include "models/bandmodel.h"
@@ -40,6 +44,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,6 +60,9 @@ MainWindow::MainWindow(ProjectParams *params, PatternGuesser *guesser, DispatchC
     : QMainWindow(nullptr), params(params), guesser(guesser), gttExchanger(gttExchanger),
       dispatch(dispatch), fileDialogs(std::make_unique<FileDialogs>())
 {
+    recentFiles = new RecentFiles(this);
+    connect(recentFiles, &RecentFiles::fileChosen, this, &MainWindow::openRecentFile);
+    lastDir = recentFiles->lastFolder();
     createActions();
     createMenus();
     createToolBars();
@@ -72,6 +80,9 @@ MainWindow::MainWindow(ProjectParams *params, PatternGuesser *guesser, DispatchC
     centralStack = new QStackedWidget;
     centralStack->setObjectName("centralStack");
     centralStack->addWidget(titleLabel);
+    statusIndicators = new StatusIndicators;
+    statusIndicators->setObjectName("statusIndicators");
+    statusBar()->addPermanentWidget(statusIndicators);
 
     resetToNoProject();
     updateBackOfBandAction();
@@ -97,60 +108,64 @@ QAction *MainWindow::makeAction(const char *name, const QString &icon, const QSt
 
 void MainWindow::createActions()
 {
-    newProjectAct = makeAction("newProjectAct", ":/icons/filenew.png", tr("Create"),
+    newProjectAct = makeAction("newProjectAct", ":/icons/filenew.png", tr("&Create"),
                                tr("Create a new project"));
     connect(newProjectAct, &QAction::triggered, this, &MainWindow::slotNewProject);
-    openProjectAct = makeAction("openProjectAct", ":/icons/fileopen.png", tr("Open"),
+    openProjectAct = makeAction("openProjectAct", ":/icons/fileopen.png", tr("&Open"),
                                 tr("Open an existing project"));
     connect(openProjectAct, &QAction::triggered, this, &MainWindow::slotOpenProject);
-    saveProjectAct = makeAction("saveProjectAct", ":/icons/filesave.png", tr("Save"),
+    saveProjectAct = makeAction("saveProjectAct", ":/icons/filesave.png", tr("&Save"),
                                 tr("Save the current project"));
     connect(saveProjectAct, &QAction::triggered, this, &MainWindow::slotSaveProject);
-    saveAsProjectAct = makeAction("saveAsProjectAct", ":/icons/filesaveas.png", tr("Save As"),
+    saveAsProjectAct = makeAction("saveAsProjectAct", ":/icons/filesaveas.png", tr("Save &As"),
                                   tr("Save the current project under a new name"));
     connect(saveAsProjectAct, &QAction::triggered, this, &MainWindow::slotSaveAsProject);
-    closeProjectAct = makeAction("closeProjectAct", ":/icons/fileclose.png", tr("Close"),
+    closeProjectAct = makeAction("closeProjectAct", ":/icons/fileclose.png", tr("C&lose"),
                                  tr("Close the current project"));
     connect(closeProjectAct, &QAction::triggered, this, &MainWindow::slotCloseProject);
-    printProjectAct = makeAction("printProjectAct", ":/icons/print.png", tr("Print"),
+    printProjectAct = makeAction("printProjectAct", ":/icons/print.png", tr("&Print"),
                                  tr("Print rotations, threading and band of the current project"));
     connect(printProjectAct, &QAction::triggered, this, &MainWindow::slotPrintProject);
     jpgProjectAct =
-        makeAction("jpgProjectAct", ":/icons/exportjpg.png", tr("Export as images"),
-                   tr("Save rotations, threading and band of the current project in jpg images"));
+        makeAction("jpgProjectAct", ":/icons/exportjpg.png", tr("&Export as images"),
+                   tr("Save rotations, threading, band and turning list of the current project "
+                      "as images"));
     connect(jpgProjectAct, &QAction::triggered, this, &MainWindow::slotJpgProject);
     paramsProjectAct =
-        makeAction("paramsProjectAct", ":/icons/params.png", tr("Project parameters"),
+        makeAction("paramsProjectAct", ":/icons/params.png", tr("Project para&meters"),
                    tr("Set values for some parameters of the project"));
     connect(paramsProjectAct, &QAction::triggered, this, &MainWindow::slotSetParamsProject);
-    importGttAct = makeAction("importGttAct", ":/icons/fileopen.png", tr("Import Gtt file"),
+    importGttAct = makeAction("importGttAct", ":/icons/fileopen.png", tr("&Import Gtt file"),
                               tr("Import a Gtt file"));
     connect(importGttAct, &QAction::triggered, this, &MainWindow::slotImportGtt);
-    preferencesAct = makeAction("preferencesAct", ":/icons/params.png", tr("Options"),
+    exportGttAct = makeAction("exportGttAct", ":/icons/filesaveas.png", tr("Export &Gtt file"),
+                              tr("Write the current project as a Gtt file"));
+    connect(exportGttAct, &QAction::triggered, this, &MainWindow::slotExportGtt);
+    preferencesAct = makeAction("preferencesAct", ":/icons/params.png", tr("Op&tions"),
                                 tr("Set values for some options"));
     connect(preferencesAct, &QAction::triggered, this, &MainWindow::slotSetPreferences);
 
-    colorWarpAct = makeAction("colorWarpAct", ":/icons/warp-colorize.png", tr("Colorize"),
+    colorWarpAct = makeAction("colorWarpAct", ":/icons/warp-colorize.png", tr("&Colorize"),
                               tr("paint all picks of selected warps with the current color"));
-    twistWarpAct = makeAction("twistWarpAct", ":/icons/warp-twist.png", tr("Twist"),
+    twistWarpAct = makeAction("twistWarpAct", ":/icons/warp-twist.png", tr("&Twist"),
                               tr("Twist all picks of selected warps"));
-    insertWarpAct = makeAction("insertWarpAct", ":/icons/warp-insert.png", tr("Insert"),
+    insertWarpAct = makeAction("insertWarpAct", ":/icons/warp-insert.png", tr("&Insert"),
                                tr("Insert warps before or after selected warps"));
-    removeWarpAct = makeAction("removeWarpAct", ":/icons/warp-remove.png", tr("Remove"),
+    removeWarpAct = makeAction("removeWarpAct", ":/icons/warp-remove.png", tr("&Remove"),
                                tr("Remove selected warps"));
-    swapGroupWarpAct = makeAction("swapGroupWarpAct", ":/icons/warp-groupswap.png", tr("Swap"),
+    swapGroupWarpAct = makeAction("swapGroupWarpAct", ":/icons/warp-groupswap.png", tr("&Swap"),
                                   tr("Swap warps/rotations"));
-    copyGroupWarpAct = makeAction("copyGroupWarpAct", ":/icons/warp-groupcopy.png", tr("Copy"),
+    copyGroupWarpAct = makeAction("copyGroupWarpAct", ":/icons/warp-groupcopy.png", tr("C&opy"),
                                   tr("Copy warps/rotations to others"));
     forceIdleGuessAct =
-        makeAction("forceIdleGuessAct", ":/icons/guess-idle.png", tr("Guess with idles"),
+        makeAction("forceIdleGuessAct", ":/icons/guess-idle.png", tr("&Guess with idles"),
                    tr("Guess where are idles when auto-guess is desactivated"));
     letteringWarpAct =
-        makeAction("letteringWarpAct", ":/icons/warp-lettering.png", tr("Pick lettering"),
+        makeAction("letteringWarpAct", ":/icons/warp-lettering.png", tr("Pick &lettering"),
                    tr("Set if hole letters are shown on picks or not"));
     coloringStyleAct = makeAction("coloringStyleAct", ":/icons/warp-colorize.png",
-                                  tr("Set coloring style"), tr("Set the coloring style of warps"));
-    rollPatternAct = makeAction("rollPatternAct", ":/icons/warp-roll.png", tr("Roll up/down"),
+                                  tr("Set coloring &style"), tr("Set the coloring style of warps"));
+    rollPatternAct = makeAction("rollPatternAct", ":/icons/warp-roll.png", tr("Roll &up/down"),
                                 tr("Roll up/down X times selected warps/rotations"));
     rollUpPatternAct = makeAction("rollUpPatternAct", ":/icons/warp-rollup.png", tr("Roll up"),
                                   tr("Roll up one time selected warps/rotations"));
@@ -158,25 +173,46 @@ void MainWindow::createActions()
         makeAction("rollDownPatternAct", ":/icons/warp-rolldown.png", tr("Roll down"),
                    tr("Roll down one time selected warps/rotations"));
     setPatternAct =
-        makeAction("setPatternAct", ":/icons/pattern-twist.png", tr("Set pattern twists"),
+        makeAction("setPatternAct", ":/icons/pattern-twist.png", tr("Set pattern &twists"),
                    tr("Set the twist for each pick of the pattern, for selected warps"));
-    creationModeAct = makeAction("creationModeAct", QString(), tr("Rotations click mode"),
+    creationModeAct = makeAction("creationModeAct", QString(), tr("&Rotations click mode"),
                                  tr("Change to click-on-rotations mode"));
     connect(creationModeAct, &QAction::triggered, this, &MainWindow::slotChangeCreationMode);
+    quitAct = makeAction("quitAct", QString(), tr("&Quit"), tr("Quit the program"));
+    connect(quitAct, &QAction::triggered, this, &MainWindow::close);
+
+    newProjectAct->setShortcuts(standardKeys(QKeySequence::New, "Ctrl+N"));
+    openProjectAct->setShortcuts(standardKeys(QKeySequence::Open, "Ctrl+O"));
+    saveProjectAct->setShortcuts(standardKeys(QKeySequence::Save, "Ctrl+S"));
+    saveAsProjectAct->setShortcuts(standardKeys(QKeySequence::SaveAs, "Ctrl+Shift+S"));
+    printProjectAct->setShortcuts(standardKeys(QKeySequence::Print, "Ctrl+P"));
+    closeProjectAct->setShortcuts(standardKeys(QKeySequence::Close, "Ctrl+W"));
+    quitAct->setShortcuts(standardKeys(QKeySequence::Quit, "Ctrl+Q"));
+}
+
+// The desktop's keys for a standard command; some platforms define none for Save As or Quit,
+// and the weaver still expects the usual ones there.
+QList<QKeySequence> MainWindow::standardKeys(QKeySequence::StandardKey key, const char *usual)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(QString::fromLatin1(usual))} : keys;
 }
 
 void MainWindow::createMenus()
 {
-    projectMenu = menuBar()->addMenu(tr("Project"));
+    projectMenu = menuBar()->addMenu(tr("&Project"));
     projectMenu->setObjectName("projectMenu");
-    projectMenu->addActions(
-        {newProjectAct, openProjectAct, saveProjectAct, saveAsProjectAct, closeProjectAct});
+    projectMenu->addActions({newProjectAct, openProjectAct});
+    projectMenu->addMenu(recentFiles->menu());
+    projectMenu->addActions({saveProjectAct, saveAsProjectAct, closeProjectAct});
     projectMenu->addSeparator();
     projectMenu->addActions({paramsProjectAct, preferencesAct});
     projectMenu->addSeparator();
-    projectMenu->addActions({importGttAct, printProjectAct, jpgProjectAct});
+    projectMenu->addActions({importGttAct, exportGttAct, printProjectAct, jpgProjectAct});
+    projectMenu->addSeparator();
+    projectMenu->addAction(quitAct);
 
-    warpsMenu = menuBar()->addMenu(tr("Warps"));
+    warpsMenu = menuBar()->addMenu(tr("&Warps"));
     warpsMenu->setObjectName("warpsMenu");
     warpsMenu->addActions({colorWarpAct, twistWarpAct});
     warpsMenu->addSeparator();
@@ -186,12 +222,12 @@ void MainWindow::createMenus()
     warpsMenu->addSeparator();
     warpsMenu->addAction(forceIdleGuessAct);
     warpsMenu->addSeparator();
-    advancedModesMenu = new QMenu(tr("Advanced modes"));
+    advancedModesMenu = new QMenu(tr("&Advanced modes"));
     advancedModesMenu->setObjectName("advancedModesMenu");
     advancedModesMenu->addActions({letteringWarpAct, coloringStyleAct});
     warpsMenu->addMenu(advancedModesMenu);
 
-    patternMenu = menuBar()->addMenu(tr("Pattern"));
+    patternMenu = menuBar()->addMenu(tr("P&attern"));
     patternMenu->setObjectName("patternMenu");
     patternMenu->addActions({rollPatternAct, setPatternAct});
 
@@ -264,6 +300,9 @@ void MainWindow::applyFileMask()
         printProjectAct, jpgProjectAct,  paramsProjectAct, importGttAct,     preferencesAct};
     for (int bit = 0; bit < byBit.size(); ++bit)
         byBit[bit]->setEnabled(fileActionsMask & (1u << bit));
+    // Exporting to GTT goes with the other exports.
+    exportGttAct->setEnabled(jpgProjectAct->isEnabled());
+    recentFiles->setOpenAllowed(openProjectAct->isEnabled());
 }
 
 void MainWindow::enableWarpActions(bool enbMenu, quint16 mask, quint8 op)
@@ -326,9 +365,9 @@ void MainWindow::openDesign()
     dispatch->setDesignWidget(designWidget);
     centralStack->addWidget(designWidget);
     centralStack->setCurrentWidget(designWidget);
+    statusIndicators->attach(params, bandModel(), movesModel(), designWidget->getBandWidget());
     attachLoomViews();
-    // The layout then grows the window to what the design area needs.
-    resize(100, 100);
+    WindowPlacement::placeForDesign(this, designWidget);
 }
 
 void MainWindow::closeDesign()
@@ -338,6 +377,8 @@ void MainWindow::closeDesign()
     if (params->creationMode == 2)
         slotChangeCreationMode();
     creationModeAct->setEnabled(false);
+    WindowPlacement::remember(this, designWidget);
+    statusIndicators->detach();
     detachLoomViews();
     centralStack->removeWidget(designWidget);
     // Cut the mediator off before the panels and their models go.
@@ -353,12 +394,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    // In rotations click mode the band is being rebuilt from the rotations; the weaver must
-    // return to band click mode first.
-    if (params->creationMode == 2) {
-        event->ignore();
-        return;
-    }
+    leaveRotationsClickMode();
     if (isProjectOpen() && params->modified && !confirmCloseOfModifiedProject()) {
         event->ignore();
         return;
@@ -420,14 +456,14 @@ QString MainWindow::startDirectory() const
 }
 
 // The folder of the chosen file, taken from the folder itself so that a file about to be
-// created (a save) counts as well; empty after a cancelled dialog.
+// created (a save) counts as well. A cancelled dialog keeps the folder: the weaver chose
+// nothing, so nothing is forgotten. The folder is kept for the next run too.
 void MainWindow::rememberDirectoryOf(const QString &chosenFile)
 {
-    if (chosenFile.isEmpty()) {
-        lastDir.clear();
+    if (chosenFile.isEmpty())
         return;
-    }
     lastDir = QFileInfo(QFileInfo(chosenFile).absolutePath()).canonicalFilePath();
+    recentFiles->setLastFolder(lastDir);
 }
 
 // Only one project is open at a time; the menus never get here with one open, the command
@@ -470,6 +506,12 @@ QString MainWindow::saveProjectFile(const QString &path)
 {
     if (!isProjectOpen())
         return tr("There is no project to save.");
+    // Rotations click mode edits working copies of the rotations and the threading; the file
+    // holds the lists of both mounts, brought up to date here without leaving the mode.
+    if (params->creationMode == 2) {
+        movesModel()->storeEditedMoves();
+        threadingModel()->storeEditedThreading();
+    }
     const QString error =
         ProjectFile::save(path, *params, *bandModel(), *movesModel(), *threadingModel());
     if (!error.isEmpty())
@@ -535,13 +577,25 @@ QString MainWindow::printProject(QPrinter *printer)
     return exporter.print(printer);
 }
 
-QStringList MainWindow::exportProjectImages(const QString &directory)
+QStringList MainWindow::exportProjectImages(const QString &directory,
+                                            ProjectExporter::ImageFormat format)
 {
     if (!isProjectOpen())
         return {tr("There is no project to export.")};
     ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
     exporter.setIncludeBack(LoomSettings::printBackOfBand());
-    return exporter.exportImages(directory);
+    return exporter.exportImages(directory, format);
+}
+
+QString MainWindow::exportGttFile(const QString &path)
+{
+    if (!isProjectOpen())
+        return tr("There is no project to export.");
+    const MovesModel *moves = movesModel();
+    const ThreadingModel *threading = threadingModel();
+    return GttWriter(params, moves->movesForS, moves->movesForZ, threading->threadingForS,
+                     threading->threadingForZ)
+        .write(path);
 }
 
 // A cancelled file dialog gives an empty path: the weaver chose nothing, so nothing is said.
@@ -550,8 +604,30 @@ void MainWindow::openProjectAndReport(const QString &path)
     if (path.isEmpty())
         return;
     const QString error = openProjectFile(path);
-    if (!error.isEmpty())
+    if (!error.isEmpty()) {
         QMessageBox::critical(this, tr("Error on opening project file"), error, QMessageBox::Ok);
+        // A file that is gone has no place among the recent ones.
+        if (!QFileInfo::exists(path))
+            recentFiles->remove(path);
+        return;
+    }
+    recentFiles->add(path);
+}
+
+void MainWindow::openRecentFile(const QString &path)
+{
+    if (isProjectOpen())
+        return;
+    rememberDirectoryOf(path);
+    openProjectAndReport(path);
+}
+
+// Project commands work on the rotations of both mounts, which rotations click mode only
+// writes back when it ends: end it first.
+void MainWindow::leaveRotationsClickMode()
+{
+    if (params && params->creationMode == 2)
+        slotChangeCreationMode();
 }
 
 void MainWindow::importGttAndReport(const QString &path)
@@ -612,14 +688,17 @@ bool MainWindow::saveProject(bool askName)
     if (target.isEmpty())
         return false;
     const QString error = saveProjectFile(target);
-    if (error.isEmpty())
+    if (error.isEmpty()) {
+        recentFiles->add(target);
         return true;
+    }
     QMessageBox::critical(this, tr("Error on saving project file"), error, QMessageBox::Ok);
     return false;
 }
 
 void MainWindow::slotCloseProject()
 {
+    leaveRotationsClickMode();
     if (params->modified && !confirmCloseOfModifiedProject())
         return;
     closeProject();
@@ -627,6 +706,7 @@ void MainWindow::slotCloseProject()
 
 void MainWindow::slotPrintProject()
 {
+    leaveRotationsClickMode();
     const auto printer = ProjectExporter::createPrinter();
     if (!fileDialogs->setUpPrinter(printer.get(), tr("Print rotations, threading and band")))
         return;
@@ -637,10 +717,19 @@ void MainWindow::slotPrintProject()
 
 void MainWindow::slotJpgProject()
 {
-    lastDir = fileDialogs->existingDirectory(this, tr("Open Directory"), startDirectory());
-    if (lastDir.isEmpty())
+    leaveRotationsClickMode();
+    const QString directory =
+        fileDialogs->existingDirectory(this, tr("Open Directory"), startDirectory());
+    if (directory.isEmpty())
         return;
-    const QStringList errors = exportProjectImages(lastDir);
+    lastDir = directory;
+    recentFiles->setLastFolder(lastDir);
+    const QString formatName = fileDialogs->chooseItem(
+        this, tr("Export as images"), tr("Image format:"), ProjectExporter::formatNames());
+    ProjectExporter::ImageFormat format = ProjectExporter::Jpeg;
+    if (!ProjectExporter::formatFromName(formatName, format))
+        return;
+    const QStringList errors = exportProjectImages(lastDir, format);
     if (!errors.isEmpty())
         QMessageBox::critical(this, tr("Error on exporting images"), errors.join("\n"),
                               QMessageBox::Ok);
@@ -648,6 +737,7 @@ void MainWindow::slotJpgProject()
 
 void MainWindow::slotSetParamsProject()
 {
+    leaveRotationsClickMode();
     ParamsProjectDialog dialog(params, dispatch, this);
     dialog.exec();
     params->modified = true;
@@ -662,6 +752,22 @@ void MainWindow::slotImportGtt()
     importGttAndReport(path);
 }
 
+void MainWindow::slotExportGtt()
+{
+    leaveRotationsClickMode();
+    const QString proposed = QDir(startDirectory()).filePath(params->name + QLatin1String(".gtt"));
+    QString path = fileDialogs->saveFileName(this, tr("Export Gtt file"), proposed,
+                                             tr("GTT file (*.gtt *.GTT)"));
+    if (path.isEmpty())
+        return;
+    rememberDirectoryOf(path);
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QLatin1String(".gtt");
+    const QString error = exportGttFile(path);
+    if (!error.isEmpty())
+        QMessageBox::critical(this, tr("Error on exporting gtt file"), error, QMessageBox::Ok);
+}
+
 void MainWindow::slotChangeCreationMode()
 {
     dispatch->toggleCreationMode();
@@ -674,40 +780,33 @@ void MainWindow::slotChangeCreationMode()
 void MainWindow::enterRotationsClickMode()
 {
     savedWindowColor = palette().brush(QPalette::Window).color();
-    creationModeAct->setText(tr("Band click mode"));
+    creationModeAct->setText(tr("&Band click mode"));
     creationModeAct->setStatusTip(tr("Change to click-on-band mode"));
-    setPatternAct->setText(tr("Set pattern rotations"));
+    setPatternAct->setText(tr("Set pattern &rotations"));
     setPatternAct->setStatusTip(
         tr("Set the rotation F/B for each pick of the pattern, for selected warps"));
     setWindowTint(QColor(240, 240, 200));
-    enableFileActions(false, 0, 0);
+    // The "Project" menu stays usable: its commands end this mode first, Save keeps it.
     enableWarpActions(true, 1, 1);
     enableWarpActions(true, 256, 1);
-    growToFitDesign();
-}
-
-void MainWindow::growToFitDesign()
-{
-    // The lock and selection rows just shown take their height from the rotation chart, which
-    // would shrink to a fraction of a row unless the window grows with them.
-    QSize wanted = sizeHint();
-    if (screen())
-        wanted = wanted.boundedTo(screen()->availableSize());
-    resize(size().expandedTo(wanted));
+    statusIndicators->refresh();
+    // The lock and selection rows just shown must not push the window past the screen.
+    WindowPlacement::keepOnScreen(this);
 }
 
 void MainWindow::enterBandClickMode()
 {
-    creationModeAct->setText(tr("Rotations click mode"));
+    creationModeAct->setText(tr("&Rotations click mode"));
     creationModeAct->setStatusTip(tr("Change to click-on-rotations mode"));
-    setPatternAct->setText(tr("Set pattern twists"));
+    setPatternAct->setText(tr("Set pattern &twists"));
     setPatternAct->setStatusTip(
         tr("Set the twist for each pick of the pattern, for selected warps"));
     setWindowTint(savedWindowColor);
-    enableFileActions(true, 0, 0);
     enableWarpActions(true, 1, 0);
     // Guess with idles is only for projects that do not guess idles on their own.
     enableWarpActions(true, 256, params->guessIdles ? 1 : 0);
+    statusIndicators->refresh();
+    WindowPlacement::keepOnScreen(this);
 }
 
 void MainWindow::setWindowTint(const QColor &color)
@@ -720,6 +819,7 @@ void MainWindow::setWindowTint(const QColor &color)
 
 void MainWindow::slotSetPreferences()
 {
+    leaveRotationsClickMode();
     PreferencesDialog dialog(params, dispatch, this);
     dialog.exec();
     params->modified = true;
@@ -841,14 +941,14 @@ void MainWindow::slotForceIdleGuess()
 // whole pattern.
 void MainWindow::createLoomViewControls()
 {
-    backOfBandAct = makeAction("backOfBandAct", ":/icons/band-back.png", tr("Back of band"),
+    backOfBandAct = makeAction("backOfBandAct", ":/icons/band-back.png", tr("&Back of band"),
                                tr("Show the back of the band, as seen after turning it over"));
     backOfBandAct->setCheckable(true);
     connect(backOfBandAct, &QAction::toggled, this, [this](bool on) {
         if (designWidget)
             designWidget->showBackOfBand(on);
     });
-    viewMenu = new QMenu(tr("View"), this);
+    viewMenu = new QMenu(tr("&View"), this);
     viewMenu->setObjectName("viewMenu");
     viewMenu->addAction(backOfBandAct);
     menuBar()->insertMenu(creationModeAct, viewMenu);

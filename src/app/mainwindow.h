@@ -1,6 +1,9 @@
 #pragma once
 
+#include "app/projectexporter.h"
 #include <QColor>
+#include <QKeySequence>
+#include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -19,6 +22,8 @@ class QAction;
 class QCloseEvent;
 class QLabel;
 class QMenu;
+class RecentFiles;
+class StatusIndicators;
 class QPrinter;
 class QStackedWidget;
 class QToolBar;
@@ -52,7 +57,10 @@ class MainWindow : public QMainWindow
     void closeProject();
     QString printProject(QPrinter *printer);
     // One message per image that could not be written.
-    QStringList exportProjectImages(const QString &directory);
+    QStringList exportProjectImages(const QString &directory,
+                                    ProjectExporter::ImageFormat format = ProjectExporter::Jpeg);
+    // Writes the open project as a GTT file; returns the error, empty when written.
+    QString exportGttFile(const QString &path);
 
     // The same as Open and Import Gtt file after their file dialogs: errors and warnings in
     // message boxes. An empty path (a cancelled dialog) does nothing.
@@ -90,6 +98,7 @@ class MainWindow : public QMainWindow
     void slotJpgProject();
     void slotSetParamsProject();
     void slotImportGtt();
+    void slotExportGtt();
     void slotChangeCreationMode();
     void slotSetPreferences();
     void slotInsertWarp();
@@ -106,9 +115,11 @@ class MainWindow : public QMainWindow
     void slotSetPattern();
     void slotForceIdleGuess();
     void updateBackOfBandAction();
+    void openRecentFile(const QString &path);
 
   private:
     static quint16 combineMask(quint16 current, quint16 mask, quint8 op);
+    static QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const char *usual);
     QAction *makeAction(const char *name, const QString &icon, const QString &text,
                         const QString &tip);
     void createActions();
@@ -123,6 +134,7 @@ class MainWindow : public QMainWindow
     void resetToNoProject();
     void openDesign();
     void closeDesign();
+    void leaveRotationsClickMode();
     bool confirmCloseOfModifiedProject();
     bool saveProject(bool askName);
     QString startDirectory() const;
@@ -131,7 +143,6 @@ class MainWindow : public QMainWindow
     void setWindowTint(const QColor &color);
     void enterRotationsClickMode();
     void enterBandClickMode();
-    void growToFitDesign();
     QString refuseWhileProjectOpen() const;
     int runGttImport(const QString &path, QString &message);
     void openImportedProject();
@@ -166,6 +177,7 @@ class MainWindow : public QMainWindow
     QAction *jpgProjectAct = nullptr;
     QAction *paramsProjectAct = nullptr;
     QAction *importGttAct = nullptr;
+    QAction *exportGttAct = nullptr;
     QAction *preferencesAct = nullptr;
     QAction *colorWarpAct = nullptr;
     QAction *twistWarpAct = nullptr;
@@ -185,6 +197,7 @@ class MainWindow : public QMainWindow
     QMenu *viewMenu = nullptr;
     QToolBar *viewToolBar = nullptr;
     QLabel *loomStatusLabel = nullptr;
+    QAction *quitAct = nullptr;
 
     QToolBar *warpsToolBar = nullptr;
     QToolBar *patternToolBar = nullptr;
@@ -192,5 +205,7 @@ class MainWindow : public QMainWindow
     QLabel *titleLabel = nullptr;
     QStackedWidget *centralStack = nullptr;
     QColor savedWindowColor;
+    RecentFiles *recentFiles = nullptr;
+    StatusIndicators *statusIndicators = nullptr;
     std::unique_ptr<FileDialogs> fileDialogs;
 };

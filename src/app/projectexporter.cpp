@@ -4,12 +4,10 @@
 #include "document/outputfiles.h"
 #include "document/projectparams.h"
 #include "models/backface.h"
-#include "models/banddrawing.h"
 #include "models/bandmodel.h"
-#include "models/cardturns.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
-#include "models/twisttabledrawing.h"
+#include "models/weavingsheet.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -18,16 +16,26 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
+#include <QSvgGenerator>
 #include <QTemporaryDir>
 
 namespace {
 constexpr int printerResolution = 600;
+constexpr int imageResolution = 200;
 // Without separators of its own the rotation chart is printed with one every fifth warp.
 constexpr int defaultSeparatorGap = 5;
-const char *const imageSuffixes[] = {"-threading.jpg", "-moves.jpg", "-band.jpg", "-back.jpg"};
+// A thin white border around what a page covers, so that nothing touches the image's edge.
+constexpr int imageBorder = 10;
+// The sheet's pages, then the back of the band when it is part of the output.
+const char *const pageSuffixes[] = {"-threading", "-moves", "-band", "-turning", "-back"};
 // How every PDF document starts and how a complete one ends.
 const QByteArray pdfHeader = QByteArrayLiteral("%PDF-");
 const QByteArray pdfTrailer = QByteArrayLiteral("%%EOF");
+
+int dots(double cm, int dpi)
+{
+    return int(dpi * cm / 2.54);
+}
 } // namespace
 
 ProjectExporter::ProjectExporter(ProjectParams *params, ThreadingModel *threading,
@@ -45,6 +53,44 @@ std::unique_ptr<QPrinter> ProjectExporter::createPrinter()
     return printer;
 }
 
+bool ProjectExporter::formatFromName(const QString &name, ImageFormat &format)
+{
+    const QString lower = name.toLower();
+    if (lower == QLatin1String("jpg") || lower == QLatin1String("jpeg"))
+        format = Jpeg;
+    else if (lower == QLatin1String("png"))
+        format = Png;
+    else if (lower == QLatin1String("svg"))
+        format = Svg;
+    else
+        return false;
+    return true;
+}
+
+QString ProjectExporter::suffixOf(ImageFormat format)
+{
+    switch (format) {
+    case Png:
+        return QStringLiteral("png");
+    case Svg:
+        return QStringLiteral("svg");
+    case Jpeg:
+        break;
+    }
+    return QStringLiteral("jpg");
+}
+
+QStringList ProjectExporter::formatNames()
+{
+    return {suffixOf(Jpeg), suffixOf(Png), suffixOf(Svg)};
+}
+
+WeavingSheet ProjectExporter::sheet() const
+{
+    return WeavingSheet(params, band->warps, moves->movesForS, moves->movesForZ,
+                        threading->threadingForS, threading->threadingForZ);
+}
+
 void ProjectExporter::prepareGeometry()
 {
     params->setExportForPrinter();
@@ -56,37 +102,29 @@ void ProjectExporter::ensureMovesSeparators()
         params->setMovesVertSep(defaultSeparatorGap);
 }
 
-QRect ProjectExporter::drawOn(QPainter *painter, Drawing drawing)
+// The device's page inside the export margins of the project.
+QRect ProjectExporter::pageArea(const QPaintDevice *device) const
 {
-    switch (drawing) {
-    case Threading:
-        return threading->draw(painter);
-    case Moves: {
-        const QRect chart = moves->draw(painter);
-        return chart.united(drawTwistTable(painter, chart));
-    }
-    case Band:
-        break;
-    case Back: {
-        BackFace back(params, band, moves, threading);
-        BandDrawing drawing(params, back.columnPointers());
-        drawing.setWarpNumbers(back.cardNumbers());
-        return drawing.draw(painter);
-    }
-    }
-    return band->draw(painter);
+    const int dpi = device->logicalDpiY();
+    const QRect page(0, 0, device->width(), device->height());
+    return page.adjusted(dots(params->exportMarginLeft, dpi), dots(params->exportMarginTop, dpi),
+                         -dots(params->exportMarginRight, dpi),
+                         -dots(params->exportMarginBottom, dpi));
 }
 
-// The cards' twist build-up goes above the rotation chart, which grows upward from the
-// bottom of the page; it only runs into the top margin when the chart fills the page.
-QRect ProjectExporter::drawTwistTable(QPainter *painter, const QRect &chart)
+int ProjectExporter::outputPageCount() const
 {
-    const CardTurns turns(params, moves);
-    const TwistTableDrawing table(params, turns, LoomSettings::thresholdTurns(params->nbHoles));
-    const int width = qMax(chart.width(), painter->device()->width() / 2);
-    const int gap = painter->fontMetrics().height();
-    const int bottom = qMax(chart.top() - gap, table.height(painter, width));
-    return table.draw(painter, QPoint(chart.left(), bottom), width);
+    return WeavingSheet::pageCount + (printsBack() ? 1 : 0);
+}
+
+QRect ProjectExporter::paintPage(QPainter *painter, int page, const QRect &area) const
+{
+    WeavingSheet pages = sheet();
+    if (page < WeavingSheet::pageCount)
+        return pages.paint(painter, WeavingSheet::Page(page), area);
+    BackFace back(params, band, moves, threading);
+    pages.setBackOfBand(back.columnPointers(), back.cardNumbers());
+    return pages.paint(painter, WeavingSheet::BandPage, area);
 }
 
 bool ProjectExporter::printsBack() const
@@ -105,17 +143,14 @@ QString ProjectExporter::printPages(QPrinter *printer)
 {
     prepareGeometry();
     ensureMovesSeparators();
+    printer->setDocName(params->name);
     QPainter painter;
     if (!painter.begin(printer))
         return tr("The printer could not be started: nothing was printed.");
-    drawOn(&painter, Threading);
-    printer->newPage();
-    drawOn(&painter, Moves);
-    printer->newPage();
-    drawOn(&painter, Band);
-    if (printsBack()) {
-        printer->newPage();
-        drawOn(&painter, Back);
+    for (int page = 0; page < outputPageCount(); ++page) {
+        if (page > 0)
+            printer->newPage();
+        paintPage(&painter, page, pageArea(printer));
     }
     painter.end();
     if (printer->printerState() == QPrinter::Error)
@@ -149,36 +184,37 @@ QString ProjectExporter::printPdf(QPrinter *printer)
     return OutputFiles::write(target, pdf);
 }
 
-QStringList ProjectExporter::exportImages(const QString &directory)
+QStringList ProjectExporter::exportImages(const QString &directory, ImageFormat format)
 {
-    return exportImages(directory, params->name);
+    return exportImages(directory, params->name, format);
 }
 
-QStringList ProjectExporter::exportImages(const QString &directory, const QString &baseName)
+QStringList ProjectExporter::exportImages(const QString &directory, const QString &baseName,
+                                          ImageFormat format)
 {
     QImage image(imageWidth, imageHeight, QImage::Format_RGB888);
     image.setDotsPerMeterX(imageDotsPerMeter);
     image.setDotsPerMeterY(imageDotsPerMeter);
     prepareGeometry();
+    ensureMovesSeparators();
 
-    // All images are drawn and encoded before any is written, and written as one set: an
+    // All pages are drawn and encoded before any is written, and written as one set: an
     // image that cannot be written leaves the older ones in place.
     OutputFiles files;
     const QString base = QDir(directory).filePath(OutputFiles::safeFileName(baseName));
-    QList<Drawing> drawings{Threading, Moves, Band};
-    if (printsBack())
-        drawings.append(Back);
-    for (Drawing drawing : drawings) {
+    for (int page = 0; page < outputPageCount(); ++page) {
+        image.fill(Qt::white);
         QPainter painter(&image);
-        painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
-        painter.drawRect(QRect(QPoint(0, 0), QPoint(imageWidth - 1, imageHeight - 1)));
-        if (drawing == Moves)
-            ensureMovesSeparators();
-        const QRect covered = drawOn(&painter, drawing);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QRect covered = paintPage(&painter, page, pageArea(&image));
         painter.end();
-        const QString fileName = base + QLatin1String(imageSuffixes[drawing]);
+        covered =
+            covered.adjusted(-imageBorder, -imageBorder, imageBorder, imageBorder) & image.rect();
+        const QString fileName =
+            base + QLatin1String(pageSuffixes[page]) + QLatin1Char('.') + suffixOf(format);
         QByteArray bytes;
-        QString error = encodeImage(image.copy(covered), fileName, bytes);
+        QString error = format == Svg ? encodeSvg(page, pageArea(&image), covered, fileName, bytes)
+                                      : encodeImage(image.copy(covered), fileName, format, bytes);
         if (error.isEmpty())
             error = files.add(fileName, bytes);
         if (!error.isEmpty())
@@ -189,12 +225,37 @@ QStringList ProjectExporter::exportImages(const QString &directory, const QStrin
 }
 
 QString ProjectExporter::encodeImage(const QImage &image, const QString &fileName,
-                                     QByteArray &bytes) const
+                                     ImageFormat format, QByteArray &bytes) const
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPG");
+    QImageWriter writer(&buffer, format == Png ? "PNG" : "JPG");
     if (writer.write(image))
         return QString();
     return OutputFiles::failureText(fileName, writer.errorString());
+}
+
+// The page painted again as vector drawing, laid out as on the image and cropped to what it
+// covered there: the same physical size as the other formats.
+QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &covered,
+                                   const QString &fileName, QByteArray &bytes) const
+{
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setResolution(imageResolution);
+    svg.setSize(covered.size());
+    svg.setViewBox(covered);
+    const QString title = page < WeavingSheet::pageCount
+                              ? WeavingSheet::pageTitle(WeavingSheet::Page(page))
+                              : WeavingSheet::tr("Back of band");
+    svg.setTitle(params->name + QStringLiteral(" — ") + title);
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return OutputFiles::failureText(fileName, tr("the drawing could not be started"));
+    painter.fillRect(covered, Qt::white);
+    paintPage(&painter, page, area);
+    painter.end();
+    return QString();
 }

@@ -11,14 +11,16 @@ class BandModel;
 class MovesModel;
 class ProjectParams;
 class QImage;
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 class ThreadingModel;
+class WeavingSheet;
 
-// Prints the threading, the rotations and the band of the open project, or writes them as
-// three JPEG images, drawn at their physical sizes with the printer geometry. Shared by the
-// main window's commands and the command line; it shows nothing itself and returns its
-// errors as text for the caller to show.
+// Prints the weaving sheet of the open project (threading, rotations, band and turning list),
+// or writes its pages as four images, drawn at their physical sizes with the printer
+// geometry. Shared by the main window's commands and the command line; it shows nothing
+// itself and returns its errors as text for the caller to show.
 class ProjectExporter
 {
     Q_DECLARE_TR_FUNCTIONS(ProjectExporter)
@@ -27,40 +29,54 @@ class ProjectExporter
     ProjectExporter(ProjectParams *params, ThreadingModel *threading, MovesModel *moves,
                     BandModel *band);
 
-    // A printer for the three pages: screen-resolution mode, landscape, colour, 600 dpi.
+    enum ImageFormat { Jpeg, Png, Svg };
+
+    // A printer for the pages: screen-resolution mode, landscape, colour, 600 dpi.
     static std::unique_ptr<QPrinter> createPrinter();
 
-    // Adds the back of the band as a fourth page and a fourth image (<baseName>-back.jpg),
-    // for cards with an even number of holes only.
+    // Adds the back of the band as a last page and a last image (<baseName>-back), for cards
+    // with an even number of holes only.
     void setIncludeBack(bool on) { includeBack = on; }
     bool printsBack() const;
 
-    // Threading, rotations and band on three pages; returns an error, empty when printed.
-    // A PDF file replaces the printer's output file only once it is complete.
+    // The four pages of the sheet (five with the back), the document titled after the
+    // project; returns an error, empty when printed. A PDF file replaces the printer's output
+    // file only once it is complete.
     QString print(QPrinter *printer);
 
-    // Writes <directory>/<baseName>-threading.jpg, -moves.jpg and -band.jpg, each cropped to
-    // its drawing, replacing existing files. All three are written or none: on a failure the
-    // older files stay as they were and the message names the file and the reason. The name
-    // is made safe first, so that the images always land in the directory.
-    QStringList exportImages(const QString &directory, const QString &baseName);
+    // Writes <directory>/<baseName>-threading, -moves, -band and -turning, with the suffix of
+    // the format, each cropped to what its page covers, replacing existing files. All four
+    // are written or none: on a failure the older files stay as they were and the message
+    // names the file and the reason. The name is made safe first, so that the images always
+    // land in the directory.
+    QStringList exportImages(const QString &directory, const QString &baseName,
+                             ImageFormat format = Jpeg);
     // The same, named after the project.
-    QStringList exportImages(const QString &directory);
+    QStringList exportImages(const QString &directory, ImageFormat format = Jpeg);
+
+    // "jpg", "png" or "svg" (also "jpeg", any case); false for anything else.
+    static bool formatFromName(const QString &name, ImageFormat &format);
+    static QString suffixOf(ImageFormat format);
+    static QStringList formatNames();
 
     static constexpr int imageWidth = 2338;
     static constexpr int imageHeight = 1653;
     static constexpr int imageDotsPerMeter = 7874;
 
   private:
-    enum Drawing { Threading, Moves, Band, Back };
-
     void prepareGeometry();
     void ensureMovesSeparators();
-    QRect drawOn(QPainter *painter, Drawing drawing);
-    QRect drawTwistTable(QPainter *painter, const QRect &chart);
+    WeavingSheet sheet() const;
+    QRect pageArea(const QPaintDevice *device) const;
+    // Paints page number `page` of the output: the sheet's pages, then the back when printed.
+    QRect paintPage(QPainter *painter, int page, const QRect &area) const;
+    int outputPageCount() const;
     QString printPages(QPrinter *printer);
     QString printPdf(QPrinter *printer);
-    QString encodeImage(const QImage &image, const QString &fileName, QByteArray &bytes) const;
+    QString encodeImage(const QImage &image, const QString &fileName, ImageFormat format,
+                        QByteArray &bytes) const;
+    QString encodeSvg(int page, const QRect &area, const QRect &covered, const QString &fileName,
+                      QByteArray &bytes) const;
 
     ProjectParams *params;
     ThreadingModel *threading;

@@ -341,6 +341,7 @@ void DispatchControl::repaintMoves()
     movesWidget()->getMovesView()->updateView();
     movesWidget()->getLockersView()->updateView();
     movesWidget()->getSelectorsView()->updateView();
+    movesWidget()->getSZView()->updateView();
 }
 
 void DispatchControl::repaintThreading()

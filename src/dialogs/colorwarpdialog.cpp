@@ -17,8 +17,7 @@ ColorWarpDialog::ColorWarpDialog(ProjectParams *params, DispatchControl *dispatc
 
 void ColorWarpDialog::checkBeforeAccept()
 {
-    if (!confirmAccept())
-        return;
+    // The dialog itself is the question; OK is the weaver's answer.
     for (int warpId : selectedWarps)
         dispatch->colorWarp(warpId);
     accept();

@@ -17,8 +17,7 @@ RemoveWarpDialog::RemoveWarpDialog(ProjectParams *params, DispatchControl *dispa
 
 void RemoveWarpDialog::checkBeforeAccept()
 {
-    if (!confirmAccept())
-        return;
+    // The dialog itself is the question; OK is the weaver's answer.
     // Highest index first: removing a warp shifts only the warps after it.
     for (int k = selectedWarps.size() - 1; k >= 0; --k)
         dispatch->removeWarp(selectedWarps[k], k == 0);

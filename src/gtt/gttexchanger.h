@@ -2,10 +2,6 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QDomDocument>
-#include <QDomElement>
-#include <QDomNodeList>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -29,7 +25,8 @@ class GttExchanger : public QObject
         ErrBadValue = 0x04,
         ErrNotThreadedIn = 0x08,
         ErrHolesDiffer = 0x20,
-        ErrHolesOutOfRange = 0x40
+        ErrHolesOutOfRange = 0x40,
+        ErrTooLarge = 0x80
     };
     enum WarningFlag : quint32 { WarnNoPatternLength = 0x01, WarnAngloSaxon = 0x02 };
 
@@ -67,17 +64,7 @@ class GttExchanger : public QObject
   private:
     void startImport();
     void convert();
-    bool parseDocument(const QByteArray &data);
-    bool findElements();
-    bool readPalette();
-    bool readHoleCounts();
-    bool readCards();
-    bool readCard(const QDomNode &node, QList<bool> &described);
-    bool readPacks();
-    bool readPicks();
-    bool readAction(const QDomNode &node, int pick);
-    bool targetCards(const QString &target, const QString &targetId, QList<int> &cards);
-    bool setGttMove(int card, int pick, const QString &dir, int dist);
+    bool readFile(const QByteArray &data);
     bool checkPicks();
     void applyTwists();
     bool isAngloSaxon();
@@ -91,8 +78,6 @@ class GttExchanger : public QObject
     bool fail(quint32 flag);
 
     ProjectParams *params;
-    QDomDocument doc;
-    QDomElement root;
     // Counts are held at full width: a file may describe more than 255 cards or picks.
     int patternLength = 0;
     int nbCards = 0;
@@ -105,11 +90,6 @@ class GttExchanger : public QObject
     QString inputRefusal;
     QList<QByteArray> holeColors;
     QList<bool> zThreaded;
-    QHash<QString, QList<int>> packs;
     QList<QByteArray> gttMoves;
     QList<QColor> palette;
-    QDomNodeList cardNodes;
-    QDomNodeList packNodes;
-    QDomNodeList pickNodes;
-    QDomNodeList paletteNodes;
 };

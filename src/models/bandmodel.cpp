@@ -314,9 +314,12 @@ void BandModel::selectWarp(int warpId)
 
 void BandModel::selectAllWarps()
 {
+    // Any selection, whole or partial, is cleared in one click; only an empty selection
+    // becomes "every unlocked warp".
+    const bool select = !selectedWarps.contains(true);
     for (int w = 0; w < selectedWarps.size(); ++w)
-        selectedWarps[w] = !allSelected && !totalLocks[w] && !shapeLocks[w];
-    allSelected = !allSelected;
+        selectedWarps[w] = select && !totalLocks[w] && !shapeLocks[w];
+    allSelected = select;
     emit selectionAllChanged();
 }
 

@@ -204,32 +204,43 @@ void MovesModel::updateForNewGuessIdle()
 
 void MovesModel::updateForNewCreationMode()
 {
+    if (params->creationMode == 1) {
+        storeEditedMoves();
+        return;
+    }
+    if (params->creationMode != 2)
+        return;
+    const size_t length = size_t(params->patternLength);
+    for (int w = 0; w < moves.size(); ++w) {
+        const bool zMount = params->warpMounts.value(w) == 1;
+        std::memcpy(moves[w], zMount ? movesForZ[w] : movesForS[w], length);
+        if (!isVoid(moves[w])) {
+            updateSides(w, ListEdited);
+            emit moveToggled(w, 0);
+        }
+    }
+}
+
+void MovesModel::storeEditedMoves()
+{
     const size_t length = size_t(params->patternLength);
     for (int w = 0; w < moves.size(); ++w) {
         const bool zMount = params->warpMounts.value(w) == 1;
         quint8 *own = zMount ? movesForZ[w] : movesForS[w];
-        if (params->creationMode == 2) {
-            std::memcpy(moves[w], own, length);
-            if (!isVoid(moves[w])) {
-                updateSides(w, ListEdited);
-                emit moveToggled(w, 0);
-            }
-        } else if (params->creationMode == 1) {
-            quint8 *other = zMount ? movesForS[w] : movesForZ[w];
-            std::memcpy(own, moves[w], length);
-            for (size_t i = 0; i < length; ++i) {
-                const quint8 move = moves[w][i];
-                if (move == voidMove)
-                    other[i] = voidMove;
-                else if (directionOf(move) == forward)
-                    other[i] = withDirection(move, backward);
-                else if (directionOf(move) == backward)
-                    other[i] = withDirection(move, forward);
-                else if (directionOf(move) == idle)
-                    other[i] = move;
-            }
-            updateSides(w, zMount ? ListForS : ListForZ);
+        quint8 *other = zMount ? movesForS[w] : movesForZ[w];
+        std::memcpy(own, moves[w], length);
+        for (size_t i = 0; i < length; ++i) {
+            const quint8 move = moves[w][i];
+            if (move == voidMove)
+                other[i] = voidMove;
+            else if (directionOf(move) == forward)
+                other[i] = withDirection(move, backward);
+            else if (directionOf(move) == backward)
+                other[i] = withDirection(move, forward);
+            else if (directionOf(move) == idle)
+                other[i] = move;
         }
+        updateSides(w, zMount ? ListForS : ListForZ);
     }
 }
 
@@ -273,9 +284,11 @@ void MovesModel::selectMove(int warpId)
 
 void MovesModel::selectAllMoves()
 {
+    // As in the band: a partial selection is cleared in one click.
+    const bool select = !selectedMoves.contains(true);
     for (int w = 0; w < selectedMoves.size(); ++w)
-        selectedMoves[w] = !allSelected && !lockedMoves[w];
-    allSelected = !allSelected;
+        selectedMoves[w] = select && !lockedMoves[w];
+    allSelected = select;
     emit selectionAllChanged();
 }
 

@@ -68,6 +68,8 @@ class MovesModel : public QObject
     void updateForNewAllowCyclic();
     void updateForNewGuessIdle();
     void updateForNewCreationMode();
+    // Writes the rotations edited in rotations click mode into the lists of both mounts.
+    void storeEditedMoves();
     void updateForNewPatternLength();
     void updateWarpMoves(int warpId, quint8 *movesForS, quint8 *movesForZ);
     void refreshMoves();

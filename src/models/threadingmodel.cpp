@@ -89,18 +89,29 @@ void ThreadingModel::updateForNewNbHoles()
 
 void ThreadingModel::updateForNewCreationMode()
 {
+    if (params->creationMode == 1) {
+        storeEditedThreading();
+        return;
+    }
+    if (params->creationMode != 2)
+        return;
+    const int n = holeCount();
+    for (int c = 0; c < threading.size(); ++c) {
+        const bool zMount = params->warpMounts.value(c) == 1;
+        std::memcpy(threading[c], zMount ? threadingForZ[c] : threadingForS[c], size_t(n));
+    }
+}
+
+void ThreadingModel::storeEditedThreading()
+{
     const int n = holeCount();
     for (int c = 0; c < threading.size(); ++c) {
         const bool zMount = params->warpMounts.value(c) == 1;
         quint8 *own = zMount ? threadingForZ[c] : threadingForS[c];
         quint8 *other = zMount ? threadingForS[c] : threadingForZ[c];
-        if (params->creationMode == 2) {
-            std::memcpy(threading[c], own, size_t(n));
-        } else if (params->creationMode == 1) {
-            for (int h = 0; h < n; ++h) {
-                own[h] = threading[c][h];
-                other[h] = threading[c][n - 1 - h];
-            }
+        for (int h = 0; h < n; ++h) {
+            own[h] = threading[c][h];
+            other[h] = threading[c][n - 1 - h];
         }
     }
 }

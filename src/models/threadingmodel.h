@@ -42,6 +42,8 @@ class ThreadingModel : public QObject
     void swapCard(int cardIdSrc, int cardIdDest);
     void updateForNewNbHoles();
     void updateForNewCreationMode();
+    // Writes the threading edited in rotations click mode into the lists of both mounts.
+    void storeEditedThreading();
     void updateCardThreading(int cardId, QList<quint16> &lstThreadingForS,
                              QList<quint16> &lstThreadingForZ);
     void voidCardThreading(int cardId);

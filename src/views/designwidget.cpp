@@ -1,9 +1,11 @@
 #include "views/designwidget.h"
 
 #include "document/projectparams.h"
+#include "views/alignedrow.h"
 #include "views/band/backbandview.h"
 #include "views/band/bandview.h"
 #include "views/band/bandwidget.h"
+#include "views/chartarea.h"
 #include "views/homepickmarks.h"
 #include "views/loomwatcher.h"
 #include "views/moves/movescontrol.h"
@@ -13,14 +15,51 @@
 #include "views/moves/moveswidget.h"
 #include "views/threading/threadingwidget.h"
 
+#include <QAction>
 #include <QBoxLayout>
+#include <QDataStream>
 #include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QIODevice>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QVBoxLayout>
+#include <cmath>
+
+#include <cmath>
 
 namespace {
+// The sizes a zoom may reach: the ranges the Options offer, so that a zoomed project still
+// opens in the Options as it is. `step` is the spin box step.
+struct SizeRange
+{
+    int smallest;
+    int largest;
+    int initial;
+    int step;
+};
+constexpr SizeRange pickWidthRange{20, 40, 20, 1};
+constexpr SizeRange pickBaseLengthRange{15, 40, 25, 1};
+constexpr SizeRange pickTotalLengthRange{20, 80, 50, 1};
+constexpr SizeRange moveSizeRange{16, 40, 20, 2};
+constexpr double zoomFactor = 1.25;
+
+int zoomed(int size, int steps, const SizeRange &range)
+{
+    const double scaled = size * std::pow(zoomFactor, steps);
+    int value = int(std::lround(scaled / range.step)) * range.step;
+    // Small sizes must still move by a step, or a zoom would stall on them.
+    if (value == size)
+        value += steps > 0 ? range.step : -range.step;
+    return qBound(range.smallest, value, range.largest);
+}
+
+constexpr QSize smallestArea(400, 300);
+
+// Splitter state is versioned so that a layout saved by another build is ignored.
+constexpr int splitterStateVersion = 1;
+
 constexpr int bandClickMode = 1;
 } // namespace
 
@@ -30,15 +69,75 @@ DesignWidget::DesignWidget(ProjectParams *params, QWidget *parent) : QWidget(par
     threadingWidget = new ThreadingWidget(params);
     movesWidget = new MovesWidget(params);
 
-    auto *rightColumn = new QVBoxLayout();
-    rightColumn->addWidget(movesWidget, 0);
-    rightColumn->addWidget(threadingWidget, 0);
-    auto *layout = new QHBoxLayout();
-    layout->addWidget(bandWidget);
-    layout->addLayout(rightColumn);
-    setLayout(layout);
+    rightSplitter = new QSplitter(Qt::Vertical);
+    rightSplitter->setObjectName(QStringLiteral("rightSplitter"));
+    rightSplitter->addWidget(movesWidget);
+    rightSplitter->addWidget(threadingWidget);
+    // Height to spare goes to the rotation chart, the one that is clicked on most.
+    rightSplitter->setStretchFactor(0, 1);
+    rightSplitter->setStretchFactor(1, 0);
+    rightSplitter->setChildrenCollapsible(false);
+
+    mainSplitter = new QSplitter(Qt::Horizontal);
+    mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
+    mainSplitter->addWidget(bandWidget);
+    mainSplitter->addWidget(rightSplitter);
+    mainSplitter->setStretchFactor(0, 1);
+    mainSplitter->setStretchFactor(1, 1);
+    mainSplitter->setChildrenCollapsible(false);
+
+    // On a screen smaller than the panels' least size the whole area scrolls, so the window
+    // never has to grow past the screen; on common screens no scroll bar shows.
+    auto *outer = new ChartArea(mainSplitter, smallestArea);
+    outer->setObjectName(QStringLiteral("designArea"));
+    outer->setFrameShape(QFrame::NoFrame);
+    outer->setWidgetResizable(true);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(outer);
+
     addLoomViews();
-    resize(600, 400);
+    buildZoomActions();
+    connect(bandWidget->getBandArea(), &ChartArea::zoomRequested, this, &DesignWidget::zoom);
+    connect(movesWidget->getMovesArea(), &ChartArea::zoomRequested, this, &DesignWidget::zoom);
+}
+
+void DesignWidget::buildZoomActions()
+{
+    zoomInAct = new QAction(tr("Zoom in"), this);
+    zoomInAct->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOutAct = new QAction(tr("Zoom out"), this);
+    zoomOutAct->setShortcuts(QKeySequence::ZoomOut);
+    zoomResetAct = new QAction(tr("Original size"), this);
+    zoomResetAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    for (QAction *action : {zoomInAct, zoomOutAct, zoomResetAct}) {
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(action);
+    }
+    connect(zoomInAct, &QAction::triggered, this, [this] { zoom(1); });
+    connect(zoomOutAct, &QAction::triggered, this, [this] { zoom(-1); });
+    connect(zoomResetAct, &QAction::triggered, this, &DesignWidget::resetZoom);
+}
+
+QByteArray DesignWidget::saveSplitters() const
+{
+    QByteArray state;
+    QDataStream out(&state, QIODevice::WriteOnly);
+    out << qint32(splitterStateVersion) << mainSplitter->saveState() << rightSplitter->saveState();
+    return state;
+}
+
+void DesignWidget::restoreSplitters(const QByteArray &state)
+{
+    QDataStream in(state);
+    qint32 version = 0;
+    QByteArray main;
+    QByteArray right;
+    in >> version >> main >> right;
+    if (in.status() != QDataStream::Ok || version != splitterStateVersion)
+        return;
+    mainSplitter->restoreState(main);
+    rightSplitter->restoreState(right);
 }
 
 // What the loom will do, read from all three panels: the twist row under the rotations and
@@ -53,7 +152,6 @@ void DesignWidget::addLoomViews()
 
     twistView = new MovesTwistView(params, loomWatcher);
     twistArea = movesWidget->addSideRow(twistView);
-    placeTwistRow();
 
     BandView *band = bandWidget->getBandView();
     bandHomeMarks = new HomePickMarks(
@@ -81,29 +179,54 @@ void DesignWidget::updateForNewCreationMode()
     bandWidget->updateForNewCreationMode();
     // The rotations and threading shown switch lists without a model signal.
     loomWatcher->invalidate();
-    placeTwistRow();
     applyBandSide();
+    if (params->creationMode == 2)
+        giveRotationsTheirHeight();
 }
 
-// In rotations click mode the lock and selection rows take the panel's height, so the twist
-// figures move onto the second line of the mount row, which only band click mode uses (for
-// the cyclic marks); in band click mode they have a row of their own.
-void DesignWidget::placeTwistRow()
+// In rotations click mode the lock and selection rows take height from the chart; take it
+// back from the threading panel, as far as it can give, so the chart stays clickable.
+void DesignWidget::giveRotationsTheirHeight()
 {
-    MovesSZView *mountRow = movesWidget->getSZView();
-    const bool onMountRow = params->creationMode != bandClickMode;
-    if (onMountRow && twistView->parentWidget() != mountRow) {
-        twistArea->takeWidget();
-        twistArea->hide();
-        twistView->setParent(mountRow);
-        // Just below the mount letters, in the row's font.
-        const int lettersBottom = QFontMetrics(QFont(QStringLiteral("Arial"), 12)).height() + 12;
-        twistView->move(0, lettersBottom);
-        twistView->show();
-    } else if (!onMountRow && twistView->parentWidget() == mountRow) {
-        twistArea->setWidget(twistView);
-        twistArea->show();
-    }
+    QList<int> sizes = rightSplitter->sizes();
+    if (sizes.size() != 2)
+        return;
+    const int total = sizes.at(0) + sizes.at(1);
+    const int wanted = movesWidget->sizeHint().height();
+    const int threadingLeast = threadingWidget->minimumSizeHint().height();
+    const int moves = qMax(sizes.at(0), qMin(wanted, total - threadingLeast));
+    if (moves == sizes.at(0))
+        return;
+    rightSplitter->setSizes({moves, total - moves});
+}
+
+void DesignWidget::updateForNewSizes()
+{
+    bandWidget->updateForNewSizes();
+    applyBandSide();
+    movesWidget->updateForNewSizes();
+    threadingWidget->updateForNewSizes();
+}
+
+void DesignWidget::zoom(int steps)
+{
+    if (steps == 0)
+        return;
+    params->setPickAppearence(zoomed(params->pickWidth, steps, pickWidthRange),
+                              zoomed(params->pickBaseLength, steps, pickBaseLengthRange),
+                              zoomed(params->pickTotalLength, steps, pickTotalLengthRange));
+    params->moveSize = zoomed(params->moveSize, steps, moveSizeRange);
+    params->modified = true;
+    updateForNewSizes();
+}
+
+void DesignWidget::resetZoom()
+{
+    params->setPickAppearence(pickWidthRange.initial, pickBaseLengthRange.initial,
+                              pickTotalLengthRange.initial);
+    params->moveSize = moveSizeRange.initial;
+    params->modified = true;
+    updateForNewSizes();
 }
 
 void DesignWidget::showBackOfBand(bool on)

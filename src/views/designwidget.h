@@ -3,17 +3,21 @@
 #include <QWidget>
 
 class BackBandView;
+class AlignedRow;
 class BandWidget;
 class HomePickMarks;
 class LoomWatcher;
 class MovesTwistView;
 class MovesWidget;
 class ProjectParams;
+class QAction;
 class QScrollArea;
+class QSplitter;
 class ThreadingWidget;
 
 // The design area of an open project: the band panel on the left, the rotations panel
-// above the threading panel on the right.
+// above the threading panel on the right, each pair divided by a splitter the weaver can
+// drag. It also zooms the band and the rotation chart.
 class DesignWidget : public QWidget
 {
     Q_OBJECT
@@ -31,17 +35,34 @@ class DesignWidget : public QWidget
     // Null until the back of the band is first shown.
     BackBandView *getBackView() const { return backView; }
     bool isBackShown() const { return backShown; }
+    QSplitter *getMainSplitter() const { return mainSplitter; }
+    QSplitter *getRightSplitter() const { return rightSplitter; }
+    QAction *getZoomInAction() const { return zoomInAct; }
+    QAction *getZoomOutAction() const { return zoomOutAct; }
+    QAction *getZoomResetAction() const { return zoomResetAct; }
+
+    // The splitter positions, to keep between runs; restoreSplitters ignores what it does
+    // not recognise.
+    QByteArray saveSplitters() const;
+    void restoreSplitters(const QByteArray &state);
 
   public slots:
     void updateForNewCreationMode();
+    // Every view and row laid out again from the sizes in the project.
+    void updateForNewSizes();
+    // Positive steps enlarge the band and the rotation chart, negative ones shrink them,
+    // within the ranges the Options offer.
+    void zoom(int steps);
+    void resetZoom();
     // Shows the back of the band in place of the front in the band panel, or the front again.
     void showBackOfBand(bool on);
 
   private:
+    void buildZoomActions();
+    void giveRotationsTheirHeight();
     void addLoomViews();
     void createBackView();
     void applyBandSide();
-    void placeTwistRow();
 
     ProjectParams *params;
     BandWidget *bandWidget;
@@ -49,10 +70,15 @@ class DesignWidget : public QWidget
     MovesWidget *movesWidget;
     LoomWatcher *loomWatcher = nullptr;
     MovesTwistView *twistView = nullptr;
-    QScrollArea *twistArea = nullptr;
+    AlignedRow *twistArea = nullptr;
     HomePickMarks *bandHomeMarks = nullptr;
     HomePickMarks *movesHomeMarks = nullptr;
     BackBandView *backView = nullptr;
     QScrollArea *backArea = nullptr;
     bool backShown = false;
+    QSplitter *mainSplitter = nullptr;
+    QSplitter *rightSplitter = nullptr;
+    QAction *zoomInAct = nullptr;
+    QAction *zoomOutAct = nullptr;
+    QAction *zoomResetAct = nullptr;
 };

@@ -730,6 +730,31 @@ class TestBandModel : public QObject
         QCOMPARE(log.names, QStringList({"warpChanged 0", "warpCompleted 0"}));
     }
 
+    void selectAllClearsAnySelection_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QList<bool>>("after");
+        // Warp 2 is shape locked: select-all passes it over.
+        QTest::newRow("none selected") << QList<int>() << QList<bool>({true, true, false, true});
+        QTest::newRow("one selected") << QList<int>({1}) << QList<bool>(4, false);
+        QTest::newRow("all selected") << QList<int>({0, 1, 3}) << QList<bool>(4, false);
+    }
+    // One click on the select-all box clears a partial selection too.
+    void selectAllClearsAnySelection()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(QList<bool>, after);
+        ProjectParams p;
+        makeProject(p, 4, 1, 1, 3);
+        BandModel m(&p);
+        m.shapeLockWarp(2);
+        for (int w : selected)
+            m.selectWarp(w);
+        m.selectAllWarps();
+        QCOMPARE(m.selectedWarps, after);
+        QCOMPARE(m.allSelected, after.contains(true));
+    }
+
     void selectionAndLocks()
     {
         ProjectParams p;

@@ -443,6 +443,31 @@ class TestMovesModel : public QObject
         QCOMPARE(refresh[0][0].toInt(), 0);
     }
 
+    void selectAllClearsAnySelection_data()
+    {
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QList<bool>>("after");
+        // Warp 1 is locked: select-all passes it over.
+        QTest::newRow("none selected") << QList<int>() << QList<bool>({true, false, true});
+        QTest::newRow("one selected") << QList<int>({2}) << QList<bool>(3, false);
+        QTest::newRow("all selected") << QList<int>({0, 2}) << QList<bool>(3, false);
+    }
+    // One click on the select-all box clears a partial selection too.
+    void selectAllClearsAnySelection()
+    {
+        QFETCH(QList<int>, selected);
+        QFETCH(QList<bool>, after);
+        ProjectParams p;
+        makeProject(p, 3, 2, 1, 4);
+        MovesModel m(&p);
+        m.totalLockMove(1);
+        for (int w : selected)
+            m.selectMove(w);
+        m.selectAllMoves();
+        QCOMPARE(m.selectedMoves, after);
+        QCOMPARE(m.allSelected, after.contains(true));
+    }
+
     void selectionAndLock()
     {
         ProjectParams p;

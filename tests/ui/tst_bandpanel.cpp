@@ -1,6 +1,8 @@
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "paneltestutils.h"
+#include "views/alignedrow.h"
+#include "views/chartarea.h"
 #include "views/band/bandcontrol.h"
 #include "views/band/bandlockersview.h"
 #include "views/band/bandselectorsview.h"
@@ -94,6 +96,76 @@ class TestBandPanel : public QObject
                  QRect(QPoint(left + 20 - 2, 5), QPoint(left + 40 + 1, view()->bottomEdge() - 1)));
     }
 
+    // Numbers and hole letters share the vertical centre of their pick.
+    void pickNumbersAreCentredOnTheirPicks()
+    {
+        const QImage image = view()->grab().toImage();
+        const QColor background = view()->palette().color(QPalette::Base);
+        const int half = params.pickBaseLength / 2;
+        for (int k = 1; k < params.totalPicks; ++k) {
+            const int centre = view()->pickCentreY(k);
+            int top = image.height();
+            int bottom = -1;
+            for (int y = centre - half; y < centre + half; ++y) {
+                for (int x = 0; x < view()->leftMargin() - 2; ++x) {
+                    if (image.pixelColor(x, y) != background) {
+                        top = qMin(top, y);
+                        bottom = qMax(bottom, y);
+                    }
+                }
+            }
+            QVERIFY2(bottom >= top, qPrintable(QString("no number beside pick %1").arg(k)));
+            QVERIFY2(qAbs((top + bottom) / 2 - centre) <= 2,
+                     qPrintable(QString("pick %1: number spans %2..%3, pick centre %4")
+                                    .arg(k)
+                                    .arg(top)
+                                    .arg(bottom)
+                                    .arg(centre)));
+        }
+    }
+
+    void holeLettersContrastWithThePick_data()
+    {
+        QTest::addColumn<QColor>("pick");
+        QTest::addColumn<QColor>("letter");
+        QTest::newRow("black") << QColor(Qt::black) << QColor(Qt::white);
+        QTest::newRow("navy") << QColor(0, 0, 128) << QColor(Qt::white);
+        QTest::newRow("dark red") << QColor(139, 0, 0) << QColor(Qt::white);
+        QTest::newRow("white") << QColor(Qt::white) << QColor(Qt::black);
+        QTest::newRow("yellow") << QColor(Qt::yellow) << QColor(Qt::black);
+        QTest::newRow("light grey") << QColor(200, 200, 200) << QColor(Qt::black);
+    }
+    void holeLettersContrastWithThePick()
+    {
+        QFETCH(QColor, pick);
+        QFETCH(QColor, letter);
+        QCOMPARE(BandView::letterColour(pick), letter);
+        // And so they are drawn: inside the lettered pick some pixels take the letter's
+        // colour and none the other one.
+        params.palette[4] = pick;
+        params.setCurrentColor(4);
+        click(1, 2);
+        params.setWarpLettering(1, true);
+        view()->updateLettering(1);
+        const QImage image = view()->grab().toImage();
+        const QPoint centre = pickCentre(1, 2);
+        // Letters are antialiased: a pixel counts when it is close to a colour.
+        const auto near = [](const QColor &a, const QColor &b) {
+            return qAbs(a.red() - b.red()) < 60 && qAbs(a.green() - b.green()) < 60 &&
+                   qAbs(a.blue() - b.blue()) < 60;
+        };
+        const QColor other = letter == QColor(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+        int letterPixels = 0;
+        for (int y = centre.y() - 5; y <= centre.y() + 5; ++y) {
+            for (int x = centre.x() - 4; x <= centre.x() + 4; ++x) {
+                const QColor pixel = image.pixelColor(x, y);
+                letterPixels += near(pixel, letter) && !near(pixel, pick);
+                QVERIFY(!near(pixel, other) || near(other, pick));
+            }
+        }
+        QVERIFY(letterPixels > 0);
+    }
+
     void pressReportsWarpAndPick_data()
     {
         QTest::addColumn<int>("warp");
@@ -145,9 +217,9 @@ class TestBandPanel : public QObject
         QCOMPARE(spy.count(), 1);
         const int pick = spy.at(0).at(1).toInt();
         QVERIFY(pick == 3 || pick == 4);
-        QVERIFY(view()->pickPath(0, pick)->contains(onEdge));
+        QVERIFY(view()->pickShape(0, pick).contains(onEdge));
         if (pick == 4)
-            QVERIFY(!view()->pickPath(0, 3)->contains(onEdge));
+            QVERIFY(!view()->pickShape(0, 3).contains(onEdge));
     }
 
     void bandIsReadOnlyInRotationsMode()
@@ -255,25 +327,30 @@ class TestBandPanel : public QObject
         QVERIFY(!model()->selectedWarps.at(0));
         QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(left + 30, y));
         QVERIFY(model()->selectedWarps.at(1));
+        // The select-all box clears the partial selection, then selects every free warp.
+        QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(15, y));
+        QVERIFY(!model()->selectedWarps.contains(true));
         QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(15, y));
         QVERIFY(model()->allSelected);
         QVERIFY(model()->selectedWarps.at(2));
     }
 
-    void bandAreaMinimumWidth_data()
+    void bandAreaAsksForTheBandButCanShrink_data()
     {
         QTest::addColumn<int>("warps");
         QTest::newRow("narrow") << 3;
-        QTest::newRow("wide") << 40;
+        QTest::newRow("widest") << 100;
     }
-    void bandAreaMinimumWidth()
+    // A wide band must scroll inside the window, never widen the window's minimum.
+    void bandAreaAsksForTheBandButCanShrink()
     {
         QFETCH(int, warps);
         makePanel(warps, 4, 4, 3);
-        const int width = view()->sizeHint().width();
-        const int expected = width < 500 ? width + 25 : width / 2;
-        QCOMPARE(panel->getBandArea()->minimumWidth(), expected);
-        QCOMPARE(width >= 500, warps == 40);
+        QScrollArea *area = panel->getBandArea();
+        QVERIFY(area->sizeHint().width() > view()->sizeHint().width());
+        QVERIFY(area->sizeHint().height() > view()->sizeHint().height());
+        QVERIFY(area->minimumSizeHint().width() <= 200);
+        QVERIFY(panel->minimumSizeHint().width() < 600);
     }
 
     void sideRowsFollowTheBandScroll()
@@ -284,9 +361,20 @@ class TestBandPanel : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(panel));
         QScrollBar *bar = panel->getBandArea()->horizontalScrollBar();
         QVERIFY(bar->maximum() > 0);
+        const auto screenX = [](const QWidget *widget) { return widget->mapToGlobal(QPoint()).x(); };
+        for (int value : {bar->maximum(), bar->maximum() / 3, 0}) {
+            bar->setValue(value);
+            QCOMPARE(screenX(panel->getLockersView()), screenX(view()));
+            QCOMPARE(screenX(panel->getSelectorsView()), screenX(view()));
+        }
+        // Scrolled while the rows were hidden, in rotations click mode.
+        params.creationMode = 2;
+        panel->updateForNewCreationMode();
         bar->setValue(bar->maximum());
-        QCOMPARE(panel->getLockersArea()->horizontalScrollBar()->value(), bar->maximum());
-        QCOMPARE(panel->getSelectorsArea()->horizontalScrollBar()->value(), bar->maximum());
+        params.creationMode = 1;
+        panel->updateForNewCreationMode();
+        QCOMPARE(screenX(panel->getLockersView()), screenX(view()));
+        QCOMPARE(screenX(panel->getSelectorsView()), screenX(view()));
     }
 
     void creationModeHidesSideRows()
@@ -340,10 +428,15 @@ class TestBandPanel : public QObject
         QFETCH(bool, accept);
         QFETCH(bool, swatchChanges);
         const QColor chosen(10, 200, 30);
+        // The dialog opens on the entry being changed, not on a fixed colour.
+        const QColor entry(120, 40, 160);
+        params.palette[button] = entry;
+        QColor startColor;
         const QColor swatchBefore = panel->getColorSwatch()->pixmap().toImage().pixelColor(8, 8);
-        paneltest::answerNextModal([accept, chosen](QWidget *modal) {
+        paneltest::answerNextModal([accept, chosen, &startColor](QWidget *modal) {
             auto *dialog = qobject_cast<QColorDialog *>(modal);
             QVERIFY(dialog);
+            startColor = dialog->currentColor();
             dialog->setCurrentColor(chosen);
             if (accept)
                 dialog->accept();
@@ -352,6 +445,7 @@ class TestBandPanel : public QObject
         });
         QSignalSpy spy(panel, &BandWidget::paletteChanged);
         emit panel->getPaletteButton(button)->customContextMenuRequested(QPoint(1, 1));
+        QCOMPARE(startColor, entry);
         QCOMPARE(spy.count(), accept ? 1 : 0);
         if (accept) {
             QCOMPARE(spy.at(0).at(0).value<quint8>(), quint8(button));

@@ -36,6 +36,9 @@ Run velmorante(const QStringList &arguments, const QString &standardOutput = QSt
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         env.remove(QLatin1String(name));
+    // The program reads its user settings at start: give it an empty folder of its own.
+    static QTemporaryDir configHome;
+    env.insert("XDG_CONFIG_HOME", configHome.path());
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(VELMORANTE_EXECUTABLE), arguments);
     Run run;
@@ -92,6 +95,19 @@ QList<int> pickValues(const QJsonObject &warp, const char *key)
     for (const QJsonValue &pick : warp.value("picks").toArray())
         values.append(pick.toObject().value(key).toInt());
     return values;
+}
+
+// The colours that the rotations and the threading of the warp's mount weave, pick by pick.
+QList<int> wovenColors(const QJsonObject &warp, int nbHoles)
+{
+    const bool onS = warp.value("mount").toString() == "S";
+    const QString moves = warp.value(onS ? "movesS" : "movesZ").toString();
+    const QJsonArray threading = warp.value(onS ? "threadingS" : "threadingZ").toArray();
+    QList<int> colors;
+    const int picks = int(warp.value("picks").toArray().size());
+    for (int hole : shownHoles(moves, nbHoles, picks))
+        colors.append(threading.at(hole).toInt());
+    return colors;
 }
 
 bool repeatsAlike(const QList<int> &colors, int patternLength)
@@ -324,35 +340,114 @@ class TestCommandLineBatch : public QObject
             qInfo("no complete warp with a guessed solution in %s", qPrintable(name));
     }
 
-    // The three images, named after the project, from a GTT file and from a saved project.
+    // The four pages as images named after the project, from a GTT file and from a saved
+    // project; JPEG unless another format is asked for.
     void exportImages_data()
     {
         QTest::addColumn<bool>("fromProject");
-        QTest::newRow("gtt") << false;
-        QTest::newRow("project") << true;
+        QTest::addColumn<QString>("format");
+        QTest::newRow("gtt") << false << QString();
+        QTest::newRow("project") << true << QString();
+        QTest::newRow("png") << false << "png";
+        QTest::newRow("svg") << false << "svg";
+        QTest::newRow("jpg asked for") << true << "JPG";
     }
     void exportImages()
     {
         if (sampleFiles().isEmpty())
             QSKIP("the shared GTT samples are not available");
         QFETCH(bool, fromProject);
+        QFETCH(QString, format);
         const QString name = "twine-oseberg-10cards-threaded.gtt";
         if (!QFile::exists(sample(name)))
             QSKIP("sample absent");
         const QString input = fromProject ? savedProject(name) : sample(name);
         QTemporaryDir dir;
-        const Run run = velmorante({"--export-images", dir.path(), input});
+        QStringList arguments{"--export-images", dir.path(), input};
+        if (!format.isEmpty())
+            arguments << "--format" << format;
+        const Run run = velmorante(arguments);
         QCOMPARE(run.status, 0);
-        const QStringList expected = {"twine-oseberg-10cards-threaded-band.jpg",
-                                      "twine-oseberg-10cards-threaded-moves.jpg",
-                                      "twine-oseberg-10cards-threaded-threading.jpg"};
+        const QString suffix = format.isEmpty() ? QString("jpg") : format.toLower();
+        QStringList expected;
+        for (const char *page : {"band", "moves", "threading", "turning"})
+            expected << QString("twine-oseberg-10cards-threaded-%1.%2").arg(page, suffix);
         QCOMPARE(QDir(dir.path())
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  expected);
         for (const QString &file : expected) {
-            QImage image(dir.filePath(file), "JPG");
+            QFile data(dir.filePath(file));
+            QVERIFY(data.open(QIODevice::ReadOnly));
+            const QByteArray head = data.read(64);
+            if (suffix == "svg") {
+                QVERIFY2(head.contains("<?xml") || head.contains("<svg"), qPrintable(file));
+                continue;
+            }
+            QVERIFY(head.startsWith(suffix == "png" ? QByteArray("\x89PNG")
+                                                    : QByteArray("\xFF\xD8\xFF")));
+            QImage image(dir.filePath(file));
             QVERIFY2(!image.isNull(), qPrintable(file));
             QVERIFY(image.width() <= 2338 && image.height() <= 1653);
+        }
+    }
+
+    // Written as GTT and imported again, every sample that imports gives the same band
+    // (colour and slant of every pick), the same rotations and the same threading; a project
+    // with warps that have no rotations is refused, naming them, and nothing is written.
+    void exportGttRoundTrip_data() { addSampleRows(true); }
+    void exportGttRoundTrip()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString gtt = dir.filePath("exported.gtt");
+        const Run first = velmorante({"--dump", sample(name)});
+        QCOMPARE(first.status, 0);
+        const QJsonArray before = parseDump(first.out).value("warps").toArray();
+        QList<int> unturned;
+        for (int w = 0; w < before.size(); ++w) {
+            const QJsonObject warp = before[w].toObject();
+            const QString moves = warp.value("mount").toString() == "Z" ? "movesZ" : "movesS";
+            if (warp.value(moves).isNull())
+                unturned << w + 1;
+        }
+        const Run exported = velmorante({"--export-gtt", gtt, sample(name)});
+        if (!unturned.isEmpty()) {
+            QCOMPARE(exported.status, 1);
+            QStringList numbers;
+            for (int w : unturned)
+                numbers << QString::number(w);
+            QVERIFY2(exported.err.contains(numbers.join(", ") + "."), qPrintable(exported.err));
+            QVERIFY(!QFile::exists(gtt));
+            return;
+        }
+        QCOMPARE(exported.status, 0);
+        const Run second = velmorante({"--dump", gtt});
+        QCOMPARE(second.status, 0);
+        const QJsonObject project = parseDump(second.out);
+        const QJsonObject original = parseDump(first.out);
+        for (const char *key : {"bandWidth", "patternLength", "nbPatterns", "nbHoles", "palette"})
+            QCOMPARE(project.value(key), original.value(key));
+        const QJsonArray after = project.value("warps").toArray();
+        QCOMPARE(after.size(), before.size());
+        const int holes = original.value("nbHoles").toInt();
+        for (int w = 0; w < before.size(); ++w) {
+            const QJsonObject a = before[w].toObject();
+            const QJsonObject b = after[w].toObject();
+            const QString where = QString("warp %1").arg(w + 1);
+            // The file holds the instructions: when the project's own rotations do not weave
+            // its band (a guess made on the first repeat only), the import gives back what
+            // they weave.
+            const QList<int> woven = wovenColors(a, holes);
+            if (woven != pickValues(a, "color")) {
+                qInfo("%s: the rotations of warp %d do not weave its band", qPrintable(name),
+                      w + 1);
+                QVERIFY2(pickValues(b, "color") == woven, qPrintable(where));
+                continue;
+            }
+            QVERIFY2(pickValues(a, "color") == pickValues(b, "color"), qPrintable(where));
+            QVERIFY2(pickValues(a, "slant") == pickValues(b, "slant"), qPrintable(where));
+            for (const char *key : {"mount", "movesS", "movesZ", "threadingS", "threadingZ"})
+                QVERIFY2(a.value(key) == b.value(key), qPrintable(where + " " + key));
         }
     }
 
@@ -386,7 +481,8 @@ class TestCommandLineBatch : public QObject
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray content = file.readAll();
         QVERIFY(content.startsWith("%PDF"));
-        QCOMPARE(content.count("/Type /Page\n"), 3);
+        QCOMPARE(content.count("/Type /Page\n"), 4);
+        checkSheetText(pdf, "gttweb-chevrons-24cards-48picks");
     }
 
     // A broken input stops the run with the window's message and leaves the outputs as they
@@ -405,7 +501,7 @@ class TestCommandLineBatch : public QObject
             "sufficient permissions.";
         const QString missingProject =
             "Error on opening project file: The project file could not be read";
-        for (const QString option : {"--dump", "--export-images", "--print-pdf"}) {
+        for (const QString option : {"--dump", "--export-images", "--print-pdf", "--export-gtt"}) {
             QTest::addRow("not a project %s", qPrintable(option))
                 << "garbage.vtd" << option << corrupted;
             QTest::addRow("truncated project %s", qPrintable(option))
@@ -461,6 +557,8 @@ class TestCommandLineBatch : public QObject
             << QStringList{"--export-images", missing, "INPUT"} << "does not exist";
         QTest::newRow("pdf into a missing directory")
             << QStringList{"--print-pdf", missing + "/out.pdf", "INPUT"} << "could not be written";
+        QTest::newRow("gtt into a missing directory")
+            << QStringList{"--export-gtt", missing + "/out.gtt", "INPUT"} << "could not be written";
         QTest::newRow("project into a missing directory")
             << QStringList{"--import-gtt", "INPUT", "--save", missing + "/out.vtd"}
             << "could not be written";
@@ -614,6 +712,10 @@ class TestCommandLineBatch : public QObject
         QTest::newRow("import without save") << QStringList{"--import-gtt", "x.gtt"};
         QTest::newRow("two actions") << QStringList{"--dump", "x.gtt", "--print-pdf", "x.pdf", "y"};
         QTest::newRow("images without input") << QStringList{"--export-images", "."};
+        QTest::newRow("gtt without input") << QStringList{"--export-gtt", "x.gtt"};
+        QTest::newRow("unknown image format")
+            << QStringList{"--export-images", ".", "--format", "bmp", "x.gtt"};
+        QTest::newRow("format without images") << QStringList{"--dump", "x.gtt", "--format", "png"};
     }
     void usageErrors()
     {
@@ -625,6 +727,31 @@ class TestCommandLineBatch : public QObject
     }
 
   private:
+    // The text of the printed sheet, when poppler's pdftotext is there to read it: the
+    // project name as the document title, the title block, the colour key and the turning
+    // list, on four pages.
+    static void checkSheetText(const QString &pdf, const QString &project)
+    {
+        QProcess text;
+        text.start("pdftotext", {"-layout", pdf, "-"});
+        if (!text.waitForFinished(60000) || text.exitCode() != 0)
+            QSKIP("pdftotext is not available");
+        const QString content = QString::fromUtf8(text.readAllStandardOutput());
+        for (const char *title : {"Threading", "Rotations", "Band", "Turning list"})
+            QVERIFY2(content.contains(project + " — " + title), title);
+        for (int page = 1; page <= 4; ++page)
+            QVERIFY(content.contains(QString("page %1 of 4").arg(page)));
+        QCOMPARE(content.count("Colours:"), 4);
+        QVERIFY(content.contains("pick 1: 1–"));
+        QVERIFY(content.contains("pick 16: 1–"));
+        QVERIFY(content.contains("card"));
+        QProcess info;
+        info.start("pdfinfo", {pdf});
+        QVERIFY(info.waitForFinished(60000));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression("Title: +" + project)));
+    }
+
     static void writeBrokenInputs(const QTemporaryDir &dir)
     {
         const QList<QPair<QString, QByteArray>> files = {

@@ -10,6 +10,8 @@
 #include "modalanswerer.h"
 #include "models/bandmodel.h"
 
+#include "usersettings.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -48,6 +50,9 @@ class TestCommandLineStart : public QObject
     }
 
   private slots:
+    // Opening a start file lists it among the recent projects: never in the user's settings.
+    void initTestCase() { usersettings::isolate(); }
+
     void init()
     {
         // The objects of a run, built in the order of start-up.

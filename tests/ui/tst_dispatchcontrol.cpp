@@ -5,6 +5,8 @@
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
 #include "paneltestutils.h"
+#include "views/alignedrow.h"
+#include "views/chartarea.h"
 #include "views/band/bandlockersview.h"
 #include "views/band/bandview.h"
 #include "views/band/bandwidget.h"
@@ -376,7 +378,7 @@ class TestDispatchControl : public QObject
         QVERIFY(params->guessIdles);
         MovesView *view = movesPanel()->getMovesView();
         QCOMPARE(view->gridBottomEdge() - view->gridTopEdge(), 10 * params->moveSize);
-        QCOMPARE(movesPanel()->getMovesArea()->maximumHeight(), view->sizeHint().height() + 25);
+        QVERIFY(movesPanel()->getMovesArea()->sizeHint().height() > view->sizeHint().height());
     }
 
     void letteringTypeReLettersEveryWarp()
@@ -491,7 +493,7 @@ class TestDispatchControl : public QObject
         params->setCurrentColor(1);
         band()->colorWarp(0);
         BandView *view = bandPanel()->getBandView();
-        QVERIFY(view->pickPath(2, 1));
+        QVERIFY(!view->pickShape(2, 1).isEmpty());
         QCOMPARE(view->width(), view->leftMargin() + 3 * params->pickWidth + 10);
         const QImage image = view->grab().toImage();
         const QPoint warp0 = pickCentre(0, 5);

@@ -4,14 +4,19 @@
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
 
+#include "keyboardaccess.h"
+#include "usersettings.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStackedWidget>
+#include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
 
@@ -75,20 +80,28 @@ class TestMainWindow : public QObject
         return enabled;
     }
 
+    // A text as shown, without its mnemonic marker.
+    static QString shown(QString text) { return text.remove(QRegularExpression("&(?=.)")); }
+
     // The texts of a menu's entries, separators as "-".
     static QStringList entries(const QMenu *m)
     {
         QStringList texts;
         for (const QAction *act : m->actions())
-            texts << (act->isSeparator() ? QString("-") : act->text());
+            texts << (act->isSeparator() ? QString("-") : shown(act->text()));
         return texts;
     }
 
   private slots:
-    void initTestCase() { Q_INIT_RESOURCE(icons); }
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(icons);
+        usersettings::isolate();
+    }
 
     void init()
     {
+        usersettings::clear();
         params = new ProjectParams();
         guesser = new PatternGuesser(params);
         gttExchanger = new GttExchanger(params);
@@ -139,12 +152,12 @@ class TestMainWindow : public QObject
         const QMenuBar *bar = window->menuBar();
         QStringList barEntries;
         for (const QAction *act : bar->actions())
-            barEntries << act->text();
+            barEntries << shown(act->text());
         QCOMPARE(barEntries, QStringList({"Project", "Warps", "Pattern", "View", "Rotations click mode"}));
-        QCOMPARE(
-            entries(menu("projectMenu")),
-            QStringList({"Create", "Open", "Save", "Save As", "Close", "-", "Project parameters",
-                         "Options", "-", "Import Gtt file", "Print", "Export as images"}));
+        QCOMPARE(entries(menu("projectMenu")),
+                 QStringList({"Create", "Open", "Open Recent", "Save", "Save As", "Close", "-",
+                              "Project parameters", "Options", "-", "Import Gtt file",
+                              "Export Gtt file", "Print", "Export as images", "-", "Quit"}));
         QCOMPARE(entries(menu("warpsMenu")),
                  QStringList({"Colorize", "Twist", "-", "Copy", "Swap", "-", "Insert", "Remove",
                               "-", "Guess with idles", "-", "Advanced modes"}));
@@ -155,7 +168,7 @@ class TestMainWindow : public QObject
         auto toolEntries = [this](const char *name) {
             QStringList texts;
             for (const QAction *act : window->findChild<QToolBar *>(name)->actions())
-                texts << act->text();
+                texts << shown(act->text());
             return texts;
         };
         QCOMPARE(toolEntries("warpsToolBar"), QStringList({"Colorize", "Twist"}));
@@ -173,15 +186,68 @@ class TestMainWindow : public QObject
                 continue;
             ++named;
             QVERIFY2(!act->statusTip().isEmpty(), qPrintable(act->objectName()));
-            QVERIFY2(act->shortcut().isEmpty(), qPrintable(act->objectName()));
-            if (act->objectName() == "creationModeAct") {
+            if (act->objectName() == "creationModeAct" || act->objectName() == "quitAct") {
                 QVERIFY(act->icon().isNull());
                 continue;
             }
             QVERIFY2(!act->icon().pixmap(16, 16).isNull(), qPrintable(act->objectName()));
             QVERIFY(act->isIconVisibleInMenu());
         }
-        QCOMPARE(named, 25);
+        QCOMPARE(named, 27);
+    }
+
+    // The desktop's keys, or the usual ones where the platform defines none.
+    void standardShortcuts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("usual");
+        QTest::newRow("Create") << "newProjectAct" << int(QKeySequence::New) << "Ctrl+N";
+        QTest::newRow("Open") << "openProjectAct" << int(QKeySequence::Open) << "Ctrl+O";
+        QTest::newRow("Save") << "saveProjectAct" << int(QKeySequence::Save) << "Ctrl+S";
+        QTest::newRow("Save As") << "saveAsProjectAct" << int(QKeySequence::SaveAs)
+                                 << "Ctrl+Shift+S";
+        QTest::newRow("Print") << "printProjectAct" << int(QKeySequence::Print) << "Ctrl+P";
+        QTest::newRow("Close") << "closeProjectAct" << int(QKeySequence::Close) << "Ctrl+W";
+        QTest::newRow("Quit") << "quitAct" << int(QKeySequence::Quit) << "Ctrl+Q";
+    }
+
+    void standardShortcuts()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        QFETCH(QString, usual);
+        QList<QKeySequence> expected = QKeySequence::keyBindings(QKeySequence::StandardKey(key));
+        if (expected.isEmpty())
+            expected = {QKeySequence(usual)};
+        QCOMPARE(action(name)->shortcuts(), expected);
+    }
+
+    // Every menu and entry has its own underlined letter and no shortcut serves two actions.
+    void keyboardAccessWithoutClashes()
+    {
+        QCOMPARE(keyboardaccess::problems(window), QStringList());
+    }
+
+    void ctrlQClosesTheWindow()
+    {
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keySequence(window, action("quitAct")->shortcut());
+        QTRY_VERIFY(!window->isVisible());
+        QVERIFY(!params);
+    }
+
+    void statusTipsShowInTheStatusBar()
+    {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        action("openProjectAct")->showStatusText(window);
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Open an existing project"));
+        // Without a project there is nothing to report beside the tips.
+        for (const char *name : {"modeLabel", "colorLabel", "selectionLabel", "noRotationsLabel"})
+            QVERIFY(!window->findChild<QLabel *>(name)->isVisible());
     }
 
     void fileMask_data()
@@ -222,6 +288,8 @@ class TestMainWindow : public QObject
         QFETCH(QStringList, enabled);
         window->enableFileActions(enbMenu, quint16(mask), quint8(op));
         QCOMPARE(enabledAmong(fileActions), enabled);
+        // Export Gtt file goes with Export as images.
+        QCOMPARE(enabledAmong({"exportGttAct"}).isEmpty(), !enabled.contains("jpgProjectAct"));
         QCOMPARE(menu("projectMenu")->menuAction()->isEnabled(), enbMenu);
     }
 
@@ -293,19 +361,6 @@ class TestMainWindow : public QObject
         QVERIFY(!menu("warpsMenu")->menuAction()->isEnabled());
         window->enablePatternActions(false);
         QVERIFY(!menu("patternMenu")->menuAction()->isEnabled());
-    }
-
-    void closingInRotationsClickModeIsIgnored()
-    {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-        params->creationMode = 2;
-        QVERIFY(!window->close());
-        QVERIFY(window->isVisible());
-        QVERIFY(params);
-        QVERIFY(guesser);
-        QVERIFY(gttExchanger);
-        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void closingWithoutProjectFreesTheDocument()

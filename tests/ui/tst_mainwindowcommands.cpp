@@ -1,4 +1,6 @@
 #include "app/filedialogs.h"
+#include "views/alignedrow.h"
+#include "views/chartarea.h"
 #include "app/mainwindow.h"
 #include "control/dispatchcontrol.h"
 #include "dialogs/insertwarpdialog.h"
@@ -8,12 +10,18 @@
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "views/band/bandwidget.h"
 #include "views/designwidget.h"
 #include "views/moves/moveswidget.h"
+
+#include "keyboardaccess.h"
+#include "usersettings.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -24,7 +32,11 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSignalSpy>
+#include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -66,6 +78,12 @@ class ScriptedFileDialogs : public FileDialogs
     QString existingDirectory(QWidget *, const QString &caption, const QString &dir) override
     {
         return next({caption, dir, QString()});
+    }
+    QString imageFormat = QStringLiteral("jpg"); // the answer to the image format question
+    QString chooseItem(QWidget *, const QString &, const QString &,
+                       const QStringList &items) override
+    {
+        return items.contains(imageFormat) ? imageFormat : QString();
     }
     bool setUpPrinter(QPrinter *printer, const QString &caption) override
     {
@@ -302,10 +320,15 @@ class TestMainWindowCommands : public QObject
     }
 
   private slots:
-    void initTestCase() { Q_INIT_RESOURCE(icons); }
+    void initTestCase()
+    {
+        Q_INIT_RESOURCE(icons);
+        usersettings::isolate();
+    }
 
     void init()
     {
+        usersettings::clear();
         tmp = new QTemporaryDir;
         params = new ProjectParams();
         guesser = new PatternGuesser(params);
@@ -444,14 +467,14 @@ class TestMainWindowCommands : public QObject
         QVERIFY(driver->allUsed());
     }
 
-    void rotationsClickModeLocksTheProjectCommands_data()
+    void rotationsClickModeChangesTheActions_data()
     {
         QTest::addColumn<bool>("guessIdles");
         QTest::newRow("guessing idles") << true;
         QTest::newRow("not guessing idles") << false;
     }
 
-    void rotationsClickModeLocksTheProjectCommands()
+    void rotationsClickModeChangesTheActions()
     {
         QFETCH(bool, guessIdles);
         QVERIFY(createProject("band1", 4, 4, 4, 2));
@@ -463,35 +486,32 @@ class TestMainWindowCommands : public QObject
 
         trigger("creationModeAct");
         QCOMPARE(params->creationMode, quint8(2));
-        QVERIFY(!menu("projectMenu")->isEnabled());
+        // The project commands stay at hand: they end the mode themselves.
+        QVERIFY(menu("projectMenu")->isEnabled());
+        QVERIFY(action("saveProjectAct")->isEnabled());
+        QCOMPARE(keyboardaccess::problems(window), QStringList());
         QVERIFY(!action("colorWarpAct")->isEnabled());
         QVERIFY(!action("forceIdleGuessAct")->isEnabled());
         QVERIFY(action("twistWarpAct")->isEnabled());
-        QCOMPARE(action("creationModeAct")->text(), QString("Band click mode"));
+        QCOMPARE(action("creationModeAct")->text(), QString("&Band click mode"));
         QCOMPARE(action("creationModeAct")->statusTip(), QString("Change to click-on-band mode"));
-        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern rotations"));
+        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern &rotations"));
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(window->palette().color(group, QPalette::Window), QColor(240, 240, 200));
-        // Bottom left: the status bar's size grip takes the bottom right corner.
-        QCOMPARE(window->grab().toImage().pixelColor(3, window->height() - 3),
+        // Just above the status bar, whose corner holds the size grip.
+        const int above = window->height() - window->statusBar()->height() - 3;
+        QCOMPARE(window->grab().toImage().pixelColor(window->width() - 3, above),
                  QColor(240, 240, 200));
-
-        // The window refuses to close while the band is rebuilt from the rotations.
-        params->modified = true;
-        window->close();
-        QVERIFY(window->isVisible());
-        QVERIFY(params && window->isProjectOpen());
-        QVERIFY(driver->boxes.isEmpty());
 
         trigger("creationModeAct");
         QCOMPARE(params->creationMode, quint8(1));
         QVERIFY(menu("projectMenu")->isEnabled());
         QVERIFY(action("colorWarpAct")->isEnabled());
         QCOMPARE(action("forceIdleGuessAct")->isEnabled(), idleGuessBefore);
-        QCOMPARE(action("creationModeAct")->text(), QString("Rotations click mode"));
+        QCOMPARE(action("creationModeAct")->text(), QString("&Rotations click mode"));
         QCOMPARE(action("creationModeAct")->statusTip(),
                  QString("Change to click-on-rotations mode"));
-        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern twists"));
+        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern &twists"));
         QCOMPARE(action("setPatternAct")->statusTip(),
                  QString("Set the twist for each pick of the pattern, for selected warps"));
         QCOMPARE(window->palette().color(QPalette::Window), original);
@@ -532,9 +552,57 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(params->creationMode, quint8(1));
     }
 
+    // Whatever the band, the window stays within the screen's available area: the panels
+    // scroll instead of growing it, on opening and across rotations click mode.
+    void windowStaysWithinTheScreen()
+    {
+        QVERIFY(createProject("largest", 100, 6, 100, 1));
+        dispatch->setNbPatterns(100);
+        QCOMPARE(params->totalPicks, 100 * 100 + 1);
+        const QRect available = window->screen()->availableGeometry();
+        const auto verifyWithin = [&](const char *when) {
+            QCoreApplication::processEvents();
+            QVERIFY2(available.contains(window->frameGeometry()),
+                     qPrintable(QString("%1: window %2 x %3 at %4, %5 on a %6 x %7 screen")
+                                    .arg(when)
+                                    .arg(window->width())
+                                    .arg(window->height())
+                                    .arg(window->x())
+                                    .arg(window->y())
+                                    .arg(available.width())
+                                    .arg(available.height())));
+            QVERIFY(window->minimumSizeHint().width() <= available.width());
+            QVERIFY(window->minimumSizeHint().height() <= available.height());
+        };
+        verifyWithin("opened");
+        trigger("creationModeAct");
+        verifyWithin("rotations click mode");
+        trigger("creationModeAct");
+        verifyWithin("back in band click mode");
+    }
+
+    // The next project opens with the window and splitters as the weaver left them.
+    void geometryAndSplittersAreRemembered()
+    {
+        QVERIFY(createProject("band1", 8, 4, 8, 2));
+        window->resize(700, 520);
+        auto *design = window->findChild<DesignWidget *>();
+        design->getMainSplitter()->setSizes({150, 500});
+        QCoreApplication::processEvents();
+        const QList<int> splitter = design->getMainSplitter()->sizes();
+        params->modified = false;
+        trigger("closeProjectAct");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(createProject("band2", 8, 4, 8, 2));
+        QCoreApplication::processEvents();
+        QCOMPARE(window->size(), QSize(700, 520));
+        QCOMPARE(window->findChild<DesignWidget *>()->getMainSplitter()->sizes(), splitter);
+    }
+
     void closingAModifiedProject_data()
     {
         QTest::addColumn<bool>("byWindow");
+        QTest::addColumn<bool>("rotationsMode");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("saveAnswer");
         QTest::addColumn<bool>("staysOpen");
@@ -543,24 +611,43 @@ class TestMainWindowCommands : public QObject
                   save = QMessageBox::Save;
         for (bool byWindow : {false, true}) {
             const char *how = byWindow ? "window" : "command";
-            QTest::addRow("%s, cancel", how) << byWindow << cancel << "" << true << false;
-            QTest::addRow("%s, discard", how) << byWindow << discard << "" << false << false;
-            QTest::addRow("%s, save", how) << byWindow << save << "saved.vtd" << false << true;
+            QTest::addRow("%s, cancel", how) << byWindow << false << cancel << "" << true << false;
+            QTest::addRow("%s, discard", how)
+                << byWindow << false << discard << "" << false << false;
+            QTest::addRow("%s, save", how)
+                << byWindow << false << save << "saved.vtd" << false << true;
             // Choosing Save and then cancelling the file dialog must not lose the work.
-            QTest::addRow("%s, save cancelled", how) << byWindow << save << "" << true << false;
+            QTest::addRow("%s, save cancelled", how)
+                << byWindow << false << save << "" << true << false;
+            // In rotations click mode the question comes after the return to band click mode.
+            QTest::addRow("%s in rotations click mode, cancel", how)
+                << byWindow << true << cancel << "" << true << false;
+            QTest::addRow("%s in rotations click mode, discard", how)
+                << byWindow << true << discard << "" << false << false;
+            QTest::addRow("%s in rotations click mode, save", how)
+                << byWindow << true << save << "saved.vtd" << false << true;
         }
     }
 
     void closingAModifiedProject()
     {
         QFETCH(bool, byWindow);
+        QFETCH(bool, rotationsMode);
         QFETCH(int, answer);
         QFETCH(QString, saveAnswer);
         QFETCH(bool, staysOpen);
         QFETCH(bool, written);
         QVERIFY(createPaintedProject());
         QVERIFY(params->modified);
+        if (rotationsMode) {
+            trigger("creationModeAct");
+            trigger("creationModeAct");
+        }
+        // Taken after a round trip through rotations click mode, which settles the lists of
+        // the other mount.
         const Snapshot before = snapshot();
+        if (rotationsMode)
+            trigger("creationModeAct");
         driver->answer(QMessageBox::StandardButton(answer));
         files->answers = {saveAnswer.isEmpty() ? QString() : tmpPath(saveAnswer)};
 
@@ -579,6 +666,7 @@ class TestMainWindowCommands : public QObject
             QVERIFY(params);
             QVERIFY(window->isProjectOpen());
             QVERIFY(params->modified);
+            QCOMPARE(params->creationMode, quint8(1));
             QVERIFY(snapshot() == before);
             if (byWindow)
                 QVERIFY(window->isVisible());
@@ -587,6 +675,183 @@ class TestMainWindowCommands : public QObject
         } else {
             verifyNoProject();
         }
+    }
+
+    // Save writes what rotations click mode edited, and leaves the weaver in that mode.
+    void saveInRotationsClickModeKeepsTheEdits()
+    {
+        QVERIFY(createPaintedProject());
+        trigger("creationModeAct");
+        QCOMPARE(params->creationMode, quint8(2));
+        window->movesModel()->toggleMove(0, 1);
+        window->movesModel()->toggleMove(3, 2);
+        params->currentColor = 5;
+        window->threadingModel()->updateHoleColor(1, 2);
+        files->answers = {tmpPath("edited.vtd")};
+        trigger("saveProjectAct");
+        QCOMPARE(params->creationMode, quint8(2));
+        QVERIFY(!params->modified);
+        QCOMPARE(window->currentFileName(), tmpPath("edited.vtd"));
+
+        trigger("creationModeAct");
+        const Snapshot edited = snapshot();
+        params->modified = false;
+        trigger("closeProjectAct");
+        files->answers = {tmpPath("edited.vtd")};
+        trigger("openProjectAct");
+        QVERIFY(window->isProjectOpen());
+        QVERIFY(snapshot() == edited);
+        QVERIFY(driver->boxes.isEmpty());
+    }
+
+    // Every project command but Save returns to band click mode before it runs.
+    void projectCommandsLeaveRotationsClickMode_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("close") << "closeProjectAct"
+                               << "";
+        QTest::newRow("print") << "printProjectAct"
+                               << "";
+        QTest::newRow("export images") << "jpgProjectAct"
+                                       << "";
+        QTest::newRow("project parameters") << "paramsProjectAct"
+                                            << "ParamsProjectDialog";
+        QTest::newRow("options") << "preferencesAct"
+                                 << "PreferencesDialog";
+    }
+
+    void projectCommandsLeaveRotationsClickMode()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        QVERIFY(createProject());
+        params->modified = false;
+        trigger("creationModeAct");
+        quint8 modeWhenAsked = 0;
+        if (!dialog.isEmpty()) {
+            driver->handle([this, &modeWhenAsked](QWidget *modal) {
+                modeWhenAsked = params->creationMode;
+                buttonWithText(modal, "Cancel")->click();
+            });
+        }
+        trigger(command);
+        QTest::qWait(20);
+        QVERIFY(driver->allUsed());
+        if (!dialog.isEmpty()) {
+            QCOMPARE(driver->dialogClasses, QStringList{dialog});
+            QCOMPARE(modeWhenAsked, quint8(1));
+        }
+        if (command == "closeProjectAct") {
+            verifyNoProject();
+        } else {
+            QCOMPARE(params->creationMode, quint8(1));
+            QCOMPARE(action("creationModeAct")->text(), QString("&Rotations click mode"));
+        }
+    }
+
+    // The status bar shows the tips of the actions, and what a weaver checks at a glance.
+    void statusBarFollowsTheWork()
+    {
+        QVERIFY(createProject("band1", 4, 4, 4, 2));
+        const auto text = [this](const char *name) {
+            return window->findChild<QLabel *>(name)->text();
+        };
+        QTRY_COMPARE(text("modeLabel"), QString("Band click mode"));
+        QCOMPARE(text("colorLabel"), QString("Colour 1"));
+        QCOMPARE(text("selectionLabel"), QString("Selected warps: 0"));
+        QCOMPARE(text("noRotationsLabel"), QString("Without rotations: 4"));
+
+        // Two complete warps get their rotations; a partly painted one does not.
+        paintWarp(0, {0, 0, 1, 1});
+        paintWarp(1, {2, 1, 1, 2});
+        paintWarp(2, {3});
+        QTRY_COMPARE(text("noRotationsLabel"), QString("Without rotations: 2"));
+        QCOMPARE(text("colorLabel"), QString("Colour 4"));
+        window->getDesignWidget()->getBandWidget()->chooseColor(6);
+        QTRY_COMPARE(text("colorLabel"), QString("Colour 7"));
+
+        window->bandModel()->selectWarp(1);
+        window->bandModel()->selectWarp(3);
+        QTRY_COMPARE(text("selectionLabel"), QString("Selected warps: 2"));
+        trigger("creationModeAct");
+        QCOMPARE(text("modeLabel"), QString("Rotations click mode"));
+        window->movesModel()->selectMove(0);
+        QTRY_COMPARE(text("selectionLabel"), QString("Selected warps: 1"));
+
+        action("saveProjectAct")->showStatusText(window);
+        QCOMPARE(window->statusBar()->currentMessage(), QString("Save the current project"));
+        trigger("creationModeAct");
+        QCOMPARE(text("modeLabel"), QString("Band click mode"));
+        QTRY_COMPARE(text("selectionLabel"), QString("Selected warps: 2"));
+    }
+
+    QStringList recentEntries() const
+    {
+        QStringList texts;
+        for (const QAction *act : menu("recentFilesMenu")->actions())
+            texts << act->text();
+        return texts;
+    }
+
+    // Saved and opened projects come back in the recent list; one that is gone leaves it.
+    void recentFilesFollowTheWork()
+    {
+        QVERIFY(createPaintedProject());
+        QVERIFY(!menu("recentFilesMenu")->isEnabled());
+        files->answers = {tmpPath("first.vtd")};
+        trigger("saveProjectAct");
+        files->answers = {tmpPath("second.vtd")};
+        trigger("saveAsProjectAct");
+        QCOMPARE(recentEntries(),
+                 QStringList({"&1 second.vtd", "&2 first.vtd", "", "&Clear the list"}));
+        // Only one project at a time: the list waits for the close.
+        QVERIFY(!menu("recentFilesMenu")->isEnabled());
+        const Snapshot saved = snapshot();
+        trigger("closeProjectAct");
+        QVERIFY(menu("recentFilesMenu")->isEnabled());
+
+        window->findChild<QAction *>("recentFile1")->trigger();
+        QVERIFY(window->isProjectOpen());
+        QCOMPARE(window->currentFileName(), tmpPath("first.vtd"));
+        QVERIFY(snapshot() == saved);
+        QCOMPARE(recentEntries().mid(0, 2), QStringList({"&1 first.vtd", "&2 second.vtd"}));
+        trigger("closeProjectAct");
+
+        QVERIFY(QFile::remove(tmpPath("second.vtd")));
+        driver->answer(QMessageBox::Ok);
+        window->findChild<QAction *>("recentFile1")->trigger();
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes[0].title, QString("Error on opening project file"));
+        verifyNoProject();
+        QCOMPARE(recentEntries().mid(0, 2), QStringList({"&1 first.vtd", ""}));
+        QVERIFY(driver->allUsed());
+    }
+
+    // The folder of the last file dialog is where the next run's dialogs start.
+    void lastFolderOutlivesTheWindow()
+    {
+        files->answers = {tmpPath("nothing-here.vtd")};
+        driver->answer(QMessageBox::Ok); // the file does not exist
+        trigger("openProjectAct");
+        const QString folder = QFileInfo(tmp->path()).canonicalFilePath();
+
+        ProjectParams *nextParams = new ProjectParams();
+        auto *nextGuesser = new PatternGuesser(nextParams);
+        auto *nextImporter = new GttExchanger(nextParams);
+        DispatchControl nextDispatch(nextParams, nextGuesser);
+        MainWindow next(nextParams, nextGuesser, &nextDispatch, nextImporter);
+        nextDispatch.setMainWindow(&next);
+        auto scripted = std::make_unique<ScriptedFileDialogs>();
+        ScriptedFileDialogs *nextFiles = scripted.get();
+        next.setFileDialogs(std::move(scripted));
+        next.findChild<QAction *>("importGttAct")->trigger();   // cancelled
+        next.findChild<QAction *>("openProjectAct")->trigger(); // still there after a cancel
+        QCOMPARE(nextFiles->asked.size(), 2);
+        QCOMPARE(nextFiles->asked[0].proposed, folder);
+        QCOMPARE(nextFiles->asked[1].proposed, folder);
+        next.close();
+        QVERIFY(driver->allUsed());
     }
 
     void importingAGttFileOpensAGuessedProject()
@@ -926,8 +1191,33 @@ class TestMainWindowCommands : public QObject
         trigger("jpgProjectAct");
         QCOMPARE(files->asked.last().caption, QString("Open Directory"));
         QCOMPARE(QDir(tmpPath("images")).entryList(QDir::Files),
-                 (QStringList{"band1-band.jpg", "band1-moves.jpg", "band1-threading.jpg"}));
+                 (QStringList{"band1-band.jpg", "band1-moves.jpg", "band1-threading.jpg",
+                              "band1-turning.jpg"}));
         QVERIFY(driver->boxes.isEmpty());
+
+        // The format chosen after the folder; no format chosen, nothing written.
+        files->imageFormat = "png";
+        files->answers = {tmpPath("images")};
+        trigger("jpgProjectAct");
+        QCOMPARE(QDir(tmpPath("images")).entryList({"*.png"}, QDir::Files).size(), 4);
+        files->imageFormat.clear();
+        files->answers = {tmpPath("images")};
+        trigger("jpgProjectAct");
+        QCOMPARE(QDir(tmpPath("images")).entryList(QDir::Files).size(), 8);
+        QVERIFY(driver->boxes.isEmpty());
+        files->imageFormat = "jpg";
+
+        // Warps without rotations cannot go to GTT: the refusal names them, nothing is written.
+        driver->answer(QMessageBox::Ok);
+        files->answers = {tmpPath("band1.gtt")};
+        trigger("exportGttAct");
+        QCOMPARE(files->asked.last().proposed, QDir(tmpPath("images")).filePath("band1.gtt"));
+        QCOMPARE(driver->boxes.size(), 1);
+        QCOMPARE(driver->boxes[0].icon, QMessageBox::Critical);
+        QVERIFY2(driver->boxes[0].text.contains(": 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12."),
+                 qPrintable(driver->boxes[0].text));
+        QVERIFY(!QFile::exists(tmpPath("band1.gtt")));
+        driver->boxes.clear();
 
         // A folder that cannot take the images is reported, naming the file and the reason.
         driver->answer(QMessageBox::Ok);
@@ -1003,8 +1293,15 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(QDir(tmpPath("images")).entryList(QDir::Files),
                  (QStringList{"twine-oseberg-10cards-threaded-band.jpg",
                               "twine-oseberg-10cards-threaded-moves.jpg",
-                              "twine-oseberg-10cards-threaded-threading.jpg"}));
+                              "twine-oseberg-10cards-threaded-threading.jpg",
+                              "twine-oseberg-10cards-threaded-turning.jpg"}));
         QVERIFY(window->isProjectOpen());
+
+        // Exported to GTT (the suffix added) and imported again: the same design.
+        files->answers = {tmpPath("oseberg-copy")};
+        trigger("exportGttAct");
+        QVERIFY(driver->boxes.isEmpty());
+        QVERIFY(QFileInfo(tmpPath("oseberg-copy.gtt")).size() > 0);
 
         // Answered only if the export left the project modified.
         const bool asked = params->modified;

@@ -1,6 +1,8 @@
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
 #include "paneltestutils.h"
+#include "views/alignedrow.h"
+#include "views/chartarea.h"
 #include "views/moves/movescontrol.h"
 #include "views/moves/moveslockersview.h"
 #include "views/moves/movesselectorsview.h"
@@ -249,6 +251,9 @@ class TestMovesPanel : public QObject
         QVERIFY(!model()->selectedMoves.at(0));
         QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(left + 30, y));
         QVERIFY(model()->selectedMoves.at(1));
+        // The select-all box clears the partial selection, then selects every free warp.
+        QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(15, y));
+        QVERIFY(!model()->selectedMoves.contains(true));
         QTest::mouseClick(selectors, Qt::LeftButton, Qt::NoModifier, QPoint(15, y));
         QVERIFY(model()->allSelected);
         QVERIFY(!model()->selectedMoves.at(0));
@@ -260,30 +265,40 @@ class TestMovesPanel : public QObject
         params.creationMode = 2;
         panel->updateForNewCreationMode();
         panel->resize(500, 400);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
         QScrollBar *bar = panel->getMovesArea()->horizontalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
-        bar->setValue(bar->maximum() / 2);
-        for (QScrollArea *area :
-             {panel->getSZArea(), panel->getLockersArea(), panel->getSelectorsArea()})
-            QCOMPARE(area->horizontalScrollBar()->value(), bar->maximum() / 2);
+        const auto screenX = [](const QWidget *widget) { return widget->mapToGlobal(QPoint()).x(); };
+        for (int value : {bar->maximum() / 2, bar->maximum(), 0}) {
+            bar->setValue(value);
+            for (QWidget *row : {static_cast<QWidget *>(panel->getSZView()),
+                                 static_cast<QWidget *>(panel->getLockersView()),
+                                 static_cast<QWidget *>(panel->getSelectorsView())})
+                QCOMPARE(screenX(row), screenX(view()));
+        }
     }
 
     void movesAreaSizes_data()
     {
         QTest::addColumn<int>("warps");
         QTest::newRow("narrow") << 3;
-        QTest::newRow("wide") << 40;
+        QTest::newRow("widest") << 100;
     }
+    // The area asks for the whole chart but a long or wide one scrolls instead of growing
+    // the window.
     void movesAreaSizes()
     {
         QFETCH(int, warps);
-        makePanel(warps);
+        delete panel;
+        setUpProject(params, warps, 4, 100, 1);
+        panel = new MovesWidget(&params);
         const QSize hint = view()->sizeHint();
         QScrollArea *area = panel->getMovesArea();
-        QCOMPARE(area->minimumWidth(), hint.width() < 500 ? hint.width() + 25 : hint.width() / 2);
-        QCOMPARE(area->maximumWidth(), hint.width() + 25);
-        QCOMPARE(area->minimumHeight(), hint.height() / 4);
-        QCOMPARE(area->maximumHeight(), hint.height() + 25);
+        QVERIFY(area->sizeHint().width() > hint.width());
+        QVERIFY(area->sizeHint().height() > hint.height());
+        QVERIFY(area->minimumSizeHint().width() <= 200);
+        QVERIFY(area->minimumSizeHint().height() <= 200);
     }
 
     void paintsEveryKindOfCell()

@@ -1,6 +1,6 @@
 // The printed PDF and the exported images under the write faults a careful user meets: each
 // failure is reported with the file and the reason, and leaves the older files byte for byte;
-// the images are written all three or not at all, inside the chosen folder whatever the
+// the images are written all four or not at all, inside the chosen folder whatever the
 // project's name; new files get the permissions the umask gives.
 #include "../core/writefaults.h"
 #include "app/projectexporter.h"
@@ -12,7 +12,7 @@
 #include <sys/stat.h>
 
 namespace {
-const QStringList imageSuffixes{"-threading.jpg", "-moves.jpg", "-band.jpg"};
+const QStringList imageSuffixes{"-threading.jpg", "-moves.jpg", "-band.jpg", "-turning.jpg"};
 
 QStringList imageNames(const QString &base)
 {
@@ -104,12 +104,12 @@ class TestOutputFaults : public QObject
             {"the printed document is incomplete"});
     }
 
-    // The fault is on the last image written: the two before it keep their older bytes.
+    // The fault is on the last image written: the three before it keep their older bytes.
     void imagesFailure_data() { FaultyFolder::addRows(); }
     void imagesFailure()
     {
         Project project;
-        checkFailure(imageNames("band"), "band-band.jpg", [&project](FaultyFolder &folder) {
+        checkFailure(imageNames("band"), "band-turning.jpg", [&project](FaultyFolder &folder) {
             return project.exporter().exportImages(folder.path()).join('\n');
         });
     }

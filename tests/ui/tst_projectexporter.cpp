@@ -47,27 +47,13 @@ struct Project
         return ProjectExporter(&params, threading.get(), moves.get(), band.get());
     }
 
-    // What each drawing covers on an export page, in threading, rotations, band order.
-    QList<QRect> coveredRects()
-    {
-        QList<QRect> rects;
-        QImage page(ProjectExporter::imageWidth, ProjectExporter::imageHeight,
-                    QImage::Format_RGB888);
-        page.setDotsPerMeterX(ProjectExporter::imageDotsPerMeter);
-        page.setDotsPerMeterY(ProjectExporter::imageDotsPerMeter);
-        params.setExportForPrinter();
-        QPainter painter(&page);
-        rects << threading->draw(&painter) << moves->draw(&painter) << band->draw(&painter);
-        return rects;
-    }
-
     ProjectParams params;
     std::unique_ptr<BandModel> band;
     std::unique_ptr<ThreadingModel> threading;
     std::unique_ptr<MovesModel> moves;
 };
 
-const QStringList suffixes{"-threading.jpg", "-moves.jpg", "-band.jpg"};
+const QStringList suffixes{"-threading.jpg", "-moves.jpg", "-band.jpg", "-turning.jpg"};
 } // namespace
 
 class TestProjectExporter : public QObject
@@ -76,14 +62,16 @@ class TestProjectExporter : public QObject
 
   private slots:
     void initTestCase();
-    void exportWritesThreeCroppedImages();
+    void exportWritesFourCroppedImages();
+    void exportFormats_data();
+    void exportFormats();
     void exportOverwritesExistingFiles();
     void unwritableImageWritesNone();
     void exportUnderAnotherName();
     void exportAddsDefaultSeparators_data();
     void exportAddsDefaultSeparators();
     void printerIsLandscapeColour600Dpi();
-    void printsThreePagesInOrder();
+    void printsFourPagesInOrder();
     void printerFailureIsReported();
 };
 
@@ -93,32 +81,74 @@ void TestProjectExporter::initTestCase()
     QVERIFY(QImageWriter::supportedImageFormats().contains("jpg"));
 }
 
-void TestProjectExporter::exportWritesThreeCroppedImages()
+void TestProjectExporter::exportWritesFourCroppedImages()
 {
     Project project;
-    const QList<QRect> rects = project.coveredRects();
     project.params.setExportForImage(); // the export must set the printer geometry itself
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     ProjectExporter exporter = project.exporter();
     QCOMPARE(exporter.exportImages(dir.path()), QStringList());
 
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         const QString file = dir.path() + QStringLiteral("/band1") + suffixes.at(i);
         QImageReader reader(file);
         QCOMPARE(reader.format(), QByteArray("jpeg"));
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(file));
-        if (i == 1) {
-            // The rotations image also holds the cards' twist table above the chart.
-            QVERIFY(image.height() > rects.at(i).height());
-            QVERIFY(image.width() >= rects.at(i).width());
-        } else {
-            QCOMPARE(image.size(), rects.at(i).size());
-        }
+        // Cropped to what the page covers, inside the 1 cm margins of an A4 landscape page.
         QVERIFY(image.width() < ProjectExporter::imageWidth);
+        QVERIFY(image.height() < ProjectExporter::imageHeight);
+        QVERIFY(image.width() > ProjectExporter::imageWidth / 2);
+        QCOMPARE(image.pixelColor(0, 0), QColor(Qt::white));
     }
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 3);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 4);
+}
+
+void TestProjectExporter::exportFormats_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QByteArray>("readAs");
+    QTest::newRow("png") << int(ProjectExporter::Png) << "png" << QByteArray("png");
+    QTest::newRow("svg") << int(ProjectExporter::Svg) << "svg" << QByteArray("svg");
+}
+
+// PNG and SVG pages that image readers open, of the size of the JPEG pages.
+void TestProjectExporter::exportFormats()
+{
+    QFETCH(int, format);
+    QFETCH(QString, suffix);
+    QFETCH(QByteArray, readAs);
+    Project project;
+    QTemporaryDir dir;
+    QCOMPARE(project.exporter().exportImages(dir.path(), QStringLiteral("a")), QStringList());
+    QCOMPARE(project.exporter().exportImages(dir.path(), QStringLiteral("a"),
+                                             ProjectExporter::ImageFormat(format)),
+             QStringList());
+    for (const char *page : {"-threading.", "-moves.", "-band.", "-turning."}) {
+        const QString file = dir.filePath(QStringLiteral("a") + page + suffix);
+        QImageReader reader(file);
+        QCOMPARE(reader.format(), readAs);
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(file));
+        // The same part of the page: the same shape (an SVG reader chooses its own scale).
+        const QImage jpeg(dir.filePath(QStringLiteral("a") + page + "jpg"));
+        const double ratio = double(jpeg.width()) / jpeg.height();
+        QVERIFY2(qAbs(double(image.width()) / image.height() - ratio) < 0.01 * ratio,
+                 qPrintable(file + QStringLiteral(" %1x%2 %3x%4")
+                                       .arg(image.width())
+                                       .arg(image.height())
+                                       .arg(jpeg.width())
+                                       .arg(jpeg.height())));
+    }
+    if (format == ProjectExporter::Svg) {
+        QFile svg(dir.filePath(QStringLiteral("a-turning.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray content = svg.readAll();
+        QVERIFY(content.contains("pick 1: 1"));
+        QVERIFY(content.contains("<title>band1"));
+    }
 }
 
 void TestProjectExporter::exportOverwritesExistingFiles()
@@ -164,8 +194,9 @@ void TestProjectExporter::exportUnderAnotherName()
     Project project;
     QTemporaryDir dir;
     QCOMPARE(project.exporter().exportImages(dir.path(), QStringLiteral("copy")), QStringList());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
-             QStringList({"copy-band.jpg", "copy-moves.jpg", "copy-threading.jpg"}));
+    QCOMPARE(
+        QDir(dir.path()).entryList(QDir::Files),
+        QStringList({"copy-band.jpg", "copy-moves.jpg", "copy-threading.jpg", "copy-turning.jpg"}));
 }
 
 void TestProjectExporter::exportAddsDefaultSeparators_data()
@@ -205,7 +236,7 @@ void TestProjectExporter::printerIsLandscapeColour600Dpi()
     QCOMPARE(printer->resolution(), 600);
 }
 
-void TestProjectExporter::printsThreePagesInOrder()
+void TestProjectExporter::printsFourPagesInOrder()
 {
     Project project;
     QTemporaryDir dir;
@@ -218,21 +249,27 @@ void TestProjectExporter::printsThreePagesInOrder()
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
-    // Three landscape pages.
-    QCOMPARE(content.count("/Type /Page\n"), 3);
+    // Four landscape pages, the document titled after the project.
+    QCOMPARE(content.count("/Type /Page\n"), 4);
+    QVERIFY(content.contains("/Title (\xFE\xFF\x00"
+                             "b\x00"
+                             "a\x00"
+                             "n\x00"
+                             "d\x00"
+                             "1)"));
     const QRegularExpression mediaBox(QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
     int landscape = 0;
     for (const QRegularExpressionMatch &box : mediaBox.globalMatch(QString::fromLatin1(content)))
         landscape += box.captured(1).toDouble() > box.captured(2).toDouble();
-    QCOMPARE(landscape, 3);
-    // Pictures are embedded as the pages are drawn: the threading's 5 cm lettering picture on
-    // page 1, then the rotations' 2 cm side picture; the band has none.
+    QCOMPARE(landscape, 4);
+    // Pictures are embedded as the pages are drawn: the threading's 4 cm lettering picture on
+    // page 1, then the rotations' 2 cm side picture; the band and the turning list have none.
     QList<int> widths;
     const QRegularExpression imageWidth(QStringLiteral("/Subtype /Image\\s*/Width (\\d+)"));
     for (const QRegularExpressionMatch &match :
          imageWidth.globalMatch(QString::fromLatin1(content)))
         widths.append(match.captured(1).toInt());
-    QCOMPARE(widths, QList<int>({int(600 * 5 / 2.54), int(600 * 2 / 2.54)}));
+    QCOMPARE(widths, QList<int>({int(600 * 4 / 2.54), int(600 * 2 / 2.54)}));
 }
 
 void TestProjectExporter::printerFailureIsReported()

@@ -155,14 +155,36 @@ class TestThreadingPanel : public QObject
         QVERIFY(panel->getDescendingRadio()->isChecked());
     }
 
-    void mountLetterOnlyUnderCompleteCards()
+    void mountLetterOnlyUnderThreadedCards_data()
     {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("completed");
+        QTest::addColumn<bool>("threaded");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("band mode, guessed and threaded") << 1 << true << true << true;
+        QTest::newRow("band mode, complete, no threading") << 1 << true << false << false;
+        QTest::newRow("band mode, not complete") << 1 << false << true << false;
+        QTest::newRow("rotations mode, threaded") << 2 << false << true << true;
+        QTest::newRow("rotations mode, no threading") << 2 << true << false << false;
+    }
+    void mountLetterOnlyUnderThreadedCards()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, completed);
+        QFETCH(bool, threaded);
+        QFETCH(bool, shown);
         const QRect letterRow(view()->leftMargin(), view()->gridBottomEdge() + 2, params.threadSize,
                               view()->height() - view()->gridBottomEdge() - 2);
-        const QImage before = view()->grab(letterRow).toImage();
-        params.warpCompleted[0] = true;
-        const QImage after = view()->grab(letterRow).toImage();
-        QVERIFY(before != after);
+        const QImage blank = view()->grab(letterRow).toImage();
+        params.creationMode = quint8(mode);
+        params.warpCompleted[0] = completed;
+        ThreadingModel *model = panel->getModel();
+        quint8 *holes = mode == 2 ? model->threading.at(0) : model->threadingForS.at(0);
+        std::fill(holes, holes + params.nbHoles, quint8(0));
+        if (threaded)
+            holes[1] = 3;
+        QCOMPARE(view()->showsMount(0), shown);
+        QCOMPARE(view()->grab(letterRow).toImage() != blank, shown);
     }
 };
 

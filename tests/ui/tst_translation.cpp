@@ -6,9 +6,13 @@
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
 
+#include "keyboardaccess.h"
+#include "usersettings.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -69,8 +73,11 @@ class TestTranslation : public QObject
     {
         static const QRegularExpression marker("%[1-9]|<[^>]*>|&(?![a-z]+;)\\w");
         QSet<QString> found;
-        for (auto it = marker.globalMatch(text); it.hasNext();)
-            found.insert(it.next().captured());
+        for (auto it = marker.globalMatch(text); it.hasNext();) {
+            const QString mark = it.next().captured();
+            // A mnemonic must survive the translation, on a letter of the translation's own.
+            found.insert(mark.startsWith('&') ? QStringLiteral("&") : mark);
+        }
         return found;
     }
 
@@ -78,6 +85,7 @@ class TestTranslation : public QObject
     void initTestCase()
     {
         Q_INIT_RESOURCE(icons);
+        usersettings::isolate();
         QVERIFY2(translator.load("velmorante_fr", VELMORANTE_QM_DIR),
                  "velmorante_fr.qm was not built next to the program");
         QVERIFY(QCoreApplication::installTranslator(&translator));
@@ -109,6 +117,29 @@ class TestTranslation : public QObject
         QCOMPARE(
             claim->text(),
             QString::fromUtf8("Velmorante\u00a0: devine pour vous l'enfilage des cartes\u00a0!"));
+        window->close();
+        delete window;
+        delete dispatch;
+    }
+
+    // The French menus keep a letter of their own for every entry, in both click modes.
+    void frenchKeyboardAccessWithoutClashes()
+    {
+        auto *params = new ProjectParams();
+        auto *guesser = new PatternGuesser(params);
+        auto *gttExchanger = new GttExchanger(params);
+        auto *dispatch = new DispatchControl(params, guesser);
+        auto *window = new MainWindow(params, guesser, dispatch, gttExchanger);
+        dispatch->setMainWindow(window);
+        QCOMPARE(keyboardaccess::problems(window), QStringList());
+        // In rotations click mode the last menu-bar entry reads "Band click mode".
+        const QString bandMode = QCoreApplication::translate("MainWindow", "&Band click mode");
+        QStringList letters;
+        for (const QAction *act : window->menuBar()->actions())
+            letters << keyboardaccess::mnemonic(act->text());
+        letters.removeLast();
+        QVERIFY(!keyboardaccess::mnemonic(bandMode).isEmpty());
+        QVERIFY2(!letters.contains(keyboardaccess::mnemonic(bandMode)), qPrintable(bandMode));
         window->close();
         delete window;
         delete dispatch;

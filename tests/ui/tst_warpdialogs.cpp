@@ -88,35 +88,49 @@ class TestWarpDialogs : public QObject
         QCOMPARE(dialog->findChild<QGroupBox *>()->title(), QString("Question"));
     }
 
-    void confirmationRefusedKeepsDialogOpen_data()
+    // The dialog is the question: OK acts at once, with no second box, and Cancel changes
+    // nothing.
+    void destructiveDialogsAskOnce_data()
     {
         QTest::addColumn<bool>("remove");
-        QTest::newRow("remove") << true;
-        QTest::newRow("paint") << false;
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<QList<int>>("colors");
+        QTest::addColumn<int>("width");
+        // Warps 1..6 painted 1..6, warps 2, 4 and 5 (1-based 3, 5, 6) selected, colour 9.
+        QTest::newRow("remove, OK") << true << true << QList<int>{1, 2, 4} << 3;
+        QTest::newRow("remove, Cancel") << true << false << QList<int>{1, 2, 3, 4, 5, 6} << 6;
+        QTest::newRow("paint, OK") << false << true << QList<int>{1, 2, 9, 4, 9, 9} << 6;
+        QTest::newRow("paint, Cancel") << false << false << QList<int>{1, 2, 3, 4, 5, 6} << 6;
     }
 
-    void confirmationRefusedKeepsDialogOpen()
+    void destructiveDialogsAskOnce()
     {
-        // A "no" must return before the mediator is reached: it is null here.
         QFETCH(bool, remove);
-        ProjectParams params;
-        makeProject(params, 10, 8);
-        const QList<int> selection{2, 5, 9};
+        QFETCH(bool, accept);
+        QFETCH(QList<int>, colors);
+        QFETCH(int, width);
+        OpenProject project(6, 4, 2);
+        for (int w = 0; w < 6; ++w)
+            project.paintWarp(w, w + 1);
+        project.params.setCurrentColor(8);
+        const QList<int> selection{2, 4, 5};
         std::unique_ptr<QDialog> dialog;
         if (remove)
-            dialog = std::make_unique<RemoveWarpDialog>(&params, nullptr, selection);
+            dialog =
+                std::make_unique<RemoveWarpDialog>(&project.params, &project.dispatch, selection);
         else
-            dialog = std::make_unique<ColorWarpDialog>(&params, nullptr, selection);
+            dialog =
+                std::make_unique<ColorWarpDialog>(&project.params, &project.dispatch, selection);
         dialog->show();
         ModalAnswerer answerer;
-        answerer.answer(QMessageBox::Cancel);
-        click(dialog.get(), "OK");
-        QCOMPARE(answerer.boxes.size(), 1);
-        QCOMPARE(answerer.boxes[0].title, QString("Confirmation"));
-        QCOMPARE(answerer.boxes[0].text, QString("Are you sure ?"));
-        QCOMPARE(answerer.boxes[0].icon, QMessageBox::Question);
-        QVERIFY(dialog->isVisible());
-        QCOMPARE(params.bandWidth, 10);
+        click(dialog.get(), accept ? "OK" : "Cancel");
+        QTest::qWait(20);
+        QVERIFY(answerer.boxes.isEmpty());
+        QCOMPARE(answerer.unexpected, 0);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), accept ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        QCOMPARE(project.params.bandWidth, width);
+        QCOMPARE(project.colors(), colors);
     }
 
     void insertWidgets()
@@ -311,10 +325,7 @@ class TestWarpDialogs : public QObject
         QSignalSpy bandRefreshes(project.band(), &BandModel::allWarpsChanged);
         RemoveWarpDialog dialog(&project.params, &project.dispatch, {2, 5, 9});
         dialog.show();
-        ModalAnswerer answerer;
-        answerer.answer(QMessageBox::Ok);
         click(&dialog, "OK");
-        QCOMPARE(answerer.boxes.size(), 1);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         // Removing 2 first would have shifted 5 and 9 (9 would not even exist any more).
         QCOMPARE(project.colors(), (QList<int>{1, 2, 4, 5, 7, 8, 9}));
@@ -322,19 +333,6 @@ class TestWarpDialogs : public QObject
         QCOMPARE(project.params.warpColors.size(), 7);
         QCOMPARE(project.moves()->moves.size(), 7);
         QCOMPARE(bandRefreshes.count(), 1);
-    }
-
-    void removeRefusedRemovesNothing()
-    {
-        OpenProject project(10);
-        RemoveWarpDialog dialog(&project.params, &project.dispatch, {2, 5, 9});
-        dialog.show();
-        ModalAnswerer answerer;
-        answerer.answer(QMessageBox::Cancel);
-        click(&dialog, "OK");
-        QVERIFY(dialog.isVisible());
-        QCOMPARE(project.params.bandWidth, 10);
-        QCOMPARE(project.band()->warps.size(), 10);
     }
 
     void twistSelected_data()
@@ -366,10 +364,7 @@ class TestWarpDialogs : public QObject
         project.params.setCurrentColor(5);
         ColorWarpDialog dialog(&project.params, &project.dispatch, {0, 3});
         dialog.show();
-        ModalAnswerer answerer;
-        answerer.answer(QMessageBox::Ok);
         click(&dialog, "OK");
-        QCOMPARE(answerer.boxes.size(), 1);
         QCOMPARE(project.colors(), (QList<int>{6, 0, 0, 6, 0, 0}));
         QCOMPARE(project.band()->nbColoredPicks[3], quint16(16));
     }

@@ -5,6 +5,7 @@
 // printed or shown at.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
@@ -683,10 +684,35 @@ bool render(const Picture &pic, const QDir &dir)
         p.scale(pic.size.width() / 32.0, pic.size.height() / 32.0);
     pic.draw(p);
     p.end();
-    return img.save(dir.filePath(pic.name));
+    // Names may hold a sub-folder (the desktop icons sort themselves by size).
+    const QString path = dir.filePath(pic.name);
+    return QDir().mkpath(QFileInfo(path).path()) && img.save(path);
 }
 
 } // namespace
+
+// The program's own icon: a weaving card with its four threads, and the band they weave
+// running down beside it. Drawn on the 32 grid like the others, at every desktop size.
+void programIcon(QPainter &p)
+{
+    const QRectF card(2.5, 5.5, 19, 19);
+    p.setPen(pen(ink, 1.2));
+    p.setBrush(cardColor);
+    p.drawRoundedRect(card, 2, 2);
+    const QList<QPointF> holes = holesOf(card);
+    for (int h = 0; h < holes.size(); ++h) {
+        p.setPen(pen(threadColors[h].darker(150), 0.8));
+        p.setBrush(threadColors[h]);
+        p.drawEllipse(holes[h], 2.1, 2.1);
+    }
+    p.setPen(Qt::NoPen);
+    p.setBrush(paper);
+    p.drawRoundedRect(QRectF(22.5, 1, 8, 30), 1.5, 1.5);
+    const QList<QColor> colors = {red, blue, green, orange};
+    for (int i = 0; i < 5; ++i) {
+        stitch(p, QPointF(26.5, 4 + i * 6), 8, 3.6, true, colors[i % colors.size()]);
+    }
+}
 
 int main(int argc, char *argv[])
 {
@@ -707,7 +733,7 @@ int main(int argc, char *argv[])
             f(p, s);
         };
     };
-    const QList<Picture> pictures = {
+    QList<Picture> pictures = {
         {"filenew.png", icon, fileNew},
         {"fileopen.png", icon, fileOpen},
         {"filesave.png", icon, fileSave},
@@ -753,7 +779,13 @@ int main(int argc, char *argv[])
          opaque(QSize(300, 300), [](QPainter &p, QSize s) { cardSide(p, s, true); }), false},
         {"card-side-antihor-big.png", QSize(300, 300),
          opaque(QSize(300, 300), [](QPainter &p, QSize s) { cardSide(p, s, false); }), false},
+        {"velmorante.png", QSize(64, 64), programIcon},
     };
+    // The desktop's icon theme wants the program's icon at each of the usual sizes.
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+        pictures.append({QString("hicolor/%1x%1/apps/org.velmorante.Velmorante.png").arg(size),
+                         QSize(size, size), programIcon});
+    }
     int failures = 0;
     for (const Picture &pic : pictures) {
         if (!render(pic, dir)) {

@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "views/chartcolumns.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -28,11 +29,6 @@ BandLockersView::BandLockersView(ProjectParams *params, BandModel *model, QWidge
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     computeGeometry();
-    lockedAllImage = loadScaled(QStringLiteral(":/icons/locked-all-16x16.png"), icon);
-    unlockedAllImage = loadScaled(QStringLiteral(":/icons/unlocked-all-16x16.png"), icon);
-    lockedImage = loadScaled(QStringLiteral(":/icons/locked.png"), icon);
-    unlockedImage = loadScaled(QStringLiteral(":/icons/unlocked.png"), icon);
-    twistImage = loadScaled(QStringLiteral(":/icons/warp-twist.png"), pickWidth);
     resize(sizeHint());
 
     connect(model, &BandModel::lockChanged, this, &BandLockersView::updateLockers);
@@ -53,7 +49,13 @@ void BandLockersView::computeGeometry()
 {
     pickWidth = params->pickWidth;
     icon = pickWidth - 6;
-    left = w55 + 15;
+    left = ChartColumns::leftMargin(pickWidth, params->patternLength);
+    // The icons follow the cell size, which Options and zooming change.
+    lockedAllImage = loadScaled(QStringLiteral(":/icons/locked-all-16x16.png"), icon);
+    unlockedAllImage = loadScaled(QStringLiteral(":/icons/unlocked-all-16x16.png"), icon);
+    lockedImage = loadScaled(QStringLiteral(":/icons/locked.png"), icon);
+    unlockedImage = loadScaled(QStringLiteral(":/icons/unlocked.png"), icon);
+    twistImage = loadScaled(QStringLiteral(":/icons/warp-twist.png"), pickWidth);
 }
 
 void BandLockersView::updateView()

@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "views/chartcolumns.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -53,7 +54,7 @@ void BandSelectorsView::computeGeometry()
 {
     pickWidth = params->pickWidth;
     icon = pickWidth - 6;
-    left = w55 + 15;
+    left = ChartColumns::leftMargin(pickWidth, params->patternLength);
     rowY = h7 + 15;
 }
 

@@ -2,48 +2,51 @@
 
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "views/chartcolumns.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
-#include <QStaticText>
 
 namespace {
 constexpr int topMargin = 5;
+constexpr int bottomMargin = 10;
+constexpr int rightMargin = 10;
+constexpr int numberGap = 5;
+constexpr quint16 colourBits = 0x3F;
+constexpr quint16 slantBit = 0x40;
+constexpr int letterShift = 8;
 
-QFont arial(int points)
+QFont letterFont()
 {
-    return QFont(QStringLiteral("Arial"), points);
+    return QFont(QStringLiteral("Arial"), 7);
+}
+
+// Vertical offset from the centre of a capital or a digit to its baseline.
+int baselineBelowCentre(const QFontMetrics &metrics)
+{
+    return metrics.capHeight() / 2;
 }
 } // namespace
 
 BandView::BandView(ProjectParams *params, BandModel *model, QWidget *parent)
     : QWidget(parent), params(params), model(model)
 {
-    w55 = QFontMetrics(arial(10)).horizontalAdvance(QStringLiteral("55"));
-    h7 = QFontMetrics(arial(7)).height();
-    wA = QFontMetrics(arial(7)).horizontalAdvance(QStringLiteral("A"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     computeGeometry();
-    buildAllPaths();
     resize(sizeHint());
-    renderAll();
 
     connect(model, &BandModel::warpChanged, this, &BandView::updateWarp);
     connect(model, &BandModel::letteringChanged, this, &BandView::updateLettering);
     connect(model, &BandModel::allWarpsChanged, this, &BandView::updateView);
 }
 
-BandView::~BandView()
-{
-    freeAllPaths();
-}
-
 QSize BandView::sizeHint() const
 {
-    return QSize(left + pickWidth * params->bandWidth + 10, bottom + 10);
+    return QSize(left + pickWidth * params->bandWidth + rightMargin, bottom + bottomMargin);
 }
 
 QSize BandView::minimumSizeHint() const
@@ -57,93 +60,94 @@ QRect BandView::warpRect(int warpId) const
     return QRect(QPoint(x - 2, topMargin), QPoint(x + pickWidth + 1, bottom - 1));
 }
 
-const QPainterPath *BandView::pickPath(int warpId, int pickId) const
+QPolygonF BandView::pickOutline(int warpId, int pickId) const
 {
-    if (warpId < 0 || warpId >= pickPaths.size())
-        return nullptr;
-    const QList<QPainterPath *> *paths = pickPaths.at(warpId);
-    return pickId >= 0 && pickId < paths->size() ? paths->at(pickId) : nullptr;
+    if (warpId < 0 || warpId >= shownWarps())
+        return {};
+    const QList<quint16> &cells = *model->warps.at(warpId);
+    if (pickId < 0 || pickId >= cells.size())
+        return {};
+    return outline(warpId, pickId, cells.at(pickId));
+}
+
+QPainterPath BandView::pickShape(int warpId, int pickId) const
+{
+    QPainterPath path;
+    const QPolygonF polygon = pickOutline(warpId, pickId);
+    if (polygon.isEmpty())
+        return path;
+    path.addPolygon(polygon);
+    path.closeSubpath();
+    return path;
+}
+
+int BandView::pickCentreY(int pickId) const
+{
+    return bottom - pickId * pickBaseLength - pickTotalLength / 2;
+}
+
+QColor BandView::letterColour(const QColor &pickColour)
+{
+    // Perceived brightness with the usual weights of the three primaries.
+    const int brightness =
+        (299 * pickColour.red() + 587 * pickColour.green() + 114 * pickColour.blue()) / 1000;
+    return brightness >= 128 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
 void BandView::updateView()
 {
     params->modified = true;
     computeGeometry();
-    freeAllPaths();
-    buildAllPaths();
     resize(sizeHint());
-    renderAll();
     update();
 }
 
 void BandView::updateWarp(int warpId)
 {
-    if (pickPaths.size() != model->warps.size()) {
-        // Warps were inserted or removed without a whole-band signal yet: the cached
-        // columns no longer match the model, so rebuild them all.
+    if (size() != sizeHint()) {
+        // Warps were inserted or removed without a whole-band signal yet.
         updateView();
         return;
     }
     params->modified = true;
-    if (warpId < 0 || warpId >= pickPaths.size())
-        return;
-    freeWarpPaths(warpId);
-    buildWarpPaths(warpId);
-    renderRect(warpRect(warpId));
-    update(warpRect(warpId));
+    if (warpId >= 0 && warpId < shownWarps())
+        update(warpRect(warpId));
 }
 
 void BandView::updateLettering(int warpId)
 {
-    renderRect(warpRect(warpId));
     update(warpRect(warpId));
 }
 
 void BandView::computeGeometry()
 {
     pickWidth = params->pickWidth;
-    pickBaseLength = params->pickBaseLength;
+    pickBaseLength = qMax(1, params->pickBaseLength);
     pickTotalLength = params->pickTotalLength;
-    left = w55 + 15;
+    left = ChartColumns::leftMargin(pickWidth, params->patternLength);
     bottom = (params->totalPicks - 1) * pickBaseLength + pickTotalLength + topMargin;
 }
 
-void BandView::freeWarpPaths(int warpId)
+int BandView::shownWarps() const
 {
-    QList<QPainterPath *> *paths = pickPaths.at(warpId);
-    qDeleteAll(*paths);
-    paths->clear();
+    return int(qMin(model->warps.size(), qsizetype(params->bandWidth)));
 }
 
-void BandView::freeAllPaths()
+BandView::PickRange BandView::rangeIn(const QRect &dirty) const
 {
-    for (QList<QPainterPath *> *paths : qAsConst(pickPaths)) {
-        qDeleteAll(*paths);
-        delete paths;
-    }
-    pickPaths.clear();
-}
-
-void BandView::buildAllPaths()
-{
-    for (int w = 0; w < model->warps.size(); ++w) {
-        pickPaths.append(new QList<QPainterPath *>());
-        buildWarpPaths(w);
-    }
-}
-
-void BandView::buildWarpPaths(int warpId)
-{
-    const QList<quint16> &cells = *model->warps.at(warpId);
-    QList<QPainterPath *> *paths = pickPaths.at(warpId);
-    paths->reserve(cells.size());
-    for (int k = 0; k < cells.size(); ++k)
-        paths->append(buildOutline(warpId, k, cells.at(k)));
+    PickRange range;
+    const int width = qMax(1, pickWidth);
+    range.firstWarp = qMax(0, (dirty.left() - left - 2) / width);
+    range.lastWarp = qMin(shownWarps() - 1, (dirty.right() - left + 2) / width);
+    // Pick k covers y from bottom - k * base - total to bottom - k * base.
+    range.lastPick = qMin(params->totalPicks - 1, (bottom - dirty.top()) / pickBaseLength + 1);
+    range.firstPick = qMax(0, (bottom - dirty.bottom() - pickTotalLength) / pickBaseLength - 1);
+    return range;
 }
 
 // The strip's distance a runs upward from the bottom edge; side A is the column's left
 // edge and side B its right edge.
-QPainterPath *BandView::buildOutline(int warpId, int pickId, quint16 cell) const
+QPolygonF BandView::outline(int warpId, int pickId, quint16 cell) const
 {
     const int xA = left + warpId * pickWidth;
     const int xB = xA + pickWidth;
@@ -152,76 +156,38 @@ QPainterPath *BandView::buildOutline(int warpId, int pickId, quint16 cell) const
     const int half = total / 2;
     const int o = pickId * base;
     auto at = [this](int x, int a) { return QPointF(x, bottom - a); };
-    QPolygonF outline;
     if (pickId == 0) {
-        const bool slant = cell & 0x40;
+        const bool slant = cell & slantBit;
         const int near = slant ? xB : xA;
         const int far = slant ? xA : xB;
-        outline << at(near, 0) << at(near, base) << at(far, total) << at(far, 0);
-    } else {
-        switch ((cell >> 6) & 3) {
-        case 0:
-            outline << at(xA, o) << at(xA, o + base) << at(xB, o + total)
-                    << at(xB, o + total - base);
-            break;
-        case 1:
-            outline << at(xB, o) << at(xB, o + base) << at(xA, o + total)
-                    << at(xA, o + total - base);
-            break;
-        case 2:
-            outline << at(xA, o) << at(xA, o + total) << at(xB, o + half);
-            break;
-        default:
-            outline << at(xB, o) << at(xB, o + total) << at(xA, o + half);
-            break;
-        }
+        return {at(near, 0), at(near, base), at(far, total), at(far, 0)};
     }
-    auto *path = new QPainterPath();
-    path->addPolygon(outline);
-    path->closeSubpath();
-    return path;
+    switch ((cell >> 6) & 3) {
+    case 0:
+        return {at(xA, o), at(xA, o + base), at(xB, o + total), at(xB, o + total - base)};
+    case 1:
+        return {at(xB, o), at(xB, o + base), at(xA, o + total), at(xA, o + total - base)};
+    case 2:
+        return {at(xA, o), at(xA, o + total), at(xB, o + half)};
+    default:
+        return {at(xB, o), at(xB, o + total), at(xA, o + half)};
+    }
 }
 
 void BandView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QRect dirty = event->rect() & rendered.rect();
-    painter.drawImage(dirty, rendered, dirty);
+    paintBand(painter, event->rect());
 }
 
-void BandView::renderAll()
+void BandView::paintBand(QPainter &painter, const QRect &dirty) const
 {
-    rendered = QImage(sizeHint(), QImage::Format_RGB32);
-    renderRect(rendered.rect());
-}
-
-void BandView::renderRect(const QRect &rect)
-{
-    if (rendered.isNull())
-        return;
-    QPainter painter(&rendered);
-    painter.setClipRect(rect);
-    painter.fillRect(rect, palette().color(QPalette::Base));
-    paintBand(painter, rect);
-}
-
-void BandView::paintBand(QPainter &painter, const QRect &dirty)
-{
-    const int nbWarps =
-        int(qMin(qMin(pickPaths.size(), model->warps.size()), qsizetype(params->bandWidth)));
-    const int firstWarp = qMax(0, (dirty.left() - left - 2) / qMax(1, pickWidth));
-    const int lastWarp = qMin(nbWarps - 1, (dirty.right() - left + 2) / qMax(1, pickWidth));
-    // Pick k covers a from k*base to k*base+total, i.e. y from bottom-k*base-total to
-    // bottom-k*base.
-    const int base = qMax(1, pickBaseLength);
-    const int lastPick = qMin(params->totalPicks - 1, (bottom - dirty.top()) / base + 1);
-    const int firstPick = qMax(0, (bottom - dirty.bottom() - pickTotalLength) / base - 1);
-
+    const PickRange range = rangeIn(dirty);
     painter.setPen(QPen(Qt::black, 1));
-    painter.setFont(arial(10));
-    paintPickNumbers(painter, qMax(1, firstPick), lastPick);
-    paintCells(painter, firstWarp, lastWarp, firstPick, lastPick);
-    paintLetters(painter, firstWarp, lastWarp, qMax(1, firstPick), lastPick);
+    if (dirty.left() < left)
+        paintPickNumbers(painter, range);
+    paintCells(painter, range);
+    paintLetters(painter, range);
 }
 
 QString BandView::pickNumber(int pickId) const
@@ -229,70 +195,66 @@ QString BandView::pickNumber(int pickId) const
     return QString::number((pickId - 1) % qMax(1, params->patternLength) + 1);
 }
 
-void BandView::paintPickNumbers(QPainter &painter, int firstPick, int lastPick)
+void BandView::paintPickNumbers(QPainter &painter, const PickRange &range) const
 {
-    for (int k = firstPick; k <= lastPick; ++k) {
-        const int y = bottom - k * pickBaseLength - (pickBaseLength - h7) / 2;
-        painter.drawText(10, y, pickNumber(k));
+    painter.setFont(ChartColumns::numberFont());
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int toBaseline = baselineBelowCentre(metrics);
+    for (int k = qMax(1, range.firstPick); k <= range.lastPick; ++k) {
+        const QString number = pickNumber(k);
+        const int x = left - numberGap - metrics.horizontalAdvance(number);
+        painter.drawText(x, pickCentreY(k) + toBaseline, number);
     }
 }
 
-void BandView::paintCells(QPainter &painter, int firstWarp, int lastWarp, int firstPick,
-                          int lastPick)
+void BandView::paintCells(QPainter &painter, const PickRange &range) const
 {
     const QBrush undefined(Qt::black, Qt::Dense6Pattern);
-    for (int w = firstWarp; w <= lastWarp; ++w) {
+    for (int w = range.firstWarp; w <= range.lastWarp; ++w) {
         const QList<quint16> &cells = *model->warps.at(w);
-        const QList<QPainterPath *> &paths = *pickPaths.at(w);
-        const int last = qMin(lastPick, int(qMin(paths.size(), cells.size())) - 1);
-        for (int k = firstPick; k <= last; ++k) {
-            const int n = cells.at(k) & 0x3F;
+        const int last = qMin(range.lastPick, int(cells.size()) - 1);
+        for (int k = range.firstPick; k <= last; ++k) {
+            const int n = cells.at(k) & colourBits;
             if (n != 0 && n <= params->palette.size())
                 painter.setBrush(params->palette.at(n - 1));
             else
                 painter.setBrush(undefined);
-            painter.drawPath(*paths.at(k));
+            painter.drawConvexPolygon(outline(w, k, cells.at(k)));
         }
     }
 }
 
-const QStaticText &BandView::letterText(int letter)
+void BandView::paintLetters(QPainter &painter, const PickRange &range) const
 {
-    if (letterTexts.isEmpty()) {
-        for (int i = 0; i < 256; ++i)
-            letterTexts.append(QStaticText(QString(QChar('A' + i))));
-    }
-    return letterTexts.at(letter & 0xFF);
-}
-
-void BandView::paintLetters(QPainter &painter, int firstWarp, int lastWarp, int firstPick,
-                            int lastPick)
-{
-    painter.setFont(arial(7));
-    // Static texts lay a letter out once; positions below are baselines, static texts are
-    // placed by their top.
-    const int ascent = painter.fontMetrics().ascent();
-    for (int w = firstWarp; w <= lastWarp; ++w) {
+    painter.setFont(letterFont());
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int toBaseline = baselineBelowCentre(metrics);
+    for (int w = range.firstWarp; w <= range.lastWarp; ++w) {
         if (w >= params->warpLetterings.size() || !params->warpLetterings.at(w))
             continue;
         const QList<quint16> &cells = *model->warps.at(w);
-        const int x = left + w * pickWidth + (pickWidth - wA) / 2;
-        const int last = qMin(lastPick, int(cells.size()) - 1);
-        for (int k = firstPick; k <= last; ++k) {
-            const int y = bottom - k * pickBaseLength - (pickTotalLength - h7) / 2;
-            painter.drawStaticText(x, y - ascent, letterText(cells.at(k) >> 8));
+        const int centreX = left + w * pickWidth + pickWidth / 2;
+        const int last = qMin(range.lastPick, int(cells.size()) - 1);
+        for (int k = qMax(1, range.firstPick); k <= last; ++k) {
+            const int n = cells.at(k) & colourBits;
+            const bool coloured = n != 0 && n <= params->palette.size();
+            painter.setPen(coloured ? letterColour(params->palette.at(n - 1)) : Qt::black);
+            const QString letter(QChar('A' + ((cells.at(k) >> letterShift) & 0xFF)));
+            const int x = centreX - metrics.horizontalAdvance(letter) / 2;
+            painter.drawText(x, pickCentreY(k) + toBaseline, letter);
         }
     }
 }
 
 int BandView::hitPick(int warpId, const QPoint &pos) const
 {
-    const QList<QPainterPath *> &paths = *pickPaths.at(warpId);
+    const QList<quint16> &cells = *model->warps.at(warpId);
     // Upward from the lowest pick that can reach the point: a point on an edge shared by
     // two picks belongs to the lower one. Picks below that one end under the point.
-    const int reach = (bottom - pos.y() - pickTotalLength) / qMax(1, pickBaseLength);
-    for (int k = qMax(1, reach); k < paths.size(); ++k) {
-        if (paths.at(k)->contains(QPointF(pos)))
+    const int reach = (bottom - pos.y() - pickTotalLength) / pickBaseLength;
+    const int highest = qMin(int(cells.size()) - 1, (bottom - pos.y()) / pickBaseLength + 1);
+    for (int k = qMax(1, reach); k <= highest; ++k) {
+        if (pickShape(warpId, k).contains(QPointF(pos)))
             return k;
     }
     return -1;
@@ -308,7 +270,7 @@ void BandView::mousePressEvent(QMouseEvent *event)
     if (pos.y() < topMargin || pos.y() > bottom)
         return;
     const int w = (pos.x() - left) / pickWidth;
-    if (w >= params->bandWidth || w >= pickPaths.size())
+    if (w >= shownWarps())
         return;
     const int k = hitPick(w, pos);
     if (k < 0 || model->totalLocks.value(w, true))

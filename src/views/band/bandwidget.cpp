@@ -6,20 +6,24 @@
 #include "views/band/bandlockersview.h"
 #include "views/band/bandselectorsview.h"
 #include "views/band/bandview.h"
+#include "views/alignedrow.h"
+#include "views/chartarea.h"
 
 #include <QColorDialog>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
 constexpr QSize paletteIconSize(50, 16);
+constexpr int paletteRows = 8;
+// The band can shrink to this corner of itself; it scrolls for the rest.
+constexpr QSize smallestBandArea(160, 160);
 } // namespace
 
 BandWidget::BandWidget(ProjectParams *params, QWidget *parent)
@@ -41,7 +45,6 @@ BandWidget::BandWidget(ProjectParams *params, QWidget *parent)
     connect(model, &BandModel::progressStarted, this, &BandWidget::slotProgressStarted);
     connect(model, &BandModel::progressChanged, this, &BandWidget::slotProgressChanged);
     connect(model, &BandModel::progressFinished, this, &BandWidget::slotProgressFinished);
-    connectScrollSync(true);
 }
 
 BandWidget::~BandWidget()
@@ -49,17 +52,6 @@ BandWidget::~BandWidget()
     delete[] paletteButtons;
     model->deleteLater();
     control->deleteLater();
-}
-
-QScrollArea *BandWidget::buildSideArea(QWidget *view)
-{
-    auto *area = new QScrollArea();
-    area->setWidget(view);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    area->setFixedHeight(view->sizeHint().height() + 4);
-    return area;
 }
 
 QWidget *BandWidget::buildBandBox()
@@ -78,14 +70,12 @@ QWidget *BandWidget::buildBandBox()
     warningIcon->hide();
     warningLabel->hide();
 
-    bandArea = new QScrollArea();
-    bandArea->setWidget(bandView);
+    bandArea = new ChartArea(bandView, smallestBandArea);
     bandArea->setBackgroundRole(QPalette::Dark);
     bandArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    bandArea->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    resizeScrollArea();
-    lockersArea = buildSideArea(lockersView);
-    selectorsArea = buildSideArea(selectorsView);
+    bandArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    lockersArea = new AlignedRow(lockersView, bandArea);
+    selectorsArea = new AlignedRow(selectorsView, bandArea);
 
     bandBox = new QGroupBox(tr("Band"));
     auto *boxLayout = new QVBoxLayout(bandBox);
@@ -140,14 +130,16 @@ void BandWidget::buildPaletteButtons(QGroupBox *box)
         &BandWidget::changeColor10, &BandWidget::changeColor11, &BandWidget::changeColor12,
         &BandWidget::changeColor13, &BandWidget::changeColor14, &BandWidget::changeColor15,
         &BandWidget::changeColor16};
-    auto *layout = new QVBoxLayout(box);
+    // Two columns of eight: a single column of sixteen made the panel taller than small
+    // screens.
+    auto *layout = new QGridLayout(box);
     for (int i = 0; i < paletteSize; ++i) {
         auto *button = new QPushButton();
         button->setFlat(true);
         button->setContextMenuPolicy(Qt::CustomContextMenu);
         paletteButtons[i] = button;
         updatePalette(i);
-        layout->addWidget(button);
+        layout->addWidget(button, i % paletteRows, i / paletteRows);
         connect(button, &QPushButton::clicked, this, chooseSlots[i]);
         connect(button, &QPushButton::customContextMenuRequested, this, changeSlots[i]);
     }
@@ -348,7 +340,8 @@ void BandWidget::changeColor(quint8 numCol)
 {
     if (numCol >= paletteSize)
         return;
-    const QColor color = QColorDialog::getColor(Qt::white);
+    // The dialog starts from the colour being changed, so a small correction stays small.
+    const QColor color = QColorDialog::getColor(params->palette.value(numCol, Qt::white), this);
     if (!color.isValid())
         return;
     if (numCol == params->currentColor)
@@ -358,35 +351,20 @@ void BandWidget::changeColor(quint8 numCol)
 
 void BandWidget::resizeScrollArea()
 {
-    const int width = bandView->sizeHint().width();
-    bandArea->setMinimumWidth(width < 500 ? width + 25 : width / 2);
+    bandArea->updateGeometry();
 }
 
-void BandWidget::updateScrollAreas(int dx)
+void BandWidget::updateForNewSizes()
 {
-    const int maximum = bandArea->horizontalScrollBar()->maximum();
-    for (QScrollArea *area : {lockersArea, selectorsArea}) {
-        QScrollBar *bar = area->horizontalScrollBar();
-        if (bar->maximum() != maximum)
-            bar->setMaximum(maximum);
-        bar->setValue(dx);
-    }
-}
-
-void BandWidget::connectScrollSync(bool on)
-{
-    QScrollBar *bar = bandArea->horizontalScrollBar();
-    if (on)
-        connect(bar, &QScrollBar::valueChanged, this, &BandWidget::updateScrollAreas,
-                Qt::UniqueConnection);
-    else
-        disconnect(bar, &QScrollBar::valueChanged, this, &BandWidget::updateScrollAreas);
+    bandView->updateView();
+    lockersView->updateView();
+    selectorsView->updateView();
+    resizeScrollArea();
 }
 
 void BandWidget::updateForNewCreationMode()
 {
     const bool bandMode = params->creationMode == 1;
-    connectScrollSync(bandMode);
     lockersArea->setVisible(bandMode);
     selectorsArea->setVisible(bandMode);
 }

@@ -4,11 +4,13 @@
 #include <QPoint>
 #include <QWidget>
 
+class AlignedRow;
 class BandControl;
 class BandLockersView;
 class BandModel;
 class BandSelectorsView;
 class BandView;
+class ChartArea;
 class ProjectParams;
 class QGroupBox;
 class QLayout;
@@ -16,7 +18,6 @@ class QLabel;
 class QProgressDialog;
 class QPushButton;
 class QRadioButton;
-class QScrollArea;
 
 // The band panel: the band between its lock and selection rows, the palette and the
 // choice of what a click on a pick changes.
@@ -37,9 +38,9 @@ class BandWidget : public QWidget
     BandControl *getControl() const { return control; }
     QLabel *getWarningIcon() const { return warningIcon; }
     QLabel *getWarningLabel() const { return warningLabel; }
-    QScrollArea *getBandArea() const { return bandArea; }
-    QScrollArea *getLockersArea() const { return lockersArea; }
-    QScrollArea *getSelectorsArea() const { return selectorsArea; }
+    ChartArea *getBandArea() const { return bandArea; }
+    AlignedRow *getLockersArea() const { return lockersArea; }
+    AlignedRow *getSelectorsArea() const { return selectorsArea; }
     QRadioButton *getColorRadio() const { return colorRadio; }
     QRadioButton *getTwistRadio() const { return twistRadio; }
     QLabel *getColorSwatch() const { return colorSwatch; }
@@ -54,6 +55,7 @@ class BandWidget : public QWidget
     void updatePalette(int colorId);
     void updateForNewCreationMode();
     void resizeScrollArea();
+    void updateForNewSizes();
     void chooseColor(quint8 numCol);
     void chooseColor1();
     void chooseColor2();
@@ -88,7 +90,6 @@ class BandWidget : public QWidget
     void changeColor14(QPoint p);
     void changeColor15(QPoint p);
     void changeColor16(QPoint p);
-    void updateScrollAreas(int dx);
 
   private slots:
     void slotProgressStarted(const QString &label, int maximum);
@@ -98,10 +99,8 @@ class BandWidget : public QWidget
   private:
     QWidget *buildBandBox();
     QLayout *buildRightColumn();
-    QScrollArea *buildSideArea(QWidget *view);
     void buildPaletteButtons(QGroupBox *box);
     void fillSwatch(const QColor &color);
-    void connectScrollSync(bool on);
 
     ProjectParams *params;
     BandModel *model;
@@ -111,9 +110,9 @@ class BandWidget : public QWidget
     BandControl *control;
     QLabel *warningIcon = nullptr;
     QLabel *warningLabel = nullptr;
-    QScrollArea *bandArea = nullptr;
-    QScrollArea *lockersArea = nullptr;
-    QScrollArea *selectorsArea = nullptr;
+    ChartArea *bandArea = nullptr;
+    AlignedRow *lockersArea = nullptr;
+    AlignedRow *selectorsArea = nullptr;
     QGroupBox *bandBox = nullptr;
     QGroupBox *changePicksBox = nullptr;
     QGroupBox *paletteBox = nullptr;

@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
+#include "views/chartcolumns.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -28,8 +29,6 @@ MovesLockersView::MovesLockersView(ProjectParams *params, MovesModel *model, QWi
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     computeGeometry();
-    lockedAllImage = loadScaled(QStringLiteral(":/icons/locked-all-16x16.png"), icon);
-    unlockedAllImage = loadScaled(QStringLiteral(":/icons/unlocked-all-16x16.png"), icon);
     resize(sizeHint());
 
     connect(model, &MovesModel::lockChanged, this, &MovesLockersView::updateLockers);
@@ -50,7 +49,10 @@ void MovesLockersView::computeGeometry()
 {
     size = params->moveSize;
     icon = size - 6;
-    left = w55 + 15;
+    left = ChartColumns::leftMargin(size, params->patternLength);
+    // The icons follow the cell size, which Options and zooming change.
+    lockedAllImage = loadScaled(QStringLiteral(":/icons/locked-all-16x16.png"), icon);
+    unlockedAllImage = loadScaled(QStringLiteral(":/icons/unlocked-all-16x16.png"), icon);
 }
 
 void MovesLockersView::updateView()

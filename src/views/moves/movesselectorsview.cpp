@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
+#include "views/chartcolumns.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -52,7 +53,7 @@ void MovesSelectorsView::computeGeometry()
 {
     size = params->moveSize;
     icon = size - 6;
-    left = w55 + 15;
+    left = ChartColumns::leftMargin(size, params->patternLength);
     rowY = h7 + 15;
 }
 

@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
+#include "views/chartcolumns.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -28,8 +29,6 @@ MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *pare
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     computeGeometry();
-    cyclicImage = loadScaled(QStringLiteral(":/icons/pattern-cyclic.png"), icon);
-    uncyclicImage = loadScaled(QStringLiteral(":/icons/pattern-uncyclic.png"), icon);
     resize(sizeHint());
 
     connect(model, &MovesModel::moveChanged, this, &MovesSZView::updateMove);
@@ -50,8 +49,11 @@ void MovesSZView::computeGeometry()
 {
     size = params->moveSize;
     icon = size - 4;
-    left = w55 + 15;
+    left = ChartColumns::leftMargin(size, params->patternLength);
     rowY = h12 + 15;
+    // The icons follow the cell size, which Options and zooming change.
+    cyclicImage = loadScaled(QStringLiteral(":/icons/pattern-cyclic.png"), icon);
+    uncyclicImage = loadScaled(QStringLiteral(":/icons/pattern-uncyclic.png"), icon);
 }
 
 void MovesSZView::updateView()

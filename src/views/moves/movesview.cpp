@@ -2,10 +2,16 @@
 
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
+#include "views/chartcolumns.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+
+namespace {
+constexpr int numberGap = 5;
+} // namespace
 
 MovesView::MovesView(ProjectParams *params, MovesModel *model, QWidget *parent)
     : QWidget(parent), params(params), model(model)
@@ -38,7 +44,7 @@ QSize MovesView::minimumSizeHint() const
 void MovesView::computeGeometry()
 {
     size = params->moveSize;
-    left = w55 + 15;
+    left = ChartColumns::leftMargin(size, params->patternLength);
     top = h7 + 15;
     bottom = params->patternLength * size + h7 + 15;
 }
@@ -50,9 +56,19 @@ void MovesView::updateView()
     update();
 }
 
-void MovesView::updateMove(int)
+QRect MovesView::warpRect(int warpId) const
 {
-    update();
+    // The cell outlines are 2 pixels wide and straddle the column's edges.
+    const int x = left + warpId * size;
+    return QRect(QPoint(x - 2, top - 2), QPoint(x + size + 2, bottom + 2));
+}
+
+void MovesView::updateMove(int warpId)
+{
+    if (warpId >= 0 && warpId < params->bandWidth)
+        update(warpRect(warpId));
+    else
+        update();
 }
 
 void MovesView::updateCyclic(int)
@@ -93,20 +109,37 @@ void MovesView::paintCell(QPainter &painter, int warpId, int moveId, quint8 move
     }
 }
 
-void MovesView::paintEvent(QPaintEvent *)
+void MovesView::paintEvent(QPaintEvent *event)
 {
+    // Only what is exposed: a scroll or a changed cell costs a few cells, not the chart.
+    const QRect dirty = event->rect();
+    const int cell = qMax(1, size);
+    const int firstWarp = qMax(0, (dirty.left() - left) / cell - 1);
+    const int lastWarp = qMin(params->bandWidth - 1, (dirty.right() - left) / cell + 1);
+    const int firstMove = qMax(0, (bottom - dirty.bottom()) / cell - 1);
+    const int lastMove = qMin(params->patternLength - 1, (bottom - dirty.top()) / cell + 1);
+
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
-    painter.setFont(QFont(QStringLiteral("Arial"), 10));
-    for (int i = 0; i < params->patternLength; ++i)
-        painter.drawText(10, bottom - i * size - (size - h10) / 2, QString::number(i + 1));
-    painter.setFont(QFont(QStringLiteral("Arial"), 7));
-    for (int w = 0; w < params->bandWidth; ++w)
-        painter.drawText(left + (size - w55s) / 2 + w * size, h7 + 10, QString::number(w + 1));
+    if (dirty.left() < left) {
+        painter.setFont(ChartColumns::numberFont());
+        const QFontMetrics metrics = painter.fontMetrics();
+        const int toBaseline = metrics.capHeight() / 2;
+        for (int i = firstMove; i <= lastMove; ++i) {
+            const QString number = QString::number(i + 1);
+            painter.drawText(left - numberGap - metrics.horizontalAdvance(number),
+                             bottom - i * size - size / 2 + toBaseline, number);
+        }
+    }
+    if (dirty.top() < top) {
+        painter.setFont(QFont(QStringLiteral("Arial"), 7));
+        for (int w = firstWarp; w <= lastWarp; ++w)
+            painter.drawText(left + (size - w55s) / 2 + w * size, h7 + 10, QString::number(w + 1));
+    }
 
-    for (int w = 0; w < params->bandWidth; ++w) {
+    for (int w = firstWarp; w <= lastWarp; ++w) {
         const quint8 *list = shownMoves(w);
-        for (int i = 0; list && i < params->patternLength; ++i)
+        for (int i = firstMove; list && i <= lastMove; ++i)
             paintCell(painter, w, i, list[i]);
     }
 }

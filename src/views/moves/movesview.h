@@ -18,6 +18,8 @@ class MovesView : public QWidget
     int leftMargin() const { return left; }
     int gridTopEdge() const { return top; }
     int gridBottomEdge() const { return bottom; }
+    // What a change of one warp's moves repaints.
+    QRect warpRect(int warpId) const;
     // The move list a warp shows in the current creation mode.
     const quint8 *shownMoves(int warpId) const;
 

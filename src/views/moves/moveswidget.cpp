@@ -7,14 +7,19 @@
 #include "views/moves/movesselectorsview.h"
 #include "views/moves/movesszview.h"
 #include "views/moves/movesview.h"
+#include "views/alignedrow.h"
+#include "views/chartarea.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
+
+namespace {
+// The chart can shrink to this corner of itself: a few rows of a long pattern.
+constexpr QSize smallestMovesArea(160, 110);
+} // namespace
 
 MovesWidget::MovesWidget(ProjectParams *params, QWidget *parent) : QWidget(parent), params(params)
 {
@@ -25,15 +30,13 @@ MovesWidget::MovesWidget(ProjectParams *params, QWidget *parent) : QWidget(paren
     szView = new MovesSZView(params, model);
     control = new MovesControl(params, model, movesView, selectorsView, lockersView, szView);
 
-    movesArea = new QScrollArea();
-    movesArea->setWidget(movesView);
+    movesArea = new ChartArea(movesView, smallestMovesArea);
     movesArea->setBackgroundRole(QPalette::Dark);
     movesArea->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    movesArea->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    resizeScrollArea();
-    lockersArea = buildSideArea(lockersView);
-    selectorsArea = buildSideArea(selectorsView);
-    szArea = buildSideArea(szView);
+    movesArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    lockersArea = new AlignedRow(lockersView, movesArea);
+    selectorsArea = new AlignedRow(selectorsView, movesArea);
+    szArea = new AlignedRow(szView, movesArea);
     lockersArea->hide();
     selectorsArea->hide();
 
@@ -52,8 +55,6 @@ MovesWidget::MovesWidget(ProjectParams *params, QWidget *parent) : QWidget(paren
     connect(refreshButton, &QPushButton::clicked, this, &MovesWidget::refreshClicked);
     connect(params, &ProjectParams::bandWidthChanged, this, &MovesWidget::resizeScrollArea);
     connect(params, &ProjectParams::guessWithIdlesSet, this, &MovesWidget::slotUpdateGuessCheck);
-    connect(movesArea->horizontalScrollBar(), &QScrollBar::valueChanged, this,
-            &MovesWidget::slotUpdateScrollAreas);
 }
 
 MovesWidget::~MovesWidget()
@@ -62,23 +63,11 @@ MovesWidget::~MovesWidget()
     control->deleteLater();
 }
 
-QScrollArea *MovesWidget::buildSideArea(QWidget *view)
+AlignedRow *MovesWidget::addSideRow(QWidget *view)
 {
-    auto *area = new QScrollArea();
-    area->setWidget(view);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    area->setFixedHeight(view->sizeHint().height() + 4);
-    return area;
-}
-
-QScrollArea *MovesWidget::addSideRow(QWidget *view)
-{
-    QScrollArea *area = buildSideArea(view);
-    extraAreas.append(area);
-    rotationsBox->layout()->addWidget(area);
-    return area;
+    auto *row = new AlignedRow(view, movesArea);
+    rotationsBox->layout()->addWidget(row);
+    return row;
 }
 
 QLayout *MovesWidget::buildTopRow()
@@ -114,22 +103,16 @@ void MovesWidget::updateForNewCreationMode()
 
 void MovesWidget::resizeScrollArea()
 {
-    const QSize hint = movesView->sizeHint();
-    movesArea->setMinimumWidth(hint.width() < 500 ? hint.width() + 25 : hint.width() / 2);
-    movesArea->setMaximumWidth(hint.width() + 25);
-    movesArea->setMinimumHeight(hint.height() / 4);
-    movesArea->setMaximumHeight(hint.height() + 25);
+    movesArea->updateGeometry();
 }
 
-void MovesWidget::slotUpdateScrollAreas(int dx)
+void MovesWidget::updateForNewSizes()
 {
-    const int maximum = movesArea->horizontalScrollBar()->maximum();
-    for (QScrollArea *area : QList<QScrollArea *>{lockersArea, selectorsArea, szArea} + extraAreas) {
-        QScrollBar *bar = area->horizontalScrollBar();
-        if (bar->maximum() != maximum)
-            bar->setMaximum(maximum);
-        bar->setValue(dx);
-    }
+    movesView->updateView();
+    lockersView->updateView();
+    selectorsView->updateView();
+    szView->updateView();
+    resizeScrollArea();
 }
 
 void MovesWidget::slotUpdateGuessCheck()

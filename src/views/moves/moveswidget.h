@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QList>
 #include <QWidget>
 
+class AlignedRow;
+class ChartArea;
 class MovesControl;
 class MovesLockersView;
 class MovesModel;
@@ -13,7 +14,6 @@ class ProjectParams;
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
-class QScrollArea;
 
 // The rotations panel: the rotation grid with its mount and cyclic row, the lock and
 // selection rows of rotations click mode, and the guessing options.
@@ -31,17 +31,17 @@ class MovesWidget : public QWidget
     MovesSelectorsView *getSelectorsView() const { return selectorsView; }
     MovesSZView *getSZView() const { return szView; }
     MovesControl *getControl() const { return control; }
-    QScrollArea *getMovesArea() const { return movesArea; }
-    QScrollArea *getLockersArea() const { return lockersArea; }
-    QScrollArea *getSelectorsArea() const { return selectorsArea; }
-    QScrollArea *getSZArea() const { return szArea; }
+    ChartArea *getMovesArea() const { return movesArea; }
+    AlignedRow *getLockersArea() const { return lockersArea; }
+    AlignedRow *getSelectorsArea() const { return selectorsArea; }
+    AlignedRow *getSZArea() const { return szArea; }
     QCheckBox *getGuessCheck() const { return guessCheck; }
     QCheckBox *getAllowCyclicCheck() const { return allowCyclicCheck; }
     QPushButton *getRefreshButton() const { return refreshButton; }
 
     // Adds a row below the mount row, scrolled with the grid; the panel owns the view.
-    // Returns the row's scroll area.
-    QScrollArea *addSideRow(QWidget *view);
+    // Returns the row's strip.
+    AlignedRow *addSideRow(QWidget *view);
 
   signals:
     void guessIdleToggled();
@@ -51,13 +51,12 @@ class MovesWidget : public QWidget
   public slots:
     void updateForNewCreationMode();
     void resizeScrollArea();
+    void updateForNewSizes();
 
   private slots:
-    void slotUpdateScrollAreas(int dx);
     void slotUpdateGuessCheck();
 
   private:
-    QScrollArea *buildSideArea(QWidget *view);
     QLayout *buildTopRow();
 
     ProjectParams *params;
@@ -67,11 +66,10 @@ class MovesWidget : public QWidget
     MovesSelectorsView *selectorsView;
     MovesSZView *szView;
     MovesControl *control;
-    QScrollArea *movesArea = nullptr;
-    QScrollArea *lockersArea = nullptr;
-    QScrollArea *selectorsArea = nullptr;
-    QScrollArea *szArea = nullptr;
-    QList<QScrollArea *> extraAreas;
+    ChartArea *movesArea = nullptr;
+    AlignedRow *lockersArea = nullptr;
+    AlignedRow *selectorsArea = nullptr;
+    AlignedRow *szArea = nullptr;
     QGroupBox *rotationsBox = nullptr;
     QPushButton *refreshButton = nullptr;
     QCheckBox *guessCheck = nullptr;

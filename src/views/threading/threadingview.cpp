@@ -77,6 +77,22 @@ const quint8 *ThreadingView::shownThreading(int cardId) const
     return model->threadingForS.value(cardId);
 }
 
+bool ThreadingView::showsMount(int cardId) const
+{
+    // A mount letter under a card that carries no thread would tell the weaver to mount an
+    // empty card; in band click mode the card must also have been guessed.
+    if (params->creationMode == 1 && !params->warpCompleted.value(cardId))
+        return false;
+    const quint8 *holes = shownThreading(cardId);
+    if (!holes)
+        return false;
+    for (int j = 0; j < params->nbHoles; ++j) {
+        if (holes[j] != 0)
+            return true;
+    }
+    return false;
+}
+
 void ThreadingView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -105,7 +121,7 @@ void ThreadingView::paintEvent(QPaintEvent *)
 
     painter.setFont(large);
     for (int c = 0; c < params->bandWidth; ++c) {
-        if (!params->warpCompleted.value(c))
+        if (!showsMount(c))
             continue;
         const QString mount =
             params->warpMounts.value(c) == 0 ? QStringLiteral("S") : QStringLiteral("Z");

@@ -16,6 +16,8 @@ class ThreadingView : public QWidget
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     int leftMargin() const { return left; }
+    // Whether the card's mount letter is drawn under it.
+    bool showsMount(int cardId) const;
     int gridTopEdge() const { return gridTop; }
     int gridBottomEdge() const { return gridBottom; }
     // The hole index of the model shown in grid row `row` (from the top).

@@ -4,14 +4,19 @@
 #include "models/threadingmodel.h"
 #include "views/threading/threadingcontrol.h"
 #include "views/threading/threadingview.h"
+#include "views/chartarea.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
+
+namespace {
+// The grid can shrink to this corner of itself: a few cards and holes.
+constexpr QSize smallestThreadingArea(160, 90);
+} // namespace
 
 ThreadingWidget::ThreadingWidget(ProjectParams *params, QWidget *parent)
     : QWidget(parent), params(params),
@@ -22,12 +27,10 @@ ThreadingWidget::ThreadingWidget(ProjectParams *params, QWidget *parent)
     threadingView = new ThreadingView(params, model);
     control = new ThreadingControl(params, model, threadingView);
 
-    threadingArea = new QScrollArea();
-    threadingArea->setWidget(threadingView);
+    threadingArea = new ChartArea(threadingView, smallestThreadingArea);
     threadingArea->setBackgroundRole(QPalette::Dark);
-    threadingArea->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    threadingArea->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
-    resizeScrollArea();
+    threadingArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    threadingArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     threadingBox = new QGroupBox(tr("Threading"));
     auto *boxLayout = new QVBoxLayout(threadingBox);
@@ -105,7 +108,11 @@ void ThreadingWidget::changeLetteringOrder()
 
 void ThreadingWidget::resizeScrollArea()
 {
-    const int width = threadingView->sizeHint().width();
-    threadingArea->setMinimumWidth(width < 500 ? width + 25 : width / 2);
-    threadingArea->setMaximumWidth(width + 25);
+    threadingArea->updateGeometry();
+}
+
+void ThreadingWidget::updateForNewSizes()
+{
+    threadingView->updateView();
+    resizeScrollArea();
 }

@@ -2,12 +2,12 @@
 
 #include <QWidget>
 
+class ChartArea;
 class ProjectParams;
 class QGroupBox;
 class QLabel;
 class QPixmap;
 class QRadioButton;
-class QScrollArea;
 class ThreadingControl;
 class ThreadingModel;
 class ThreadingView;
@@ -23,7 +23,7 @@ class ThreadingWidget : public QWidget
 
     ThreadingModel *getModel() const { return model; }
     ThreadingView *getThreadingView() const { return threadingView; }
-    QScrollArea *getThreadingArea() const { return threadingArea; }
+    ChartArea *getThreadingArea() const { return threadingArea; }
     QRadioButton *getClockwiseRadio() const { return clockwiseRadio; }
     QRadioButton *getAntiClockwiseRadio() const { return antiClockwiseRadio; }
     QRadioButton *getAscendingRadio() const { return ascendingRadio; }
@@ -39,6 +39,7 @@ class ThreadingWidget : public QWidget
     void changeLetteringType();
     void changeLetteringOrder();
     void resizeScrollArea();
+    void updateForNewSizes();
 
   private:
     QLayout *buildSettingsRow();
@@ -47,7 +48,7 @@ class ThreadingWidget : public QWidget
     ThreadingModel *model;
     ThreadingView *threadingView;
     ThreadingControl *control;
-    QScrollArea *threadingArea = nullptr;
+    ChartArea *threadingArea = nullptr;
     QGroupBox *threadingBox = nullptr;
     QRadioButton *clockwiseRadio = nullptr;
     QRadioButton *antiClockwiseRadio = nullptr;

@@ -1,0 +1,137 @@
+#include "app/statusindicators.h"
+
+#include "document/projectparams.h"
+#include "models/bandmodel.h"
+#include "models/movesmodel.h"
+#include "views/band/bandwidget.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+
+namespace {
+
+constexpr int swatchSize = 12;
+constexpr quint8 rotationsClickMode = 2;
+constexpr quint8 zMount = 1;
+
+} // namespace
+
+StatusIndicators::StatusIndicators(QWidget *parent) : QWidget(parent)
+{
+    modeLabel = new QLabel;
+    modeLabel->setObjectName("modeLabel");
+    colorSwatch = new QLabel;
+    colorSwatch->setObjectName("colorSwatch");
+    colorLabel = new QLabel;
+    colorLabel->setObjectName("colorLabel");
+    selectionLabel = new QLabel;
+    selectionLabel->setObjectName("selectionLabel");
+    noRotationsLabel = new QLabel;
+    noRotationsLabel->setObjectName("noRotationsLabel");
+    noRotationsLabel->setToolTip(tr("Warps whose rotations are not known yet"));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(modeLabel);
+    layout->addSpacing(swatchSize);
+    layout->addWidget(colorSwatch);
+    layout->addWidget(colorLabel);
+    layout->addSpacing(swatchSize);
+    layout->addWidget(selectionLabel);
+    layout->addSpacing(swatchSize);
+    layout->addWidget(noRotationsLabel);
+
+    refreshTimer.setSingleShot(true);
+    refreshTimer.setInterval(0);
+    connect(&refreshTimer, &QTimer::timeout, this, &StatusIndicators::refresh);
+    refresh();
+}
+
+void StatusIndicators::attach(ProjectParams *projectParams, BandModel *bandModel,
+                              MovesModel *movesModel, BandWidget *bandPanel)
+{
+    detach();
+    params = projectParams;
+    band = bandModel;
+    moves = movesModel;
+    const auto later = &StatusIndicators::scheduleRefresh;
+    connect(band, &BandModel::warpChanged, this, later);
+    connect(band, &BandModel::allWarpsChanged, this, later);
+    connect(band, &BandModel::selectionChanged, this, later);
+    connect(band, &BandModel::selectionAllChanged, this, later);
+    connect(moves, &MovesModel::moveChanged, this, later);
+    connect(moves, &MovesModel::allMovesChanged, this, later);
+    connect(moves, &MovesModel::refreshMove, this, later);
+    connect(moves, &MovesModel::moveCleared, this, later);
+    connect(moves, &MovesModel::moveToggled, this, later);
+    connect(moves, &MovesModel::moveGuessed, this, later);
+    connect(moves, &MovesModel::selectionChanged, this, later);
+    connect(moves, &MovesModel::selectionAllChanged, this, later);
+    connect(bandPanel, &BandWidget::currentColorChanged, this, later);
+    connect(bandPanel, &BandWidget::paletteChanged, this, later);
+    connect(params, &ProjectParams::bandWidthChanged, this, later);
+    refresh();
+}
+
+void StatusIndicators::detach()
+{
+    for (QObject *source : {static_cast<QObject *>(band), static_cast<QObject *>(moves),
+                            static_cast<QObject *>(params)}) {
+        if (source)
+            disconnect(source, nullptr, this, nullptr);
+    }
+    band = nullptr;
+    moves = nullptr;
+    params = nullptr;
+    refresh();
+}
+
+void StatusIndicators::scheduleRefresh()
+{
+    refreshTimer.start();
+}
+
+int StatusIndicators::warpsWithoutRotations(const ProjectParams &params, const MovesModel &moves)
+{
+    int count = 0;
+    for (int w = 0; w < params.bandWidth; ++w) {
+        const QList<quint8 *> &lists =
+            params.warpMounts.value(w) == zMount ? moves.movesForZ : moves.movesForS;
+        const quint8 *list = lists.value(w);
+        if (!list || list[0] == MovesModel::voidMove)
+            ++count;
+    }
+    return count;
+}
+
+int StatusIndicators::selectedWarps() const
+{
+    const QList<bool> &flags =
+        params->creationMode == rotationsClickMode ? moves->selectedMoves : band->selectedWarps;
+    return int(flags.count(true));
+}
+
+void StatusIndicators::refresh()
+{
+    refreshTimer.stop();
+    const bool open = params && band && moves;
+    for (QLabel *label : {modeLabel, colorSwatch, colorLabel, selectionLabel, noRotationsLabel})
+        label->setVisible(open);
+    if (!open)
+        return;
+
+    modeLabel->setText(params->creationMode == rotationsClickMode ? tr("Rotations click mode")
+                                                                  : tr("Band click mode"));
+    const QColor color = params->palette.value(params->currentColor);
+    QPixmap swatch(swatchSize, swatchSize);
+    swatch.fill(color);
+    colorSwatch->setPixmap(swatch);
+    colorLabel->setText(tr("Colour %1").arg(params->currentColor + 1));
+    colorLabel->setToolTip(color.name());
+    selectionLabel->setText(tr("Selected warps: %1").arg(selectedWarps()));
+    // Where the weave simulator is available, the warps it finds not woven as drawn are
+    // counted here too.
+    noRotationsLabel->setText(
+        tr("Without rotations: %1").arg(warpsWithoutRotations(*params, *moves)));
+}

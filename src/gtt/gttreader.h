@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class QXmlStreamReader;
+
+// Reads the bytes of a GTT file in one streaming pass and checks them against the rules of
+// the importer, in the importer's order: the structure, the top elements, the palette, the
+// hole counts, then the cards, packs and picks. What it keeps is small and linear in the
+// file: per card its number, holes and threading; per pack its cards; per action one compact
+// record. Actions are resolved after the pass, because a file may name a pack, a card or a
+// pick index before the element that defines it.
+class GttReader
+{
+  public:
+    // What the file says, in the importer's working form.
+    struct Pattern
+    {
+        int nbCards = 0;
+        int nbHoles = 0;
+        int nbPicks = 0;
+        QList<QColor> palette;
+        // Per card: the palette slot plus one of each hole.
+        QList<QByteArray> holeColors;
+        QList<bool> zThreaded;
+        // Per card: one GttExchanger::MoveBits code per pick.
+        QList<QByteArray> moves;
+    };
+
+    // Returns 0 and fills pattern, or the GttExchanger error flag of the first rule broken.
+    // A file whose cards times picks exceed maxMoves is refused as too large before its
+    // moves are laid out.
+    quint32 read(const QByteArray &data, Pattern &pattern, qint64 maxMoves);
+
+  private:
+    // Which value an element's first child node gives.
+    enum class Sink : quint8 { None, PaletteEntry, Hole, Threading, PackCards };
+
+    struct Frame
+    {
+        QString name;
+        int children = 0;
+        Sink sink = Sink::None;
+        int owner = -1; // the card, pack or palette entry the first child value goes to
+        int slot = 0;   // the hole it fills
+        QString firstValue;
+        int card = -1; // this element is a card
+        int pack = -1; // this element is a pack
+        bool packHasCards = false;
+        bool pick = false; // this element is a pick
+        int pickIndex = -1;
+        bool pickHasActions = false;
+        int holesOf = -1;      // this element lists the holes of a card
+        bool palette = false;  // this element is the palette
+        int actionsCount = -1; // this element holds the actions of a pick
+        int actionsPick = -1;
+    };
+
+    static constexpr int maxHoles = 6;
+
+    struct Card
+    {
+        bool numberOk = false;
+        int number = 0;
+        bool hasHoles = false;
+        bool hasThreading = false;
+        char threading = 0; // 'S', 'Z', or 0 for anything else
+        int holeEntries = 0;
+        qint8 holes[maxHoles] = {};
+    };
+
+    struct Action
+    {
+        qint32 pick;
+        qint32 target; // a card number, or -1 - the index of a pack name
+        quint8 code;   // GttExchanger::MoveBits, or badDirection
+    };
+
+    template <typename Source> quint32 readSource(const Source &source, qint64 maxMoves);
+    void reset();
+    void startElement(QXmlStreamReader &reader);
+    void startChildElement(QXmlStreamReader &reader, Frame &parent, Frame &frame);
+    void endElement();
+    void childNode(const QString &value);
+    void setFirstValue(Frame &frame, const QString &value);
+    int startCard(QXmlStreamReader &reader);
+    int startPack(QXmlStreamReader &reader);
+    int startPick(QXmlStreamReader &reader);
+    void startAction(QXmlStreamReader &reader, int pick);
+    static quint8 turnCode(const QString &dir, int dist);
+    void readPackCards(int pack, const QString &text);
+    quint32 check(qint64 maxMoves);
+    bool cardsAreValid() const;
+    QHash<int, QList<int>> resolvePacks() const;
+    bool actionsAreValid() const;
+    void fill(Pattern &pattern) const;
+    static void applyAction(Pattern &pattern, int card, const Action &action);
+    void invalidate() { bodyOk = false; }
+
+    QList<Frame> stack;
+    QString rootName;
+    int patterns = 0;
+    QString patternType;
+    int palettes = 0;
+    bool paletteSizeOk = false;
+    int paletteSize = 0;
+    int paletteEntries = 0;
+    bool paletteOk = true;
+    QList<QColor> palette = QList<QColor>(16, QColor(Qt::white));
+    QList<Card> cards;
+    // The first broken hole-count rule, in card order; 0 while none is.
+    quint32 holesError = 0;
+    int nbHoles = 0;
+    struct Pack
+    {
+        QString name;
+        QList<int> numbers;
+    };
+    // In file order: the last definition of a name is the one that counts.
+    QList<Pack> packs;
+    // The pack names actions target, numbered.
+    QHash<QString, int> packIds;
+    // Per targeted pack name, its card indexes; filled once the file is read.
+    QHash<int, QList<int>> packCards;
+    QList<Action> actions;
+    int nbPicks = 0;
+    int maxPickIndex = -1;
+    // Cleared by any broken card, pack or pick rule; all of them refuse the file the same way.
+    bool bodyOk = true;
+};

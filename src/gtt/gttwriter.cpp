@@ -1,0 +1,243 @@
+#include "gtt/gttwriter.h"
+
+#include "document/outputfiles.h"
+#include "document/projectparams.h"
+
+#include <QColor>
+
+namespace {
+constexpr quint8 mountZ = 1;
+constexpr quint8 undefinedMove = 0x80;
+constexpr int directionShift = 2;
+constexpr int directionForward = 0;
+constexpr int directionBackward = 1;
+constexpr int directionIdle = 3;
+constexpr int paletteSize = 16;
+const char *const gttVersion = "1.17";
+const char *const lineEnd = "\r\n";
+
+// Text for an attribute or element content: the XML specials escaped, and everything outside
+// printable ASCII as a character reference.
+QString escaped(const QString &text)
+{
+    QString out;
+    for (const char32_t c : text.toUcs4()) {
+        switch (c) {
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
+        case '"':
+            out += QLatin1String("&quot;");
+            break;
+        default:
+            if (c >= 0x20 && c < 0x7F)
+                out += QChar(char16_t(c));
+            else
+                out += QStringLiteral("&#%1;").arg(quint32(c));
+        }
+    }
+    return out;
+}
+
+void line(QString &out, int depth, const QString &text)
+{
+    out += QString(2 * depth, QLatin1Char(' '));
+    out += text;
+    out += QLatin1String(lineEnd);
+}
+
+QString warpList(const QList<int> &warps)
+{
+    QStringList numbers;
+    for (int w : warps)
+        numbers << QString::number(w + 1);
+    return numbers.join(QLatin1String(", "));
+}
+
+bool isDefined(quint8 move)
+{
+    const int direction = (move >> directionShift) & 3;
+    return move != undefinedMove && (direction == directionForward ||
+                                     direction == directionBackward || direction == directionIdle);
+}
+
+const char *dirText(quint8 move)
+{
+    switch ((move >> directionShift) & 3) {
+    case directionForward:
+        return "F";
+    case directionBackward:
+        return "B";
+    default:
+        return "I";
+    }
+}
+} // namespace
+
+GttWriter::GttWriter(const ProjectParams *params, const QList<quint8 *> &movesForS,
+                     const QList<quint8 *> &movesForZ, const QList<quint8 *> &threadingForS,
+                     const QList<quint8 *> &threadingForZ)
+    : params(params), movesForS(movesForS), movesForZ(movesForZ), threadingForS(threadingForS),
+      threadingForZ(threadingForZ)
+{
+}
+
+quint32 GttWriter::colorValue(const QColor &color)
+{
+    return quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16;
+}
+
+const quint8 *GttWriter::warpMoves(int warp) const
+{
+    const bool z = params->warpMounts.value(warp) == mountZ;
+    return (z ? movesForZ : movesForS).value(warp, nullptr);
+}
+
+const quint8 *GttWriter::warpThreading(int warp) const
+{
+    const bool z = params->warpMounts.value(warp) == mountZ;
+    return (z ? threadingForZ : threadingForS).value(warp, nullptr);
+}
+
+int GttWriter::pickCount() const
+{
+    return qMax(0, params->totalPicks - 1);
+}
+
+QList<int> GttWriter::warpsWithoutRotations() const
+{
+    QList<int> warps;
+    for (int w = 0; w < params->bandWidth; ++w) {
+        const quint8 *moves = warpMoves(w);
+        bool complete = moves && params->patternLength > 0;
+        for (int m = 0; complete && m < params->patternLength; ++m)
+            complete = isDefined(moves[m]);
+        if (!complete)
+            warps << w;
+    }
+    return warps;
+}
+
+QList<int> GttWriter::warpsWithEmptyHoles() const
+{
+    QList<int> warps;
+    for (int w = 0; w < params->bandWidth; ++w) {
+        const quint8 *holes = warpThreading(w);
+        bool threaded = holes != nullptr;
+        for (int h = 0; threaded && h < params->nbHoles; ++h)
+            threaded = holes[h] != 0 && holes[h] <= paletteSize;
+        if (!threaded)
+            warps << w;
+    }
+    return warps;
+}
+
+QString GttWriter::refusal() const
+{
+    if (params->bandWidth <= 0)
+        return tr("The project has no card to write.");
+    const QList<int> unturned = warpsWithoutRotations();
+    if (!unturned.isEmpty())
+        return tr("These warps have no rotations, so the pattern cannot be written as a GTT "
+                  "file: %1.")
+            .arg(warpList(unturned));
+    const QList<int> unthreaded = warpsWithEmptyHoles();
+    if (!unthreaded.isEmpty())
+        return tr("These warps have a hole without a thread, which a GTT file cannot hold: %1.")
+            .arg(warpList(unthreaded));
+    return QString();
+}
+
+QByteArray GttWriter::toXml() const
+{
+    QString out;
+    line(out, 0, QStringLiteral("<TWData>"));
+    line(out, 1, QStringLiteral("<Source>Velmorante</Source>"));
+    line(out, 1, QStringLiteral("<Version>%1</Version>").arg(QLatin1String(gttVersion)));
+    line(out, 1, QStringLiteral("<Pattern Type=\"Threaded-in\">"));
+    line(out, 2, QStringLiteral("<Name>%1</Name>").arg(escaped(params->name)));
+    line(out, 2, QStringLiteral("<Notes></Notes>"));
+    writeCards(out);
+    line(out, 2, QStringLiteral("<Packs Count=\"0\"></Packs>"));
+    writePicks(out);
+    writePalette(out);
+    line(out, 1, QStringLiteral("</Pattern>"));
+    line(out, 0, QStringLiteral("</TWData>"));
+    return out.toLatin1();
+}
+
+void GttWriter::writeCards(QString &out) const
+{
+    line(out, 2, QStringLiteral("<Cards Count=\"%1\">").arg(params->bandWidth));
+    for (int w = 0; w < params->bandWidth; ++w) {
+        const quint8 *holes = warpThreading(w);
+        const QString threading =
+            params->warpMounts.value(w) == mountZ ? QStringLiteral("Z") : QStringLiteral("S");
+        QStringList colours;
+        for (int h = 0; h < params->nbHoles; ++h)
+            colours << QStringLiteral("<Colour>%1</Colour>").arg(int(holes[h]) - 1);
+        const auto writeHoles = [&](const QString &element) {
+            line(out, 4, QStringLiteral("<%1 Count=\"%2\">").arg(element).arg(params->nbHoles));
+            for (const QString &colour : colours)
+                line(out, 5, colour);
+            line(out, 4, QStringLiteral("</%1>").arg(element));
+        };
+        line(out, 3,
+             QStringLiteral("<Card Holes=\"%1\" Number=\"%2\">").arg(params->nbHoles).arg(w + 1));
+        writeHoles(QStringLiteral("Holes"));
+        line(out, 4, QStringLiteral("<Threading>%1</Threading>").arg(threading));
+        // GTT also keeps the card as it stands after the last pick shown; the file describes
+        // it before the first pick, as threaded.
+        line(out, 4, QStringLiteral("<CurThread>%1</CurThread>").arg(threading));
+        line(out, 4, QStringLiteral("<CurPos>0</CurPos>"));
+        writeHoles(QStringLiteral("CurHoles"));
+        line(out, 3, QStringLiteral("</Card>"));
+    }
+    line(out, 2, QStringLiteral("</Cards>"));
+}
+
+void GttWriter::writePicks(QString &out) const
+{
+    const int length = params->patternLength;
+    line(out, 2, QStringLiteral("<Picks Count=\"%1\">").arg(pickCount()));
+    for (int pick = 0; pick < pickCount(); ++pick) {
+        line(out, 3, QStringLiteral("<Pick Index=\"%1\">").arg(pick));
+        line(out, 4, QStringLiteral("<Actions Count=\"%1\">").arg(params->bandWidth));
+        for (int w = 0; w < params->bandWidth; ++w) {
+            const quint8 move = warpMoves(w)[pick % length];
+            line(out, 5,
+                 QStringLiteral("<Action Type=\"Turn\" Target=\"Card\" TargetID=\"%1\" "
+                                "Dir=\"%2\" Dist=\"1\"></Action>")
+                     .arg(w + 1)
+                     .arg(QLatin1String(dirText(move))));
+        }
+        line(out, 4, QStringLiteral("</Actions>"));
+        line(out, 3, QStringLiteral("</Pick>"));
+    }
+    line(out, 2, QStringLiteral("</Picks>"));
+}
+
+void GttWriter::writePalette(QString &out) const
+{
+    line(out, 2, QStringLiteral("<Palette Name=\"\" Size=\"%1\">").arg(paletteSize));
+    for (int i = 0; i < paletteSize; ++i) {
+        const QColor color = params->palette.value(i, QColor(Qt::white));
+        line(out, 3,
+             QStringLiteral("<Colour Index=\"%1\">%2</Colour>").arg(i + 1).arg(colorValue(color)));
+    }
+    line(out, 2, QStringLiteral("</Palette>"));
+}
+
+QString GttWriter::write(const QString &fileName) const
+{
+    const QString refused = refusal();
+    if (!refused.isEmpty())
+        return refused;
+    return OutputFiles::write(fileName, toXml());
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+
+class ProjectParams;
+
+// Writes the design as a threaded-in GTT 1.17 pattern: every card with the colours of its
+// holes and its S/Z threading (its mount), the palette, and one pick per pick of the band in
+// which every card turns forward, backward or stays idle by one hole.
+//
+// The file is pure ASCII (text outside it is written as character references), so that it
+// reads the same whether a program takes it as UTF-8 or as Windows-1252; lines end in CRLF
+// and are indented by two spaces, as GTT writes them.
+class GttWriter
+{
+    Q_DECLARE_TR_FUNCTIONS(GttWriter)
+
+  public:
+    GttWriter(const ProjectParams *params, const QList<quint8 *> &movesForS,
+              const QList<quint8 *> &movesForZ, const QList<quint8 *> &threadingForS,
+              const QList<quint8 *> &threadingForZ);
+
+    // Warps (from 0) that have no rotations for their mount: GTT cannot turn them.
+    QList<int> warpsWithoutRotations() const;
+    // Warps (from 0) with a hole that holds no thread: a GTT hole always holds a colour.
+    QList<int> warpsWithEmptyHoles() const;
+    // Why the design cannot be written; empty when it can.
+    QString refusal() const;
+
+    // The whole file; only meaningful when refusal() is empty.
+    QByteArray toXml() const;
+    // Writes the file whole or not at all (an older file stays as it was on any failure);
+    // returns the error, empty when written. Nothing is written when the design is refused.
+    QString write(const QString &fileName) const;
+
+    // GTT's colour value: red in the low byte, then green, then blue.
+    static quint32 colorValue(const QColor &color);
+
+  private:
+    const quint8 *warpMoves(int warp) const;
+    const quint8 *warpThreading(int warp) const;
+    int pickCount() const;
+    void writeCards(QString &out) const;
+    void writePicks(QString &out) const;
+    void writePalette(QString &out) const;
+
+    const ProjectParams *params;
+    QList<quint8 *> movesForS;
+    QList<quint8 *> movesForZ;
+    QList<quint8 *> threadingForS;
+    QList<quint8 *> threadingForZ;
+};

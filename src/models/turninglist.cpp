@@ -1,0 +1,95 @@
+#include "models/turninglist.h"
+
+#include "document/projectparams.h"
+
+namespace {
+constexpr quint8 mountZ = 1;
+constexpr quint8 undefinedMove = 0x80;
+constexpr int directionShift = 2;
+constexpr int directionForward = 0;
+constexpr int directionBackward = 1;
+constexpr int directionIdle = 3;
+} // namespace
+
+TurningList::TurningList(const ProjectParams *params, const QList<quint8 *> &movesForS,
+                         const QList<quint8 *> &movesForZ)
+    : params(params), movesForS(movesForS), movesForZ(movesForZ)
+{
+}
+
+int TurningList::pickCount() const
+{
+    return qMax(0, params->patternLength);
+}
+
+TurningList::Turn TurningList::turnOf(int warp, int pick) const
+{
+    const bool z = params->warpMounts.value(warp) == mountZ;
+    const quint8 *moves = (z ? movesForZ : movesForS).value(warp, nullptr);
+    // A void list is marked by its first move; its other bytes mean nothing.
+    if (!moves || moves[0] == undefinedMove || moves[pick] == undefinedMove)
+        return Undefined;
+    switch ((moves[pick] >> directionShift) & 3) {
+    case directionForward:
+        return Forward;
+    case directionBackward:
+        return Backward;
+    case directionIdle:
+        return Idle;
+    default:
+        return Undefined;
+    }
+}
+
+QList<TurningList::Run> TurningList::runs(int pick) const
+{
+    QList<Run> result;
+    for (int w = 0; w < params->bandWidth; ++w) {
+        const Turn turn = turnOf(w, pick);
+        if (!result.isEmpty() && result.last().turn == turn)
+            result.last().lastCard = w + 1;
+        else
+            result.append(Run{w + 1, w + 1, turn});
+    }
+    return result;
+}
+
+QString TurningList::letter(Turn turn)
+{
+    switch (turn) {
+    case Forward:
+        return tr("F", "turn forward");
+    case Backward:
+        return tr("B", "turn backward");
+    case Idle:
+        return tr("I", "stay idle");
+    case Undefined:
+        break;
+    }
+    return QStringLiteral("?");
+}
+
+QString TurningList::legend()
+{
+    return tr("F: turn forward · B: turn backward · I: stay idle · ?: rotations not known");
+}
+
+QString TurningList::line(int pick) const
+{
+    QStringList parts;
+    for (const Run &run : runs(pick)) {
+        const QString cards = run.firstCard == run.lastCard
+                                  ? QString::number(run.firstCard)
+                                  : QStringLiteral("%1–%2").arg(run.firstCard).arg(run.lastCard);
+        parts << cards + QLatin1Char(' ') + letter(run.turn);
+    }
+    return tr("pick %1: %2").arg(pick + 1).arg(parts.join(QStringLiteral(" · ")));
+}
+
+QStringList TurningList::lines() const
+{
+    QStringList result;
+    for (int pick = 0; pick < pickCount(); ++pick)
+        result << line(pick);
+    return result;
+}

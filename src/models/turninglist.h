@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ProjectParams;
+
+// What the weaver does at each pick of the pattern, card by card, written the way it is read
+// at the loom: the cards grouped in runs of neighbours that turn the same way,
+// "pick 7: 1–12 F · 13–24 B · 25 I".
+class TurningList
+{
+    Q_DECLARE_TR_FUNCTIONS(TurningList)
+
+  public:
+    enum Turn { Forward, Backward, Idle, Undefined };
+
+    struct Run
+    {
+        int firstCard = 0; // from 1
+        int lastCard = 0;  // from 1
+        Turn turn = Undefined;
+        bool operator==(const Run &other) const
+        {
+            return firstCard == other.firstCard && lastCard == other.lastCard && turn == other.turn;
+        }
+    };
+
+    // movesForS and movesForZ hold one pattern of moves per warp; each warp is read in the
+    // list of its mount.
+    TurningList(const ProjectParams *params, const QList<quint8 *> &movesForS,
+                const QList<quint8 *> &movesForZ);
+
+    int pickCount() const;
+    // The runs of cards at pick (from 0) of the pattern.
+    QList<Run> runs(int pick) const;
+    // "pick 7: 1–12 F · 13–24 B · 25 I" for pick 6 (from 0).
+    QString line(int pick) const;
+    QStringList lines() const;
+    // What the letters stand for.
+    static QString legend();
+    static QString letter(Turn turn);
+
+  private:
+    Turn turnOf(int warp, int pick) const;
+
+    const ProjectParams *params;
+    QList<quint8 *> movesForS;
+    QList<quint8 *> movesForZ;
+};

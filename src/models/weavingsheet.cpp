@@ -1,0 +1,682 @@
+#include "models/weavingsheet.h"
+
+#include "document/projectparams.h"
+#include "models/movesdrawing.h"
+#include "models/threadingdrawing.h"
+#include "models/turninglist.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLocale>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+
+namespace {
+constexpr quint8 mountZ = 1;
+constexpr quint16 colorMask = 0x003F;
+constexpr quint16 slantBit = 0x0040;
+constexpr quint8 undefinedMove = 0x80;
+constexpr int directionShift = 2;
+constexpr int directionBackward = 1;
+constexpr int directionIdle = 3;
+constexpr int sideShift = 4;
+constexpr int paletteSize = 16;
+
+constexpr double titlePoints = 14;
+constexpr double textPoints = 9;
+constexpr double smallestPoints = 6;
+constexpr double pointsPerInch = 72;
+constexpr double cmPerInch = 2.54;
+// The largest chart cell, whatever room the page leaves.
+constexpr double maxCellCm = 0.8;
+// Pick and card numbers are written every 1, 2, 5, 10, 20, 50... when they do not all fit.
+constexpr int numberSteps[] = {1, 2, 5, 10, 20, 50, 100, 200, 500};
+constexpr int separatorWidthPt = 2;
+
+int dots(double cm, int dpi)
+{
+    return int(dpi * cm / cmPerInch);
+}
+
+int pixels(double points, int dpi)
+{
+    return qMax(1, int(points * dpi / pointsPerInch));
+}
+
+QFont sheetFont(int pixelSize, bool bold = false)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qMax(1, pixelSize));
+    font.setBold(bold);
+    return font;
+}
+
+// The largest font (up to maxPixels) whose text fits in width × height.
+QFont fittedFont(const QString &text, int maxPixels, int width, int height)
+{
+    int size = qMax(1, maxPixels);
+    QFont font = sheetFont(size);
+    while (size > 1) {
+        const QFontMetrics metrics(font);
+        if (metrics.horizontalAdvance(text) <= width && metrics.height() <= height)
+            break;
+        font.setPixelSize(--size);
+    }
+    return font;
+}
+
+// Writing every step-th number leaves at least the size of one label between two labels.
+int numberStep(int cellLength, int labelLength)
+{
+    for (int step : numberSteps)
+        if (step * cellLength >= labelLength)
+            return step;
+    return numberSteps[std::size(numberSteps) - 1];
+}
+
+bool numbered(int index, int step)
+{
+    // The round numbers, and the first one when it leaves room before the next.
+    return index % step == 0 || (index == 1 && step >= 5);
+}
+
+// Black on light colours, white on dark ones, so that a number stays legible on its cell.
+QColor textColorOn(const QColor &fill)
+{
+    return qGray(fill.rgb()) < 128 ? Qt::white : Qt::black;
+}
+
+void drawCentred(QPainter *p, const QRect &cell, const QString &text)
+{
+    p->drawText(cell, Qt::AlignCenter, text);
+}
+} // namespace
+
+struct WeavingSheet::Frame
+{
+    QRect area;
+    int dpi = 0;
+    int gap = 0;
+    int textPixels = 0;
+    QFont title;
+    QFont text;
+    int lineHeight = 0;
+};
+
+WeavingSheet::WeavingSheet(const ProjectParams *params, const QList<QList<quint16> *> &band,
+                           const QList<quint8 *> &movesForS, const QList<quint8 *> &movesForZ,
+                           const QList<quint8 *> &threadingForS,
+                           const QList<quint8 *> &threadingForZ)
+    : params(params), band(band), movesForS(movesForS), movesForZ(movesForZ),
+      threadingForS(threadingForS), threadingForZ(threadingForZ)
+{
+}
+
+void WeavingSheet::setBackOfBand(const QList<QList<quint16> *> &backColumns,
+                                 const QList<int> &cardNumbers)
+{
+    band = backColumns;
+    columnNumbers = cardNumbers;
+    backOfBand = true;
+}
+
+QString WeavingSheet::pageTitle(Page page)
+{
+    switch (page) {
+    case ThreadingPage:
+        return tr("Threading");
+    case RotationsPage:
+        return tr("Rotations");
+    case BandPage:
+        return tr("Band");
+    case TurningPage:
+        break;
+    }
+    return tr("Turning list");
+}
+
+QString WeavingSheet::projectTitle() const
+{
+    return params->name.isEmpty() ? tr("Untitled project") : params->name;
+}
+
+QString WeavingSheet::sizeLine(Page page) const
+{
+    return tr("%1 cards × %2 holes · pattern of %3 picks × %4 repeats · %5 · page %6 of %7")
+        .arg(params->bandWidth)
+        .arg(params->nbHoles)
+        .arg(params->patternLength)
+        .arg(params->nbPatterns)
+        .arg(QLocale().toString(printedOn, QLocale::ShortFormat))
+        .arg(int(page) + 1)
+        .arg(pageCount);
+}
+
+bool WeavingSheet::isZ(int warp) const
+{
+    return params->warpMounts.value(warp) == mountZ;
+}
+
+const quint8 *WeavingSheet::cardMoves(int warp) const
+{
+    return (isZ(warp) ? movesForZ : movesForS).value(warp, nullptr);
+}
+
+const quint8 *WeavingSheet::cardThreading(int warp) const
+{
+    return (isZ(warp) ? threadingForZ : threadingForS).value(warp, nullptr);
+}
+
+QList<int> WeavingSheet::usedColors() const
+{
+    QList<bool> used(paletteSize + 1, false);
+    for (int w = 0; w < params->bandWidth; ++w) {
+        if (const quint8 *holes = cardThreading(w))
+            for (int h = 0; h < params->nbHoles; ++h)
+                used[qMin(int(holes[h]), paletteSize + 1) % (paletteSize + 1)] = true;
+        if (w < band.size())
+            for (int k = 1; k < band[w]->size(); ++k)
+                used[qMin(band[w]->at(k) & colorMask, paletteSize + 1) % (paletteSize + 1)] = true;
+    }
+    QList<int> colors;
+    for (int c = 1; c <= paletteSize; ++c)
+        if (used[c])
+            colors << c;
+    return colors;
+}
+
+WeavingSheet::Frame WeavingSheet::frameFor(QPainter *p, const QRect &area) const
+{
+    Frame f;
+    f.area = area;
+    f.dpi = p->device()->logicalDpiY();
+    f.gap = qMax(1, dots(params->exportLabelSpacing, f.dpi));
+    f.textPixels = pixels(textPoints, f.dpi);
+    f.title = sheetFont(pixels(titlePoints, f.dpi), true);
+    f.text = sheetFont(f.textPixels);
+    f.lineHeight = QFontMetrics(f.text).height();
+    return f;
+}
+
+QRect WeavingSheet::paint(QPainter *p, Page page, const QRect &area) const
+{
+    p->save();
+    const Frame f = frameFor(p, area);
+    const int headerBottom = paintHeader(p, f, page);
+    QRect covered(area.topLeft(), QPoint(area.right(), headerBottom));
+    switch (page) {
+    case ThreadingPage:
+        covered |= paintThreading(p, f, headerBottom + f.gap);
+        break;
+    case RotationsPage:
+        covered |= paintRotations(p, f, headerBottom + f.gap);
+        break;
+    case BandPage:
+        covered |= paintBand(p, f, headerBottom + f.gap);
+        break;
+    case TurningPage:
+        covered |= paintTurningList(p, f, headerBottom + f.gap);
+        break;
+    }
+    p->restore();
+    return covered & area;
+}
+
+// Project name and page, size and date, then the colour key; returns the bottom.
+int WeavingSheet::paintHeader(QPainter *p, const Frame &f, Page page) const
+{
+    p->setPen(Qt::black);
+    p->setFont(f.title);
+    const int titleHeight = p->fontMetrics().height();
+    const QRect titleLine(f.area.left(), f.area.top(), f.area.width(), titleHeight);
+    p->drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter,
+                projectTitle() + QStringLiteral(" — ") +
+                    (backOfBand && page == BandPage ? tr("Back of band") : pageTitle(page)));
+    p->setFont(f.text);
+    const QRect sizeRect(f.area.left(), titleLine.bottom() + 1, f.area.width(), f.lineHeight);
+    p->drawText(sizeRect, Qt::AlignLeft | Qt::AlignVCenter, sizeLine(page));
+    const int bottom = paintColorKey(p, f, sizeRect.bottom() + 1 + f.gap);
+    p->setPen(QPen(Qt::black, qMax(1, f.dpi / 100)));
+    p->drawLine(f.area.left(), bottom + f.gap / 2, f.area.right(), bottom + f.gap / 2);
+    return bottom + f.gap;
+}
+
+// "Colours:" then one numbered swatch per used colour, wrapping onto more lines when needed.
+int WeavingSheet::paintColorKey(QPainter *p, const Frame &f, int top) const
+{
+    p->setFont(f.text);
+    p->setPen(Qt::black);
+    const QString label = tr("Colours:");
+    const int labelWidth = p->fontMetrics().horizontalAdvance(label);
+    const int swatch = f.lineHeight * 3 / 2;
+    p->drawText(QRect(f.area.left(), top, labelWidth, swatch), Qt::AlignLeft | Qt::AlignVCenter,
+                label);
+    int x = f.area.left() + labelWidth + f.gap;
+    int y = top;
+    const QList<int> colors = usedColors();
+    if (colors.isEmpty())
+        p->drawText(QRect(x, y, f.area.right() - x, swatch), Qt::AlignLeft | Qt::AlignVCenter,
+                    tr("none"));
+    for (int code : colors) {
+        const QColor color = params->palette.value(code - 1, Qt::white);
+        const QString number = QString::number(code);
+        const int entryWidth =
+            swatch + f.gap + p->fontMetrics().horizontalAdvance(number) + 2 * f.gap;
+        if (x + entryWidth > f.area.right() && x > f.area.left() + labelWidth + f.gap) {
+            x = f.area.left() + labelWidth + f.gap;
+            y += swatch + f.gap;
+        }
+        const QRect box(x, y, swatch, swatch);
+        p->setPen(QPen(Qt::black, 1));
+        p->setBrush(color);
+        p->drawRect(box);
+        p->setPen(textColorOn(color));
+        drawCentred(p, box, number);
+        p->setPen(Qt::black);
+        p->drawText(QRect(box.right() + f.gap, y, entryWidth, swatch),
+                    Qt::AlignLeft | Qt::AlignVCenter, number);
+        x += entryWidth;
+    }
+    return y + swatch;
+}
+
+// Card numbers under the columns, then (optionally) the S or Z of each card, each row with
+// its label at the left; returns the bottom.
+int WeavingSheet::paintCardAxis(QPainter *p, const Frame &f, int gridLeft, int cell, int top,
+                                bool withMounts) const
+{
+    const int width = params->bandWidth;
+    // Numbers shrink with the columns down to a legible size, then only some are written.
+    const QString widest = QString::number(qMax(1, width));
+    QFont font = fittedFont(widest, f.textPixels, cell - 1, f.lineHeight);
+    font.setPixelSize(qMax(font.pixelSize(), pixels(smallestPoints, f.dpi)));
+    p->setFont(font);
+    p->setPen(Qt::black);
+    const int rowHeight = QFontMetrics(font).height();
+    const int step =
+        numberStep(cell, QFontMetrics(font).horizontalAdvance(widest) + qMax(1, f.gap / 4));
+    for (int w = 0; w < width; ++w)
+        if (numbered(w + 1, step))
+            drawCentred(p, QRect(gridLeft + w * cell, top, cell, rowHeight),
+                        QString::number(w < columnNumbers.size() ? columnNumbers[w] : w + 1));
+    p->setFont(f.text);
+    const QRect labelRect(f.area.left(), top, gridLeft - f.gap - f.area.left(), rowHeight);
+    p->drawText(labelRect, Qt::AlignRight | Qt::AlignVCenter, tr("card"));
+    int bottom = top + rowHeight;
+    if (withMounts) {
+        p->setFont(font);
+        for (int w = 0; w < width; ++w)
+            drawCentred(p, QRect(gridLeft + w * cell, bottom, cell, rowHeight),
+                        isZ(w) ? QStringLiteral("Z") : QStringLiteral("S"));
+        p->setFont(f.text);
+        p->drawText(QRect(f.area.left(), bottom, labelRect.width(), rowHeight),
+                    Qt::AlignRight | Qt::AlignVCenter, tr("S/Z"));
+        bottom += rowHeight;
+    }
+    return bottom;
+}
+
+void WeavingSheet::paintSeparators(QPainter *p, int gridLeft, int cell, int top, int bottom) const
+{
+    if (!params->printVertSeps)
+        return;
+    p->setPen(QPen(Qt::black, qMax(2, pixels(separatorWidthPt, p->device()->logicalDpiY()))));
+    for (int w : params->movesVertSeps)
+        if (w > 0 && w < params->bandWidth)
+            p->drawLine(gridLeft + w * cell, top, gridLeft + w * cell, bottom);
+}
+
+QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
+{
+    const ThreadingDrawing rows(params, threadingForS, threadingForZ);
+    const int holes = qMax(0, params->nbHoles);
+    p->setFont(f.text);
+    const int labelColumn = p->fontMetrics().horizontalAdvance(tr("hole")) + 2 * f.gap;
+    const int gridLeft = f.area.left() + qMax(labelColumn, f.lineHeight * 4);
+    const int axisRows = 3 * f.lineHeight;
+    const int availableWidth = f.area.right() - gridLeft;
+    const int availableHeight = f.area.bottom() - top - f.lineHeight - axisRows - 6 * f.lineHeight;
+    int cell = dots(maxCellCm, f.dpi);
+    if (params->bandWidth > 0)
+        cell = qMin(cell, availableWidth / params->bandWidth);
+    if (holes > 0)
+        cell = qMin(cell, availableHeight / holes);
+    cell = qMax(2, cell);
+
+    p->setFont(f.text);
+    p->setPen(Qt::black);
+    p->drawText(QRect(f.area.left(), top, gridLeft - f.gap - f.area.left(), f.lineHeight),
+                Qt::AlignRight | Qt::AlignVCenter, tr("hole"));
+    const int gridTop = top + f.lineHeight;
+    const QFont cellFont = fittedFont(QStringLiteral("16"), f.textPixels, cell - 2, cell - 2);
+    for (int j = 0; j < holes; ++j) {
+        const QRect letterRect(f.area.left(), gridTop + j * cell, gridLeft - f.gap - f.area.left(),
+                               cell);
+        p->setFont(f.text);
+        p->setPen(Qt::black);
+        p->drawText(letterRect, Qt::AlignRight | Qt::AlignVCenter, QString(rows.letterOfRow(j)));
+        p->setFont(cellFont);
+        for (int w = 0; w < params->bandWidth; ++w) {
+            const quint8 *thread = cardThreading(w);
+            const int code = thread ? thread[rows.holeOfRow(j)] : 0;
+            const QRect box(gridLeft + w * cell, gridTop + j * cell, cell, cell);
+            p->setPen(QPen(Qt::black, 1));
+            if (code == 0 || code > paletteSize) {
+                p->setBrush(QBrush(Qt::black, Qt::Dense7Pattern));
+                p->drawRect(box);
+                continue;
+            }
+            const QColor color = params->palette.value(code - 1, Qt::white);
+            p->setBrush(color);
+            p->drawRect(box);
+            p->setPen(textColorOn(color));
+            drawCentred(p, box, QString::number(code));
+        }
+    }
+    const int gridBottom = gridTop + holes * cell;
+    paintSeparators(p, gridLeft, cell, gridTop, gridBottom);
+    int bottom = paintCardAxis(p, f, gridLeft, cell, gridBottom + f.gap / 2, true);
+
+    // How the holes are lettered, in the words the threading panel uses.
+    p->setFont(f.text);
+    p->setPen(Qt::black);
+    const bool clockwise = params->letteringType == 1;
+    if (params->numberingOrder == 1) {
+        bottom += f.gap;
+        p->drawText(QRect(f.area.left(), bottom, f.area.width(), f.lineHeight),
+                    Qt::AlignLeft | Qt::AlignVCenter,
+                    QCoreApplication::translate("ThreadingModel", "CAUTION !") + QLatin1Char(' ') +
+                        QCoreApplication::translate("ThreadingModel",
+                                                    "card letterings are in decreasing order."));
+        bottom += f.lineHeight;
+    }
+    QImage picture(clockwise ? QStringLiteral(":/icons/card-mount-hor-big.png")
+                             : QStringLiteral(":/icons/card-mount-antihor-big.png"));
+    int textLeft = f.area.left();
+    const int pictureTop = bottom + f.gap;
+    int pictureBottom = pictureTop + f.lineHeight;
+    if (!picture.isNull()) {
+        picture = picture.scaledToWidth(dots(4, f.dpi), Qt::SmoothTransformation);
+        const int room = f.area.bottom() - pictureTop;
+        if (picture.height() > room && room > 0)
+            picture = picture.scaledToHeight(room, Qt::SmoothTransformation);
+        p->drawImage(QPoint(f.area.left(), pictureTop), picture);
+        textLeft += picture.width() + f.gap;
+        pictureBottom = pictureTop + picture.height();
+    }
+    const QString explanation =
+        clockwise
+            ? QCoreApplication::translate("ThreadingModel",
+                                          "card holes are numbered in a clockwise fashion, with A "
+                                          "starting up and toward the weaver.")
+            : QCoreApplication::translate(
+                  "ThreadingModel",
+                  "card holes are numbered in a anti-clockwise fashion, with A starting up "
+                  "and toward unwoven warps (like tolvane).");
+    p->drawText(QRect(textLeft, pictureTop, f.area.right() - textLeft, 3 * f.lineHeight),
+                Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, explanation);
+    return QRect(QPoint(f.area.left(), top),
+                 QPoint(f.area.right(), qMax(pictureBottom, pictureTop + 3 * f.lineHeight)));
+}
+
+// The legend of the rotation cells and the side numbering, along the bottom, beside the
+// picture of a card with its numbered sides; returns its top.
+int WeavingSheet::paintLegend(QPainter *p, const Frame &f, int bottom) const
+{
+    p->setFont(f.text);
+    const int box = f.lineHeight;
+    QImage picture(params->letteringType == 1
+                       ? QStringLiteral(":/icons/card-side-hor-big.png")
+                       : QStringLiteral(":/icons/card-side-antihor-big.png"));
+    int left = f.area.left();
+    int top = bottom - 2 * box - f.gap;
+    if (!picture.isNull()) {
+        picture = picture.scaledToWidth(dots(2, f.dpi), Qt::SmoothTransformation);
+        p->drawImage(QPoint(left, bottom - picture.height()), picture);
+        left += picture.width() + f.gap;
+        top = qMin(top, bottom - picture.height());
+    }
+    const int rowTop = bottom - 2 * box - f.gap;
+    const struct
+    {
+        const char *label;
+        QColor color;
+    } entries[] = {{"Forward", Qt::white},
+                   {"Backward", Qt::lightGray},
+                   {"Idle", Qt::black},
+                   {"Undefined", Qt::white}};
+    int x = left;
+    for (const auto &entry : entries) {
+        const QRect square(x, rowTop, box, box);
+        p->setPen(QPen(Qt::black, 1));
+        p->setBrush(entry.color);
+        p->drawRect(square);
+        if (&entry == &entries[3]) {
+            p->drawLine(square.topLeft(), square.bottomRight());
+            p->drawLine(square.topRight(), square.bottomLeft());
+        } else {
+            p->setPen(textColorOn(entry.color));
+            drawCentred(p, square, QStringLiteral("1"));
+        }
+        p->setPen(Qt::black);
+        const QString label = QCoreApplication::translate("MovesModel", entry.label);
+        const int width = p->fontMetrics().horizontalAdvance(label);
+        p->drawText(QRect(x + box + f.gap, rowTop, width, box), Qt::AlignLeft | Qt::AlignVCenter,
+                    label);
+        x += box + f.gap + width + 3 * f.gap;
+    }
+    p->drawText(
+        QRect(left, rowTop + box + f.gap, f.area.right() - left, box),
+        Qt::AlignLeft | Qt::AlignVCenter,
+        tr("The number in a cell is the side of the card that faces up.") + QLatin1Char(' ') +
+            QCoreApplication::translate(
+                "MovesModel", "Side A-B is numbered 1, side B-C is numbered 2, and so on."));
+    return top;
+}
+
+QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
+{
+    const MovesDrawing chart(params, movesForS, movesForZ);
+    const int rowsCount = chart.rowCount();
+    const int length = params->patternLength;
+    p->setFont(f.text);
+    const int numberColumn =
+        qMax(p->fontMetrics().horizontalAdvance(QString::number(qMax(1, rowsCount))),
+             p->fontMetrics().horizontalAdvance(tr("card")));
+    const int gridLeft = f.area.left() + numberColumn + 2 * f.gap;
+    const int legendTop = paintLegend(p, f, f.area.bottom());
+    const int axisRows = 2 * f.lineHeight + f.gap;
+    const int gridTop = top + f.lineHeight;
+    const int availableHeight = legendTop - f.gap - axisRows - gridTop;
+    int cell = dots(maxCellCm, f.dpi);
+    if (params->bandWidth > 0)
+        cell = qMin(cell, (f.area.right() - gridLeft) / params->bandWidth);
+    if (rowsCount > 0)
+        cell = qMin(cell, availableHeight / rowsCount);
+    cell = qMax(2, cell);
+    const int gridBottom = gridTop + rowsCount * cell;
+
+    // Axis label and pick numbers, pick 1 at the bottom.
+    p->setPen(Qt::black);
+    p->drawText(QRect(f.area.left(), top, numberColumn + f.gap, f.lineHeight),
+                Qt::AlignRight | Qt::AlignVCenter, tr("pick"));
+    const QFont numberFont = fittedFont(QStringLiteral("888"), f.textPixels, numberColumn, cell);
+    p->setFont(numberFont);
+    const int pickStep = numberStep(cell, QFontMetrics(numberFont).height());
+    for (int r = 0; r < rowsCount; ++r)
+        if (numbered(r + 1, pickStep))
+            p->drawText(
+                QRect(f.area.left(), gridBottom - (r + 1) * cell, numberColumn + f.gap, cell),
+                Qt::AlignRight | Qt::AlignVCenter, QString::number(r + 1));
+
+    const QFont cellFont = fittedFont(QStringLiteral("8"), f.textPixels, cell - 2, cell - 2);
+    p->setFont(cellFont);
+    for (int w = 0; w < params->bandWidth; ++w) {
+        const quint8 *moves = cardMoves(w);
+        const bool isVoid = !moves || length <= 0 || moves[0] == undefinedMove;
+        int shift = 0;
+        for (int r = 0; r < rowsCount; ++r) {
+            const quint8 move = isVoid ? undefinedMove : moves[r % length];
+            const int direction = (move >> directionShift) & 3;
+            QColor fill = Qt::white;
+            if (move != undefinedMove && direction == directionBackward)
+                fill = Qt::lightGray;
+            else if (move != undefinedMove && direction == directionIdle)
+                fill = Qt::black;
+            const QRect box(gridLeft + w * cell, gridBottom - (r + 1) * cell, cell, cell);
+            p->setPen(QPen(Qt::black, 1));
+            p->setBrush(fill);
+            p->drawRect(box);
+            if (move == undefinedMove) {
+                p->drawLine(box.topLeft(), box.bottomRight());
+                p->drawLine(box.topRight(), box.bottomLeft());
+            }
+            const int shown =
+                move == undefinedMove ? 0 : chart.shownSide((move >> sideShift) & 7, shift);
+            if (shown != 0) {
+                p->setPen(textColorOn(fill));
+                drawCentred(p, box, QString::number(shown));
+            }
+            // The next repeat goes on from the side on which the card ended this one.
+            if (length > 0 && (r + 1) % length == 0)
+                shift = shown;
+        }
+    }
+    paintSeparators(p, gridLeft, cell, gridTop, gridBottom);
+    const int bottom = paintCardAxis(p, f, gridLeft, cell, gridBottom + f.gap / 2, true);
+    return QRect(QPoint(f.area.left(), top), QPoint(f.area.right(), qMax(bottom, f.area.bottom())));
+}
+
+QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
+{
+    const int picks = qMax(0, params->totalPicks - 1);
+    p->setFont(f.text);
+    const int numberColumn =
+        qMax(p->fontMetrics().horizontalAdvance(QString::number(qMax(1, picks))),
+             p->fontMetrics().horizontalAdvance(tr("card")));
+    const int gridLeft = f.area.left() + numberColumn + 2 * f.gap;
+    const int gridTop = top + f.lineHeight;
+    const int availableHeight = f.area.bottom() - gridTop - f.lineHeight - f.gap;
+    // Natural sizes of the band panel's stitch, each axis shrunk on its own to fit the page.
+    const int width = dots(params->exportPickWidth, f.dpi);
+    const int base = dots(params->exportPickBaseLength, f.dpi);
+    const int total = dots(params->exportPickTotalLength, f.dpi);
+    const int naturalLength = picks * base + total;
+    const double across =
+        params->bandWidth > 0 && width * params->bandWidth > f.area.right() - gridLeft
+            ? double(f.area.right() - gridLeft) / (width * params->bandWidth)
+            : 1.0;
+    const double along = naturalLength > availableHeight && naturalLength > 0
+                             ? double(availableHeight) / naturalLength
+                             : 1.0;
+    const int cell = qMax(2, int(width * across));
+    const int baseS = qMax(1, int(base * along));
+    const int totalS = qMax(2, int(total * along));
+    const int gridBottom = gridTop + picks * baseS + totalS;
+
+    p->setPen(Qt::black);
+    p->drawText(QRect(f.area.left(), top, numberColumn + f.gap, f.lineHeight),
+                Qt::AlignRight | Qt::AlignVCenter, tr("pick"));
+    const QFont numberFont =
+        fittedFont(QStringLiteral("888"), f.textPixels, numberColumn, qMax(baseS, totalS));
+    p->setFont(numberFont);
+    const int pickStep = numberStep(baseS, QFontMetrics(numberFont).height());
+    for (int k = 1; k <= picks; ++k)
+        if (numbered(k, pickStep))
+            p->drawText(QRect(f.area.left(), gridBottom - k * baseS - totalS / 2 - baseS / 2,
+                              numberColumn + f.gap, baseS),
+                        Qt::AlignRight | Qt::AlignVCenter, QString::number(k));
+
+    const QBrush unpainted(Qt::black, Qt::CrossPattern);
+    p->setPen(QPen(Qt::black, 1));
+    for (int w = 0; w < params->bandWidth && w < band.size(); ++w) {
+        // Along the warp upward from the bottom edge; side A is the column's left edge.
+        const QTransform toPage(0, -1, 1, 0, gridLeft + w * cell, gridBottom);
+        const QList<quint16> &cells = *band[w];
+        for (int k = 0; k <= picks && k < cells.size(); ++k) {
+            const quint16 value = cells[k];
+            const int code = value & colorMask;
+            if (k == 0 || code == 0 || code > paletteSize)
+                p->setBrush(unpainted);
+            else
+                p->setBrush(params->palette.value(code - 1, Qt::white));
+            QPolygon outline;
+            const int o = k * baseS;
+            const int shape = (value >> 6) & 3;
+            if (k == 0) {
+                const int near = (value & slantBit) ? cell : 0;
+                const int far = cell - near;
+                outline << QPoint(0, near) << QPoint(baseS, near) << QPoint(totalS, far)
+                        << QPoint(0, far);
+            } else if (shape < 2) {
+                const int near = shape == 0 ? 0 : cell;
+                const int far = cell - near;
+                outline << QPoint(o, near) << QPoint(o + baseS, near) << QPoint(o + totalS, far)
+                        << QPoint(o + totalS - baseS, far);
+            } else {
+                const int edge = shape == 2 ? 0 : cell;
+                outline << QPoint(o, edge) << QPoint(o + totalS, edge)
+                        << QPoint(o + totalS / 2, cell - edge);
+            }
+            p->drawPolygon(toPage.map(outline));
+        }
+    }
+    paintSeparators(p, gridLeft, cell, gridTop, gridBottom);
+    const int bottom = paintCardAxis(p, f, gridLeft, cell, gridBottom + f.gap / 2, false);
+    return QRect(QPoint(f.area.left(), top), QPoint(f.area.right(), bottom));
+}
+
+QRect WeavingSheet::paintTurningList(QPainter *p, const Frame &f, int top) const
+{
+    const TurningList list(params, movesForS, movesForZ);
+    p->setFont(f.text);
+    p->setPen(Qt::black);
+    const QString intro =
+        tr("Weave picks 1 to %1 in this order, %2 times; F, B and I apply to the cards named "
+           "before them.")
+            .arg(list.pickCount())
+            .arg(params->nbPatterns);
+    p->drawText(QRect(f.area.left(), top, f.area.width(), f.lineHeight),
+                Qt::AlignLeft | Qt::AlignVCenter, intro);
+    p->drawText(QRect(f.area.left(), top + f.lineHeight, f.area.width(), f.lineHeight),
+                Qt::AlignLeft | Qt::AlignVCenter, TurningList::legend());
+    const int listTop = top + 2 * f.lineHeight + f.gap;
+
+    // As many columns as the lines need, the font shrinking when even the page width is short.
+    const QStringList lines = list.lines();
+    QFont font = f.text;
+    int lineHeight = f.lineHeight;
+    int columns = 1;
+    int perColumn = qMax(1, lines.size());
+    int columnWidth = f.area.width();
+    // Read at arm's length at the loom: larger than the rest of the page when it fits.
+    for (int size = f.textPixels * 4 / 3; size >= 1; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        lineHeight = metrics.height();
+        const int fitting = qMax(1, (f.area.bottom() - listTop) / lineHeight);
+        columns = (int(lines.size()) + fitting - 1) / fitting;
+        columns = qMax(1, columns);
+        perColumn = qMax(1, (int(lines.size()) + columns - 1) / columns);
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        columnWidth = widest + 2 * f.gap;
+        if (columns * columnWidth <= f.area.width())
+            break;
+    }
+    p->setFont(font);
+    int bottom = listTop;
+    for (int i = 0; i < lines.size(); ++i) {
+        const int column = i / perColumn;
+        const int row = i % perColumn;
+        const QRect rect(f.area.left() + column * columnWidth, listTop + row * lineHeight,
+                         columnWidth, lineHeight);
+        p->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+        bottom = qMax(bottom, rect.bottom());
+    }
+    return QRect(QPoint(f.area.left(), top), QPoint(f.area.right(), bottom));
+}

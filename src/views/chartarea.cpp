@@ -1,0 +1,55 @@
+#include "views/chartarea.h"
+
+#include <QStyle>
+#include <QWheelEvent>
+
+namespace {
+// One notch of a common mouse wheel.
+constexpr int wheelNotch = 120;
+} // namespace
+
+ChartArea::ChartArea(QWidget *chart, const QSize &smallest, QWidget *parent)
+    : QScrollArea(parent), smallest(smallest)
+{
+    setWidget(chart);
+    // A chart resized by new sizes or a new band asks its area for room again.
+    chart->installEventFilter(this);
+}
+
+bool ChartArea::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == widget() && event->type() == QEvent::Resize)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
+}
+
+QSize ChartArea::sizeHint() const
+{
+    // Room for the whole chart and for either scroll bar, which may appear when the window
+    // is smaller than this.
+    const int frame = 2 * frameWidth();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const QSize chart = widget() ? widget()->sizeHint() : QSize(0, 0);
+    return chart + QSize(frame + bar, frame + bar);
+}
+
+QSize ChartArea::minimumSizeHint() const
+{
+    return sizeHint().boundedTo(smallest);
+}
+
+void ChartArea::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QScrollArea::wheelEvent(event);
+        return;
+    }
+    // Touchpads send many small deltas: one zoom step per notch's worth.
+    pendingDelta += event->angleDelta().y();
+    while (qAbs(pendingDelta) >= wheelNotch) {
+        const int step = pendingDelta > 0 ? 1 : -1;
+        pendingDelta -= step * wheelNotch;
+        emit zoomRequested(step);
+    }
+    event->accept();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QScrollArea>
+
+// The scroll area of a chart (band, rotations, threading). It asks for room to show the
+// whole chart, yet can shrink to a small corner of it, so that a large project scrolls
+// inside the window instead of growing the window past the screen. Ctrl + wheel over it
+// asks for a zoom instead of scrolling.
+class ChartArea : public QScrollArea
+{
+    Q_OBJECT
+
+  public:
+    ChartArea(QWidget *chart, const QSize &smallest, QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+  signals:
+    // +1 for a step in, -1 for a step out.
+    void zoomRequested(int steps);
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+  private:
+    QSize smallest;
+    int pendingDelta = 0;
+};
