@@ -839,6 +839,30 @@
         <translation>Régler la rotation F/B de chaque duite du motif, pour les fils de chaîne sélectionnés</translation>
     </message>
     <message>
+        <source>&amp;Back of band</source>
+        <translation>&amp;Envers de la bande</translation>
+    </message>
+    <message>
+        <source>Back of band</source>
+        <translation>Envers de la bande</translation>
+    </message>
+    <message>
+        <source>Show the back of the band, as seen after turning it over</source>
+        <translation>Afficher l&apos;envers de la bande, tel qu&apos;on le voit après l&apos;avoir retournée</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>A&amp;ffichage</translation>
+    </message>
+    <message>
+        <source>Back of band: only for cards with 4 or 6 holes. With 3 or 5 holes no hole lies opposite another, so the back shows no single thread per pick.</source>
+        <translation>Envers de la bande&#xa0;: seulement pour des cartes à 4 ou 6 trous. Avec 3 ou 5 trous, aucun trou n&apos;est opposé à un autre&#xa0;: l&apos;envers ne montre pas un seul fil par duite.</translation>
+    </message>
+    <message>
         <source>&amp;Warps</source>
         <translation>&amp;Chaînes</translation>
     </message>
@@ -1166,6 +1190,22 @@
     <message>
         <source>Setting separators</source>
         <translation>Régler les séparateurs</translation>
+    </message>
+    <message>
+        <source> full card rotations</source>
+        <translation> rotations complètes de carte</translation>
+    </message>
+    <message>
+        <source>Cards whose warp twists up more than this over the whole band are highlighted under the rotations</source>
+        <translation>Les cartes dont la chaîne se tord davantage sur toute la bande sont surlignées sous les rotations</translation>
+    </message>
+    <message>
+        <source>Warn of twist beyond</source>
+        <translation>Signaler une torsion au-delà de</translation>
+    </message>
+    <message>
+        <source>Print and export the back of the band (4 or 6 holes)</source>
+        <translation>Imprimer et exporter l&apos;envers de la bande (4 ou 6 trous)</translation>
     </message>
 </context>
 <context>
@@ -1535,10 +1575,74 @@
     </message>
 </context>
 <context>
-    <name>MovesSZView</name>
+    <name>LoomWatcher</name>
     <message>
-        <source>Warp %1: these rotations and this threading do not weave the band shown; the first pick that differs is pick %2.</source>
-        <translation>Fil de chaîne %1&#xa0;: ces rotations et cet enfilage ne tissent pas la bande affichée&#xa0;; la première duite qui diffère est la duite %2.</translation>
+        <source>The pattern repeats cleanly: every card is home at its end</source>
+        <translation>Le motif se répète proprement&#xa0;: chaque carte revient à sa position de départ à la fin</translation>
+    </message>
+    <message>
+        <source>The pattern does not repeat cleanly: some cards are not home at its end</source>
+        <translation>Le motif ne se répète pas proprement&#xa0;: des cartes ne reviennent pas à leur position de départ à la fin</translation>
+    </message>
+    <message>
+        <source>twist-neutral</source>
+        <translation>sans torsion cumulée</translation>
+    </message>
+    <message>
+        <source>not twist-neutral: some warps twist up</source>
+        <translation>torsion cumulée&#xa0;: certains fils de chaîne se tordent</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1&#xa0;; %2.</translation>
+    </message>
+</context>
+<context>
+    <name>HomePickMarks</name>
+    <message>
+        <source>Every card is back at its starting position after the marked picks</source>
+        <translation>Toutes les cartes sont revenues à leur position de départ après les duites marquées</translation>
+    </message>
+</context>
+<context>
+    <name>BackBandView</name>
+    <message>
+        <source>Back of the band, seen after turning the band over: the last card is on the left. Read-only.</source>
+        <translation>Envers de la bande, vu après avoir retourné la bande&#xa0;: la dernière carte est à gauche. Lecture seule.</translation>
+    </message>
+</context>
+<context>
+    <name>MovesTwistView</name>
+    <message>
+        <source>Net turns of each card (forward turns minus backward turns): over one pattern above, over the whole band below. Cards whose warp twists up more than %1 full card rotations over the band are highlighted.</source>
+        <translation>Tours nets de chaque carte (tours avant moins tours arrière)&#xa0;: sur un motif en haut, sur toute la bande en bas. Les cartes dont la chaîne se tord de plus de %1 rotations complètes sur la bande sont surlignées.</translation>
+    </message>
+    <message>
+        <source>pat.</source>
+        <translation>mot.</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>bande</translation>
+    </message>
+</context>
+<context>
+    <name>TwistTableDrawing</name>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Net turns of each card (forward minus backward), over one pattern and over the whole band</source>
+        <translation>Tours nets de chaque carte (avant moins arrière), sur un motif et sur toute la bande</translation>
     </message>
 </context>
 <context>
@@ -1612,6 +1716,10 @@
     <message>
         <source>Turning list</source>
         <translation>Liste des tours</translation>
+    </message>
+    <message>
+        <source>Back of band</source>
+        <translation>Envers de la bande</translation>
     </message>
     <message>
         <source>Untitled project</source>

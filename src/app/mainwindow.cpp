@@ -19,16 +19,19 @@
 #include "dialogs/setpatterndialog.h"
 #include "dialogs/swapgroupwarpdialog.h"
 #include "dialogs/twistwarpdialog.h"
+#include "document/loomsettings.h"
 #include "document/outputfiles.h"
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "gtt/gttwriter.h"
 #include "guess/patternguesser.h"
+#include "models/backface.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
 #include "views/band/bandwidget.h"
 #include "views/designwidget.h"
+#include "views/loomwatcher.h"
 #include "views/moves/moveswidget.h"
 #include "views/threading/threadingwidget.h"
 
@@ -63,6 +66,7 @@ MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
     createMenus();
     createToolBars();
     connectWarpActions();
+    createLoomViewControls();
 
     titleLabel = new QLabel(tr("Velmorante : guess cards threading for you !"));
     titleLabel->setObjectName("titleLabel");
@@ -80,6 +84,7 @@ MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
     statusBar()->addPermanentWidget(statusIndicators);
 
     resetToNoProject();
+    updateBackOfBandAction();
     setCentralWidget(centralStack);
     resize(500, 300);
 }
@@ -389,6 +394,7 @@ void MainWindow::openDesign()
     centralStack->setCurrentWidget(designWidget);
     statusIndicators->attach(params, bandModel(), movesModel(), project->weaveCheck(),
                              designWidget->getBandWidget());
+    attachLoomViews();
     WindowPlacement::placeForDesign(this, designWidget);
 }
 
@@ -401,6 +407,7 @@ void MainWindow::closeDesign()
     creationModeAct->setEnabled(false);
     WindowPlacement::remember(this, designWidget);
     statusIndicators->detach();
+    detachLoomViews();
     centralStack->removeWidget(designWidget);
     // Cut the mediator off, then the panels go before the project's models they show.
     dispatch->clearDesignWidget();
@@ -565,6 +572,7 @@ QString MainWindow::printProject(QPrinter *printer)
     if (!isProjectOpen())
         return tr("There is no project to print.");
     ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
+    exporter.setIncludeBack(LoomSettings::printBackOfBand());
     return exporter.print(printer);
 }
 
@@ -574,6 +582,7 @@ QStringList MainWindow::exportProjectImages(const QString &directory,
     if (!isProjectOpen())
         return {tr("There is no project to export.")};
     ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
+    exporter.setIncludeBack(LoomSettings::printBackOfBand());
     return exporter.exportImages(directory, format);
 }
 
@@ -732,6 +741,7 @@ void MainWindow::slotSetParamsProject()
     project->beginEdit(tr("Project parameters"));
     dialog.exec();
     project->endEdit();
+    updateBackOfBandAction();
 }
 
 void MainWindow::slotImportGtt()
@@ -827,6 +837,9 @@ void MainWindow::slotSetPreferences()
     project->beginEdit(tr("Options"));
     dialog.exec();
     project->endEdit();
+    // The twist threshold lives outside the project: the rotations panel learns it here.
+    if (designWidget)
+        designWidget->getLoomWatcher()->invalidate();
 }
 
 QList<int> MainWindow::selectedWarpIds() const
@@ -977,4 +990,62 @@ void MainWindow::slotForceIdleGuess()
                 guesser->forcedGuessForWarp(warpId, maxForcedIdles);
         }
     });
+}
+
+// The View menu and toolbar with the back of the band, and the status bar's word on the
+// whole pattern.
+void MainWindow::createLoomViewControls()
+{
+    backOfBandAct = makeAction("backOfBandAct", ":/icons/band-back.png", tr("&Back of band"),
+                               tr("Show the back of the band, as seen after turning it over"));
+    backOfBandAct->setCheckable(true);
+    connect(backOfBandAct, &QAction::toggled, this, [this](bool on) {
+        if (designWidget)
+            designWidget->showBackOfBand(on);
+    });
+    viewMenu = new QMenu(tr("&View"), this);
+    viewMenu->setObjectName("viewMenu");
+    viewMenu->addAction(backOfBandAct);
+    menuBar()->insertMenu(creationModeAct, viewMenu);
+    viewToolBar = addToolBar(tr("View"));
+    viewToolBar->setObjectName("viewToolBar");
+    viewToolBar->addAction(backOfBandAct);
+    loomStatusLabel = new QLabel;
+    loomStatusLabel->setObjectName("loomStatusLabel");
+    statusBar()->addPermanentWidget(loomStatusLabel);
+    connect(params, &ProjectParams::nbHolesChanged, this, &MainWindow::updateBackOfBandAction);
+}
+
+void MainWindow::updateBackOfBandAction()
+{
+    const bool evenHoles = BackFace::isAvailable(params->nbHoles);
+    backOfBandAct->setEnabled(isProjectOpen() && evenHoles);
+    if (evenHoles || !isProjectOpen())
+        backOfBandAct->setToolTip(tr("Back of band"));
+    else
+        backOfBandAct->setToolTip(tr("Back of band: only for cards with 4 or 6 holes. With 3 "
+                                     "or 5 holes no hole lies opposite another, so the back "
+                                     "shows no single thread per pick."));
+    if (!backOfBandAct->isEnabled())
+        backOfBandAct->setChecked(false);
+}
+
+void MainWindow::attachLoomViews()
+{
+    LoomWatcher *watcher = designWidget->getLoomWatcher();
+    auto showStatus = [this, watcher] {
+        loomStatusLabel->setText(LoomWatcher::statusText(watcher->turns()));
+    };
+    connect(watcher, &LoomWatcher::changed, loomStatusLabel, showStatus);
+    showStatus();
+    updateBackOfBandAction();
+    designWidget->showBackOfBand(backOfBandAct->isChecked());
+}
+
+void MainWindow::detachLoomViews()
+{
+    disconnect(designWidget->getLoomWatcher(), nullptr, loomStatusLabel, nullptr);
+    loomStatusLabel->clear();
+    backOfBandAct->setChecked(false);
+    backOfBandAct->setEnabled(false);
 }

@@ -115,6 +115,7 @@ class MainWindow : public QMainWindow
     void slotRollDownPattern();
     void slotSetPattern();
     void slotForceIdleGuess();
+    void updateBackOfBandAction();
     void openRecentFile(const QString &path);
 
   private:
@@ -125,6 +126,9 @@ class MainWindow : public QMainWindow
     void createActions();
     void createMenus();
     void createToolBars();
+    void createLoomViewControls();
+    void attachLoomViews();
+    void detachLoomViews();
     void connectWarpActions();
     void applyFileMask();
     void applyWarpMask();
@@ -200,6 +204,10 @@ class MainWindow : public QMainWindow
     QAction *creationModeAct = nullptr;
     QAction *undoAct = nullptr;
     QAction *redoAct = nullptr;
+    QAction *backOfBandAct = nullptr;
+    QMenu *viewMenu = nullptr;
+    QToolBar *viewToolBar = nullptr;
+    QLabel *loomStatusLabel = nullptr;
     QAction *quitAct = nullptr;
 
     QToolBar *editToolBar = nullptr;

@@ -2,9 +2,9 @@
 
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "models/cardturns.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
-#include "models/weavecheck.h"
 
 #include <QJsonDocument>
 
@@ -26,10 +26,10 @@ QByteArray ProjectDump::toText() const
 QJsonObject ProjectDump::toJson() const
 {
     QJsonArray warps;
-    const WeaveCheck check(params, band, moves, threading);
+    const CardTurns turns(params, moves);
     for (int w = 0; w < params->bandWidth; ++w) {
         QJsonObject entry = warp(w);
-        entry.insert("woven", check.isWoven(w));
+        addNetTurns(entry, turns, w);
         warps.append(entry);
     }
     return QJsonObject{{"name", params->name},
@@ -62,6 +62,14 @@ QJsonObject ProjectDump::warp(int w) const
                        {"movesZ", movesText(moves->movesForZ.at(w), params->patternLength)},
                        {"threadingS", holes(threading->threadingForS.at(w))},
                        {"threadingZ", holes(threading->threadingForZ.at(w))}};
+}
+
+// A card without rotations has no twist to tell: null rather than a made-up zero.
+void ProjectDump::addNetTurns(QJsonObject &entry, const CardTurns &turns, int w)
+{
+    const bool known = turns.hasMoves(w);
+    entry.insert("netTurnsPattern", known ? QJsonValue(turns.netTurnsPattern(w)) : QJsonValue());
+    entry.insert("netTurnsBand", known ? QJsonValue(turns.netTurnsBand(w)) : QJsonValue());
 }
 
 QJsonArray ProjectDump::picks(int w) const

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 
 class BandModel;
+class CardTurns;
 class MovesModel;
 class ProjectParams;
 class ThreadingModel;
@@ -30,6 +31,7 @@ class ProjectDump
     QJsonArray palette() const;
     QJsonObject warp(int warpId) const;
     QJsonArray picks(int warpId) const;
+    static void addNetTurns(QJsonObject &entry, const CardTurns &turns, int warpId);
     QJsonArray holes(const quint8 *threading) const;
 
     const ProjectParams *params;

@@ -1,7 +1,9 @@
 #include "app/projectexporter.h"
 
+#include "document/loomsettings.h"
 #include "document/outputfiles.h"
 #include "document/projectparams.h"
+#include "models/backface.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
@@ -24,7 +26,8 @@ constexpr int imageResolution = 200;
 constexpr int defaultSeparatorGap = 5;
 // A thin white border around what a page covers, so that nothing touches the image's edge.
 constexpr int imageBorder = 10;
-const char *const pageSuffixes[] = {"-threading", "-moves", "-band", "-turning"};
+// The sheet's pages, then the back of the band when it is part of the output.
+const char *const pageSuffixes[] = {"-threading", "-moves", "-band", "-turning", "-back"};
 // How every PDF document starts and how a complete one ends.
 const QByteArray pdfHeader = QByteArrayLiteral("%PDF-");
 const QByteArray pdfTrailer = QByteArrayLiteral("%%EOF");
@@ -109,6 +112,26 @@ QRect ProjectExporter::pageArea(const QPaintDevice *device) const
                          -dots(params->exportMarginBottom, dpi));
 }
 
+int ProjectExporter::outputPageCount() const
+{
+    return WeavingSheet::pageCount + (printsBack() ? 1 : 0);
+}
+
+QRect ProjectExporter::paintPage(QPainter *painter, int page, const QRect &area) const
+{
+    WeavingSheet pages = sheet();
+    if (page < WeavingSheet::pageCount)
+        return pages.paint(painter, WeavingSheet::Page(page), area);
+    BackFace back(params, band, moves, threading);
+    pages.setBackOfBand(back.columnPointers(), back.cardNumbers());
+    return pages.paint(painter, WeavingSheet::BandPage, area);
+}
+
+bool ProjectExporter::printsBack() const
+{
+    return includeBack && BackFace::isAvailable(params->nbHoles);
+}
+
 QString ProjectExporter::print(QPrinter *printer)
 {
     if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
@@ -124,11 +147,10 @@ QString ProjectExporter::printPages(QPrinter *printer)
     QPainter painter;
     if (!painter.begin(printer))
         return tr("The printer could not be started: nothing was printed.");
-    const WeavingSheet pages = sheet();
-    for (int page = 0; page < WeavingSheet::pageCount; ++page) {
+    for (int page = 0; page < outputPageCount(); ++page) {
         if (page > 0)
             printer->newPage();
-        pages.paint(&painter, WeavingSheet::Page(page), pageArea(printer));
+        paintPage(&painter, page, pageArea(printer));
     }
     painter.end();
     if (printer->printerState() == QPrinter::Error)
@@ -176,16 +198,15 @@ QStringList ProjectExporter::exportImages(const QString &directory, const QStrin
     prepareGeometry();
     ensureMovesSeparators();
 
-    // All four are drawn and encoded before any is written, and written as one set: an
+    // All pages are drawn and encoded before any is written, and written as one set: an
     // image that cannot be written leaves the older ones in place.
     OutputFiles files;
     const QString base = QDir(directory).filePath(OutputFiles::safeFileName(baseName));
-    const WeavingSheet pages = sheet();
-    for (int page = 0; page < WeavingSheet::pageCount; ++page) {
+    for (int page = 0; page < outputPageCount(); ++page) {
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
-        QRect covered = pages.paint(&painter, WeavingSheet::Page(page), pageArea(&image));
+        QRect covered = paintPage(&painter, page, pageArea(&image));
         painter.end();
         covered =
             covered.adjusted(-imageBorder, -imageBorder, imageBorder, imageBorder) & image.rect();
@@ -226,13 +247,15 @@ QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &cov
     svg.setResolution(imageResolution);
     svg.setSize(covered.size());
     svg.setViewBox(covered);
-    svg.setTitle(params->name + QStringLiteral(" — ") +
-                 WeavingSheet::pageTitle(WeavingSheet::Page(page)));
+    const QString title = page < WeavingSheet::pageCount
+                              ? WeavingSheet::pageTitle(WeavingSheet::Page(page))
+                              : WeavingSheet::tr("Back of band");
+    svg.setTitle(params->name + QStringLiteral(" — ") + title);
     QPainter painter;
     if (!painter.begin(&svg))
         return OutputFiles::failureText(fileName, tr("the drawing could not be started"));
     painter.fillRect(covered, Qt::white);
-    sheet().paint(&painter, WeavingSheet::Page(page), area);
+    paintPage(&painter, page, area);
     painter.end();
     return QString();
 }

@@ -34,9 +34,14 @@ class ProjectExporter
     // A printer for the pages: screen-resolution mode, landscape, colour, 600 dpi.
     static std::unique_ptr<QPrinter> createPrinter();
 
-    // The four pages of the sheet, the document titled after the project; returns an error,
-    // empty when printed. A PDF file replaces the printer's output file only once it is
-    // complete.
+    // Adds the back of the band as a last page and a last image (<baseName>-back), for cards
+    // with an even number of holes only.
+    void setIncludeBack(bool on) { includeBack = on; }
+    bool printsBack() const;
+
+    // The four pages of the sheet (five with the back), the document titled after the
+    // project; returns an error, empty when printed. A PDF file replaces the printer's output
+    // file only once it is complete.
     QString print(QPrinter *printer);
 
     // Writes <directory>/<baseName>-threading, -moves, -band and -turning, with the suffix of
@@ -63,6 +68,9 @@ class ProjectExporter
     void ensureMovesSeparators();
     WeavingSheet sheet() const;
     QRect pageArea(const QPaintDevice *device) const;
+    // Paints page number `page` of the output: the sheet's pages, then the back when printed.
+    QRect paintPage(QPainter *painter, int page, const QRect &area) const;
+    int outputPageCount() const;
     QString printPages(QPrinter *printer);
     QString printPdf(QPrinter *printer);
     QString encodeImage(const QImage &image, const QString &fileName, ImageFormat format,
@@ -74,4 +82,5 @@ class ProjectExporter
     ThreadingModel *threading;
     MovesModel *moves;
     BandModel *band;
+    bool includeBack = false;
 };

@@ -12,12 +12,10 @@
 
 namespace {
 
-// The range always holds the current value, so that a project made elsewhere (an imported
-// pattern may be longer than a new one can be) keeps its value when the user leaves it alone.
 QSpinBox *makeSpin(int min, int max, int value)
 {
     auto *spin = new QSpinBox;
-    spin->setRange(qMin(min, value), qMax(max, value));
+    spin->setRange(min, max);
     spin->setValue(value);
     return spin;
 }
@@ -69,8 +67,7 @@ void ParamsProjectDialog::checkBeforeAccept()
                               tr("Project name is missing."), QMessageBox::Ok);
         return;
     }
-    const bool lengthChanged = patternLengthSpin->value() != params->patternLength;
-    if (lengthChanged && patternLengthSpin->value() < nbHolesSpin->value()) {
+    if (patternLengthSpin->value() < nbHolesSpin->value()) {
         QMessageBox::critical(nullptr, tr("Cannot set project parameters"),
                               tr("Pattern length is smaller than number of holes."),
                               QMessageBox::Ok);
@@ -79,7 +76,7 @@ void ParamsProjectDialog::checkBeforeAccept()
     params->setName(nameEdit->text());
     if (nbPatternsSpin->value() != params->nbPatterns)
         dispatch->setNbPatterns(nbPatternsSpin->value());
-    if (lengthChanged)
+    if (patternLengthSpin->value() != params->patternLength)
         dispatch->setPatternLength(patternLengthSpin->value());
     accept();
 }

@@ -2,6 +2,7 @@
 
 #include "control/dispatchcontrol.h"
 #include "dialogs/setseparatordialog.h"
+#include "document/loomsettings.h"
 #include "document/projectparams.h"
 
 #include <QCheckBox>
@@ -84,6 +85,13 @@ QWidget *PreferencesDialog::createVisualPage()
     auto *movesLayout = new QFormLayout;
     movesLayout->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     movesLayout->addRow(tr("Move size"), moveSizeSpin);
+    twistThresholdSpin = makeSizeSpin(LoomSettings::minimumThresholdRotations,
+                                      LoomSettings::maximumThresholdRotations, 1,
+                                      LoomSettings::thresholdRotations(), "twistThresholdSpin");
+    twistThresholdSpin->setSuffix(tr(" full card rotations"));
+    twistThresholdSpin->setToolTip(tr("Cards whose warp twists up more than this over the whole "
+                                      "band are highlighted under the rotations"));
+    movesLayout->addRow(tr("Warn of twist beyond"), twistThresholdSpin);
     movesBox->setLayout(movesLayout);
     auto *threadsBox = new QGroupBox(tr("Threads"));
     auto *threadsLayout = new QFormLayout;
@@ -105,12 +113,16 @@ QWidget *PreferencesDialog::createPrintingPage()
     printVertSepsCheck = new QCheckBox(tr("Print vertical separators"));
     printVertSepsCheck->setObjectName("printVertSepsCheck");
     printVertSepsCheck->setChecked(params->printVertSeps);
+    printBackCheck = new QCheckBox(tr("Print and export the back of the band (4 or 6 holes)"));
+    printBackCheck->setObjectName("printBackCheck");
+    printBackCheck->setChecked(LoomSettings::printBackOfBand());
     separatorsButton = new QPushButton(tr("Setting separators"));
     separatorsButton->setObjectName("separatorsButton");
 
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     layout->addWidget(printVertSepsCheck);
+    layout->addWidget(printBackCheck);
     auto *buttonRow = new QHBoxLayout;
     buttonRow->addWidget(separatorsButton);
     buttonRow->addStretch();
@@ -139,5 +151,7 @@ void PreferencesDialog::checkBeforeAccept()
     if (threadingChanged)
         dispatch->repaintThreading();
     params->printVertSeps = printVertSepsCheck->isChecked();
+    LoomSettings::setThresholdRotations(twistThresholdSpin->value());
+    LoomSettings::setPrintBackOfBand(printBackCheck->isChecked());
     accept();
 }

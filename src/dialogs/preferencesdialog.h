@@ -39,6 +39,8 @@ class PreferencesDialog : public QDialog
     QSpinBox *pickTotalLengthSpin;
     QSpinBox *moveSizeSpin;
     QSpinBox *threadSizeSpin;
+    QSpinBox *twistThresholdSpin;
     QCheckBox *printVertSepsCheck;
+    QCheckBox *printBackCheck;
     QPushButton *separatorsButton;
 };

@@ -74,7 +74,7 @@ QRect BandDrawing::draw(QPainter *p) const
     // inside its strip, the first one too when the drawing starts at the page's edge.
     int textY = g.top + g.fontHeight + (pwS - g.fontHeight) / 2;
     for (int w = 0; w < params->bandWidth && w < warps.size(); ++w) {
-        p->drawText(QPoint(g.left, textY), QString::number(w + 1));
+        p->drawText(QPoint(g.left, textY), QString::number(warpNumbers.value(w, w + 1)));
         drawWarp(p, g, w, rowTop);
         rowTop += pwS;
         textY += pwS;

@@ -15,6 +15,10 @@ class BandDrawing
   public:
     BandDrawing(const ProjectParams *params, const QList<QList<quint16> *> &warps);
 
+    // The numbers written beside the strips, first strip first, when they are not 1, 2, 3...
+    // (the back of the band shows the last card first).
+    void setWarpNumbers(const QList<int> &numbers) { warpNumbers = numbers; }
+
     // Returns the rectangle covered by the warp numbers and the band.
     QRect draw(QPainter *p) const;
 
@@ -46,4 +50,5 @@ class BandDrawing
 
     const ProjectParams *params;
     QList<QList<quint16> *> warps;
+    QList<int> warpNumbers;
 };

@@ -115,6 +115,14 @@ WeavingSheet::WeavingSheet(const ProjectParams *params, const QList<QList<quint1
 {
 }
 
+void WeavingSheet::setBackOfBand(const QList<QList<quint16> *> &backColumns,
+                                 const QList<int> &cardNumbers)
+{
+    band = backColumns;
+    columnNumbers = cardNumbers;
+    backOfBand = true;
+}
+
 QString WeavingSheet::pageTitle(Page page)
 {
     switch (page) {
@@ -225,7 +233,8 @@ int WeavingSheet::paintHeader(QPainter *p, const Frame &f, Page page) const
     const int titleHeight = p->fontMetrics().height();
     const QRect titleLine(f.area.left(), f.area.top(), f.area.width(), titleHeight);
     p->drawText(titleLine, Qt::AlignLeft | Qt::AlignVCenter,
-                projectTitle() + QStringLiteral(" — ") + pageTitle(page));
+                projectTitle() + QStringLiteral(" — ") +
+                    (backOfBand && page == BandPage ? tr("Back of band") : pageTitle(page)));
     p->setFont(f.text);
     const QRect sizeRect(f.area.left(), titleLine.bottom() + 1, f.area.width(), f.lineHeight);
     p->drawText(sizeRect, Qt::AlignLeft | Qt::AlignVCenter, sizeLine(page));
@@ -292,7 +301,7 @@ int WeavingSheet::paintCardAxis(QPainter *p, const Frame &f, int gridLeft, int c
     for (int w = 0; w < width; ++w)
         if (numbered(w + 1, step))
             drawCentred(p, QRect(gridLeft + w * cell, top, cell, rowHeight),
-                        QString::number(w + 1));
+                        QString::number(w < columnNumbers.size() ? columnNumbers[w] : w + 1));
     p->setFont(f.text);
     const QRect labelRect(f.area.left(), top, gridLeft - f.gap - f.area.left(), rowHeight);
     p->drawText(labelRect, Qt::AlignRight | Qt::AlignVCenter, tr("card"));

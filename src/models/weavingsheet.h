@@ -34,6 +34,10 @@ class WeavingSheet
     // The date printed in the title block; today unless set.
     void setDate(const QDate &date) { printedOn = date; }
 
+    // Makes the band page show the band from behind: its columns as seen from the back and
+    // each column's card number, the cards then running from right to left.
+    void setBackOfBand(const QList<QList<quint16> *> &backColumns, const QList<int> &cardNumbers);
+
     static QString pageTitle(Page page);
     QString projectTitle() const;
     // "24 cards × 4 holes · pattern of 16 picks × 3 repeats · <date> · page 1 of 4"
@@ -70,4 +74,6 @@ class WeavingSheet
     QList<quint8 *> threadingForS;
     QList<quint8 *> threadingForZ;
     QDate printedOn = QDate::currentDate();
+    bool backOfBand = false;
+    QList<int> columnNumbers;
 };

@@ -3,17 +3,31 @@
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "models/weavecheck.h"
+#include "views/alignedrow.h"
+#include "views/band/backbandview.h"
+#include "views/band/bandview.h"
 #include "views/band/bandwidget.h"
 #include "views/chartarea.h"
+#include "views/homepickmarks.h"
+#include "views/loomwatcher.h"
+#include "views/moves/movescontrol.h"
 #include "views/moves/movesszview.h"
+#include "views/moves/movestwistview.h"
+#include "views/moves/movesview.h"
 #include "views/moves/moveswidget.h"
 #include "views/threading/threadingwidget.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QDataStream>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QIODevice>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
+#include <QVBoxLayout>
+#include <cmath>
 
 #include <cmath>
 
@@ -47,6 +61,8 @@ constexpr QSize smallestArea(400, 300);
 
 // Splitter state is versioned so that a layout saved by another build is ignored.
 constexpr int splitterStateVersion = 1;
+
+constexpr int bandClickMode = 1;
 } // namespace
 
 DesignWidget::DesignWidget(Project *project, QWidget *parent)
@@ -84,6 +100,7 @@ DesignWidget::DesignWidget(Project *project, QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(outer);
 
+    addLoomViews();
     buildZoomActions();
     connect(bandWidget->getBandArea(), &ChartArea::zoomRequested, this, &DesignWidget::zoom);
     connect(movesWidget->getMovesArea(), &ChartArea::zoomRequested, this, &DesignWidget::zoom);
@@ -127,11 +144,46 @@ void DesignWidget::restoreSplitters(const QByteArray &state)
     rightSplitter->restoreState(right);
 }
 
+// What the loom will do, read from all three panels: the twist row under the rotations and
+// the home marks beside the pick numbers of the band and of the rotation grid.
+void DesignWidget::addLoomViews()
+{
+    loomWatcher = new LoomWatcher(params, bandWidget->getModel(), movesWidget->getModel(),
+                                  threadingWidget->getModel(), this);
+    // A card's mount changes without any model saying so.
+    connect(movesWidget->getControl(), &MovesControl::mountClicked, loomWatcher,
+            &LoomWatcher::invalidate);
+
+    twistView = new MovesTwistView(params, loomWatcher);
+    twistArea = movesWidget->addSideRow(twistView);
+
+    BandView *band = bandWidget->getBandView();
+    bandHomeMarks = new HomePickMarks(
+        band, loomWatcher,
+        [this, band](int pick) {
+            return band->bottomEdge() - pick * params->pickBaseLength - params->pickBaseLength / 2;
+        },
+        [this] { return params->totalPicks - 1; });
+    MovesView *grid = movesWidget->getMovesView();
+    // The grid's rows stand on its bottom edge, 10 pixels above the view's own.
+    constexpr int gridBottomGap = 10;
+    movesHomeMarks = new HomePickMarks(
+        grid, loomWatcher,
+        [this, grid](int pick) {
+            return grid->height() - gridBottomGap - (pick - 1) * params->moveSize -
+                   params->moveSize / 2;
+        },
+        [this] { return params->patternLength; });
+}
+
 void DesignWidget::updateForNewCreationMode()
 {
     threadingWidget->updateForNewCreationMode();
     movesWidget->updateForNewCreationMode();
     bandWidget->updateForNewCreationMode();
+    // The rotations and threading shown switch lists without a model signal.
+    loomWatcher->invalidate();
+    applyBandSide();
     if (params->creationMode == 2)
         giveRotationsTheirHeight();
 }
@@ -155,6 +207,7 @@ void DesignWidget::giveRotationsTheirHeight()
 void DesignWidget::updateForNewSizes()
 {
     bandWidget->updateForNewSizes();
+    applyBandSide();
     movesWidget->updateForNewSizes();
     threadingWidget->updateForNewSizes();
 }
@@ -191,4 +244,51 @@ void DesignWidget::applyZoom(const QString &stepName, const std::function<void()
 WeaveCheck *DesignWidget::getWeaveCheck() const
 {
     return project->weaveCheck();
+}
+
+void DesignWidget::showBackOfBand(bool on)
+{
+    if (on && !backView)
+        createBackView();
+    backShown = on;
+    applyBandSide();
+}
+
+// The back goes in its own scroll area beside the band's, in the band panel, so that the
+// front keeps its scroll position, its cached drawing and its connections.
+void DesignWidget::createBackView()
+{
+    backView = new BackBandView(params, loomWatcher);
+    backArea = new QScrollArea();
+    backArea->setObjectName("backArea");
+    backArea->setWidget(backView);
+    backArea->setBackgroundRole(QPalette::Dark);
+    backArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    backArea->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    QScrollArea *front = bandWidget->getBandArea();
+    backArea->setMinimumWidth(front->minimumWidth());
+    auto *box = qobject_cast<QBoxLayout *>(front->parentWidget()->layout());
+    if (box)
+        box->insertWidget(box->indexOf(front) + 1, backArea);
+    else
+        front->parentWidget()->layout()->addWidget(backArea);
+    backArea->hide();
+}
+
+void DesignWidget::applyBandSide()
+{
+    if (!backView)
+        return;
+    backView->updateView();
+    backArea->setVisible(backShown);
+    bandWidget->getBandArea()->setVisible(!backShown);
+    // The lock and selection rows belong to the front's columns.
+    const bool rows = !backShown && params->creationMode == bandClickMode;
+    bandWidget->getLockersArea()->setVisible(rows);
+    bandWidget->getSelectorsArea()->setVisible(rows);
+    if (backShown) {
+        // Start at the same height of the band as the front shows.
+        backArea->verticalScrollBar()->setValue(
+            bandWidget->getBandArea()->verticalScrollBar()->value());
+    }
 }

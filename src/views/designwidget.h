@@ -4,14 +4,19 @@
 
 #include <functional>
 
+class BackBandView;
+class AlignedRow;
 class BandWidget;
+class HomePickMarks;
+class LoomWatcher;
+class MovesTwistView;
 class MovesWidget;
 class Project;
 class ProjectParams;
 class QAction;
+class QScrollArea;
 class QSplitter;
 class ThreadingWidget;
-class WeaveCheck;
 
 // The design area of an open project: the band panel on the left, the rotations panel
 // above the threading panel on the right, each pair divided by a splitter the weaver can
@@ -27,6 +32,13 @@ class DesignWidget : public QWidget
     ThreadingWidget *getThreadingWidget() const { return threadingWidget; }
     MovesWidget *getMovesWidget() const { return movesWidget; }
     WeaveCheck *getWeaveCheck() const;
+    LoomWatcher *getLoomWatcher() const { return loomWatcher; }
+    MovesTwistView *getTwistView() const { return twistView; }
+    HomePickMarks *getBandHomeMarks() const { return bandHomeMarks; }
+    HomePickMarks *getMovesHomeMarks() const { return movesHomeMarks; }
+    // Null until the back of the band is first shown.
+    BackBandView *getBackView() const { return backView; }
+    bool isBackShown() const { return backShown; }
     QSplitter *getMainSplitter() const { return mainSplitter; }
     QSplitter *getRightSplitter() const { return rightSplitter; }
     QAction *getZoomInAction() const { return zoomInAct; }
@@ -46,17 +58,30 @@ class DesignWidget : public QWidget
     // within the ranges the Options offer.
     void zoom(int steps);
     void resetZoom();
+    // Shows the back of the band in place of the front in the band panel, or the front again.
+    void showBackOfBand(bool on);
 
   private:
     void buildZoomActions();
     void giveRotationsTheirHeight();
     void applyZoom(const QString &stepName, const std::function<void()> &resize);
+    void addLoomViews();
+    void createBackView();
+    void applyBandSide();
 
     Project *project;
     ProjectParams *params;
     BandWidget *bandWidget;
     ThreadingWidget *threadingWidget;
     MovesWidget *movesWidget;
+    LoomWatcher *loomWatcher = nullptr;
+    MovesTwistView *twistView = nullptr;
+    AlignedRow *twistArea = nullptr;
+    HomePickMarks *bandHomeMarks = nullptr;
+    HomePickMarks *movesHomeMarks = nullptr;
+    BackBandView *backView = nullptr;
+    QScrollArea *backArea = nullptr;
+    bool backShown = false;
     QSplitter *mainSplitter = nullptr;
     QSplitter *rightSplitter = nullptr;
     QAction *zoomInAct = nullptr;

@@ -267,7 +267,8 @@ class TestCommandLineBatch : public QObject
             const QJsonObject warp = value.toObject();
             QCOMPARE(keysOf(warp),
                      QStringList({"completed", "cyclic", "lettering", "mount", "movesS", "movesZ",
-                                  "picks", "threadingS", "threadingZ", "woven"}));
+                                  "netTurnsBand", "netTurnsPattern", "picks", "threadingS",
+                                  "threadingZ"}));
             QVERIFY(warp.value("mount") == "S" || warp.value("mount") == "Z");
             QVERIFY(warp.value("cyclic").isBool() && warp.value("completed").isBool());
             QCOMPARE(warp.value("picks").toArray().size(), picks);
@@ -281,6 +282,17 @@ class TestCommandLineBatch : public QObject
             }
             QCOMPARE(warp.value("threadingS").toArray().size(), holes);
             QCOMPARE(warp.value("threadingZ").toArray().size(), holes);
+            // The twist figures count the mount's rotations: forward minus backward.
+            const QString woven = warp.value(warp.value("mount") == "Z" ? "movesZ" : "movesS")
+                                      .toString();
+            if (woven.isEmpty()) {
+                QVERIFY(warp.value("netTurnsPattern").isNull());
+                QVERIFY(warp.value("netTurnsBand").isNull());
+            } else {
+                const int net = int(woven.count('F') - woven.count('B'));
+                QCOMPARE(warp.value("netTurnsPattern").toInt(), net);
+                QCOMPARE(warp.value("netTurnsBand").toInt(), net * picks / length);
+            }
         }
     }
 

@@ -154,8 +154,8 @@ class TestMainWindow : public QObject
         QStringList barEntries;
         for (const QAction *act : bar->actions())
             barEntries << shown(act->text());
-        QCOMPARE(barEntries,
-                 QStringList({"Project", "Edit", "Warps", "Pattern", "Rotations click mode"}));
+        QCOMPARE(barEntries, QStringList({"Project", "Edit", "Warps", "Pattern", "View",
+                                          "Rotations click mode"}));
         QCOMPARE(entries(menu("editMenu")), QStringList({"Undo", "Redo"}));
         QCOMPARE(entries(menu("projectMenu")),
                  QStringList({"Create", "Open", "Open Recent", "Save", "Save As", "Close", "-",
@@ -201,7 +201,7 @@ class TestMainWindow : public QObject
             QVERIFY2(!act->icon().pixmap(16, 16).isNull(), qPrintable(act->objectName()));
             QVERIFY(act->isIconVisibleInMenu());
         }
-        QCOMPARE(named, 28);
+        QCOMPARE(named, 29);
     }
 
     // The desktop's keys, or the usual ones where the platform defines none.

@@ -355,6 +355,14 @@ void warpTwist(QPainter &p)
     ellipseArrow(p, QPointF(13, 18), 11, 4, 200, 300, red, 2);
 }
 
+void bandBack(QPainter &p)
+{
+    // The band and its back side by side, under an arrow that turns the band over.
+    warpColumn(p, 8, 6, 4, {blue, yellow});
+    warpColumn(p, 24, 6, 4, {yellow, blue});
+    ellipseArrow(p, QPointF(16, 6), 9, 4, 160, -140, red, 2);
+}
+
 void warpInsert(QPainter &p)
 {
     warpColumn(p, 6, 2, 5, {grey});
@@ -747,6 +755,7 @@ int main(int argc, char *argv[])
         {"params.png", icon, params},
         {"warp-colorize.png", icon, warpColorize},
         {"warp-twist.png", icon, warpTwist},
+        {"band-back.png", icon, bandBack},
         {"warp-insert.png", icon, warpInsert},
         {"warp-remove.png", icon, warpRemove},
         {"warp-groupswap.png", icon, warpGroupSwap},

@@ -63,6 +63,13 @@ MovesWidget::~MovesWidget()
     delete control;
 }
 
+AlignedRow *MovesWidget::addSideRow(QWidget *view)
+{
+    auto *row = new AlignedRow(view, movesArea);
+    rotationsBox->layout()->addWidget(row);
+    return row;
+}
+
 QLayout *MovesWidget::buildTopRow()
 {
     guessCheck = new QCheckBox(tr("guess with idles"));

@@ -41,6 +41,10 @@ class MovesWidget : public QWidget
     QCheckBox *getAllowCyclicCheck() const { return allowCyclicCheck; }
     QPushButton *getRefreshButton() const { return refreshButton; }
 
+    // Adds a row below the mount row, scrolled with the grid; the panel owns the view.
+    // Returns the row's strip.
+    AlignedRow *addSideRow(QWidget *view);
+
   signals:
     void guessIdleToggled();
     void allowCyclicToggled();

@@ -1,0 +1,119 @@
+#include "models/backface.h"
+
+#include "document/projectparams.h"
+#include "models/bandmodel.h"
+#include "models/cardturns.h"
+#include "models/movesmodel.h"
+#include "models/threadingmodel.h"
+
+namespace {
+constexpr int rotationsClickMode = 2;
+constexpr quint8 zMount = 1;
+constexpr quint8 clockwiseLettering = 1;
+
+const quint8 *wovenThreading(const ProjectParams *params, const ThreadingModel *threading,
+                             int warpId)
+{
+    const QList<quint8 *> *lists = &threading->threadingForS;
+    if (params->creationMode == rotationsClickMode)
+        lists = &threading->threading;
+    else if (params->warpMounts.value(warpId) == zMount)
+        lists = &threading->threadingForZ;
+    return warpId < lists->size() ? lists->at(warpId) : nullptr;
+}
+
+// The letter shown for a hole: the lettering type decides which way round the holes are
+// lettered.
+int letterOfHole(int hole, int nbHoles, quint8 letteringType)
+{
+    return letteringType == clockwiseLettering ? nbHoles - 1 - hole : hole;
+}
+} // namespace
+
+BackFace::BackFace(const ProjectParams *params, const BandModel *band, const MovesModel *moves,
+                   const ThreadingModel *threading)
+{
+    const int warps = int(qMin(qsizetype(params->bandWidth), band->warps.size()));
+    for (int w = warps - 1; w >= 0; --w)
+        columns.append(backOfCard(params, band, moves, threading, w));
+}
+
+QList<int> BackFace::frontHoles(const quint8 *moves, int patternLength, int picks, int nbHoles)
+{
+    QList<int> holes;
+    if (!moves || patternLength <= 0 || nbHoles <= 0)
+        return holes;
+    // A forward turn brings the previous hole up, a backward turn the next one; the first
+    // turn after a change of direction brings the same hole up again, with the other slant.
+    int hole = 0;
+    bool lastBackward = false;
+    for (int pick = 1; pick <= picks; ++pick) {
+        const int direction = (moves[(pick - 1) % patternLength] & MovesModel::directionMask) >> 2;
+        if (pick == 1) {
+            hole = direction == MovesModel::forward ? nbHoles - 1 : 0;
+            lastBackward = direction == MovesModel::backward;
+        } else if (direction == MovesModel::forward) {
+            if (!lastBackward)
+                hole = (hole + nbHoles - 1) % nbHoles;
+            lastBackward = false;
+        } else if (direction == MovesModel::backward) {
+            if (lastBackward)
+                hole = (hole + 1) % nbHoles;
+            lastBackward = true;
+        }
+        holes.append(hole);
+    }
+    return holes;
+}
+
+QList<quint16> BackFace::backOfCard(const ProjectParams *params, const BandModel *band,
+                                    const MovesModel *moves, const ThreadingModel *threading,
+                                    int warpId) const
+{
+    const QList<quint16> &front = *band->warps.at(warpId);
+    const int n = params->nbHoles;
+    const int picks = int(front.size()) - 1;
+    const quint8 *turns = CardTurns::wovenMoves(params, moves, warpId);
+    const quint8 *threads = wovenThreading(params, threading, warpId);
+    const QList<int> holes = frontHoles(turns, params->patternLength, picks, n);
+
+    QList<quint16> back;
+    back.reserve(front.size());
+    back.append(front.value(0) & BandModel::slantMask);
+    for (int p = 1; p <= picks; ++p) {
+        const quint16 cell = front.at(p);
+        quint16 result = cell & BandModel::shapeMask;
+        if (!isAvailable(n)) {
+            back.append(result);
+            continue;
+        }
+        // Without rotations the hole comes from the pick's letter, which the band keeps
+        // from its slants; the colour is then unknown unless a threading exists.
+        const int letter = (cell & BandModel::letterMask) >> BandModel::letterShift;
+        const int frontHole = p <= holes.size()
+                                  ? holes.at(p - 1)
+                                  : letterOfHole(letter % n, n, params->letteringType);
+        const int hole = oppositeHole(frontHole, n);
+        if (threads && turns)
+            result |= threads[hole] & BandModel::colorMask;
+        result |= quint16(letterOfHole(hole, n, params->letteringType)) << BandModel::letterShift;
+        back.append(result);
+    }
+    return back;
+}
+
+QList<QList<quint16> *> BackFace::columnPointers()
+{
+    QList<QList<quint16> *> pointers;
+    for (QList<quint16> &c : columns)
+        pointers.append(&c);
+    return pointers;
+}
+
+QList<int> BackFace::cardNumbers() const
+{
+    QList<int> numbers;
+    for (int c = 0; c < columnCount(); ++c)
+        numbers.append(cardOfColumn(c) + 1);
+    return numbers;
+}

@@ -1,0 +1,139 @@
+#include "models/cardturns.h"
+
+#include "document/projectparams.h"
+#include "models/movesmodel.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+constexpr int rotationsClickMode = 2;
+constexpr quint8 zMount = 1;
+
+// The signed turn of one move: +1 forward, -1 backward, 0 idle (or undefined).
+int turnOf(quint8 move)
+{
+    switch ((move & MovesModel::directionMask) >> 2) {
+    case MovesModel::forward:
+        return 1;
+    case MovesModel::backward:
+        return -1;
+    default:
+        return 0;
+    }
+}
+
+bool isMultipleOf(int turns, int holes)
+{
+    return holes > 0 && turns % holes == 0;
+}
+} // namespace
+
+CardTurns::CardTurns(const ProjectParams *params, const MovesModel *moves)
+    : nbPatterns(params->nbPatterns), nbHoles(params->nbHoles)
+{
+    const int length = params->patternLength;
+    const int warps = int(qMin(qsizetype(params->bandWidth), params->warpMounts.size()));
+    for (int w = 0; w < warps; ++w) {
+        const quint8 *list = wovenMoves(params, moves, w);
+        woven.append(list != nullptr);
+        patternTurns.append(list ? netTurns(list, length) : 0);
+    }
+    findHomePicks(params, moves);
+}
+
+const quint8 *CardTurns::wovenMoves(const ProjectParams *params, const MovesModel *moves,
+                                    int warpId)
+{
+    const QList<quint8 *> *lists = &moves->movesForS;
+    if (params->creationMode == rotationsClickMode)
+        lists = &moves->moves;
+    else if (params->warpMounts.value(warpId) == zMount)
+        lists = &moves->movesForZ;
+    if (warpId < 0 || warpId >= lists->size())
+        return nullptr;
+    const quint8 *list = lists->at(warpId);
+    if (!list || params->patternLength <= 0 || list[0] == MovesModel::voidMove)
+        return nullptr;
+    return list;
+}
+
+int CardTurns::netTurns(const quint8 *moves, int length)
+{
+    int turns = 0;
+    for (int i = 0; i < length; ++i)
+        turns += turnOf(moves[i]);
+    return turns;
+}
+
+int CardTurns::netTurnsPattern(int warpId) const
+{
+    return hasMoves(warpId) ? patternTurns.at(warpId) : 0;
+}
+
+int CardTurns::netTurnsBand(int warpId) const
+{
+    return netTurnsPattern(warpId) * nbPatterns;
+}
+
+bool CardTurns::beyondThreshold(int warpId, int thresholdTurns) const
+{
+    return std::abs(netTurnsBand(warpId)) > thresholdTurns;
+}
+
+bool CardTurns::isHomePick(int pick) const
+{
+    return std::binary_search(home.cbegin(), home.cend(), pick);
+}
+
+bool CardTurns::anyMoves() const
+{
+    return woven.contains(true);
+}
+
+bool CardTurns::repeatsCleanly() const
+{
+    if (!anyMoves())
+        return false;
+    for (int w = 0; w < warpCount(); ++w) {
+        if (woven.at(w) && !isMultipleOf(patternTurns.at(w), nbHoles))
+            return false;
+    }
+    return true;
+}
+
+bool CardTurns::twistNeutral() const
+{
+    if (!anyMoves())
+        return false;
+    for (int w = 0; w < warpCount(); ++w) {
+        if (woven.at(w) && patternTurns.at(w) != 0)
+            return false;
+    }
+    return true;
+}
+
+void CardTurns::findHomePicks(const ProjectParams *params, const MovesModel *moves)
+{
+    const int length = params->patternLength;
+    if (!anyMoves() || length <= 0 || nbHoles <= 0)
+        return;
+    QList<const quint8 *> lists;
+    for (int w = 0; w < warpCount(); ++w)
+        lists.append(wovenMoves(params, moves, w));
+    // Turn positions, modulo the hole count, of every card with rotations after each pick.
+    QList<int> position(warpCount(), 0);
+    const int picks = length * nbPatterns;
+    for (int pick = 1; pick <= picks; ++pick) {
+        const int move = (pick - 1) % length;
+        bool allHome = true;
+        for (int w = 0; w < warpCount(); ++w) {
+            if (!lists.at(w))
+                continue;
+            position[w] = (position.at(w) + turnOf(lists.at(w)[move]) + nbHoles) % nbHoles;
+            allHome = allHome && position.at(w) == 0;
+        }
+        if (allHome)
+            home.append(pick);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+
+class MovesModel;
+class ProjectParams;
+
+// How far each card turns away from its starting position, read from the rotations that a
+// card weaves with (the edited list in rotations click mode, the list of the card's mount
+// otherwise). Every forward turn twists the unwoven warp one way and every backward turn the
+// other way; a card whose turns add up to a multiple of its hole count is back home.
+// A snapshot: build a new one after the rotations change.
+class CardTurns
+{
+  public:
+    CardTurns(const ProjectParams *params, const MovesModel *moves);
+
+    // The rotations a warp is woven with, or nullptr when it has none (a void list).
+    static const quint8 *wovenMoves(const ProjectParams *params, const MovesModel *moves,
+                                    int warpId);
+    // Forward turns minus backward turns over the first `length` moves; idles count nothing.
+    static int netTurns(const quint8 *moves, int length);
+
+    int warpCount() const { return int(patternTurns.size()); }
+    bool hasMoves(int warpId) const
+    {
+        return warpId >= 0 && warpId < warpCount() && woven.at(warpId);
+    }
+    // Net turns over one pattern and over the whole band (every repeat); 0 without moves.
+    int netTurnsPattern(int warpId) const;
+    int netTurnsBand(int warpId) const;
+    // Whether the band twists a warp up further than `thresholdTurns` in either direction.
+    bool beyondThreshold(int warpId, int thresholdTurns) const;
+
+    // Band picks (1..N) after which every card that has rotations is back at its starting
+    // position, in increasing order. Empty when no card has rotations.
+    const QList<int> &homePicks() const { return home; }
+    bool isHomePick(int pick) const;
+    // Every card with rotations home at the end of the pattern; false when none has any.
+    bool repeatsCleanly() const;
+    // Every card with rotations has zero net turns; false when none has any.
+    bool twistNeutral() const;
+    bool anyMoves() const;
+
+  private:
+    void findHomePicks(const ProjectParams *params, const MovesModel *moves);
+
+    int nbPatterns = 1;
+    int nbHoles = 4;
+    QList<int> patternTurns;
+    QList<bool> woven;
+    QList<int> home;
+};

@@ -1,0 +1,111 @@
+#include "views/moves/movestwistview.h"
+
+#include "document/loomsettings.h"
+#include "document/projectparams.h"
+#include "views/loomwatcher.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace {
+constexpr int rowGap = 1;
+
+QFont arial(int points)
+{
+    return QFont(QStringLiteral("Arial"), points);
+}
+} // namespace
+
+MovesTwistView::MovesTwistView(ProjectParams *params, LoomWatcher *watcher, QWidget *parent)
+    : QWidget(parent), params(params), watcher(watcher)
+{
+    setObjectName("movesTwistView");
+    w55 = QFontMetrics(arial(10)).horizontalAdvance(QStringLiteral("55"));
+    h7 = QFontMetrics(arial(7)).height();
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    computeGeometry();
+    resize(sizeHint());
+    connect(watcher, &LoomWatcher::changed, this, &MovesTwistView::updateView);
+}
+
+QSize MovesTwistView::sizeHint() const
+{
+    return QSize(left + size * params->bandWidth + 10, 2 * h7 + 3 * rowGap);
+}
+
+QSize MovesTwistView::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void MovesTwistView::computeGeometry()
+{
+    size = params->moveSize;
+    left = w55 + 15;
+    setToolTip(tr("Net turns of each card (forward turns minus backward turns): over one "
+                  "pattern above, over the whole band below. Cards whose warp twists up more "
+                  "than %1 full card rotations over the band are highlighted.")
+                   .arg(LoomSettings::thresholdRotations()));
+}
+
+void MovesTwistView::updateView()
+{
+    computeGeometry();
+    resize(sizeHint());
+    update();
+}
+
+QString MovesTwistView::signedText(int turns)
+{
+    return turns > 0 ? QStringLiteral("+%1").arg(turns) : QString::number(turns);
+}
+
+QString MovesTwistView::patternText(int warpId) const
+{
+    const CardTurns &turns = watcher->turns();
+    return turns.hasMoves(warpId) ? signedText(turns.netTurnsPattern(warpId)) : QString();
+}
+
+QString MovesTwistView::bandText(int warpId) const
+{
+    const CardTurns &turns = watcher->turns();
+    return turns.hasMoves(warpId) ? signedText(turns.netTurnsBand(warpId)) : QString();
+}
+
+bool MovesTwistView::isHighlighted(int warpId) const
+{
+    return watcher->turns().beyondThreshold(warpId, LoomSettings::thresholdTurns(params->nbHoles));
+}
+
+QColor MovesTwistView::highlightColor()
+{
+    return QColor(255, 190, 170);
+}
+
+void MovesTwistView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(arial(7));
+    const QFontMetrics metrics(painter.font());
+    const int patternY = rowGap + metrics.ascent();
+    const int bandY = patternY + h7 + rowGap;
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, rowGap, left - 3, h7), Qt::AlignRight | Qt::AlignVCenter, tr("pat."));
+    painter.drawText(QRect(0, 2 * rowGap + h7, left - 3, h7), Qt::AlignRight | Qt::AlignVCenter,
+                     tr("band"));
+    // One settings read per repaint, not one per card.
+    const int threshold = LoomSettings::thresholdTurns(params->nbHoles);
+    const CardTurns &turns = watcher->turns();
+    for (int w = 0; w < params->bandWidth; ++w) {
+        const int x = left + w * size;
+        if (turns.beyondThreshold(w, threshold))
+            painter.fillRect(QRect(x + 1, 1, size - 2, height() - 2), highlightColor());
+        for (const auto &[text, y] :
+             {std::pair(patternText(w), patternY), std::pair(bandText(w), bandY)}) {
+            const int textX = x + (size - metrics.horizontalAdvance(text)) / 2;
+            painter.drawText(textX, y, text);
+        }
+    }
+}
