@@ -1006,6 +1006,13 @@
     </message>
 </context>
 <context>
+    <name>MovesSZView</name>
+    <message>
+        <source>Warp %1: these rotations and this threading do not weave the band shown; the first pick that differs is pick %2.</source>
+        <translation>Fil de chaîne %1&#xa0;: ces rotations et cet enfilage ne tissent pas la bande affichée&#xa0;; la première duite qui diffère est la duite %2.</translation>
+    </message>
+</context>
+<context>
     <name>MovesWidget</name>
     <message>
         <source>Rotations</source>

@@ -5,6 +5,7 @@
 #include "models/cardturns.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "models/weavecheck.h"
 
 #include <QJsonDocument>
 
@@ -26,9 +27,11 @@ QByteArray ProjectDump::toText() const
 QJsonObject ProjectDump::toJson() const
 {
     QJsonArray warps;
+    const WeaveCheck check(params, band, moves, threading);
     const CardTurns turns(params, moves);
     for (int w = 0; w < params->bandWidth; ++w) {
         QJsonObject entry = warp(w);
+        entry.insert("woven", check.isWoven(w));
         addNetTurns(entry, turns, w);
         warps.append(entry);
     }

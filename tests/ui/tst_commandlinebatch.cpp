@@ -268,7 +268,7 @@ class TestCommandLineBatch : public QObject
             QCOMPARE(keysOf(warp),
                      QStringList({"completed", "cyclic", "lettering", "mount", "movesS", "movesZ",
                                   "netTurnsBand", "netTurnsPattern", "picks", "threadingS",
-                                  "threadingZ"}));
+                                  "threadingZ", "woven"}));
             QVERIFY(warp.value("mount") == "S" || warp.value("mount") == "Z");
             QVERIFY(warp.value("cyclic").isBool() && warp.value("completed").isBool());
             QCOMPARE(warp.value("picks").toArray().size(), picks);
