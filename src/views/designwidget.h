@@ -4,8 +4,8 @@
 
 #include <functional>
 
-class BackBandView;
 class AlignedRow;
+class BackBandView;
 class BandWidget;
 class HomePickMarks;
 class LoomWatcher;
@@ -17,6 +17,7 @@ class QAction;
 class QScrollArea;
 class QSplitter;
 class ThreadingWidget;
+class WeaveCheck;
 
 // The design area of an open project: the band panel on the left, the rotations panel
 // above the threading panel on the right, each pair divided by a splitter the weaver can

@@ -5,7 +5,6 @@
 #include "dialogs/preferencesdialog.h"
 #include "document/loomsettings.h"
 #include "document/projectfile.h"
-#include "gtt/gttexchanger.h"
 #include "openproject.h"
 #include "paneltestutils.h"
 #include "views/alignedrow.h"
@@ -53,10 +52,12 @@ struct WovenProject : OpenProject
     WovenProject(int width, int length, int repeats, int holes)
         : OpenProject(width, length, repeats)
     {
-        params.setNbHoles(holes);
-        // The models were sized for 4 holes; rebuild the design for the wanted count.
+        // The models were sized for 4 holes; rebuild the project for the wanted count.
         dispatch.clearDesignWidget();
-        design = std::make_unique<DesignWidget>(&params);
+        design.reset();
+        params.setNbHoles(holes);
+        project.create();
+        design = std::make_unique<DesignWidget>(&project);
         dispatch.setDesignWidget(design.get());
         dispatch.toggleCreationMode();
     }
@@ -113,11 +114,9 @@ class TestLoomViews : public QObject
                                        *project.threading()),
                      QString());
         }
-        auto *params = new ProjectParams();
-        auto *guesser = new PatternGuesser(params);
-        auto *gtt = new GttExchanger(params);
-        DispatchControl dispatch(params, guesser);
-        auto window = std::make_unique<MainWindow>(params, guesser, &dispatch, gtt);
+        auto *project = new Project();
+        DispatchControl dispatch(project);
+        auto window = std::make_unique<MainWindow>(project, &dispatch);
         dispatch.setMainWindow(window.get());
 
         auto *toggle = window->findChild<QAction *>("backOfBandAct");
