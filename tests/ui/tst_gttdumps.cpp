@@ -3,7 +3,7 @@
 // were recorded before the GTT reader became a streaming one (which left every byte as it
 // was) and recorded again when the import started keeping each card's mount from the file,
 // marking cards that do not come back to their start as not cyclic, and the dump gained the
-// "woven" key. Any change in a byte of a dump, in the exit status or in the message is a
+// "woven" key, then the twist figures. Any change in a byte of a dump, in the exit status or in the message is a
 // change in what the importer reads.
 #include <QCryptographicHash>
 #include <QDir>
@@ -94,24 +94,24 @@ class TestGttDumps : public QObject
                                 << message;
         };
         sample("gttweb-chevrons-24cards-48picks.gtt", 0,
-               "b4e67e0f99fec8fc93e5b72d54aea5e06403f2108f635686245305500760380e", QString());
+               "40c2c93b355c700ec684570a2e4394c0381dd8121219115c4dc06e9107afe560", QString());
         sample("gttweb-gen-broc-brocade-8cards.gtt", 1, empty, notThreadedIn);
         sample("gttweb-gen-df2-doubleface-8cards.gtt", 1, empty, notThreadedIn);
         sample("gttweb-packs-and-twists-16cards.gtt", 0,
-               "64b8ba009eb0a18e78102aa1f875c4965e6ed5d9c9d07016c5968ca8d81c2eaa",
+               "e7192cfeb528a616b98ebbd991926f84b124aa49ce4423e513227e6fdf8f71d2",
                noPatternLength.arg(32));
         sample("gttweb-t1-basic-4cards.gtt", 0,
-               "28b93909d349156337b509dcc9956a81c491699dd3c45c5e8b7f87552c5e8d3e",
+               "82a499c5b6289125510543285d65b5fb91ebd952ff0b0002aa6ab9ef48ca427d",
                noPatternLength.arg(12));
         sample("gttweb-t2-dist-twist-idle-5cards.gtt", 0,
-               "c6740d75a5dfc0a9fd0dbc806ed062b116dd92f98275a0e5979bdf76662f099d",
+               "2b5558f83d93df51ad71fa368ccd7898b185cef8836ef11f20ec92abfee73daf",
                noPatternLength.arg(8));
         sample("gttweb-twill-s-brokentwill-12cards.gtt", 1, empty, notThreadedIn);
         sample("gttweb-twist-small-twistpatterned-10cards.gtt", 1, empty, notThreadedIn);
         sample("jtt-sample9-threaded12.gtt", 0,
-               "1fb405437e25dfa934045aa4e72cee3cbace70a775a0e314e417207247415e8a", QString());
+               "e394a96343be64e4ecbb7dd4e83f8ac5a750c2efb5c3e93b337576ecfb500cb1", QString());
         sample("twine-oseberg-10cards-threaded.gtt", 0,
-               "260ac523a7a4f59687be5e91f4713b2c2993a7f7dbedaa9874ec63273e1ca700", QString());
+               "6e97e3cc830fc54385c9f81fbbfe8d84e24fa2d473c5eb0c54e8cb4c8255a609", QString());
 
         auto generated = [&](const char *name, const QString &arguments, const char *sha,
                              const QString &message) {
@@ -119,26 +119,26 @@ class TestGttDumps : public QObject
                                 << QByteArray(sha) << message;
         };
         generated("4x20 repeating, compact", "4 20 1 --holes 4 --repeat 5 --layout compact",
-                  "29c952af02f9034175e94ae9e23216d41c0c06a8669811b719b9bd6959ab9ffe", QString());
+                  "0c3b066f9b7e5854d8d90dfcfab5e3c0ddf6288cc4a2f3626b3ec44d5a09c086", QString());
         generated("8x24 six holes, indented", "8 24 2 --holes 6 --layout indented",
-                  "145185261424f8d5f100175ec582a0a813395e922279f392c5d2d25060653575",
+                  "5136ca5a92830f9b5ac4a3d26a32a389dccbf11e1b71232b16659173ba30245b",
                   noPatternLength.arg(24));
         generated("12x30 three holes, Windows-1252", "12 30 3 --holes 3 --repeat 10 --layout mixed",
-                  "dd5351552a9d26f04c6db1575aa102bb1f2471171ddc8b8c8fc248d78d8c0413",
+                  "fcfcea3451e79bf8c11aa98f1902e7a4a42ecfb5e06bea7f2ad65f239277e003",
                   noPatternLength.arg(30));
         generated("5x40 five holes, repeating", "5 40 4 --holes 5 --repeat 8 --layout compact",
-                  "5a2fa56972d73920c43ffd16de06317281e6004246e1563de031de2c0db041ab", QString());
+                  "1c8cb4161fba4c3e8e3e70753c53e57a9786d07e758af325f6fac2ff8ac76481", QString());
         generated("30x60 indented", "30 60 5 --holes 4 --layout indented",
-                  "78de18252ed7fc2035e9478756cd40df1ed35bbf9a23ca1d75320851b8620c74",
+                  "8611ee658ab873e3acb0454bda6354a4bb578b9a34c18307076e38650d800078",
                   noPatternLength.arg(60));
         generated("one card", "1 6 6 --holes 4 --layout mixed",
-                  "45219a680460bb3d731ddd1a5912af5aeb9090728d711aaa5f8fad9aeb658219",
+                  "84f58595143062ae844709f14be1a504ba0e81f7a7fbf92a57d04157bc747e19",
                   noPatternLength.arg(6));
         generated("16x48 packs and twists", "16 48 7 --holes 4 --repeat 16 --layout compact",
-                  "20ec6ab92b50459f8bb8ba309de68f6654e5fe58b417ae45080b660b17dcb7f3",
+                  "4cf83763d68f24d1b12381f04381ffe1a3bd33e7aa4fd842da02300eb3d250fa",
                   noPatternLength.arg(48));
         generated("100x100", "100 100 8 --holes 4 --layout compact",
-                  "24da2b93616dce114f5feb0fb031ad29ece3a859863fd96e71dd2a902a2faa2b",
+                  "473fd8d3b21b89be83b8c6cb2f5c2ca50f52d655c8aaee2cfce96cd897fd95c6",
                   noPatternLength.arg(100));
     }
 

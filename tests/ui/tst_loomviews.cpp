@@ -346,7 +346,7 @@ class TestLoomViews : public QObject
         QVERIFY(warps.at(2)["netTurnsBand"].isNull());
     }
 
-    // With the option on, the back is a fourth image and a fourth page; never for odd holes.
+    // With the option on, the back is one more image and one more page; never for odd holes.
     void backIsPrintedAndExported_data()
     {
         QTest::addColumn<int>("holes");
@@ -371,7 +371,8 @@ class TestLoomViews : public QObject
 
         QTemporaryDir dir;
         QCOMPARE(exporter.exportImages(dir.path()), QStringList());
-        QStringList expected{"band1-band.jpg", "band1-moves.jpg", "band1-threading.jpg"};
+        QStringList expected{"band1-band.jpg", "band1-moves.jpg", "band1-threading.jpg",
+                             "band1-turning.jpg"};
         if (back)
             expected.prepend("band1-back.jpg");
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files, QDir::Name), expected);
@@ -383,7 +384,8 @@ class TestLoomViews : public QObject
         QCOMPARE(exporter.print(printer.get()), QString());
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll().count("/Type /Page\n"), back ? 4 : 3);
+        // Threading, rotations, band and turning list, then the back.
+        QCOMPARE(file.readAll().count("/Type /Page\n"), back ? 5 : 4);
     }
 };
 
