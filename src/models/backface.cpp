@@ -5,11 +5,14 @@
 #include "models/cardturns.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "models/weavesimulator.h"
 
 namespace {
 constexpr int rotationsClickMode = 2;
 constexpr quint8 zMount = 1;
 constexpr quint8 clockwiseLettering = 1;
+// Any lettering but the clockwise one: the simulated picks then carry the colours only.
+constexpr int numberedLettering = 2;
 
 const quint8 *wovenThreading(const ProjectParams *params, const ThreadingModel *threading,
                              int warpId)
@@ -38,31 +41,23 @@ BackFace::BackFace(const ProjectParams *params, const BandModel *band, const Mov
         columns.append(backOfCard(params, band, moves, threading, w));
 }
 
+// The weave simulator tells which thread is on top; threading each hole with its own number
+// turns its answer into the hole itself.
 QList<int> BackFace::frontHoles(const quint8 *moves, int patternLength, int picks, int nbHoles)
 {
     QList<int> holes;
-    if (!moves || patternLength <= 0 || nbHoles <= 0)
+    if (!moves || patternLength <= 0 || nbHoles <= 0 || picks <= 0)
         return holes;
-    // A forward turn brings the previous hole up, a backward turn the next one; the first
-    // turn after a change of direction brings the same hole up again, with the other slant.
-    int hole = 0;
-    bool lastBackward = false;
-    for (int pick = 1; pick <= picks; ++pick) {
-        const int direction = (moves[(pick - 1) % patternLength] & MovesModel::directionMask) >> 2;
-        if (pick == 1) {
-            hole = direction == MovesModel::forward ? nbHoles - 1 : 0;
-            lastBackward = direction == MovesModel::backward;
-        } else if (direction == MovesModel::forward) {
-            if (!lastBackward)
-                hole = (hole + nbHoles - 1) % nbHoles;
-            lastBackward = false;
-        } else if (direction == MovesModel::backward) {
-            if (lastBackward)
-                hole = (hole + 1) % nbHoles;
-            lastBackward = true;
-        }
-        holes.append(hole);
-    }
+    QList<quint8> numbered;
+    for (int hole = 0; hole < nbHoles; ++hole)
+        numbered.append(quint8(hole + 1));
+    const QList<quint8> rotations(moves, moves + patternLength);
+    const int repeats = (picks + patternLength - 1) / patternLength;
+    const QList<WeaveSimulator::Pick> woven = WeaveSimulator(nbHoles, numberedLettering)
+                                                  .weave(WeaveSimulator::Mount::S, rotations,
+                                                         numbered, repeats);
+    for (int pick = 0; pick < picks && pick < woven.size(); ++pick)
+        holes.append(woven.at(pick).color - 1);
     return holes;
 }
 
