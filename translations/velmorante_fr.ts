@@ -1603,6 +1603,22 @@
         <source>%1; %2.</source>
         <translation>%1&#xa0;; %2.</translation>
     </message>
+    <message>
+        <source>Repeats cleanly</source>
+        <translation>Se répète proprement</translation>
+    </message>
+    <message>
+        <source>Does not repeat cleanly</source>
+        <translation>Ne se répète pas proprement</translation>
+    </message>
+    <message>
+        <source>twists up</source>
+        <translation>torsion cumulée</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>HomePickMarks</name>

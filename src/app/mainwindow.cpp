@@ -1035,6 +1035,7 @@ void MainWindow::attachLoomViews()
     LoomWatcher *watcher = designWidget->getLoomWatcher();
     auto showStatus = [this, watcher] {
         loomStatusLabel->setText(LoomWatcher::statusText(watcher->turns()));
+        loomStatusLabel->setToolTip(LoomWatcher::statusToolTip(watcher->turns()));
     };
     connect(watcher, &LoomWatcher::changed, loomStatusLabel, showStatus);
     showStatus();

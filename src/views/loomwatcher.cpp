@@ -51,7 +51,18 @@ BackFace LoomWatcher::backFace() const
     return BackFace(params, band, moves, threading);
 }
 
+// Short enough to leave the other indicators room in a narrow window; the tooltip explains.
 QString LoomWatcher::statusText(const CardTurns &turns)
+{
+    if (!turns.anyMoves())
+        return QString();
+    const QString repeats =
+        turns.repeatsCleanly() ? tr("Repeats cleanly") : tr("Does not repeat cleanly");
+    const QString twist = turns.twistNeutral() ? tr("twist-neutral") : tr("twists up");
+    return tr("%1, %2").arg(repeats, twist);
+}
+
+QString LoomWatcher::statusToolTip(const CardTurns &turns)
 {
     if (!turns.anyMoves())
         return QString();

@@ -31,6 +31,7 @@ class LoomWatcher : public QObject
 
     // What the status bar says about the whole pattern; empty while no card has rotations.
     static QString statusText(const CardTurns &turns);
+    static QString statusToolTip(const CardTurns &turns);
 
   public slots:
     // For changes the models do not announce (a card's mount, the click mode).

@@ -146,16 +146,21 @@ class TestLoomViews : public QObject
         QTest::addColumn<QList<quint8>>("first");
         QTest::addColumn<QList<quint8>>("second");
         QTest::addColumn<QString>("status");
-        QTest::newRow("nothing turns yet") << QList<quint8>() << QList<quint8>() << QString();
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("nothing turns yet")
+            << QList<quint8>() << QList<quint8>() << QString() << QString();
         QTest::newRow("chevron") << QList<quint8>{F, F, F, F, B, B, B, B}
                                  << QList<quint8>{B, B, B, B, F, F, F, F}
+                                 << "Repeats cleanly, twist-neutral"
                                  << "The pattern repeats cleanly: every card is home at its end; "
                                     "twist-neutral.";
         QTest::newRow("full turns forward")
             << QList<quint8>{F, F, F, F, F, F, F, F} << QList<quint8>{F, F, F, F, I, I, I, I}
+            << "Repeats cleanly, twists up"
             << "The pattern repeats cleanly: every card is home at its end; not "
                "twist-neutral: some warps twist up.";
         QTest::newRow("never home") << QList<quint8>{F, F, B, I, F, F, F, F} << QList<quint8>{}
+                                    << "Does not repeat cleanly, twists up"
                                     << "The pattern does not repeat cleanly: some cards are not "
                                        "home at its end; not twist-neutral: some warps twist up.";
     }
@@ -164,12 +169,14 @@ class TestLoomViews : public QObject
         QFETCH(QList<quint8>, first);
         QFETCH(QList<quint8>, second);
         QFETCH(QString, status);
+        QFETCH(QString, toolTip);
         WovenProject project(2, 8, 2, 4);
         if (!first.isEmpty())
             project.setCard(0, first, {1, 2, 3, 4});
         if (!second.isEmpty())
             project.setCard(1, second, {1, 2, 3, 4});
         QCOMPARE(LoomWatcher::statusText(project.watcher()->turns()), status);
+        QCOMPARE(LoomWatcher::statusToolTip(project.watcher()->turns()), toolTip);
     }
 
     // Under each card: net turns per pattern and per band, highlighted beyond the threshold
