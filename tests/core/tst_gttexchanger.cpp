@@ -737,14 +737,16 @@ class TestGttExchanger : public QObject
         QTest::newRow("6 holes, Z backward")
             << 6 << "Z" << repeated({"B"}, 12) << QList<int>{0, 1, 2, 3, 4, 5, 0} << "0000000"
             << "0000000";
+        // One twist per pattern: the next repeat starts turned over and keeps the slant of the
+        // last pick, so the last pick shows no reversal.
         QTest::newRow("5 holes, twist on a forward turn")
             << 5 << "S" << QStringList{"F", "F", "f", "F", "F", "F", "F", "F"}
             << QList<int>{4, 3, 3, 4, 0, 1, 2, 3} << "00111111"
-            << "01000001";
+            << "01000000";
         QTest::newRow("3 holes, twist on an idle pick")
             << 3 << "S" << QStringList{"F", "F", "t", "F", "F", "F", "F", "F"}
             << QList<int>{2, 1, 1, 1, 2, 0, 1, 2} << "00111111"
-            << "01000001";
+            << "01000000";
         QTest::newRow("6 holes, idle first pick")
             << 6 << "SS" << QStringList{"IF", "FF", "FF", "FF", "IF", "FF", "FF", "FF"}
             << QList<int>{0, 5, 4, 3, 3, 2, 1, 0} << "00000000"
