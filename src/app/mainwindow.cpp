@@ -941,7 +941,7 @@ void MainWindow::slotTwistWarp()
 void MainWindow::slotLetteringWarp()
 {
     runOnProject<LetteringWarpDialog>(tr("Pick lettering"));
-    dispatch->showLetterginWarning();
+    dispatch->showLetteringWarning();
 }
 
 void MainWindow::slotSetColoringStyle()

@@ -304,7 +304,7 @@ void DispatchControl::setNbPatterns(int nbPatterns)
     bandView()->updateView();
 }
 
-void DispatchControl::showLetterginWarning()
+void DispatchControl::showLetteringWarning()
 {
     if (!designWidget)
         return;
@@ -322,7 +322,7 @@ void DispatchControl::toggleCreationMode()
 // The panels show what the document's creation mode is, after a switch or an undo.
 void DispatchControl::showCreationMode()
 {
-    showLetterginWarning();
+    showLetteringWarning();
     if (designWidget)
         designWidget->updateForNewCreationMode();
 }
@@ -339,7 +339,7 @@ void DispatchControl::showRestoredProject()
     threadingWidget()->resizeScrollArea();
     movesWidget()->showOptions();
     threadingWidget()->showLettering();
-    showLetterginWarning();
+    showLetteringWarning();
     repaintBand();
     repaintMoves();
     repaintThreading();

@@ -49,7 +49,7 @@ class DispatchControl : public QObject
     void setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted);
     void setPatternLength(int patternLength);
     void setNbPatterns(int nbPatterns);
-    void showLetterginWarning();
+    void showLetteringWarning();
     void toggleCreationMode();
     void showCreationMode();
     void showRestoredProject();

@@ -266,7 +266,7 @@ void ProjectParams::setExportForImage()
     setExportGeometry(0.0);
 }
 
-void ProjectParams::setPickAppearence(int _pickWidth, int _pickBaseLength, int _pickTotalLength)
+void ProjectParams::setPickAppearance(int _pickWidth, int _pickBaseLength, int _pickTotalLength)
 {
     pickWidth = _pickWidth;
     pickBaseLength = _pickBaseLength;

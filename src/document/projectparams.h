@@ -98,7 +98,7 @@ class ProjectParams : public QObject
     void setColoringStyle(quint8 style);
     void setExportForPrinter();
     void setExportForImage();
-    void setPickAppearence(int _pickWidth, int _pickBaseLength, int _pickTotalLength);
+    void setPickAppearance(int _pickWidth, int _pickBaseLength, int _pickTotalLength);
     void setMovesVertSep(int gap);
     void setMovesVertSep(QList<int> &lst);
 

@@ -4,7 +4,6 @@
 #include "models/banddrawing.h"
 #include "models/movesmodel.h"
 
-#include <QTextStream>
 #include <QtGlobal>
 
 #include <cstring>
@@ -446,11 +445,10 @@ void BandModel::adjustLastPickShape(int warpId)
 
 void BandModel::translateCompleteWarp(int warpId, bool sendSig)
 {
-    if (params->creationMode == 2) {
-        QTextStream(stderr) << "Abnormal case : call to translateCompleteWarp in MOVES mode"
-                            << Qt::endl;
+    // In rotations click mode the band follows the edited rotations and nothing is guessed;
+    // the warps are translated again on the return to band click mode.
+    if (params->creationMode == 2)
         return;
-    }
     if (!isComplete(warpId))
         return;
     params->warpCompleted[warpId] = true;

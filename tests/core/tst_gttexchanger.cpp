@@ -717,6 +717,80 @@ class TestGttExchanger : public QObject
         checkCard(0, holes, slants, reversals, threading.startsWith('Z'));
     }
 
+    // The same rules with 3, 5 and 6 holes: positions wrap at the card's own hole count.
+    void builtBandAnyHoleCount_data()
+    {
+        QTest::addColumn<int>("holes");
+        QTest::addColumn<QString>("threading");
+        QTest::addColumn<QStringList>("picks");
+        QTest::addColumn<QList<int>>("shown");
+        QTest::addColumn<QString>("slants");
+        QTest::addColumn<QString>("reversals");
+
+        QTest::newRow("3 holes, S forward")
+            << 3 << "S" << repeated({"F"}, 6) << QList<int>{2, 1, 0, 2, 1, 0} << "000000"
+            << "000000";
+        QTest::newRow("5 holes, S forward then backward")
+            << 5 << "S" << repeated({"F", "F", "B", "B"}, 2) << QList<int>{4, 3, 3, 4, 4, 3, 3, 4}
+            << "00110011"
+            << "01010101";
+        QTest::newRow("6 holes, Z backward")
+            << 6 << "Z" << repeated({"B"}, 12) << QList<int>{0, 1, 2, 3, 4, 5, 0} << "0000000"
+            << "0000000";
+        // One twist per pattern: the next repeat starts turned over and keeps the slant of the
+        // last pick, so the last pick shows no reversal.
+        QTest::newRow("5 holes, twist on a forward turn")
+            << 5 << "S" << QStringList{"F", "F", "f", "F", "F", "F", "F", "F"}
+            << QList<int>{4, 3, 3, 4, 0, 1, 2, 3} << "00111111"
+            << "01000000";
+        QTest::newRow("3 holes, twist on an idle pick")
+            << 3 << "S" << QStringList{"F", "F", "t", "F", "F", "F", "F", "F"}
+            << QList<int>{2, 1, 1, 1, 2, 0, 1, 2} << "00111111"
+            << "01000000";
+        QTest::newRow("6 holes, idle first pick")
+            << 6 << "SS" << QStringList{"IF", "FF", "FF", "FF", "IF", "FF", "FF", "FF"}
+            << QList<int>{0, 5, 4, 3, 3, 2, 1, 0} << "00000000"
+            << "00000000";
+    }
+
+    void builtBandAnyHoleCount()
+    {
+        QFETCH(int, holes);
+        QFETCH(QString, threading);
+        QFETCH(QStringList, picks);
+        QFETCH(QList<int>, shown);
+        QFETCH(QString, slants);
+        QFETCH(QString, reversals);
+        GttFile file;
+        file.holes = holes;
+        file.threading = threading;
+        file.picks = picks;
+        QVERIFY(import(file.xml()) != 1);
+        QCOMPARE(params->nbHoles, holes);
+        checkCard(0, shown, slants, reversals, threading.startsWith('Z'));
+    }
+
+    // A file kept in the shape GTT writes (current state of each card, pack turns, a CDATA
+    // name) with 6 holes, a Z card twisted twice per repeat and an idle that overrides a pack
+    // turn; read from disk like a weaver's file. Card 2 is Z: its letters are mirrored.
+    void keptFixtureFile()
+    {
+        const QString path = QStringLiteral(VELMORANTE_TEST_DATA "/six-holes-packs-twist-idle.gtt");
+        QVERIFY2(QFileInfo::exists(path), qPrintable(path));
+        QVERIFY2(exchanger->importFromGtt(path) != 1, qPrintable(exchanger->getErrorString()));
+        band = exchanger->takeWarps();
+        QCOMPARE(params->name, QString("six-holes-packs-twist-idle"));
+        QCOMPARE(params->nbHoles, 6);
+        QCOMPARE(params->bandWidth, 2);
+        QCOMPARE(band.size(), 2);
+        QCOMPARE(params->palette[3], QColor(255, 255, 0));
+        // F F F B I B: the idle keeps the hole and the slant of the backward turn before it.
+        checkCard(0, {5, 4, 3, 3, 3, 4}, "000111", "001001");
+        // F F (twist F) B B (twist B): each twisted pick shows the hole before it, slanted the
+        // other way, and turns the card over, so B after the first twist slants like F.
+        checkCard(1, {5, 4, 4, 4, 3, 3}, "110110", "011011", true);
+    }
+
     // Pairs of files that say the same thing in two ways must give the same band.
     void sameBand_data()
     {

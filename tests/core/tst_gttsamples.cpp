@@ -2,13 +2,14 @@
 // the files say, worked out by hand from the weaving rules.
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
+#include "sharedsamples.h"
 
 #include <QDir>
 #include <QTest>
 
 namespace {
 
-const QString samplesDir = QStringLiteral(VELMORANTE_SHARED_DIR "/gtt-samples");
+const QString samplesDir = SharedSamples::folder();
 
 int colorOf(quint16 cell)
 {
@@ -74,8 +75,7 @@ class TestGttSamples : public QObject
   private slots:
     void init()
     {
-        if (!QDir(samplesDir).exists())
-            QSKIP("the shared GTT samples are not available");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::folder());
         params = new ProjectParams;
         exchanger = new GttExchanger(params);
     }
@@ -127,8 +127,7 @@ class TestGttSamples : public QObject
         QFETCH(int, cards);
         QFETCH(int, length);
         QFETCH(QString, message);
-        if (sample(file).isEmpty())
-            QSKIP("sample missing");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::path(file));
         params->name = "before";
         QCOMPARE(import(file), result);
         if (result == 1) {
@@ -155,8 +154,7 @@ class TestGttSamples : public QObject
     // 12 cards, FFFF BBBB three times, a customised palette.
     void jttSample()
     {
-        if (sample("jtt-sample9-threaded12.gtt").isEmpty())
-            QSKIP("sample missing");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::path("jtt-sample9-threaded12.gtt"));
         QCOMPARE(import("jtt-sample9-threaded12.gtt"), 0);
         QCOMPARE(params->palette[0], QColor(0, 0, 0));
         QCOMPARE(params->palette[1], QColor(128, 0, 0));
@@ -175,8 +173,7 @@ class TestGttSamples : public QObject
 
     void osebergSample()
     {
-        if (sample("twine-oseberg-10cards-threaded.gtt").isEmpty())
-            QSKIP("sample missing");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::path("twine-oseberg-10cards-threaded.gtt"));
         QCOMPARE(import("twine-oseberg-10cards-threaded.gtt"), 0);
         // Card 4, S, holes 15 15 12 15, always forward.
         checkRows(3, 1, {16, 13, 16, 16, 16}, {3, 2, 1, 0, 3}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
@@ -186,8 +183,7 @@ class TestGttSamples : public QObject
 
     void chevronsSample()
     {
-        if (sample("gttweb-chevrons-24cards-48picks.gtt").isEmpty())
-            QSKIP("sample missing");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::path("gttweb-chevrons-24cards-48picks.gtt"));
         QCOMPARE(import("gttweb-chevrons-24cards-48picks.gtt"), 0);
         // Card 3, S, holes 2 3 0 1; eight forward then eight backward turns.
         checkRows(2, 1, {2, 1, 4, 3, 2, 1, 4, 3, 3, 4, 1, 2}, {3, 2, 1, 0, 3, 2, 1, 0, 0, 1, 2, 3},
@@ -202,8 +198,7 @@ class TestGttSamples : public QObject
     // card 9 (outer pack, Z, always forward).
     void packsAndTwistsSample()
     {
-        if (sample("gttweb-packs-and-twists-16cards.gtt").isEmpty())
-            QSKIP("sample missing");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::path("gttweb-packs-and-twists-16cards.gtt"));
         QCOMPARE(import("gttweb-packs-and-twists-16cards.gtt"), 2);
         // Card 1: every hole has colour 4.
         for (int r = 1; r < band[0]->size(); ++r)
@@ -224,8 +219,7 @@ class TestGttSamples : public QObject
     // Every card has holes coloured 0 1 2 3, so the colour code is the shown hole + 1.
     void distTwistIdleSample()
     {
-        if (sample("gttweb-t2-dist-twist-idle-5cards.gtt").isEmpty())
-            QSKIP("sample missing");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::path("gttweb-t2-dist-twist-idle-5cards.gtt"));
         QCOMPARE(import("gttweb-t2-dist-twist-idle-5cards.gtt"), 2);
         // Card 1, S: F, F by two, F, F, B, B, B by two, B.
         checkRows(0, 1, {4, 2, 1, 4, 4, 1, 3, 4}, {3, 1, 0, 3, 3, 0, 2, 3},

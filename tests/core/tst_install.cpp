@@ -1,4 +1,5 @@
 #include "projectfilefixtures.h"
+#include "sharedsamples.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +16,7 @@ namespace {
 const QString appId = QStringLiteral("org.velmorante.Velmorante");
 const QString projectType = QStringLiteral("application/x-velmorante-project");
 const QString gttType = QStringLiteral("application/x-gtt-pattern");
-const QString samplesDir = QStringLiteral(VELMORANTE_SHARED_DIR "/gtt-samples");
+const QString samplesDir = SharedSamples::folder();
 
 } // namespace
 
@@ -165,8 +166,7 @@ class TestInstall : public QObject
                  gttType);
         QVERIFY(mime.mimeTypeForName(gttType).inherits("application/xml"));
         const QStringList samples = QDir(samplesDir).entryList({"*.gtt"}, QDir::Files);
-        if (samples.isEmpty())
-            QSKIP("the shared GTT samples are not here");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::folder());
         QFile sample(QDir(samplesDir).filePath(samples.first()));
         QVERIFY(sample.open(QIODevice::ReadOnly));
         // By content alone, as a file saved under another name.

@@ -98,7 +98,7 @@ void buildFixtureProject(const fixtures::FileContent &s, ProjectParams &p,
     p.setNbPatterns(s.nbPatterns);
     p.setPatternLength(s.patternLength);
     p.name = s.name;
-    p.setPickAppearence(s.pickWidth, s.pickBaseLength, s.pickTotalLength);
+    p.setPickAppearance(s.pickWidth, s.pickBaseLength, s.pickTotalLength);
     for (int i = 0; i < 16; ++i)
         p.palette[i] = QColor(s.palette[i].r, s.palette[i].g, s.palette[i].b);
     p.warpMounts = s.warpMounts;
@@ -155,7 +155,7 @@ void buildRandomProject(ProjectParams &p, std::unique_ptr<Models> &models, int w
     p.setNbPatterns(repeats);
     p.setPatternLength(length);
     p.name = QStringLiteral("Großes Band ✓");
-    p.setPickAppearence(33, 17, 71);
+    p.setPickAppearance(33, 17, 71);
     p.moveSize = 36;
     p.threadSize = 18;
     p.letteringType = 1;

@@ -207,7 +207,7 @@ class TestBandPanel : public QObject
 
     void sharedEdgeIsNoDeadLine()
     {
-        params.setPickAppearence(20, 20, 40);
+        params.setPickAppearance(20, 20, 40);
         view()->updateView();
         // With these sizes the edge between picks 3 and 4 crosses the column's middle at
         // a = 3 * 20 + 20 + 10: a press right on it still selects one of the two picks, the

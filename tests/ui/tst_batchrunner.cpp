@@ -6,6 +6,7 @@
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "sharedsamples.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,10 +78,8 @@ class TestBatchRunner : public QObject
 
     void importAndSaveWithoutAnyWidget()
     {
-        const QString sample =
-            QStringLiteral(VELMORANTE_SHARED_DIR) + "/gtt-samples/jtt-sample9-threaded12.gtt";
-        if (!QFile::exists(sample))
-            QSKIP("the shared GTT samples are not available");
+        const QString sample = SharedSamples::path("jtt-sample9-threaded12.gtt");
+        REQUIRE_SHARED_SAMPLE(sample);
         const QString saved = tmp.filePath("imported.vtd");
         BatchRunner runner;
         QCOMPARE(runner.run({BatchRequest::ImportAndSave, sample, saved}), 0);

@@ -1,6 +1,7 @@
 // Runs the program itself on the command line, without a display, on the shared GTT samples
 // and on projects saved from them, and checks what it writes.
 #include "../core/writefaults.h"
+#include "sharedsamples.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,7 @@
 
 namespace {
 
-const QString samplesDir = QStringLiteral(VELMORANTE_SHARED_DIR "/gtt-samples");
+const QString samplesDir = SharedSamples::folder();
 
 struct Run
 {
@@ -164,8 +165,7 @@ class TestCommandLineBatch : public QObject
     void importSaveAndDump_data() { addSampleRows(false); }
     void importSaveAndDump()
     {
-        if (sampleFiles().isEmpty())
-            QSKIP("the shared GTT samples are not available");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::folder());
         QFETCH(QString, name);
         const QString project = workFile("saved-" + QFileInfo(name).completeBaseName() + ".vtd");
         const Run imported = velmorante({"--import-gtt", sample(name), "--save", project});
@@ -207,13 +207,11 @@ class TestCommandLineBatch : public QObject
     }
     void warningAndRefusal()
     {
-        if (sampleFiles().isEmpty())
-            QSKIP("the shared GTT samples are not available");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::folder());
         QFETCH(QString, name);
         QFETCH(int, status);
         QFETCH(QString, message);
-        if (!QFile::exists(sample(name)))
-            QSKIP("sample absent");
+        REQUIRE_SHARED_SAMPLE(sample(name));
         QTemporaryDir dir;
         const QString project = dir.filePath("out.vtd");
         const Run imported = velmorante({"--import-gtt", sample(name), "--save", project});
@@ -235,12 +233,10 @@ class TestCommandLineBatch : public QObject
     }
     void dumpFormat()
     {
-        if (sampleFiles().isEmpty())
-            QSKIP("the shared GTT samples are not available");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::folder());
         QFETCH(bool, fromProject);
         const QString name = "jtt-sample9-threaded12.gtt";
-        if (!QFile::exists(sample(name)))
-            QSKIP("sample absent");
+        REQUIRE_SHARED_SAMPLE(sample(name));
         const Run run = velmorante({"--dump", fromProject ? savedProject(name) : sample(name)});
         QCOMPARE(run.status, 0);
         const QJsonObject dump = parseDump(run.out);
@@ -301,8 +297,7 @@ class TestCommandLineBatch : public QObject
     void guessedSolutionsWeaveTheBand_data() { addSampleRows(true); }
     void guessedSolutionsWeaveTheBand()
     {
-        if (sampleFiles().isEmpty())
-            QSKIP("the shared GTT samples are not available");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::folder());
         QFETCH(QString, name);
         const QJsonObject dump = parseDump(velmorante({"--dump", sample(name)}).out);
         QVERIFY(!dump.isEmpty());
@@ -354,13 +349,11 @@ class TestCommandLineBatch : public QObject
     }
     void exportImages()
     {
-        if (sampleFiles().isEmpty())
-            QSKIP("the shared GTT samples are not available");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::folder());
         QFETCH(bool, fromProject);
         QFETCH(QString, format);
         const QString name = "twine-oseberg-10cards-threaded.gtt";
-        if (!QFile::exists(sample(name)))
-            QSKIP("sample absent");
+        REQUIRE_SHARED_SAMPLE(sample(name));
         const QString input = fromProject ? savedProject(name) : sample(name);
         QTemporaryDir dir;
         QStringList arguments{"--export-images", dir.path(), input};
@@ -459,12 +452,10 @@ class TestCommandLineBatch : public QObject
     }
     void printPdf()
     {
-        if (sampleFiles().isEmpty())
-            QSKIP("the shared GTT samples are not available");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::folder());
         QFETCH(bool, fromProject);
         const QString name = "gttweb-chevrons-24cards-48picks.gtt";
-        if (!QFile::exists(sample(name)))
-            QSKIP("sample absent");
+        REQUIRE_SHARED_SAMPLE(sample(name));
         const QString input = fromProject ? savedProject(name) : sample(name);
         QTemporaryDir dir;
         const QString pdf = dir.filePath("chevrons.pdf");
@@ -565,13 +556,11 @@ class TestCommandLineBatch : public QObject
     }
     void unwritableOutput()
     {
-        if (sampleFiles().isEmpty())
-            QSKIP("the shared GTT samples are not available");
+        REQUIRE_SHARED_SAMPLE(SharedSamples::folder());
         QFETCH(QStringList, arguments);
         QFETCH(QString, message);
         const QString name = sample("twine-oseberg-10cards-threaded.gtt");
-        if (!QFile::exists(name))
-            QSKIP("sample absent");
+        REQUIRE_SHARED_SAMPLE(name);
         arguments.replaceInStrings(QRegularExpression("^INPUT$"), name);
         const Run run = velmorante(arguments);
         QCOMPARE(run.status, 1);
@@ -605,13 +594,13 @@ class TestCommandLineBatch : public QObject
         QFETCH(WriteFault, fault);
         QFETCH(QStringList, reasons);
         const QString input = sample("twine-oseberg-10cards-threaded.gtt");
-        if (!QFile::exists(input))
-            QSKIP("the shared GTT samples are not available");
+        REQUIRE_SHARED_SAMPLE(input);
         const QString base = "twine-oseberg-10cards-threaded";
         const QStringList images = {base + "-threading.jpg", base + "-moves.jpg",
                                     base + "-band.jpg"};
-        const QStringList names =
-            action == "--export-images" ? images : QStringList{action == "--save" ? "out.vtd" : "out.pdf"};
+        const QStringList names = action == "--export-images"
+                                      ? images
+                                      : QStringList{action == "--save" ? "out.vtd" : "out.pdf"};
         FaultyFolder folder;
         QVERIFY(folder.setUp(fault, names, names.last()));
         const auto before = folder.snapshot();
@@ -641,8 +630,7 @@ class TestCommandLineBatch : public QObject
     void dumpToAFullOutput()
     {
         const QString input = sample("twine-oseberg-10cards-threaded.gtt");
-        if (!QFile::exists(input))
-            QSKIP("the shared GTT samples are not available");
+        REQUIRE_SHARED_SAMPLE(input);
         if (!QFileInfo::exists("/dev/full"))
             QSKIP("no /dev/full on this system");
         const Run run = velmorante({"--dump", input}, "/dev/full");
@@ -668,9 +656,13 @@ class TestCommandLineBatch : public QObject
                     << "huge" << suffix << option << "is larger than 256 MB";
             }
         }
-        QTest::newRow("pipe imported") << "pipe" << ".gtt" << "--import-gtt"
+        QTest::newRow("pipe imported") << "pipe"
+                                       << ".gtt"
+                                       << "--import-gtt"
                                        << "is not a regular file";
-        QTest::newRow("oversized imported") << "huge" << ".gtt" << "--import-gtt"
+        QTest::newRow("oversized imported") << "huge"
+                                            << ".gtt"
+                                            << "--import-gtt"
                                             << "is larger than 256 MB";
     }
     void unreadableInputs()

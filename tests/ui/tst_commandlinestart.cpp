@@ -11,6 +11,7 @@
 #include "modalanswerer.h"
 #include "models/bandmodel.h"
 
+#include "sharedsamples.h"
 #include "usersettings.h"
 
 #include <QFile>
@@ -18,7 +19,7 @@
 #include <QTest>
 
 namespace {
-const QString samplesDir = QStringLiteral(VELMORANTE_SHARED_DIR "/gtt-samples");
+const QString samplesDir = SharedSamples::folder();
 const QString sampleName = QStringLiteral("jtt-sample9-threaded12.gtt");
 } // namespace
 
@@ -75,8 +76,7 @@ class TestCommandLineStart : public QObject
     // A batch run, in the same process, leaves no window on screen and writes its dump.
     void batchLeavesNoWindow()
     {
-        if (!QFile::exists(sample()))
-            QSKIP("the shared GTT samples are not available");
+        REQUIRE_SHARED_SAMPLE(sample());
         window->hide();
         BatchRunner runner;
         QCOMPARE(runner.run({BatchRequest::Dump, sample(), QString()}), 0);
@@ -93,8 +93,7 @@ class TestCommandLineStart : public QObject
 
     void gttFileIsImported()
     {
-        if (!QFile::exists(sample()))
-            QSKIP("the shared GTT samples are not available");
+        REQUIRE_SHARED_SAMPLE(sample());
         start(sample());
         QVERIFY(window->isProjectOpen());
         QCOMPARE(params->name, QString("jtt-sample9-threaded12"));
@@ -107,8 +106,7 @@ class TestCommandLineStart : public QObject
 
     void projectFileIsOpened()
     {
-        if (!QFile::exists(sample()))
-            QSKIP("the shared GTT samples are not available");
+        REQUIRE_SHARED_SAMPLE(sample());
         const QString project = work.filePath("sample9.vtd");
         {
             BatchRunner runner;

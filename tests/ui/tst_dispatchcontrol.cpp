@@ -634,7 +634,7 @@ class TestDispatchControl : public QObject
         if (mode == 2)
             dispatch->toggleCreationMode();
         else
-            dispatch->showLetterginWarning();
+            dispatch->showLetteringWarning();
         QCOMPARE(bandPanel()->getWarningLabel()->isVisible(), shown);
         QCOMPARE(bandPanel()->getWarningIcon()->isVisible(), shown);
     }

@@ -5,6 +5,8 @@
 // marking cards that do not come back to their start as not cyclic, and the dump gained the
 // "woven" key, then the twist figures. Any change in a byte of a dump, in the exit status or in the message is a
 // change in what the importer reads.
+#include "sharedsamples.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -15,7 +17,6 @@
 
 namespace {
 
-const QString samplesDir = QStringLiteral(VELMORANTE_SHARED_DIR "/gtt-samples");
 const QString generator = QStringLiteral(VELMORANTE_SOURCE_DIR "/scripts/generate-gtt");
 
 const QString noPatternLength = QStringLiteral(
@@ -152,9 +153,8 @@ class TestGttDumps : public QObject
 
         QString file;
         if (!sample.isEmpty()) {
-            file = samplesDir + QLatin1Char('/') + sample;
-            if (!QFile::exists(file))
-                QSKIP("the shared GTT samples are not available");
+            file = SharedSamples::path(sample);
+            REQUIRE_SHARED_SAMPLE(file);
         } else {
             QVERIFY(dir.isValid());
             // The dump carries the project name, taken from the file name.

@@ -18,6 +18,7 @@
 #include "views/moves/moveswidget.h"
 
 #include "keyboardaccess.h"
+#include "sharedsamples.h"
 #include "usersettings.h"
 
 #include <QAbstractButton>
@@ -49,7 +50,7 @@
 
 namespace {
 
-const QString samplesDir = QStringLiteral(VELMORANTE_SHARED_DIR "/gtt-samples");
+const QString samplesDir = SharedSamples::folder();
 
 // Answers the file, folder and printer questions from a queue, as the weaver would, and
 // remembers what each question proposed.
@@ -880,8 +881,7 @@ class TestMainWindowCommands : public QObject
     void importingAGttFileOpensAGuessedProject()
     {
         const QString sample = samplesDir + "/twine-oseberg-10cards-threaded.gtt";
-        if (!QFile::exists(sample))
-            QSKIP("the shared GTT samples are not here");
+        REQUIRE_SHARED_SAMPLE(sample);
         files->answers = {sample};
         trigger("importGttAct");
         QCOMPARE(files->asked[0].caption, QString("Select a File"));
@@ -914,8 +914,7 @@ class TestMainWindowCommands : public QObject
     {
         // Twelve picks without a repeat: the pattern length cannot be found.
         const QString gtt = samplesDir + "/gttweb-t1-basic-4cards.gtt";
-        if (!QFile::exists(gtt))
-            QSKIP("the shared GTT samples are not here");
+        REQUIRE_SHARED_SAMPLE(gtt);
         driver->handle([this](QWidget *widget) {
             // The project opens only after the weaver has read the warning.
             QVERIFY(!window->isProjectOpen());
@@ -936,8 +935,7 @@ class TestMainWindowCommands : public QObject
     void failedImportShowsTheImportersError()
     {
         const QString sample = samplesDir + "/gttweb-gen-df2-doubleface-8cards.gtt";
-        if (!QFile::exists(sample))
-            QSKIP("the shared GTT samples are not here");
+        REQUIRE_SHARED_SAMPLE(sample);
         driver->answer(QMessageBox::Ok);
         files->answers = {sample};
         trigger("importGttAct");
@@ -1298,8 +1296,7 @@ class TestMainWindowCommands : public QObject
     void importSaveCloseOpenExportClose()
     {
         const QString sample = samplesDir + "/twine-oseberg-10cards-threaded.gtt";
-        if (!QFile::exists(sample))
-            QSKIP("the shared GTT samples are not here");
+        REQUIRE_SHARED_SAMPLE(sample);
         const auto settle = [] {
             QCoreApplication::processEvents();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -1370,8 +1367,7 @@ class TestMainWindowCommands : public QObject
     void sharedFunctionsWorkWithoutDialogs()
     {
         const QString sample = samplesDir + "/jtt-sample9-threaded12.gtt";
-        if (!QFile::exists(sample))
-            QSKIP("the shared GTT samples are not here");
+        REQUIRE_SHARED_SAMPLE(sample);
         QString message;
         const int result = window->importGttFile(sample, &message);
         QVERIFY(result == 0 || result == 2);

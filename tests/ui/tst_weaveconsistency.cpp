@@ -14,6 +14,7 @@
 #include "models/weavecheck.h"
 #include "models/weavesimulator.h"
 #include "paneltestutils.h"
+#include "sharedsamples.h"
 #include "views/band/bandwidget.h"
 #include "views/designwidget.h"
 #include "views/moves/movescontrol.h"
@@ -34,7 +35,6 @@
 
 namespace {
 
-const QString samplesDir = QStringLiteral(VELMORANTE_SHARED_DIR "/gtt-samples");
 
 using Picks = QList<QList<quint16>>;
 
@@ -178,12 +178,13 @@ class TestWeaveConsistency : public QObject
 void TestWeaveConsistency::gttSamplesAreWoven_data()
 {
     QTest::addColumn<QString>("path");
-    const QStringList files = QDir(samplesDir).entryList({"*.gtt"}, QDir::Files, QDir::Name);
+    const QStringList files = SharedSamples::names();
+    // Without samples one row reports the missing folder.
     if (files.isEmpty())
-        QSKIP("The shared GTT samples are not here.");
+        QTest::newRow("samples") << SharedSamples::folder();
     // Only threaded-in patterns can be imported.
     for (const QString &file : files) {
-        QFile sample(QDir(samplesDir).filePath(file));
+        QFile sample(SharedSamples::path(file));
         if (sample.open(QIODevice::ReadOnly) && sample.readAll().contains("\"Threaded-in\""))
             QTest::newRow(qPrintable(file)) << sample.fileName();
     }
@@ -195,6 +196,7 @@ void TestWeaveConsistency::gttSamplesAreWoven_data()
 void TestWeaveConsistency::gttSamplesAreWoven()
 {
     QFETCH(QString, path);
+    REQUIRE_SHARED_SAMPLE(path);
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const bool twists = file.readAll().contains("Type=\"Twist\"");
