@@ -217,7 +217,7 @@ void DesignWidget::zoom(int steps)
     if (steps == 0)
         return;
     applyZoom(steps > 0 ? tr("Zoom in") : tr("Zoom out"), [this, steps] {
-        params->setPickAppearence(zoomed(params->pickWidth, steps, pickWidthRange),
+        params->setPickAppearance(zoomed(params->pickWidth, steps, pickWidthRange),
                                   zoomed(params->pickBaseLength, steps, pickBaseLengthRange),
                                   zoomed(params->pickTotalLength, steps, pickTotalLengthRange));
         params->moveSize = zoomed(params->moveSize, steps, moveSizeRange);
@@ -227,7 +227,7 @@ void DesignWidget::zoom(int steps)
 void DesignWidget::resetZoom()
 {
     applyZoom(tr("Original size"), [this] {
-        params->setPickAppearence(pickWidthRange.initial, pickBaseLengthRange.initial,
+        params->setPickAppearance(pickWidthRange.initial, pickBaseLengthRange.initial,
                                   pickTotalLengthRange.initial);
         params->moveSize = moveSizeRange.initial;
     });

@@ -117,7 +117,7 @@ class TestLayoutGeometry : public QObject
     // As the Options dialog does after its OK.
     void applySizes(const Sizes &sizes)
     {
-        params->setPickAppearence(sizes.pickWidth, sizes.pickBaseLength, sizes.pickTotalLength);
+        params->setPickAppearance(sizes.pickWidth, sizes.pickBaseLength, sizes.pickTotalLength);
         params->moveSize = sizes.moveSize;
         project->dispatch.repaintBand();
         project->dispatch.repaintMoves();
