@@ -19,7 +19,8 @@ class ProjectDump
                 const ThreadingModel *threading);
 
     QJsonObject toJson() const;
-    // Indented UTF-8 text ending with a line end.
+    // Indented UTF-8 text ending with a line end: QJsonDocument's text of toJson(), written
+    // without building that document.
     QByteArray toText() const;
 
     // One letter per pattern pick (F forward, B backward, I idle, ? for the unused value);
@@ -27,8 +28,14 @@ class ProjectDump
     static QJsonValue movesText(const quint8 *moves, int patternLength);
 
   private:
+    QJsonObject header() const;
     QJsonArray palette() const;
     QJsonObject warp(int warpId) const;
+    // Everything of a warp but its picks.
+    QJsonObject warpState(int warpId) const;
+    int pickCount(int warpId) const;
+    void appendWarp(QByteArray &text, int warpId, int level) const;
+    void appendPicks(QByteArray &text, int warpId, int level) const;
     QJsonArray picks(int warpId) const;
     QJsonArray holes(const quint8 *threading) const;
 
