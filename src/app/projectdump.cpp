@@ -99,7 +99,12 @@ QByteArray ProjectDump::toText() const
             if (w > 0)
                 text += ",\n";
             text += indent(level + 1);
+            const qsizetype before = text.size();
             appendWarp(text, w, level + 1);
+            // Warps are written at nearly the same length: growing the text step by step
+            // would copy it over and over.
+            if (w == 0)
+                text.reserve(text.size() + (text.size() - before) * params->bandWidth * 17 / 16);
         }
         text += '\n' + indent(level) + ']';
     });
