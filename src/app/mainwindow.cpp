@@ -386,7 +386,8 @@ void MainWindow::openDesign()
     dispatch->setDesignWidget(designWidget);
     centralStack->addWidget(designWidget);
     centralStack->setCurrentWidget(designWidget);
-    statusIndicators->attach(params, bandModel(), movesModel(), designWidget->getBandWidget());
+    statusIndicators->attach(params, bandModel(), movesModel(), project->weaveCheck(),
+                             designWidget->getBandWidget());
     // The layout then grows the window to what the design area needs.
     resize(100, 100);
 }

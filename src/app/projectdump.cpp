@@ -4,6 +4,7 @@
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "models/weavecheck.h"
 
 #include <QJsonDocument>
 
@@ -31,8 +32,7 @@ void appendNumber(QByteArray &out, int value)
 // Appends text, written by QJsonDocument as a whole document, as if it were written level
 // deep: every line after the first moves right. Qt escapes line ends within strings, so
 // every line end in the text is one of the layout.
-void appendShifted(QByteArray &out, const QByteArray &text, qsizetype from, qsizetype to,
-                   int level)
+void appendShifted(QByteArray &out, const QByteArray &text, qsizetype from, qsizetype to, int level)
 {
     const QByteArray shift = indent(level);
     qsizetype start = from;
@@ -92,6 +92,7 @@ QByteArray ProjectDump::toText() const
         return QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
     QJsonObject document = header();
     document.insert(warpsKey, QJsonValue());
+    const WeaveCheck check(params, band, moves, threading);
     QByteArray text;
     appendWithValue(text, document, warpsKey, 0, [&](int level) {
         text += "[\n";
@@ -100,7 +101,7 @@ QByteArray ProjectDump::toText() const
                 text += ",\n";
             text += indent(level + 1);
             const qsizetype before = text.size();
-            appendWarp(text, w, level + 1);
+            appendWarp(text, w, check, level + 1);
             // Warps are written at nearly the same length: growing the text step by step
             // would copy it over and over.
             if (w == 0)
@@ -112,9 +113,9 @@ QByteArray ProjectDump::toText() const
     return text;
 }
 
-void ProjectDump::appendWarp(QByteArray &text, int w, int level) const
+void ProjectDump::appendWarp(QByteArray &text, int w, const WeaveCheck &check, int level) const
 {
-    QJsonObject entry = warpState(w);
+    QJsonObject entry = warpState(w, check);
     if (pickCount(w) == 0) {
         entry.insert(picksKey, QJsonArray());
         const QByteArray object = objectText(entry);
@@ -171,8 +172,9 @@ int ProjectDump::pickCount(int w) const
 QJsonObject ProjectDump::toJson() const
 {
     QJsonArray warps;
+    const WeaveCheck check(params, band, moves, threading);
     for (int w = 0; w < params->bandWidth; ++w)
-        warps.append(warp(w));
+        warps.append(warp(w, check));
     QJsonObject document = header();
     document.insert(warpsKey, warps);
     return document;
@@ -198,16 +200,17 @@ QJsonArray ProjectDump::palette() const
     return colors;
 }
 
-QJsonObject ProjectDump::warp(int w) const
+QJsonObject ProjectDump::warp(int w, const WeaveCheck &check) const
 {
-    QJsonObject entry = warpState(w);
+    QJsonObject entry = warpState(w, check);
     entry.insert(picksKey, picks(w));
     return entry;
 }
 
-QJsonObject ProjectDump::warpState(int w) const
+QJsonObject ProjectDump::warpState(int w, const WeaveCheck &check) const
 {
-    return QJsonObject{{"mount", params->warpMounts.at(w) == 0 ? "S" : "Z"},
+    return QJsonObject{{"woven", check.isWoven(w)},
+                       {"mount", params->warpMounts.at(w) == 0 ? "S" : "Z"},
                        {"cyclic", params->cyclicPatterns.at(w) == cyclicWarp},
                        {"completed", params->warpCompleted.at(w)},
                        {"lettering", params->warpLetterings.at(w)},

@@ -8,6 +8,7 @@ class BandModel;
 class MovesModel;
 class ProjectParams;
 class ThreadingModel;
+class WeaveCheck;
 
 // The open project as a JSON document meant to be read by people and scripts: dimensions,
 // palette and, per warp, its state, its picks, the guessed rotations of both mounts and the
@@ -30,11 +31,11 @@ class ProjectDump
   private:
     QJsonObject header() const;
     QJsonArray palette() const;
-    QJsonObject warp(int warpId) const;
+    QJsonObject warp(int warpId, const WeaveCheck &check) const;
     // Everything of a warp but its picks.
-    QJsonObject warpState(int warpId) const;
+    QJsonObject warpState(int warpId, const WeaveCheck &check) const;
     int pickCount(int warpId) const;
-    void appendWarp(QByteArray &text, int warpId, int level) const;
+    void appendWarp(QByteArray &text, int warpId, const WeaveCheck &check, int level) const;
     void appendPicks(QByteArray &text, int warpId, int level) const;
     QJsonArray picks(int warpId) const;
     QJsonArray holes(const quint8 *threading) const;

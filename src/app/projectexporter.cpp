@@ -231,9 +231,9 @@ QStringList ProjectExporter::exportImages(const QString &directory, const QStrin
         const QString fileName =
             base + QLatin1String(pageSuffixes[page]) + QLatin1Char('.') + suffixOf(format);
         QByteArray bytes;
-        QString error = format == Svg ? encodeSvg(page, pageArea(&image), covered, fileName, bytes)
-                                      : encodeImage(croppedCopy(image, covered), fileName,
-                                                    format, bytes);
+        QString error = format == Svg
+                            ? encodeSvg(page, pageArea(&image), covered, fileName, bytes)
+                            : encodeImage(croppedCopy(image, covered), fileName, format, bytes);
         if (error.isEmpty())
             error = files.add(fileName, bytes);
         if (!error.isEmpty())
@@ -267,7 +267,7 @@ QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &cov
     svg->setSize(covered.size());
     svg->setViewBox(covered);
     svg->setTitle(params->name + QStringLiteral(" — ") +
-                 WeavingSheet::pageTitle(WeavingSheet::Page(page)));
+                  WeavingSheet::pageTitle(WeavingSheet::Page(page)));
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(svg.get()))
         return OutputFiles::failureText(fileName, tr("the drawing could not be started"));

@@ -1,6 +1,9 @@
 #include "views/designwidget.h"
 
+#include "document/project.h"
+#include "models/weavecheck.h"
 #include "views/band/bandwidget.h"
+#include "views/moves/movesszview.h"
 #include "views/moves/moveswidget.h"
 #include "views/threading/threadingwidget.h"
 
@@ -12,6 +15,7 @@ DesignWidget::DesignWidget(Project *project, QWidget *parent) : QWidget(parent),
     bandWidget = new BandWidget(project);
     threadingWidget = new ThreadingWidget(project);
     movesWidget = new MovesWidget(project);
+    movesWidget->getSZView()->setWeaveCheck(project->weaveCheck());
 
     auto *rightColumn = new QVBoxLayout();
     rightColumn->addWidget(movesWidget, 0);
@@ -28,4 +32,9 @@ void DesignWidget::updateForNewCreationMode()
     threadingWidget->updateForNewCreationMode();
     movesWidget->updateForNewCreationMode();
     bandWidget->updateForNewCreationMode();
+}
+
+WeaveCheck *DesignWidget::getWeaveCheck() const
+{
+    return project->weaveCheck();
 }

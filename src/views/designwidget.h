@@ -7,6 +7,7 @@ class MovesWidget;
 class Project;
 class ProjectParams;
 class ThreadingWidget;
+class WeaveCheck;
 
 // The design area of an open project: the band panel on the left, the rotations panel
 // above the threading panel on the right.
@@ -20,6 +21,7 @@ class DesignWidget : public QWidget
     BandWidget *getBandWidget() const { return bandWidget; }
     ThreadingWidget *getThreadingWidget() const { return threadingWidget; }
     MovesWidget *getMovesWidget() const { return movesWidget; }
+    WeaveCheck *getWeaveCheck() const;
 
   public slots:
     void updateForNewCreationMode();

@@ -106,8 +106,8 @@ class TestBatchRunner : public QObject
         QTest::newRow("small") << "band" << 3 << 4 << 3 << 2u;
         QTest::newRow("quotes and line ends in the name")
             << "\"warps\": null\n    \"picks\": null" << 5 << 6 << 2 << 3u;
-        QTest::newRow("non-ASCII name") << QString::fromUtf8("Ruban \xc3\xa9t\xc3\xa9 \xe2\x9c\x93")
-                                        << 4 << 5 << 4 << 4u;
+        QTest::newRow("non-ASCII name")
+            << QString::fromUtf8("Ruban \xc3\xa9t\xc3\xa9 \xe2\x9c\x93") << 4 << 5 << 4 << 4u;
         QTest::newRow("empty name, wide") << QString() << 40 << 20 << 3 << 5u;
     }
     void dumpTextIsTheDocumentText()
