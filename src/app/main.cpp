@@ -18,9 +18,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <new>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -68,9 +68,10 @@ static bool startPaintingThreads()
     std::vector<std::thread> probes;
     bool started = true;
     try {
+        probes.reserve(size_t(count));
         for (int i = 0; i < count; ++i)
             probes.emplace_back([&probeGate] { probeGate.acquire(); });
-    } catch (const std::system_error &) {
+    } catch (const std::exception &) { // no thread (std::system_error) or no memory
         started = false;
     }
     probeGate.release(int(probes.size()));
