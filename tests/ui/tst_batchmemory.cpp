@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,12 +30,14 @@ struct Run
     QStringList messages;
 };
 
-// The program's own messages, without what Qt says about the environment or an import warning.
+// The program's own messages, without the import warning and without Qt's diagnostics
+// ("QImage: out of memory, returning null image", "QStandardPaths: ..."), which name a class.
 QStringList programMessages(const QByteArray &err)
 {
+    static const QRegularExpression qtDiagnostic(QStringLiteral("^Q\\w+(::\\w+)*: "));
     QStringList lines = QString::fromUtf8(err).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     lines.removeIf([](const QString &line) {
-        return line.startsWith(QLatin1String("QStandardPaths")) ||
+        return qtDiagnostic.match(line).hasMatch() ||
                line.startsWith(QLatin1String("Warning on opening gtt file"));
     });
     return lines;
