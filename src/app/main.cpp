@@ -5,8 +5,6 @@
 #include "document/project.h"
 
 #include <QApplication>
-#include <QFont>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -104,9 +102,6 @@ static int runBatch(const BatchRequest &request)
         std::fputs(outOfMemory.constData(), stderr);
         return 1;
     }
-    // Fonts are set up on first use by libraries that do not survive a failed allocation: the
-    // font configuration is read now, while memory is plentiful, rather than at the first page.
-    QFontMetrics(QFont()).horizontalAdvance(QLatin1Char('0'));
     limitMemoryToMachine();
     // Not freed when memory ran out: freeing a large project could itself need memory, and the
     // process ends right after. Files being written are dropped as the failure unwinds.
