@@ -53,6 +53,8 @@
 #include <QToolBar>
 #include <QUndoStack>
 
+#include <new>
+
 MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
     : QMainWindow(nullptr), project(project), params(project->params()),
       guesser(project->guesser()), dispatch(dispatch),
@@ -573,7 +575,11 @@ QString MainWindow::printProject(QPrinter *printer)
         return tr("There is no project to print.");
     ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
     exporter.setIncludeBack(LoomSettings::printBackOfBand());
-    return exporter.print(printer);
+    try {
+        return exporter.print(printer);
+    } catch (const std::bad_alloc &) {
+        return outOfMemoryText();
+    }
 }
 
 QStringList MainWindow::exportProjectImages(const QString &directory,
@@ -583,7 +589,18 @@ QStringList MainWindow::exportProjectImages(const QString &directory,
         return {tr("There is no project to export.")};
     ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
     exporter.setIncludeBack(LoomSettings::printBackOfBand());
-    return exporter.exportImages(directory, format);
+    try {
+        return exporter.exportImages(directory, format);
+    } catch (const std::bad_alloc &) {
+        return {outOfMemoryText()};
+    }
+}
+
+// The exporter draws whole pages at once; when their memory cannot be had, the export fails
+// with this text and the files already on disk stay as they were.
+QString MainWindow::outOfMemoryText()
+{
+    return tr("Not enough memory to finish the command: nothing was written.");
 }
 
 QString MainWindow::exportGttFile(const QString &path)

@@ -9,6 +9,7 @@ class CardTurns;
 class MovesModel;
 class ProjectParams;
 class ThreadingModel;
+class WeaveCheck;
 
 // The open project as a JSON document meant to be read by people and scripts: dimensions,
 // palette and, per warp, its state, its picks, the guessed rotations of both mounts and the
@@ -20,7 +21,8 @@ class ProjectDump
                 const ThreadingModel *threading);
 
     QJsonObject toJson() const;
-    // Indented UTF-8 text ending with a line end.
+    // Indented UTF-8 text ending with a line end: QJsonDocument's text of toJson(), written
+    // without building that document.
     QByteArray toText() const;
 
     // One letter per pattern pick (F forward, B backward, I idle, ? for the unused value);
@@ -28,8 +30,15 @@ class ProjectDump
     static QJsonValue movesText(const quint8 *moves, int patternLength);
 
   private:
+    QJsonObject header() const;
     QJsonArray palette() const;
-    QJsonObject warp(int warpId) const;
+    QJsonObject warp(int warpId, const WeaveCheck &check, const CardTurns &turns) const;
+    // Everything of a warp but its picks.
+    QJsonObject warpState(int warpId, const WeaveCheck &check, const CardTurns &turns) const;
+    int pickCount(int warpId) const;
+    void appendWarp(QByteArray &text, int warpId, const WeaveCheck &check, const CardTurns &turns,
+                    int level) const;
+    void appendPicks(QByteArray &text, int warpId, int level) const;
     QJsonArray picks(int warpId) const;
     static void addNetTurns(QJsonObject &entry, const CardTurns &turns, int warpId);
     QJsonArray holes(const quint8 *threading) const;

@@ -19,6 +19,9 @@
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 
+#include <memory>
+#include <new>
+
 namespace {
 constexpr int printerResolution = 600;
 constexpr int imageResolution = 200;
@@ -35,6 +38,37 @@ const QByteArray pdfTrailer = QByteArrayLiteral("%%EOF");
 int dots(double cm, int dpi)
 {
     return int(dpi * cm / 2.54);
+}
+
+// A null image of a valid size is how Qt says that its pixels could not be allocated: it fails
+// like any other allocation, instead of being drawn and written empty.
+void throwIfNotAllocated(const QImage &image)
+{
+    if (image.isNull())
+        throw std::bad_alloc();
+}
+
+// Paints, with owned holding the painter (and its device when it is ours). When memory runs
+// out meanwhile, they are left unfinished, never deleted: finishing the painter writes the rest
+// of the document, which needs the memory that has just run out, from a destructor, where a
+// second failure would end the program at once. The run fails anyway, and its draft is dropped.
+template <typename Paint, typename... Owned>
+void paintOrAbandon(Paint paint, std::unique_ptr<Owned> &...owned)
+{
+    try {
+        paint();
+    } catch (const std::bad_alloc &) {
+        (owned.release(), ...);
+        throw;
+    }
+}
+
+QImage croppedCopy(const QImage &image, const QRect &area)
+{
+    QImage copy = image.copy(area);
+    if (!area.isEmpty())
+        throwIfNotAllocated(copy);
+    return copy;
 }
 } // namespace
 
@@ -144,15 +178,19 @@ QString ProjectExporter::printPages(QPrinter *printer)
     prepareGeometry();
     ensureMovesSeparators();
     printer->setDocName(params->name);
-    QPainter painter;
-    if (!painter.begin(printer))
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(printer))
         return tr("The printer could not be started: nothing was printed.");
-    for (int page = 0; page < outputPageCount(); ++page) {
-        if (page > 0)
-            printer->newPage();
-        paintPage(&painter, page, pageArea(printer));
-    }
-    painter.end();
+    paintOrAbandon(
+        [&] {
+            for (int page = 0; page < outputPageCount(); ++page) {
+                if (page > 0)
+                    printer->newPage();
+                paintPage(painter.get(), page, pageArea(printer));
+            }
+            painter->end();
+        },
+        painter);
     if (printer->printerState() == QPrinter::Error)
         return tr("The printer reported an error: the pages may be incomplete.");
     return QString();
@@ -193,6 +231,7 @@ QStringList ProjectExporter::exportImages(const QString &directory, const QStrin
                                           ImageFormat format)
 {
     QImage image(imageWidth, imageHeight, QImage::Format_RGB888);
+    throwIfNotAllocated(image);
     image.setDotsPerMeterX(imageDotsPerMeter);
     image.setDotsPerMeterY(imageDotsPerMeter);
     prepareGeometry();
@@ -213,8 +252,9 @@ QStringList ProjectExporter::exportImages(const QString &directory, const QStrin
         const QString fileName =
             base + QLatin1String(pageSuffixes[page]) + QLatin1Char('.') + suffixOf(format);
         QByteArray bytes;
-        QString error = format == Svg ? encodeSvg(page, pageArea(&image), covered, fileName, bytes)
-                                      : encodeImage(image.copy(covered), fileName, format, bytes);
+        QString error = format == Svg
+                            ? encodeSvg(page, pageArea(&image), covered, fileName, bytes)
+                            : encodeImage(croppedCopy(image, covered), fileName, format, bytes);
         if (error.isEmpty())
             error = files.add(fileName, bytes);
         if (!error.isEmpty())
@@ -242,20 +282,24 @@ QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &cov
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setResolution(imageResolution);
-    svg.setSize(covered.size());
-    svg.setViewBox(covered);
+    auto svg = std::make_unique<QSvgGenerator>();
+    svg->setOutputDevice(&buffer);
+    svg->setResolution(imageResolution);
+    svg->setSize(covered.size());
+    svg->setViewBox(covered);
     const QString title = page < WeavingSheet::pageCount
                               ? WeavingSheet::pageTitle(WeavingSheet::Page(page))
                               : WeavingSheet::tr("Back of band");
-    svg.setTitle(params->name + QStringLiteral(" — ") + title);
-    QPainter painter;
-    if (!painter.begin(&svg))
+    svg->setTitle(params->name + QStringLiteral(" — ") + title);
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(svg.get()))
         return OutputFiles::failureText(fileName, tr("the drawing could not be started"));
-    painter.fillRect(covered, Qt::white);
-    paintPage(&painter, page, area);
-    painter.end();
+    paintOrAbandon(
+        [&] {
+            painter->fillRect(covered, Qt::white);
+            paintPage(painter.get(), page, area);
+            painter->end();
+        },
+        painter, svg);
     return QString();
 }
