@@ -3,20 +3,11 @@
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
 #include "views/chartcolumns.h"
+#include "views/rowicons.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-QImage loadScaled(const QString &path, int side)
-{
-    const QImage image(path);
-    if (image.isNull() || side <= 0)
-        return image;
-    return image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-} // namespace
 
 MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *parent)
     : QWidget(parent), params(params), model(model)
@@ -51,9 +42,6 @@ void MovesSZView::computeGeometry()
     icon = size - 4;
     left = ChartColumns::leftMargin(size, params->patternLength);
     rowY = h12 + 15;
-    // The icons follow the cell size, which Options and zooming change.
-    cyclicImage = loadScaled(QStringLiteral(":/icons/pattern-cyclic.png"), icon);
-    uncyclicImage = loadScaled(QStringLiteral(":/icons/pattern-uncyclic.png"), icon);
 }
 
 void MovesSZView::updateView()
@@ -99,6 +87,7 @@ void MovesSZView::paintEvent(QPaintEvent *)
         painter.drawText(left + (size - wZ) / 2 + w * size, h12 + 10, letter);
     }
     painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    const qreal ratio = devicePixelRatioF();
     for (int w = 0; w < params->bandWidth; ++w) {
         if (!showsCyclic(w))
             continue;
@@ -106,7 +95,7 @@ void MovesSZView::paintEvent(QPaintEvent *)
         painter.drawRect(QRect(QPoint(x + 1, rowY), QPoint(x + icon + 2, rowY + icon + 1)));
         const bool cyclic = params->cyclicPatterns.value(w) == 1;
         painter.drawImage(QPoint(x + (size - icon) / 2, rowY + (size - icon) / 2),
-                          cyclic ? cyclicImage : uncyclicImage);
+                          icons.image(cyclic ? RowIcons::Cyclic : RowIcons::Uncyclic, icon, ratio));
     }
 }
 

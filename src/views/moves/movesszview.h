@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "views/rowicons.h"
+
 #include <QWidget>
 
 class MovesModel;
@@ -40,8 +41,7 @@ class MovesSZView : public QWidget
 
     ProjectParams *params;
     MovesModel *model;
-    QImage cyclicImage;
-    QImage uncyclicImage;
+    RowIconSet icons;
     int size = 20;
     int icon = 16;
     int left = 0;
