@@ -28,7 +28,10 @@ MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *pare
 
 QSize MovesSZView::sizeHint() const
 {
-    return QSize(left + size * params->bandWidth + 10, h12 + size + 21);
+    // The cyclic marks are only ever shown in band click mode; in rotations click mode, where
+    // the lock and selection rows need the height, the row holds the mount letters alone.
+    const int height = params->creationMode == 1 ? h12 + size + 21 : h12 + 15;
+    return QSize(left + size * params->bandWidth + 10, height);
 }
 
 QSize MovesSZView::minimumSizeHint() const
