@@ -354,10 +354,6 @@
         <translation>Longueur du motif</translation>
     </message>
     <message>
-        <source>Set number of patterns</source>
-        <translation>Nombre de motifs</translation>
-    </message>
-    <message>
         <source>Change palette colour</source>
         <translation>Changer une couleur de la palette</translation>
     </message>
@@ -1186,6 +1182,10 @@
         <source>Band click mode</source>
         <translation>Mode clic sur la bande</translation>
     </message>
+    <message>
+        <source>Set number of patterns</source>
+        <translation>Nombre de motifs</translation>
+    </message>
 </context>
 <context>
     <name>ProjectExporter</name>
@@ -1535,6 +1535,13 @@
     </message>
 </context>
 <context>
+    <name>MovesSZView</name>
+    <message>
+        <source>Warp %1: these rotations and this threading do not weave the band shown; the first pick that differs is pick %2.</source>
+        <translation>Fil de chaîne %1&#xa0;: ces rotations et cet enfilage ne tissent pas la bande affichée&#xa0;; la première duite qui diffère est la duite %2.</translation>
+    </message>
+</context>
+<context>
     <name>RecentFiles</name>
     <message>
         <source>Open &amp;Recent</source>
@@ -1555,6 +1562,14 @@
 </context>
 <context>
     <name>StatusIndicators</name>
+    <message>
+        <source>Warps not woven: %1</source>
+        <translation>Fils de chaîne non tissés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The rotations and threading shown do not weave the band of these warps.</source>
+        <translation>Les rotations et l&apos;enfilage affichés ne tissent pas la bande de ces fils de chaîne.</translation>
+    </message>
     <message>
         <source>Warps whose rotations are not known yet</source>
         <translation>Chaînes dont les rotations ne sont pas encore connues</translation>

@@ -387,7 +387,8 @@ void MainWindow::openDesign()
     dispatch->setDesignWidget(designWidget);
     centralStack->addWidget(designWidget);
     centralStack->setCurrentWidget(designWidget);
-    statusIndicators->attach(params, bandModel(), movesModel(), designWidget->getBandWidget());
+    statusIndicators->attach(params, bandModel(), movesModel(), project->weaveCheck(),
+                             designWidget->getBandWidget());
     WindowPlacement::placeForDesign(this, designWidget);
 }
 

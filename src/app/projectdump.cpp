@@ -4,6 +4,7 @@
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "models/weavecheck.h"
 
 #include <QJsonDocument>
 
@@ -25,8 +26,12 @@ QByteArray ProjectDump::toText() const
 QJsonObject ProjectDump::toJson() const
 {
     QJsonArray warps;
-    for (int w = 0; w < params->bandWidth; ++w)
-        warps.append(warp(w));
+    const WeaveCheck check(params, band, moves, threading);
+    for (int w = 0; w < params->bandWidth; ++w) {
+        QJsonObject entry = warp(w);
+        entry.insert("woven", check.isWoven(w));
+        warps.append(entry);
+    }
     return QJsonObject{{"name", params->name},
                        {"bandWidth", params->bandWidth},
                        {"patternLength", params->patternLength},

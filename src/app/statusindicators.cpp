@@ -3,6 +3,7 @@
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
+#include "models/weavecheck.h"
 #include "views/band/bandwidget.h"
 
 #include <QHBoxLayout>
@@ -30,6 +31,10 @@ StatusIndicators::StatusIndicators(QWidget *parent) : QWidget(parent)
     noRotationsLabel = new QLabel;
     noRotationsLabel->setObjectName("noRotationsLabel");
     noRotationsLabel->setToolTip(tr("Warps whose rotations are not known yet"));
+    notWovenLabel = new QLabel;
+    notWovenLabel->setObjectName("notWovenLabel");
+    notWovenLabel->setToolTip(
+        tr("The rotations and threading shown do not weave the band of these warps."));
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -41,6 +46,8 @@ StatusIndicators::StatusIndicators(QWidget *parent) : QWidget(parent)
     layout->addWidget(selectionLabel);
     layout->addSpacing(swatchSize);
     layout->addWidget(noRotationsLabel);
+    layout->addSpacing(swatchSize);
+    layout->addWidget(notWovenLabel);
 
     refreshTimer.setSingleShot(true);
     refreshTimer.setInterval(0);
@@ -49,12 +56,13 @@ StatusIndicators::StatusIndicators(QWidget *parent) : QWidget(parent)
 }
 
 void StatusIndicators::attach(ProjectParams *projectParams, BandModel *bandModel,
-                              MovesModel *movesModel, BandWidget *bandPanel)
+                              MovesModel *movesModel, WeaveCheck *check, BandWidget *bandPanel)
 {
     detach();
     params = projectParams;
     band = bandModel;
     moves = movesModel;
+    weaveCheck = check;
     const auto later = &StatusIndicators::scheduleRefresh;
     connect(band, &BandModel::warpChanged, this, later);
     connect(band, &BandModel::allWarpsChanged, this, later);
@@ -71,19 +79,21 @@ void StatusIndicators::attach(ProjectParams *projectParams, BandModel *bandModel
     connect(bandPanel, &BandWidget::currentColorChanged, this, later);
     connect(bandPanel, &BandWidget::paletteChanged, this, later);
     connect(params, &ProjectParams::bandWidthChanged, this, later);
+    connect(weaveCheck, &WeaveCheck::recounted, this, later);
     refresh();
 }
 
 void StatusIndicators::detach()
 {
     for (QObject *source : {static_cast<QObject *>(band), static_cast<QObject *>(moves),
-                            static_cast<QObject *>(params)}) {
+                            static_cast<QObject *>(params), static_cast<QObject *>(weaveCheck)}) {
         if (source)
             disconnect(source, nullptr, this, nullptr);
     }
     band = nullptr;
     moves = nullptr;
     params = nullptr;
+    weaveCheck = nullptr;
     refresh();
 }
 
@@ -115,8 +125,9 @@ int StatusIndicators::selectedWarps() const
 void StatusIndicators::refresh()
 {
     refreshTimer.stop();
-    const bool open = params && band && moves;
-    for (QLabel *label : {modeLabel, colorSwatch, colorLabel, selectionLabel, noRotationsLabel})
+    const bool open = params && band && moves && weaveCheck;
+    for (QLabel *label :
+         {modeLabel, colorSwatch, colorLabel, selectionLabel, noRotationsLabel, notWovenLabel})
         label->setVisible(open);
     if (!open)
         return;
@@ -130,8 +141,7 @@ void StatusIndicators::refresh()
     colorLabel->setText(tr("Colour %1").arg(params->currentColor + 1));
     colorLabel->setToolTip(color.name());
     selectionLabel->setText(tr("Selected warps: %1").arg(selectedWarps()));
-    // Where the weave simulator is available, the warps it finds not woven as drawn are
-    // counted here too.
     noRotationsLabel->setText(
         tr("Without rotations: %1").arg(warpsWithoutRotations(*params, *moves)));
+    notWovenLabel->setText(tr("Warps not woven: %1").arg(weaveCheck->notWovenCount()));
 }

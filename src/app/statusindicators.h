@@ -9,11 +9,13 @@ class BandWidget;
 class MovesModel;
 class ProjectParams;
 class QLabel;
+class WeaveCheck;
 
 // The permanent part of the status bar: what a weaver checks at a glance while working, the
-// click mode, the current colour, how many warps are selected and how many still have no
-// rotations. Every change of the models asks for one refresh, run once the event loop is
-// back, so that a batch of changes costs a single count.
+// click mode, the current colour, how many warps are selected, how many still have no
+// rotations and how many have rotations that do not weave their band. Every change of the models
+// asks for one refresh, run once the event loop is back, so that a batch of changes costs a single
+// count.
 class StatusIndicators : public QWidget
 {
     Q_OBJECT
@@ -22,7 +24,8 @@ class StatusIndicators : public QWidget
     explicit StatusIndicators(QWidget *parent = nullptr);
 
     // Follows the models of the open project; detach() before they go.
-    void attach(ProjectParams *params, BandModel *band, MovesModel *moves, BandWidget *bandPanel);
+    void attach(ProjectParams *params, BandModel *band, MovesModel *moves, WeaveCheck *check,
+                BandWidget *bandPanel);
     void detach();
 
     // Counts warps whose rotations (for the card's mount) are still void.
@@ -38,10 +41,12 @@ class StatusIndicators : public QWidget
     QPointer<ProjectParams> params;
     QPointer<BandModel> band;
     QPointer<MovesModel> moves;
+    QPointer<WeaveCheck> weaveCheck;
     QLabel *modeLabel;
     QLabel *colorSwatch;
     QLabel *colorLabel;
     QLabel *selectionLabel;
     QLabel *noRotationsLabel;
+    QLabel *notWovenLabel;
     QTimer refreshTimer;
 };

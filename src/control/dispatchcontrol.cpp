@@ -300,21 +300,7 @@ void DispatchControl::setNbPatterns(int nbPatterns)
 {
     if (!designWidget || nbPatterns == params->nbPatterns)
         return;
-    project->edit(tr("Set number of patterns"), [&] {
-        const int oldCount = params->nbPatterns;
-        params->setNbPatterns(nbPatterns, true);
-        bandModel()->updateForNewNbPatterns(oldCount);
-        for (int w = 0; w < params->bandWidth; ++w) {
-            bandModel()->translateCompleteWarp(w, false);
-            if (movesModel()->isVoidMove(w))
-                continue;
-            const bool z = params->warpMounts.at(w) == 1;
-            quint8 *moves = z ? movesModel()->movesForZ.at(w) : movesModel()->movesForS.at(w);
-            quint8 *thread =
-                z ? threadingModel()->threadingForZ.at(w) : threadingModel()->threadingForS.at(w);
-            bandModel()->updateWarpFromMoves(w, moves, thread, false);
-        }
-    });
+    project->setNbPatterns(nbPatterns);
     bandView()->updateView();
 }
 

@@ -12,10 +12,12 @@
 
 namespace {
 
+// The range always holds the current value, so that a project made elsewhere (an imported
+// pattern may be longer than a new one can be) keeps its value when the user leaves it alone.
 QSpinBox *makeSpin(int min, int max, int value)
 {
     auto *spin = new QSpinBox;
-    spin->setRange(min, max);
+    spin->setRange(qMin(min, value), qMax(max, value));
     spin->setValue(value);
     return spin;
 }
@@ -67,7 +69,8 @@ void ParamsProjectDialog::checkBeforeAccept()
                               tr("Project name is missing."), QMessageBox::Ok);
         return;
     }
-    if (patternLengthSpin->value() < nbHolesSpin->value()) {
+    const bool lengthChanged = patternLengthSpin->value() != params->patternLength;
+    if (lengthChanged && patternLengthSpin->value() < nbHolesSpin->value()) {
         QMessageBox::critical(nullptr, tr("Cannot set project parameters"),
                               tr("Pattern length is smaller than number of holes."),
                               QMessageBox::Ok);
@@ -76,7 +79,7 @@ void ParamsProjectDialog::checkBeforeAccept()
     params->setName(nameEdit->text());
     if (nbPatternsSpin->value() != params->nbPatterns)
         dispatch->setNbPatterns(nbPatternsSpin->value());
-    if (patternLengthSpin->value() != params->patternLength)
+    if (lengthChanged)
         dispatch->setPatternLength(patternLengthSpin->value());
     accept();
 }

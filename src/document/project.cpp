@@ -10,8 +10,11 @@
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "models/weavecheck.h"
 
 #include <QFile>
+
+#include <algorithm>
 
 Project::Project()
     : projectParams(std::make_unique<ProjectParams>()),
@@ -28,6 +31,7 @@ Project::Project()
 Project::~Project()
 {
     history.clear();
+    check.reset();
     bandModel.reset();
     movesModel.reset();
     threadingModel.reset();
@@ -43,6 +47,8 @@ void Project::createModels()
     bandModel = std::make_unique<BandModel>(params());
     movesModel = std::make_unique<MovesModel>(params());
     threadingModel = std::make_unique<ThreadingModel>(params());
+    check = std::make_unique<WeaveCheck>(params(), bandModel.get(), movesModel.get(),
+                                         threadingModel.get());
     connectChain();
 }
 
@@ -57,6 +63,7 @@ void Project::connectChain()
     ThreadingModel *threading = threadingModel.get();
     connect(band, &BandModel::warpCompleted, this, &Project::guessWarp);
     connect(band, &BandModel::warpUncompleted, this, &Project::onWarpUncompleted);
+    connect(band, &BandModel::warpUnweavable, this, &Project::onWarpUncompleted);
     connect(moves, &MovesModel::refreshMove, this, &Project::guessWarp);
     connect(moves, &MovesModel::moveCleared, this, &Project::onMoveCleared);
     connect(moves, &MovesModel::moveToggled, this, &Project::rebuildWarpFromMoves);
@@ -70,14 +77,85 @@ void Project::connectChain()
 void Project::toggleCreationMode()
 {
     const bool toRotations = params()->creationMode == 1;
-    edit(toRotations ? tr("Rotations click mode") : tr("Band click mode"), [this] {
+    edit(toRotations ? tr("Rotations click mode") : tr("Band click mode"), [this, toRotations] {
         params()->toggleCreationMode();
         if (!isOpen())
             return;
         // The threading first: an edited rotation list rebuilds its band from it.
         threadingModel->updateForNewCreationMode();
         movesModel->updateForNewCreationMode();
+        if (!toRotations)
+            retranslateAfterRotationsMode();
     });
+}
+
+// Rotation and hole edits changed bands that the guesser only knows translated: every later
+// guess (cyclic click, guess with idles) must start from the band as it is now.
+void Project::retranslateAfterRotationsMode()
+{
+    for (int w = 0; w < params()->bandWidth; ++w) {
+        bandModel->translateCompleteWarp(w, false);
+        dropUnwovenMirror(w);
+    }
+}
+
+// The other mount's rotations come back as the mirror of the edited ones; an idle first pick
+// shows hole A on either mount, so the mirror may weave another band. Rather than show
+// instructions that do not weave the band, that mount is left without rotations.
+void Project::dropUnwovenMirror(int warpId)
+{
+    const quint8 other = params()->warpMounts.at(warpId) == 1 ? 0 : 1;
+    if (check->firstDifferingPickFor(warpId, other) <= 0)
+        return;
+    quint8 *kept = other == 1 ? movesModel->movesForS.at(warpId) : movesModel->movesForZ.at(warpId);
+    QList<quint8> keptMoves(kept, kept + params()->patternLength);
+    if (other == 1)
+        movesModel->updateWarpMoves(warpId, keptMoves.data(), nullptr);
+    else
+        movesModel->updateWarpMoves(warpId, nullptr, keptMoves.data());
+    quint8 *holes = other == 1 ? threadingModel->threadingForZ.at(warpId)
+                               : threadingModel->threadingForS.at(warpId);
+    std::fill(holes, holes + params()->nbHoles, quint8(0));
+    emit threadingModel->threadingChanged(warpId);
+}
+
+// Only rotations that weave the band are trusted to weave the new repeats; any other warp
+// keeps its picks, the new repeats copying the first one.
+void Project::setNbPatterns(int nbPatterns)
+{
+    if (!isOpen() || nbPatterns == params()->nbPatterns)
+        return;
+    edit(tr("Set number of patterns"), [&] {
+        QList<bool> woven;
+        for (int w = 0; w < params()->bandWidth; ++w)
+            woven.append(check->isWoven(w));
+        const int oldCount = params()->nbPatterns;
+        const bool bandMode = params()->creationMode == 1;
+        params()->setNbPatterns(nbPatterns, true);
+        bandModel->updateForNewNbPatterns(oldCount);
+        for (int w = 0; w < params()->bandWidth; ++w) {
+            if (woven.at(w))
+                bandModel->updateWarpFromMoves(w, shownMoves(w), shownThreading(w), false);
+            if (bandMode)
+                bandModel->translateCompleteWarp(w, false);
+        }
+    });
+}
+
+quint8 *Project::shownMoves(int warpId) const
+{
+    if (params()->creationMode == 2)
+        return movesModel->moves.at(warpId);
+    return params()->warpMounts.at(warpId) == 1 ? movesModel->movesForZ.at(warpId)
+                                                : movesModel->movesForS.at(warpId);
+}
+
+quint8 *Project::shownThreading(int warpId) const
+{
+    if (params()->creationMode == 2)
+        return threadingModel->threading.at(warpId);
+    return params()->warpMounts.at(warpId) == 1 ? threadingModel->threadingForZ.at(warpId)
+                                                : threadingModel->threadingForS.at(warpId);
 }
 
 void Project::guessWarp(int warpId)
@@ -87,9 +165,7 @@ void Project::guessWarp(int warpId)
 
 void Project::reletterWarp(int warpId)
 {
-    quint8 *list = params()->warpMounts.at(warpId) == 1 ? movesModel->movesForZ.at(warpId)
-                                                        : movesModel->movesForS.at(warpId);
-    bandModel->updateLetteringFromMoves(warpId, list);
+    bandModel->updateLetteringFromMoves(warpId, shownMoves(warpId));
 }
 
 void Project::onWarpUncompleted(int warpId)
@@ -243,6 +319,7 @@ void Project::dropModels()
     // Steps refer to the models' state; none may outlive them.
     history.clear();
     editDepth = 0;
+    check.reset();
     bandModel.reset();
     movesModel.reset();
     threadingModel.reset();

@@ -13,6 +13,7 @@ class MovesModel;
 class PatternGuesser;
 class ProjectParams;
 class ThreadingModel;
+class WeaveCheck;
 
 // The open design: the parameters, the band, rotations and threading models and the guesser,
 // with the chain that keeps the models in step (a completed warp is guessed, the guess fills
@@ -41,6 +42,8 @@ class Project : public QObject
     BandModel *band() const { return bandModel.get(); }
     MovesModel *moves() const { return movesModel.get(); }
     ThreadingModel *threading() const { return threadingModel.get(); }
+    // Compares each warp's band with what its shown instructions weave; null while closed.
+    WeaveCheck *weaveCheck() const { return check.get(); }
     bool isOpen() const { return bandModel != nullptr; }
     QUndoStack *undoStack() { return &history; }
     // The file the project was opened from or last saved to; empty for a new project.
@@ -90,6 +93,12 @@ class Project : public QObject
     void toggleCreationMode();
     // Rotations click mode: the warp's band from its edited rotations and threading.
     void rebuildWarpFromMoves(int warpId);
+    // Changes the number of repeats as one undoable step, keeping every warp's painted band.
+    void setNbPatterns(int nbPatterns);
+    // The rotations and threading the panels show for a warp: the edited ones in rotations
+    // click mode, else the guessed ones of the warp's mount.
+    quint8 *shownMoves(int warpId) const;
+    quint8 *shownThreading(int warpId) const;
 
   signals:
     // After undo or redo replaced the state: views must re-read everything, including the
@@ -108,12 +117,15 @@ class Project : public QObject
     void onWarpUncompleted(int warpId);
     void onMoveCleared(int warpId);
     void onHoleColorChanged(int warpId, quint8 holeId, quint8 color);
+    void retranslateAfterRotationsMode();
+    void dropUnwovenMirror(int warpId);
 
     std::unique_ptr<ProjectParams> projectParams;
     std::unique_ptr<PatternGuesser> patternGuesser;
     std::unique_ptr<BandModel> bandModel;
     std::unique_ptr<MovesModel> movesModel;
     std::unique_ptr<ThreadingModel> threadingModel;
+    std::unique_ptr<WeaveCheck> check;
     QUndoStack history;
     QString path;
     bool guessOnLoad = false;

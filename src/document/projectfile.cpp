@@ -94,7 +94,22 @@ QString ProjectFile::readModels(QIODevice *device, ProjectParams &params, BandMo
         in >> moves;
     if (in.status() == QDataStream::Ok)
         in >> threading;
-    return in.status() == QDataStream::Ok ? QString() : corruptedText();
+    if (in.status() != QDataStream::Ok)
+        return corruptedText();
+    letterFromRotations(params, band, moves);
+    return QString();
+}
+
+// The band block stores letters the reader cannot trust for warps with idle picks; a warp
+// with rotations for its mount takes the letters those rotations show, as it had when saved.
+void ProjectFile::letterFromRotations(const ProjectParams &params, BandModel &band,
+                                      MovesModel &moves)
+{
+    for (int w = 0; w < params.bandWidth; ++w) {
+        quint8 *list = params.warpMounts.at(w) == 1 ? moves.movesForZ.at(w) : moves.movesForS.at(w);
+        if (list[0] != MovesModel::voidMove)
+            band.updateLetteringFromMoves(w, list);
+    }
 }
 
 bool ProjectFile::paramsInStep(const ProjectParams &p)

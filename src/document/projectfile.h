@@ -40,6 +40,8 @@ class ProjectFile
                         MovesModel &moves, ThreadingModel &threading);
 
   private:
+    static void letterFromRotations(const ProjectParams &params, BandModel &band,
+                                    MovesModel &moves);
     static QString unreadableText(QIODevice *device);
     static QString inconsistentText();
     static bool modelsMatch(const ProjectParams &params, const BandModel &band,

@@ -162,7 +162,7 @@ bool ProjectFileParser::readDimensions(QDataStream &in, ParamsData &data)
 {
     Dimensions &d = data.dims;
     int storedTotalPicks = 0;
-    if (!readString(in, data.name) || !readIntIn(in, d.bandWidth, 1, maxBandWidth) ||
+    if (!readString(in, data.name) || !readIntIn(in, d.bandWidth, 0, maxBandWidth) ||
         !readIntIn(in, d.patternLength, 1, maxPatternLength) ||
         !readIntIn(in, d.nbPatterns, 1, maxNbPatterns) || !readValue(in, storedTotalPicks) ||
         !readIntIn(in, d.nbHoles, minHoles, maxHoles) || !readDisplaySize(in, data.pickWidth) ||

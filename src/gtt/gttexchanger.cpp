@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -15,6 +16,9 @@ namespace {
 
 // Pattern repeats of the built band: a new project's number of repeats.
 constexpr int patternRepeats = 3;
+constexpr quint8 sMount = 0;
+constexpr quint8 zMount = 1;
+constexpr quint8 notCyclic = 2;
 
 // Every pick of the file may become a pattern pick, repeated in the band, which holds a row
 // more for the start: a file of more moves could not be saved as a project.
@@ -240,8 +244,16 @@ void GttExchanger::buildShapes()
         quint8 first = quint8(moves[0]);
         bool slant = isTurn(first) ? turnSlant(first) : bool(first & MoveZ);
         rows.fill(slant ? slantBit : 0, 2);
+        // Each repeat weaves the pattern again from where the card stands: after an odd
+        // number of twists in the pattern, the next repeat starts turned over.
+        const bool oddTwists = std::count_if(moves.begin(), moves.begin() + patternLength,
+                                             [](char c) { return c & MoveTwist; }) %
+                                   2 ==
+                               1;
         for (int r = 1; r <= nbRows - 2; ++r) {
             quint8 code = quint8(moves[r % patternLength]);
+            if (oddTwists && (r / patternLength) % 2 == 1)
+                code ^= MoveZ;
             bool prev = rows[r] & slantBit;
             if (isTurn(code))
                 slant = turnSlant(code);
@@ -261,9 +273,12 @@ void GttExchanger::buildShapes()
 // other way and shows the hole before the new position; an idle shows the same thread again.
 void GttExchanger::buildColors()
 {
+    cardsReturning.fill(true, nbCards);
+    fileMounts.clear();
     for (int card = 0; card < nbCards; ++card) {
         const QByteArray &moves = gttMoves[card];
         const QByteArray &colors = holeColors[card];
+        fileMounts.append((moves[0] & MoveZ) ? zMount : sMount);
         QList<quint16> &rows = *warps[card];
         bool mirror = moves[0] & MoveZ;
         int position = 0;
@@ -281,6 +296,8 @@ void GttExchanger::buildColors()
             }
             int letter = mirror ? nbHoles - 1 - shown : shown;
             rows[r] |= quint16(quint8(colors[shown])) | quint16(letter << 8);
+            if (r == patternLength)
+                cardsReturning[card] = position == 0 && !turnedOver;
         }
     }
 }
@@ -293,6 +310,16 @@ void GttExchanger::updateParams(const QString &fileName)
     params->setNbHoles(nbHoles);
     params->setBandWidth(nbCards);
     params->setPatternLength(patternLength);
+    // The file's mounts stand unless only the other mount can weave a card. A card the
+    // pattern does not bring back to its start is guessed as not cyclic, so that the guess
+    // can find the file's own turning sequence.
+    for (int card = 0; card < nbCards; ++card) {
+        params->warpMounts[card] = fileMounts.value(card, sMount);
+        if (!cardsReturning.value(card, true)) {
+            params->allowNoCyclic = true;
+            params->cyclicPatterns[card] = notCyclic;
+        }
+    }
 }
 
 void GttExchanger::printShapes()

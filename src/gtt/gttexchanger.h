@@ -92,4 +92,8 @@ class GttExchanger : public QObject
     QList<bool> zThreaded;
     QList<QByteArray> gttMoves;
     QList<QColor> palette;
+    // Per card, from the conversion: the mount of its first pick in the file, and whether
+    // one pattern brings it back to where it started.
+    QList<quint8> fileMounts;
+    QList<bool> cardsReturning;
 };

@@ -24,6 +24,10 @@ CandidateSearch::CandidateSearch(const Warp &warp) : warp(warp)
     slants.resize(std::max(warp.length, 0));
     for (int i = 0; i < warp.length; ++i)
         slants[i] = (warp.translated[i] & slantBit) ? 1 : 0;
+    for (int p = warp.length; p < warp.comparedPicks; ++p) {
+        if (((warp.translated[p] & slantBit) ? 1 : 0) != slants[p % warp.length])
+            slantsRepeat = false;
+    }
     if (warp.length > 0)
         repeats = std::max(1, (warp.comparedPicks + warp.length - 1) / warp.length);
 }
@@ -62,7 +66,7 @@ bool CandidateSearch::run()
     const int length = warp.length;
     found = false;
     bestCost = std::numeric_limits<quint64>::max();
-    if (length < 1 || (mode == Mode::Forced && idleTarget > length))
+    if (length < 1 || !slantsRepeat || (mode == Mode::Forced && idleTarget > length))
         return false;
     countMovesAfter();
     stack.assign(length + 1, Node());
@@ -108,6 +112,10 @@ bool CandidateSearch::optionIsIdle(int choice) const
 
 bool CandidateSearch::optionAllowed(const Node &node, int pick, bool idle) const
 {
+    // An idle card keeps the slant of its last turn, which for a first pick is the last
+    // turn of the pattern: the band must show that slant.
+    if (idle && slants[pick] != slants[pick > 0 ? pick - 1 : warp.length - 1])
+        return false;
     if (mode == Mode::Forced) {
         if (idle)
             return node.idles < idleTarget;

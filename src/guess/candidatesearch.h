@@ -97,6 +97,8 @@ class CandidateSearch
     std::vector<quint8> labels; // label of every compared pick
     std::vector<quint8> slants; // slant of every pattern pick
     int repeats = 1;            // pattern repeats compared with the band
+    // Every repeat shows the slants of the first one; no rotations weave any other band.
+    bool slantsRepeat = true;
 
     Mode mode = Mode::Auto;
     quint8 mount = 0;

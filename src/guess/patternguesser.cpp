@@ -117,7 +117,9 @@ CandidateSearch::Warp PatternGuesser::searchedWarp(int warpId,
     warp.holes = int(nbHoles);
     warp.length = int(patternLength);
     warp.cyclic = params->cyclicPatterns[warpId] == 1;
-    warp.comparedPicks = warp.cyclic ? warp.length : int(nbPicks);
+    // Every repeat is compared, cyclic or not: a cyclic card comes back to its start after
+    // each pattern, but an idle first pick still shows what the previous repeat ended on.
+    warp.comparedPicks = std::max(int(nbPicks), warp.length);
     warp.translated = translated.data();
     warp.minColors = minColors;
     // Threadings never hold more colours than the card has holes.

@@ -174,6 +174,8 @@ void BandModel::insertWarp(int warpId, bool sendSig)
     selectedWarps.insert(warpId, false);
     totalLocks.insert(warpId, false);
     shapeLocks.insert(warpId, false);
+    // Lettered as the warps of a new project, and as the warp will read back from a file.
+    findHoleLettersWithoutIdles(warpId);
     if (sendSig)
         emit allWarpsChanged();
 }
@@ -212,6 +214,9 @@ void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
     const bool losesCompleteness =
         wasComplete && nbColoredPicks[warpIdSrc] < nbColoredPicks[warpIdDest];
     nbColoredPicks[warpIdDest] = nbColoredPicks[warpIdSrc];
+    // The source's letters belong to its own mount and rotations.
+    if (params->creationMode == 1)
+        findHoleLettersWithoutIdles(warpIdDest);
     if (twist) {
         twistWarp(warpIdDest);
         if (losesCompleteness) {
@@ -250,6 +255,10 @@ void BandModel::twistWarp(int warpId)
     QList<quint16> &warp = *warps[warpId];
     for (quint16 &cell : warp)
         cell ^= slantMask;
+    // In band click mode the letters follow the slants until a guess letters the warp from
+    // its rotations; in rotations click mode they follow the edited rotations and stay.
+    if (params->creationMode == 1)
+        findHoleLettersWithoutIdles(warpId);
     emit warpChanged(warpId);
     if (params->creationMode == 1)
         translateCompleteWarp(warpId, true);
@@ -480,8 +489,12 @@ void BandModel::translateCompleteWarp(int warpId, bool sendSig)
     params->nbThreadingColors[warpId] = quint8(labels);
     for (int p = 1; p <= last; ++p)
         translated[p - 1] = quint8((warp[p] & shapeMask) | labelOf[warp[p] & colorMask]);
-    if (labels <= params->nbHoles && sendSig)
+    if (!sendSig)
+        return;
+    if (labels <= params->nbHoles)
         emit warpCompleted(warpId);
+    else
+        emit warpUnweavable(warpId);
 }
 
 void BandModel::translateCompleteWarp(int warpId)
@@ -696,29 +709,33 @@ void BandModel::updateWarpFromMoves(int warpId, quint8 *moves, quint8 *thread, b
     const int length = params->patternLength;
     const int last = nbPicks();
     const bool zMount = params->warpMounts.value(warpId) == 1;
-    const quint8 first = directionOf(moves[0]);
-    HoleTracker tracker(n);
-    tracker.start(first);
-    bool slant = (first == MovesModel::backward) != zMount;
-    auto cellFor = [&](int hole) {
-        return quint16((letterFor(hole) << letterShift) | (thread[hole] & colorMask) |
-                       (slant ? slantMask : 0));
+    // A turn lays its thread by its direction and the mount; an idle pick keeps the slant of
+    // the card's last turn, which for leading idles is the last turn of the pattern (the
+    // weaving was under way before the first pick).
+    auto turnSlant = [zMount](quint8 direction) {
+        return (direction == MovesModel::backward) != zMount;
     };
+    bool slant = turnSlant(lastTurnOf(moves));
+    HoleTracker tracker(n);
     warp.clear();
-    warp.append(slant ? slantMask : 0);
-    warp.append(cellFor(tracker.hole));
-    for (int i = 2; i <= last + 1; ++i) {
-        if (tracker.turn(directionOf(moves[(i - 1) % length]))) {
-            slant = !slant;
-            warp.last() |= reversalMask;
-        }
-        if (i <= last)
-            warp.append(cellFor(tracker.hole));
+    warp.append(0);
+    for (int i = 1; i <= last; ++i) {
+        const quint8 direction = directionOf(moves[(i - 1) % length]);
+        if (i == 1)
+            tracker.start(direction);
+        else
+            tracker.turn(direction);
+        if (direction == MovesModel::forward || direction == MovesModel::backward)
+            slant = turnSlant(direction);
+        warp.append(quint16((letterFor(tracker.hole) << letterShift) |
+                            (thread[tracker.hole] & colorMask) | (slant ? slantMask : 0)));
     }
-    if (first == MovesModel::idle && lastTurnIsBackward(moves)) {
-        warp[1] = withShape(warp[1], 3 - shapeOf(warp[1]));
-        setRowZero(warpId);
+    for (int i = 1; i <= last; ++i) {
+        const bool next = slantOf(warp[i < last ? i + 1 : 1]);
+        if (slantOf(warp[i]) != next)
+            warp[i] |= reversalMask;
     }
+    setRowZero(warpId);
     recountColoredPicks(warpId);
     params->warpCompleted[warpId] = nbColoredPicks[warpId] == last;
     if (sendSig)
@@ -730,14 +747,15 @@ void BandModel::updateWarpFromMoves(int warpId, quint8 *moves, quint8 *thread)
     updateWarpFromMoves(warpId, moves, thread, true);
 }
 
-bool BandModel::lastTurnIsBackward(const quint8 *moves) const
+// Direction of the last turning move of the pattern; forward when the card never turns.
+quint8 BandModel::lastTurnOf(const quint8 *moves) const
 {
-    for (int i = params->patternLength - 1; i >= 1; --i) {
+    for (int i = params->patternLength - 1; i >= 0; --i) {
         const quint8 direction = directionOf(moves[i]);
-        if (direction != MovesModel::idle)
-            return direction == MovesModel::backward;
+        if (direction == MovesModel::forward || direction == MovesModel::backward)
+            return direction;
     }
-    return false;
+    return MovesModel::forward;
 }
 
 QRect BandModel::draw(QPainter *p)

@@ -45,6 +45,8 @@ class BandModel : public QObject
     void letteringChanged(int warpId);
     void warpCompleted(int warpId);
     void warpUncompleted(int warpId);
+    // A complete warp has more colours than a card has holes: no rotations can weave it.
+    void warpUnweavable(int warpId);
     void allWarpsChanged();
     void selectionChanged(int warpId);
     void selectionAllChanged();
@@ -103,5 +105,5 @@ class BandModel : public QObject
     QList<int> reversalGroup(int warpId, int pickId) const;
     QList<bool> picksToColor(int warpId, int pickId) const;
     int letterFor(int hole) const;
-    bool lastTurnIsBackward(const quint8 *moves) const;
+    quint8 lastTurnOf(const quint8 *moves) const;
 };

@@ -2,8 +2,10 @@
 
 #include "document/project.h"
 #include "document/projectparams.h"
+#include "models/weavecheck.h"
 #include "views/band/bandwidget.h"
 #include "views/chartarea.h"
+#include "views/moves/movesszview.h"
 #include "views/moves/moveswidget.h"
 #include "views/threading/threadingwidget.h"
 
@@ -53,6 +55,7 @@ DesignWidget::DesignWidget(Project *project, QWidget *parent)
     bandWidget = new BandWidget(project);
     threadingWidget = new ThreadingWidget(project);
     movesWidget = new MovesWidget(project);
+    movesWidget->getSZView()->setWeaveCheck(project->weaveCheck());
 
     rightSplitter = new QSplitter(Qt::Vertical);
     rightSplitter->setObjectName(QStringLiteral("rightSplitter"));
@@ -183,4 +186,9 @@ void DesignWidget::applyZoom(const QString &stepName, const std::function<void()
 {
     project->edit(stepName, resize);
     updateForNewSizes();
+}
+
+WeaveCheck *DesignWidget::getWeaveCheck() const
+{
+    return project->weaveCheck();
 }

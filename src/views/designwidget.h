@@ -11,6 +11,7 @@ class ProjectParams;
 class QAction;
 class QSplitter;
 class ThreadingWidget;
+class WeaveCheck;
 
 // The design area of an open project: the band panel on the left, the rotations panel
 // above the threading panel on the right, each pair divided by a splitter the weaver can
@@ -35,6 +36,7 @@ class DesignWidget : public QWidget
     // not recognise.
     QByteArray saveSplitters() const;
     void restoreSplitters(const QByteArray &state);
+    WeaveCheck *getWeaveCheck() const;
 
   public slots:
     void updateForNewCreationMode();

@@ -688,7 +688,10 @@ class TestBandModel : public QObject
         setPicks(m, 0, picksFromSlants({0, 1, 1}, 2));
         const QList<quint16> before = *m.warps[0];
         m.copyWarp(0, 0);
-        QCOMPARE(*m.warps[0], before);
+        // Colours and shapes stay; the letters are those of the slants.
+        for (int k = 0; k < before.size(); ++k)
+            QCOMPARE((*m.warps[0])[k] & 0xFF, before[k] & 0xFF);
+        QCOMPARE(lettersOf(m, 0), QList<int>({2, 2, 0}));
         QCOMPARE(m.nbColoredPicks[0], quint16(3));
     }
 
@@ -712,7 +715,8 @@ class TestBandModel : public QObject
         QCOMPARE(slantsOf(m, 0), QList<int>({1, 0, 1, 0}));
         QCOMPARE(slantsOf(m, 1), QList<int>({0, 0, 0, 0}));
         m.twistWarp(0);
-        QCOMPARE(*m.warps[0], w0);
+        for (int k = 0; k < w0.size(); ++k)
+            QCOMPARE((*m.warps[0])[k] & 0xFF, w0[k] & 0xFF);
         QCOMPARE(bandInvariantError(m, p, 1), QString());
     }
 
@@ -810,7 +814,8 @@ class TestBandModel : public QObject
         m.insertWarp(1);
         m.insertWarp(3, true);
         QCOMPARE(m.warps.size(), 4);
-        QCOMPARE(*m.warps[1], QList<quint16>(3, 0));
+        // Uncoloured slant-0 picks, lettered from their slants like a new project's.
+        QCOMPARE(*m.warps[1], QList<quint16>({0, 0x200, 0x100}));
         QCOMPARE(colorsOf(m, 2), QList<int>({4, 4}));
         QCOMPARE(m.nbColoredPicks, QList<quint16>({0, 0, 2, 0}));
         QCOMPARE(m.totalLocks.size(), 4);

@@ -640,6 +640,8 @@ class TestGttExchanger : public QObject
     // Rows of card 1, worked out by hand: a card keeps its position p and whether it is
     // turned over; forward (backward while turned over) moves p back and shows hole p,
     // backward moves p on and shows hole p - 1; a twist turns the card over and swaps S/Z.
+    // A card left turned over at the end of the pattern starts the next repeat so: its
+    // last pick leads into a pick of the same slant.
     void builtBand_data()
     {
         QTest::addColumn<QString>("threading");
@@ -666,17 +668,17 @@ class TestGttExchanger : public QObject
         QTest::newRow("twist on a forward turn")
             << "S" << QStringList{"F", "F", "f", "F", "F", "F", "F", "F"}
             << QList<int>{3, 2, 2, 3, 0, 1, 2, 3} << "00111111"
-            << "01000001";
+            << "01000000";
         // Turned over in place: the same thread again with the other slant, and the next
         // forward turn goes the other way round.
         QTest::newRow("twist on an idle pick")
             << "S" << QStringList{"F", "F", "t", "F", "F", "F", "F", "F"}
             << QList<int>{3, 2, 2, 2, 3, 0, 1, 2} << "00111111"
-            << "01000001";
+            << "01000000";
         QTest::newRow("twist on a backward turn")
             << "S" << QStringList{"B", "B", "b", "B", "B", "B", "B", "B"}
             << QList<int>{0, 1, 1, 0, 3, 2, 1, 0} << "11000000"
-            << "01000001";
+            << "01000000";
         QTest::newRow("two holes forward") << "S" << repeated({"D", "F", "F", "F"}, 2)
                                            << QList<int>{2, 1, 0, 3, 1, 0, 3, 2} << "00000000"
                                            << "00000000";
@@ -960,6 +962,62 @@ class TestGttExchanger : public QObject
         // Left at destruction: the destructor frees them (the sanitizer build checks).
         QCOMPARE(exchanger->importFromData(file.xml(), "a.gtt"), 0);
         QCOMPARE(exchanger->warps.size(), 2);
+    }
+
+    // The file's mounts stand (the guess only changes a mount that cannot weave its card),
+    // and a card that one pattern does not bring back to its start is set not cyclic, with
+    // the option that allows it, so that the guess looks for the file's own turns.
+    void cardSettingsFromTheFile_data()
+    {
+        QTest::addColumn<QString>("threading");
+        QTest::addColumn<QStringList>("picks");
+        QTest::addColumn<QList<int>>("mounts");
+        QTest::addColumn<QList<int>>("cyclic");
+        QTest::addColumn<bool>("allowNoCyclic");
+
+        QTest::newRow("S and Z cards")
+            << "SZ" << repeated({"FF"}, 8) << QList<int>{0, 1} << QList<int>{1, 1} << false;
+        // Five forward, five backward, two forward: two holes on at the end of the file,
+        // while the second card's four extra forward turns bring it round.
+        QStringList picks;
+        const QString first = "FFFFFBBBBBFF";
+        const QString second = "FFFFBBBBFFFF";
+        for (int i = 0; i < first.size(); ++i)
+            picks << QString(first[i]) + second[i];
+        QTest::newRow("a card that does not come back")
+            << "ZS" << picks << QList<int>{1, 0} << QList<int>{2, 1} << true;
+    }
+    void cardSettingsFromTheFile()
+    {
+        QFETCH(QString, threading);
+        QFETCH(QStringList, picks);
+        QFETCH(QList<int>, mounts);
+        QFETCH(QList<int>, cyclic);
+        QFETCH(bool, allowNoCyclic);
+        GttFile file;
+        file.threading = threading;
+        file.picks = picks;
+        QVERIFY(import(file.xml()) != 1);
+        for (int card = 0; card < mounts.size(); ++card) {
+            QCOMPARE(int(params->warpMounts[card]), mounts[card]);
+            QCOMPARE(int(params->cyclicPatterns[card]), cyclic[card]);
+        }
+        QCOMPARE(params->allowNoCyclic, allowNoCyclic);
+    }
+
+    // A twist in the pattern leaves the card turned over when the next repeat starts: that
+    // repeat weaves the pattern again from there, its slants mirrored like its colours.
+    void oddTwistsCarryIntoTheNextRepeat()
+    {
+        GttFile file;
+        file.picks = {"f", "F", "F", "F", "F"};
+        QCOMPARE(import(file.xml()), 2);
+        QCOMPARE(params->patternLength, 5);
+        QList<int> slants;
+        for (int r = 1; r <= 15; ++r)
+            slants << slantOf(band[0]->at(r));
+        QCOMPARE(slants, digits("111110000011111"));
+        QCOMPARE(params->cyclicPatterns[0], quint8(2));
     }
 
     void printShapes()

@@ -236,12 +236,14 @@ class TestGttSamples : public QObject
         // Card 3, S: no action at pick 1, an explicit idle at pick 3.
         checkRows(2, 1, {4, 4, 3, 3, 3, 4, 1, 2}, {3, 3, 2, 2, 2, 3, 0, 1},
                   {0, 0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 1, 0, 0, 0, 1});
-        // Card 4, Z: F, F by two, F, then twisted forward, then backward.
+        // Card 4, Z: F, F by two, F, then twisted forward, then backward. One twist leaves
+        // the card turned over: the next repeat starts with an S forward turn, the other slant.
         checkRows(3, 1, {4, 2, 1, 1, 1, 4, 3, 2}, {0, 2, 3, 3, 3, 0, 1, 2},
-                  {1, 1, 1, 0, 1, 1, 1, 1}, {0, 0, 1, 1, 0, 0, 0, 0});
-        // Card 5, Z: F B B F F, twisted forward at pick 5, F F.
+                  {1, 1, 1, 0, 1, 1, 1, 1}, {0, 0, 1, 1, 0, 0, 0, 1});
+        // Card 5, Z: F B B F F, twisted forward at pick 5, F F; turned over into the next
+        // repeat, whose first forward turn keeps the slant.
         checkRows(4, 1, {4, 4, 1, 1, 4, 4, 1, 2}, {0, 0, 3, 3, 0, 0, 3, 2},
-                  {1, 0, 0, 1, 1, 0, 0, 0}, {1, 0, 1, 0, 1, 0, 0, 1});
+                  {1, 0, 0, 1, 1, 0, 0, 0}, {1, 0, 1, 0, 1, 0, 0, 0});
     }
 };
 

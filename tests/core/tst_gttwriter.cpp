@@ -159,12 +159,14 @@ class TestGttWriter : public QObject
             for (int w = 0; w < warps.size(); ++w) {
                 QList<int> expected = colorsAndSlants(*design->band->warps[w]);
                 QList<int> actual = colorsAndSlants(*warps[w]);
-                // An idle first pick has no turn before it in a GTT file: it takes the slant
-                // of the card's threading, where the models take the slant of the card's
-                // last turn of the pattern.
-                if (quint8(design->moves[w][0]) == idleMove) {
-                    expected[0] &= BandModel::colorMask;
-                    actual[0] &= BandModel::colorMask;
+                // Idle picks at the start of a GTT file have no turn before them: they take
+                // the slant of the card's threading, where the models take the slant of the
+                // card's last turn of the pattern.
+                for (int p = 0;
+                     p < design->params.patternLength && quint8(design->moves[w][p]) == idleMove;
+                     ++p) {
+                    expected[p] &= BandModel::colorMask;
+                    actual[p] &= BandModel::colorMask;
                 }
                 QVERIFY2(actual == expected,
                          qPrintable(QStringLiteral("design %1 warp %2").arg(i).arg(w)));

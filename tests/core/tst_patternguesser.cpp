@@ -237,14 +237,30 @@ class LiteralGuesser
         const quint8 *T = params->permutations->tables[n - 3][k - 1];
         const int count = params->permutations->counts[n - 3][k - 1];
         const bool cyclic = params->cyclicPatterns[w] == 1;
-        const quint32 N = cyclic ? L : nbPicks;
+        // Every repeat must be woven, cyclic or not.
+        const quint32 N = std::max(L, nbPicks);
         const int a = int(n);
+        auto slant = [t](quint32 p) { return (t[p] >> 6) & 1; };
+        // No rotations weave a band whose repeats differ in slant.
+        for (quint32 p = L; p < N; ++p) {
+            if (slant(p) != slant(p % L))
+                return;
+        }
         for (quint32 i = 0; i < nb; ++i) {
             const quint8 *row = candidates.data() + size_t(i) * L;
+            // An idle pick shows the slant of the card's last turn.
+            bool idlesFit = true;
+            for (quint32 p = 0; p < L; ++p) {
+                if (((row[p] >> 2) & 3) == 3 && slant(p) != slant(p > 0 ? p - 1 : L - 1))
+                    idlesFit = false;
+            }
+            if (!idlesFit)
+                continue;
             for (int j = 0; j < count; ++j) {
                 const quint8 *threading = T + j * a;
                 int e = 0, d = a - 1, visible = 0;
                 bool ok = true;
+                bool returned = false;
                 for (quint32 p = 0; p < N && ok; ++p) {
                     const int g = (row[p % L] >> 2) & 3;
                     if (g == 0) {
@@ -257,9 +273,12 @@ class LiteralGuesser
                         visible = d;
                     }
                     ok = threading[visible] == (t[p] & 0x3F);
+                    if (p + 1 == L)
+                        returned = e == 0 && d == a - 1;
                 }
+                // A cyclic card is back at its start after one pattern.
                 if (ok && cyclic)
-                    ok = e == 0 && d == a - 1;
+                    ok = returned;
                 if (ok)
                     solutions[i].append(quint16((k << 13) | j));
             }
@@ -618,6 +637,26 @@ class TestPatternGuesser : public QObject
         QCOMPARE(o.mountAfter, mountAfter);
     }
 
+    void cyclicWarpWeavesEveryRepeat_data() { addImplementations(); }
+    // Forward x4 returns a 4-hole card: equal repeats are woven as before, a repeat that
+    // differs in one pick cannot be woven by a cyclic card.
+    void cyclicWarpWeavesEveryRepeat()
+    {
+        QFETCH(bool, literal);
+        WarpCase c;
+        c.colors = c.keptColors = 4;
+        c.idles = false;
+        c.picks = pattern({"1", "2", "3", "4"}, c.repeats);
+        const Outcome equal = guess(c, literal);
+        QCOMPARE(equal.movesS, cells({0x30, 0x20, 0x10, 0x40}));
+
+        c.picks[5] = 3; // pick 2 of repeat 2
+        const Outcome differing = guess(c, literal);
+        QVERIFY(!differing.hasS);
+        QVERIFY(!differing.hasZ);
+        QVERIFY(differing.codesS.isEmpty());
+    }
+
     void onlyZSetsMountBeforeMoves_data() { addImplementations(); }
     // Slant 1 on the first pick gives the idle-first rows to Z, and only they return.
     void onlyZSetsMountBeforeMoves()
@@ -658,8 +697,8 @@ class TestPatternGuesser : public QObject
     }
 
     void forcedPlacementOrder_data() { addImplementations(); }
-    // One idle never returns the card; of the two-idle rows that do, I.I. and I..I cost the
-    // same and I.I. comes first.
+    // One idle never returns the card; of the two-idle rows that do, I.I. would idle pick 3
+    // with a slant the card did not turn to: I..I is the row.
     void forcedPlacementOrder()
     {
         QFETCH(bool, literal);
@@ -669,8 +708,8 @@ class TestPatternGuesser : public QObject
         c.forced = true;
         c.picks = pattern({"1", "1/", "1", "1"}, c.repeats);
         const Outcome o = guess(c, literal);
-        QCOMPARE(o.movesS, cells({0x4c, 0x14, 0x1c, 0x40}));
-        QCOMPARE(o.movesZ, cells({0x4d, 0x31, 0x3d, 0x45}));
+        QCOMPARE(o.movesS, cells({0x4c, 0x14, 0x40, 0x4c}));
+        QCOMPARE(o.movesZ, cells({0x4d, 0x31, 0x45, 0x4d}));
         QCOMPARE(o.mountAfter, 1);
     }
 
@@ -808,10 +847,11 @@ class TestPatternGuesser : public QObject
         c.forcedMaxIdles = maxIdles;
         QStringList picks;
         for (int i = 0; i < c.length; ++i)
-            picks << (i == 7 || i == 90 || i == 120 ? "1/" : "1");
+            picks << (i == 7 || i == 8 || i == 120 ? "1/" : "1");
         c.picks = pattern(picks, c.repeats);
         // 147 forward and 3 backward turns end 144 holes on: back at the start of 4 holes.
-        // Forced, one idle cannot keep that balance; the first two-idle row idles picks 0 and 7.
+        // Forced, one idle cannot keep that balance; two can, one forward and one backward
+        // turn, where the slant stays the same: the first such row idles picks 0 and 8.
         const Outcome o = guess(c, false);
         QVERIFY(o.hasS && o.hasZ);
         QCOMPARE(o.movesS.size(), 150);
@@ -820,7 +860,7 @@ class TestPatternGuesser : public QObject
             if ((o.movesS.at(i) & 0x0C) == 0x0C)
                 idlePicks << i;
         }
-        QCOMPARE(idlePicks, maxIdles < 0 ? QList<int>() : QList<int>({0, 7}));
+        QCOMPARE(idlePicks, maxIdles < 0 ? QList<int>() : QList<int>({0, 8}));
         ProjectParams literalParams;
         prepare(literalParams, c);
         QCOMPARE(o, guessLiterally(literalParams, c));

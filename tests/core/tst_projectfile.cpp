@@ -584,6 +584,7 @@ class TestProjectFile : public QObject
         QTest::newRow("small") << 3 << 5 << 2 << 3;
         QTest::newRow("past the dialog limits") << 140 << 130 << 4 << 6;
         QTest::newRow("one warp one pick") << 1 << 1 << 1 << 5;
+        QTest::newRow("every warp removed") << 0 << 4 << 2 << 4;
     }
 
     // Write, read, write again: identical bytes and every stored field restored.
@@ -622,6 +623,48 @@ class TestProjectFile : public QObject
         QCOMPARE(openBytes(second, third, thirdModels), QString());
         QCOMPARE(writeBytes(third, *thirdModels), second);
         QCOMPARE(second.left(int(u32At(second, 0)) + 4), first.left(int(u32At(first, 0)) + 4));
+    }
+
+    // Letters follow the rotations of the warp's mount, idle picks included, so a project
+    // opened again shows the letters it was saved with; a warp without rotations keeps the
+    // letters its slants give.
+    void lettersComeBackFromRotations_data()
+    {
+        QTest::addColumn<int>("mount");
+        QTest::addColumn<int>("letteringType");
+        QTest::newRow("S") << 0 << 2;
+        QTest::newRow("Z, reversed lettering") << 1 << 1;
+    }
+    void lettersComeBackFromRotations()
+    {
+        QFETCH(int, mount);
+        QFETCH(int, letteringType);
+        ProjectParams params;
+        params.setBandWidth(2);
+        params.setNbHoles(4);
+        params.setNbPatterns(2);
+        params.setPatternLength(6);
+        params.letteringType = quint8(letteringType);
+        Models models(&params);
+        // Forward, idle, idle, backward, backward, forward: a chevron with a pause.
+        QList<quint8> rotations{0x00, 0x0C, 0x0C, 0x04, 0x04, 0x00};
+        QList<quint8> holes{1, 2, 3, 4};
+        for (int w = 0; w < 2; ++w) {
+            params.warpMounts[w] = quint8(mount);
+            models.band.updateWarpFromMoves(w, rotations.data(), holes.data(), false);
+        }
+        quint8 *list = mount ? models.moves.movesForZ[0] : models.moves.movesForS[0];
+        std::copy(rotations.begin(), rotations.end(), list);
+        models.band.updateLetteringFromMoves(0, list);
+        const QList<quint16> withRotations = *models.band.warps[0];
+        models.band.findHoleLettersWithoutIdles(1);
+        const QList<quint16> withoutRotations = *models.band.warps[1];
+
+        ProjectParams read;
+        std::unique_ptr<Models> readModels;
+        QCOMPARE(openBytes(writeBytes(params, models), read, readModels), QString());
+        QCOMPARE(*readModels->band.warps[0], withRotations);
+        QCOMPARE(*readModels->band.warps[1], withoutRotations);
     }
 
     // An old file comes back as a 0.4 file with the same content.

@@ -267,7 +267,7 @@ class TestCommandLineBatch : public QObject
             const QJsonObject warp = value.toObject();
             QCOMPARE(keysOf(warp),
                      QStringList({"completed", "cyclic", "lettering", "mount", "movesS", "movesZ",
-                                  "picks", "threadingS", "threadingZ"}));
+                                  "picks", "threadingS", "threadingZ", "woven"}));
             QVERIFY(warp.value("mount") == "S" || warp.value("mount") == "Z");
             QVERIFY(warp.value("cyclic").isBool() && warp.value("completed").isBool());
             QCOMPARE(warp.value("picks").toArray().size(), picks);

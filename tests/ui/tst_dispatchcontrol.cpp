@@ -5,6 +5,7 @@
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "models/weavecheck.h"
 #include "paneltestutils.h"
 #include "views/alignedrow.h"
 #include "views/chartarea.h"
@@ -225,6 +226,113 @@ class TestDispatchControl : public QObject
         paintWarp(0, {1, 2, 3, 4});
         QCOMPARE(band()->nbColoredPicks.at(0), quint16(12));
         QVERIFY(moves()->isVoidMove(0));
+    }
+
+    // A complete warp with more colours than holes has no rotations any more: the ones of
+    // its earlier band would weave something else.
+    void extraColourVoidsTheRotations()
+    {
+        openPaintedProject();
+        QVERIFY(!moves()->isVoidMove(0));
+        params->coloringStyle = 1; // only the clicked pick: a fifth colour on the warp
+        choosePaletteColour(6);
+        clickPick(0, 1);
+        QVERIFY(moves()->isVoidMove(0));
+        QVERIFY(!design->getWeaveCheck()->disagrees(0));
+    }
+
+    // A band that its rotations do not weave is marked beside its mount letter, with the
+    // first differing pick in the tooltip, and counted once the changes have settled.
+    void notWovenWarpIsMarkedAndCounted()
+    {
+        openPaintedProject();
+        WeaveCheck *check = design->getWeaveCheck();
+        MovesSZView *sz = movesPanel()->getSZView();
+        QVERIFY(!sz->showsNotWoven(0));
+        QVERIFY(sz->notWovenTip(0).isEmpty());
+        QSignalSpy counted(check, &WeaveCheck::notWovenCountChanged);
+
+        QList<quint16> &cells = *band()->warps[0];
+        cells[6] = quint16((cells[6] & ~0x3F) | 9);
+        emit band()->warpChanged(0);
+        QVERIFY(counted.wait(1000));
+        QCOMPARE(counted.last().at(0).toInt(), 1);
+        QVERIFY(sz->showsNotWoven(0));
+        QVERIFY(!sz->showsNotWoven(1));
+        QVERIFY2(sz->notWovenTip(0).contains("pick 6"), qPrintable(sz->notWovenTip(0)));
+
+        // Painting the pick again lets the guess weave the warp once more.
+        choosePaletteColour(1);
+        clickPick(0, 6);
+        QVERIFY(counted.wait(1000));
+        QCOMPARE(counted.last().at(0).toInt(), 0);
+        QVERIFY(!sz->showsNotWoven(0));
+    }
+
+    // Rotations edited in rotations click mode change the band; back in band click mode the
+    // next guess of that warp must start from the band as it is.
+    void guessAfterRotationsClickModeUsesTheEditedBand()
+    {
+        openPaintedProject();
+        dispatch->toggleCreationMode();
+        clickMoveCell(0, 1, Qt::LeftButton);
+        dispatch->toggleCreationMode();
+        const QList<quint16> edited = *band()->warps.at(0);
+        emit movesPanel()->allowCyclicToggled();
+        QVERIFY(movesPanel()->getSZView()->showsCyclic(0));
+        emit movesPanel()->getControl()->cycleClicked(0);
+        QCOMPARE(*band()->warps.at(0), edited);
+        QVERIFY(design->getWeaveCheck()->isWoven(0));
+    }
+
+    // A new repeat count rebuilds a warp only from rotations that weave it; any other warp
+    // keeps its picks.
+    void repeatCountKeepsWarpsTheRotationsDoNotWeave_data()
+    {
+        QTest::addColumn<bool>("fifthColour");
+        QTest::newRow("a colour more than holes") << true;
+        QTest::newRow("a mount without rotations") << false;
+    }
+    void repeatCountKeepsWarpsTheRotationsDoNotWeave()
+    {
+        QFETCH(bool, fifthColour);
+        openPaintedProject();
+        if (fifthColour) {
+            params->coloringStyle = 1;
+            choosePaletteColour(6);
+            clickPick(0, 1);
+        } else {
+            // Only S rotations, as the guesser leaves a warp that only an S card weaves.
+            QList<quint8> forS(moves()->movesForS.at(0), moves()->movesForS.at(0) + 4);
+            moves()->updateWarpMoves(0, forS.data(), nullptr);
+            threading()->voidCardThreading(0);
+            const QList<quint8> holes{6, 5, 4, 3};
+            std::copy(holes.begin(), holes.end(), threading()->threadingForS.at(0));
+            clickMount(0);
+            QCOMPARE(int(params->warpMounts.at(0)), 1);
+        }
+        const QList<quint16> before = *band()->warps.at(0);
+        dispatch->setNbPatterns(4);
+        const QList<quint16> &after = *band()->warps.at(0);
+        QCOMPARE(after.mid(0, before.size()), before);
+        // The new repeat copies the first one.
+        for (int k = 13; k <= 16; ++k)
+            QCOMPARE(colourOf(after.at(k)), colourOf(after.at(k - 12)));
+    }
+
+    // In rotations click mode the letters follow the edited rotations, whichever the
+    // lettering type, so that a hole click recolours the picks that show that hole.
+    void letteringTypeInRotationsClickModeFollowsTheEditedRotations()
+    {
+        openPaintedProject();
+        dispatch->toggleCreationMode();
+        clickMoveCell(0, 1, Qt::LeftButton);
+        paneltest::clickButton(threadingPanel()->getClockwiseRadio());
+        QCOMPARE(int(params->letteringType), 1);
+        const auto woven = design->getWeaveCheck()->simulate(0);
+        QCOMPARE(woven.size(), 12);
+        for (int k = 1; k <= 12; ++k)
+            QCOMPARE(int(cell(0, k) >> 8), int(woven.at(k - 1).letter));
     }
 
     void rotationsClickModeRebuildsTheBand()

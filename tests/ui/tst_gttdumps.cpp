@@ -1,7 +1,10 @@
-// Dumps of GTT imports made by the program itself, compared with dumps recorded before the GTT
-// reader became a streaming one: the shared samples, and files that scripts/generate-gtt
-// makes from a seed in each of its layouts. Any change in a byte of a dump, in the exit status
-// or in the message is a change in what the importer reads.
+// Dumps of GTT imports made by the program itself, compared with recorded ones: the shared
+// samples, and files that scripts/generate-gtt makes from a seed in each of its layouts. They
+// were recorded before the GTT reader became a streaming one (which left every byte as it
+// was) and recorded again when the import started keeping each card's mount from the file,
+// marking cards that do not come back to their start as not cyclic, and the dump gained the
+// "woven" key. Any change in a byte of a dump, in the exit status or in the message is a
+// change in what the importer reads.
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -91,24 +94,24 @@ class TestGttDumps : public QObject
                                 << message;
         };
         sample("gttweb-chevrons-24cards-48picks.gtt", 0,
-               "0f03cb8684f4a5f2ae3b8d0c1099946a0372243a9d6956f3adfa8b80ba0d11f8", QString());
+               "b4e67e0f99fec8fc93e5b72d54aea5e06403f2108f635686245305500760380e", QString());
         sample("gttweb-gen-broc-brocade-8cards.gtt", 1, empty, notThreadedIn);
         sample("gttweb-gen-df2-doubleface-8cards.gtt", 1, empty, notThreadedIn);
         sample("gttweb-packs-and-twists-16cards.gtt", 0,
-               "5d45d15fbdb27fd19592d04ca03f2716273ed1a3a660521b222f8e4bcbd8860c",
+               "64b8ba009eb0a18e78102aa1f875c4965e6ed5d9c9d07016c5968ca8d81c2eaa",
                noPatternLength.arg(32));
         sample("gttweb-t1-basic-4cards.gtt", 0,
-               "d51743fdd320935777a6f9cf23f5aa25e9295ebe5a71ce2d6a59611fb3c00fd2",
+               "28b93909d349156337b509dcc9956a81c491699dd3c45c5e8b7f87552c5e8d3e",
                noPatternLength.arg(12));
         sample("gttweb-t2-dist-twist-idle-5cards.gtt", 0,
-               "bb0c15c22d352bc12a211c93a694d28061ba3ac773885fa5c031c03f718b6db4",
+               "c6740d75a5dfc0a9fd0dbc806ed062b116dd92f98275a0e5979bdf76662f099d",
                noPatternLength.arg(8));
         sample("gttweb-twill-s-brokentwill-12cards.gtt", 1, empty, notThreadedIn);
         sample("gttweb-twist-small-twistpatterned-10cards.gtt", 1, empty, notThreadedIn);
         sample("jtt-sample9-threaded12.gtt", 0,
-               "3b458c2b9de7eacdd8481facef6548ec35fff403eec6dba0c7d1ddba9c32c620", QString());
+               "1fb405437e25dfa934045aa4e72cee3cbace70a775a0e314e417207247415e8a", QString());
         sample("twine-oseberg-10cards-threaded.gtt", 0,
-               "48666eb17438394a490ed5ade574e3fb3d5621803360f5f85b82d1617a4d9bc8", QString());
+               "260ac523a7a4f59687be5e91f4713b2c2993a7f7dbedaa9874ec63273e1ca700", QString());
 
         auto generated = [&](const char *name, const QString &arguments, const char *sha,
                              const QString &message) {
@@ -116,26 +119,26 @@ class TestGttDumps : public QObject
                                 << QByteArray(sha) << message;
         };
         generated("4x20 repeating, compact", "4 20 1 --holes 4 --repeat 5 --layout compact",
-                  "4c1f513a7cd471c2bbbdb85a388319f865aba9554482e2591993974867c3860a", QString());
+                  "29c952af02f9034175e94ae9e23216d41c0c06a8669811b719b9bd6959ab9ffe", QString());
         generated("8x24 six holes, indented", "8 24 2 --holes 6 --layout indented",
-                  "865e2349890348d605a401a5e69903aced3fe2ae3dfa488856cb8d22bcd06fed",
+                  "145185261424f8d5f100175ec582a0a813395e922279f392c5d2d25060653575",
                   noPatternLength.arg(24));
         generated("12x30 three holes, Windows-1252", "12 30 3 --holes 3 --repeat 10 --layout mixed",
-                  "c8112987e8d8c3399c649b212db3df9220347e823e65ef371eb3cccc4a62188f",
+                  "dd5351552a9d26f04c6db1575aa102bb1f2471171ddc8b8c8fc248d78d8c0413",
                   noPatternLength.arg(30));
         generated("5x40 five holes, repeating", "5 40 4 --holes 5 --repeat 8 --layout compact",
-                  "fa75679a7a023bfa97c13cc88d9142eec473aa16b5bbc2795d14ea32a3fbb05b", QString());
+                  "5a2fa56972d73920c43ffd16de06317281e6004246e1563de031de2c0db041ab", QString());
         generated("30x60 indented", "30 60 5 --holes 4 --layout indented",
-                  "f0a424d9a3f1519f81ca9ce5c79e8de49d40e3a24e72edcc685642580fac8945",
+                  "78de18252ed7fc2035e9478756cd40df1ed35bbf9a23ca1d75320851b8620c74",
                   noPatternLength.arg(60));
         generated("one card", "1 6 6 --holes 4 --layout mixed",
-                  "645935669fe1c66f9934affe9e32c4955ff93ff27ea955b3f2bb38df22b9ee67",
+                  "45219a680460bb3d731ddd1a5912af5aeb9090728d711aaa5f8fad9aeb658219",
                   noPatternLength.arg(6));
         generated("16x48 packs and twists", "16 48 7 --holes 4 --repeat 16 --layout compact",
-                  "cd837904a57e23e696a6772c74a180eb683364a7805bda61ab39fe790d3a4986",
+                  "20ec6ab92b50459f8bb8ba309de68f6654e5fe58b417ae45080b660b17dcb7f3",
                   noPatternLength.arg(48));
         generated("100x100", "100 100 8 --holes 4 --layout compact",
-                  "f19f28b1e88d65e85a44f1b4da4b44628bfd68be36b4aa4e946c4bcaaa3d7e72",
+                  "24da2b93616dce114f5feb0fb031ad29ece3a859863fd96e71dd2a902a2faa2b",
                   noPatternLength.arg(100));
     }
 

@@ -254,7 +254,8 @@ class TestMainWindow : public QObject
         action("openProjectAct")->showStatusText(window);
         QCOMPARE(window->statusBar()->currentMessage(), QString("Open an existing project"));
         // Without a project there is nothing to report beside the tips.
-        for (const char *name : {"modeLabel", "colorLabel", "selectionLabel", "noRotationsLabel"})
+        for (const char *name :
+             {"modeLabel", "colorLabel", "selectionLabel", "noRotationsLabel", "notWovenLabel"})
             QVERIFY(!window->findChild<QLabel *>(name)->isVisible());
     }
 

@@ -9,6 +9,7 @@
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
+#include "models/movecell.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
 #include "views/band/bandview.h"
@@ -777,7 +778,21 @@ class TestMainWindowCommands : public QObject
         paintWarp(1, {2, 1, 1, 2});
         paintWarp(2, {3});
         QTRY_COMPARE(text("noRotationsLabel"), QString("Without rotations: 2"));
+        QCOMPARE(text("notWovenLabel"), QString("Warps not woven: 0"));
         QCOMPARE(text("colorLabel"), QString("Colour 4"));
+        // Rotations that no longer weave their band are counted apart from missing ones.
+        MovesModel *moves = window->movesModel();
+        quint8 *firstTurn =
+            params->warpMounts.at(1) == 1 ? moves->movesForZ.at(1) : moves->movesForS.at(1);
+        const quint8 guessedTurn = *firstTurn;
+        // Without idles to guess every rotation is a turn: forward becomes backward and back.
+        *firstTurn ^= quint8(MoveCell::directionBackward << MoveCell::directionShift);
+        emit moves->moveChanged(1);
+        QTRY_COMPARE(text("notWovenLabel"), QString("Warps not woven: 1"));
+        QCOMPARE(text("noRotationsLabel"), QString("Without rotations: 2"));
+        *firstTurn = guessedTurn;
+        emit moves->moveChanged(1);
+        QTRY_COMPARE(text("notWovenLabel"), QString("Warps not woven: 0"));
         window->getDesignWidget()->getBandWidget()->chooseColor(6);
         QTRY_COMPARE(text("colorLabel"), QString("Colour 7"));
 

@@ -266,6 +266,38 @@ class TestProjectDialogs : public QObject
         QCOMPARE(params.patternLength, 8);
         QCOMPARE(params.nbPatterns, 3);
     }
+    // An imported project may lie outside what a new project allows (a pattern longer than
+    // 100 picks, or shorter than the hole count): renaming it keeps every other value.
+    void paramsProjectRenamesAnImportedProject_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("holes");
+        QTest::newRow("longer than a new pattern may be") << 110 << 4;
+        QTest::newRow("shorter than the hole count") << 3 << 6;
+    }
+    void paramsProjectRenamesAnImportedProject()
+    {
+        QFETCH(int, length);
+        QFETCH(int, holes);
+        ProjectParams params;
+        params.setNbHoles(holes);
+        params.setBandWidth(2);
+        params.setPatternLength(length);
+        ParamsProjectDialog dialog(&params, nullptr);
+        dialog.show();
+        auto *edit = child<QLineEdit>(&dialog, "nameEdit");
+        edit->clear();
+        QTest::keyClicks(edit, "imported");
+        ModalAnswerer answerer;
+        answerer.answer(QMessageBox::Ok);
+        click(&dialog, "OK");
+        QCOMPARE(answerer.boxes.size(), 0);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(params.name, QString("imported"));
+        QCOMPARE(params.patternLength, length);
+        QCOMPARE(params.nbPatterns, 3);
+    }
+
     void paramsProjectResizesTheModels()
     {
         OpenProject project(5, 8, 2);

@@ -4,10 +4,13 @@
 #include "models/movesmodel.h"
 #include "views/chartcolumns.h"
 #include "views/rowicons.h"
+#include "models/weavecheck.h"
 
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *parent)
     : QWidget(parent), params(params), model(model)
@@ -71,6 +74,37 @@ bool MovesSZView::showsMount(int warpId) const
     return params->creationMode == 1 && !model->isVoidMove(warpId);
 }
 
+void MovesSZView::setWeaveCheck(const WeaveCheck *check)
+{
+    if (weaveCheck)
+        disconnect(weaveCheck, nullptr, this, nullptr);
+    weaveCheck = check;
+    if (weaveCheck)
+        connect(weaveCheck, &WeaveCheck::recounted, this, qOverload<>(&QWidget::update));
+    update();
+}
+
+bool MovesSZView::showsNotWoven(int warpId) const
+{
+    return weaveCheck && showsMount(warpId) && weaveCheck->disagrees(warpId);
+}
+
+QString MovesSZView::notWovenTip(int warpId) const
+{
+    if (!showsNotWoven(warpId))
+        return {};
+    return tr("Warp %1: these rotations and this threading do not weave the band shown; "
+              "the first pick that differs is pick %2.")
+        .arg(warpId + 1)
+        .arg(weaveCheck->firstDifferingPick(warpId));
+}
+
+QRect MovesSZView::notWovenMarkRect(int warpId) const
+{
+    const int side = qMax(4, size / 4);
+    return QRect(left + warpId * size + size - side - 1, 4, side, side);
+}
+
 bool MovesSZView::showsCyclic(int warpId) const
 {
     return params->creationMode == 1 && params->allowNoCyclic &&
@@ -89,6 +123,14 @@ void MovesSZView::paintEvent(QPaintEvent *)
             params->warpMounts.value(w) == 0 ? QStringLiteral("S") : QStringLiteral("Z");
         painter.drawText(left + (size - wZ) / 2 + w * size, h12 + 10, letter);
     }
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(Qt::red));
+    for (int w = 0; w < params->bandWidth; ++w) {
+        if (showsNotWoven(w))
+            painter.drawEllipse(notWovenMarkRect(w));
+    }
+    painter.restore();
     painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
     const qreal ratio = devicePixelRatioF();
     for (int w = 0; w < params->bandWidth; ++w) {
@@ -112,4 +154,21 @@ void MovesSZView::mousePressEvent(QMouseEvent *event)
         emit mountClicked(w);
     if (pos.y() >= rowY && pos.y() <= rowY + icon + 2 && showsCyclic(w))
         emit cycleClicked(w);
+}
+
+bool MovesSZView::event(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    auto *help = static_cast<QHelpEvent *>(event);
+    const int x = help->pos().x();
+    const int w = x >= left ? (x - left) / qMax(1, size) : -1;
+    const QString tip = w >= 0 && w < params->bandWidth ? notWovenTip(w) : QString();
+    if (tip.isEmpty()) {
+        QToolTip::hideText();
+        event->ignore();
+    } else {
+        QToolTip::showText(help->globalPos(), tip, this);
+    }
+    return true;
 }

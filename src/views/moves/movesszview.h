@@ -6,6 +6,7 @@
 
 class MovesModel;
 class ProjectParams;
+class WeaveCheck;
 
 // Per warp the card's mount letter and, when allowed, whether its pattern is cyclic.
 class MovesSZView : public QWidget
@@ -22,6 +23,12 @@ class MovesSZView : public QWidget
     int mountBaseline() const { return h12 + 10; }
     bool showsMount(int warpId) const;
     bool showsCyclic(int warpId) const;
+    void setWeaveCheck(const WeaveCheck *check);
+    // Whether the warp carries the not-woven mark, and the text its tooltip shows.
+    bool showsNotWoven(int warpId) const;
+    QString notWovenTip(int warpId) const;
+    // Where the not-woven mark of a warp is drawn.
+    QRect notWovenMarkRect(int warpId) const;
 
   signals:
     void mountClicked(int warpId);
@@ -35,12 +42,14 @@ class MovesSZView : public QWidget
   protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    bool event(QEvent *event) override;
 
   private:
     void computeGeometry();
 
     ProjectParams *params;
     MovesModel *model;
+    const WeaveCheck *weaveCheck = nullptr;
     RowIconSet icons;
     int size = 20;
     int icon = 16;

@@ -1,0 +1,146 @@
+#include "models/weavecheck.h"
+
+#include "document/projectparams.h"
+#include "models/bandmodel.h"
+#include "models/movesmodel.h"
+#include "models/threadingmodel.h"
+
+#include <QTimer>
+
+namespace {
+constexpr quint8 zMount = 1;
+constexpr quint8 rotationsClickMode = 2;
+} // namespace
+
+WeaveCheck::WeaveCheck(const ProjectParams *params, const BandModel *band, const MovesModel *moves,
+                       const ThreadingModel *threading, QObject *parent)
+    : QObject(parent), params(params), band(band), moves(moves), threading(threading)
+{
+    const auto schedule = [this] { scheduleRecount(); };
+    connect(band, &BandModel::warpChanged, this, schedule);
+    connect(band, &BandModel::letteringChanged, this, schedule);
+    connect(band, &BandModel::allWarpsChanged, this, schedule);
+    connect(moves, &MovesModel::moveChanged, this, schedule);
+    connect(moves, &MovesModel::allMovesChanged, this, schedule);
+    connect(threading, &ThreadingModel::threadingChanged, this, schedule);
+    connect(threading, &ThreadingModel::allThreadingsChanged, this, schedule);
+    lastCount = notWovenCount();
+}
+
+const quint8 *WeaveCheck::rotationList(int warpId, quint8 mount) const
+{
+    if (params->creationMode == rotationsClickMode)
+        return moves->moves.value(warpId);
+    return (mount == zMount ? moves->movesForZ : moves->movesForS).value(warpId);
+}
+
+const quint8 *WeaveCheck::holeList(int warpId, quint8 mount) const
+{
+    if (params->creationMode == rotationsClickMode)
+        return threading->threading.value(warpId);
+    return (mount == zMount ? threading->threadingForZ : threading->threadingForS).value(warpId);
+}
+
+QList<quint8> WeaveCheck::rotationsOf(int warpId) const
+{
+    const quint8 *list = rotationList(warpId, params->warpMounts.value(warpId));
+    const int length = params->patternLength;
+    if (!list || length <= 0 || list[0] == MovesModel::voidMove)
+        return {};
+    return QList<quint8>(list, list + length);
+}
+
+QList<quint8> WeaveCheck::threadingOf(int warpId) const
+{
+    const quint8 *holes = holeList(warpId, params->warpMounts.value(warpId));
+    if (!holes)
+        return {};
+    return QList<quint8>(holes, holes + params->nbHoles);
+}
+
+QList<WeaveSimulator::Pick> WeaveCheck::weave(quint8 mount, const quint8 *rotations,
+                                              const quint8 *holes) const
+{
+    const int length = params->patternLength;
+    if (!rotations || !holes || length <= 0 || rotations[0] == MovesModel::voidMove)
+        return {};
+    return WeaveSimulator(params->nbHoles, params->letteringType)
+        .weave(mount == zMount ? WeaveSimulator::Mount::Z : WeaveSimulator::Mount::S,
+               QList<quint8>(rotations, rotations + length),
+               QList<quint8>(holes, holes + params->nbHoles), params->nbPatterns);
+}
+
+QList<WeaveSimulator::Pick> WeaveCheck::simulate(int warpId) const
+{
+    const quint8 mount = params->warpMounts.value(warpId);
+    return weave(mount, rotationList(warpId, mount), holeList(warpId, mount));
+}
+
+int WeaveCheck::firstDifferingPick(int warpId) const
+{
+    if (warpId < 0 || warpId >= band->warps.size())
+        return noRotations;
+    return compare(warpId, simulate(warpId));
+}
+
+int WeaveCheck::firstDifferingPickFor(int warpId, quint8 mount) const
+{
+    if (warpId < 0 || warpId >= band->warps.size())
+        return noRotations;
+    return compare(warpId, weave(mount, rotationList(warpId, mount), holeList(warpId, mount)));
+}
+
+int WeaveCheck::compare(int warpId, const QList<WeaveSimulator::Pick> &woven) const
+{
+    if (woven.isEmpty())
+        return noRotations;
+    const QList<quint16> &cells = *band->warps.at(warpId);
+    const int picks = int(cells.size()) - 1;
+    for (int p = 1; p <= qMax(picks, int(woven.size())); ++p) {
+        if (p > picks || p > woven.size())
+            return p;
+        const quint16 cell = cells.at(p);
+        const WeaveSimulator::Pick &pick = woven.at(p - 1);
+        if ((cell & BandModel::colorMask) != pick.color ||
+            ((cell & BandModel::slantMask) != 0) != pick.slant)
+            return p;
+    }
+    return noDifference;
+}
+
+bool WeaveCheck::isWoven(int warpId) const
+{
+    return firstDifferingPick(warpId) == noDifference;
+}
+
+bool WeaveCheck::disagrees(int warpId) const
+{
+    return firstDifferingPick(warpId) > noDifference;
+}
+
+int WeaveCheck::notWovenCount() const
+{
+    int count = 0;
+    for (int w = 0; w < band->warps.size(); ++w)
+        count += disagrees(w) ? 1 : 0;
+    return count;
+}
+
+void WeaveCheck::scheduleRecount()
+{
+    if (recountPending)
+        return;
+    recountPending = true;
+    QTimer::singleShot(0, this, &WeaveCheck::recount);
+}
+
+void WeaveCheck::recount()
+{
+    recountPending = false;
+    const int count = notWovenCount();
+    emit recounted();
+    if (count == lastCount)
+        return;
+    lastCount = count;
+    emit notWovenCountChanged(count);
+}

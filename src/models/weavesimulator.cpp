@@ -1,0 +1,78 @@
+#include "models/weavesimulator.h"
+
+namespace {
+constexpr quint8 directionBits = 0x0C;
+constexpr int directionShift = 2;
+constexpr quint8 forwardCode = 0;
+constexpr quint8 backwardCode = 1;
+constexpr int reversedLettering = 1;
+} // namespace
+
+WeaveSimulator::WeaveSimulator(int nbHoles, int letteringType)
+    : nbHoles(qMax(1, nbHoles)), letteringType(letteringType)
+{
+}
+
+WeaveSimulator::Turn WeaveSimulator::turnOf(quint8 rotation)
+{
+    switch ((rotation & directionBits) >> directionShift) {
+    case forwardCode:
+        return Turn::Forward;
+    case backwardCode:
+        return Turn::Backward;
+    default:
+        return Turn::Idle;
+    }
+}
+
+bool WeaveSimulator::slantOf(Mount mount, Turn turn)
+{
+    return (turn == Turn::Backward) != (mount == Mount::Z);
+}
+
+QList<WeaveSimulator::Pick> WeaveSimulator::weave(Mount mount, const QList<quint8> &rotations,
+                                                  const QList<quint8> &threading,
+                                                  int nbRepeats) const
+{
+    QList<Pick> picks;
+    const int length = int(rotations.size());
+    if (length == 0 || nbRepeats <= 0)
+        return picks;
+
+    // The weaving was under way before the first pick: an idle card keeps the slant of the
+    // last turn it made, which for the first picks is the last turn of the pattern.
+    bool slant = slantOf(mount, Turn::Forward);
+    for (quint8 rotation : rotations) {
+        if (turnOf(rotation) != Turn::Idle)
+            slant = slantOf(mount, turnOf(rotation));
+    }
+
+    // Each quarter turn brings a new pair of adjacent holes to the top. With `turned` net
+    // forward quarter turns, the front hole of the top pair is -turned, the back one the
+    // hole before it. A forward turn shows the thread of the hole that just came to the
+    // front, a backward turn the one that came to the back; an idle card shows the thread
+    // it showed last (hole 0 before any turn, where the card starts).
+    int turned = 0;
+    int shown = 0;
+    auto wrap = [this](int hole) { return ((hole % nbHoles) + nbHoles) % nbHoles; };
+    for (int repeat = 0; repeat < nbRepeats; ++repeat) {
+        for (int i = 0; i < length; ++i) {
+            const Turn turn = turnOf(rotations.at(i));
+            if (turn == Turn::Forward) {
+                ++turned;
+                shown = wrap(-turned);
+            } else if (turn == Turn::Backward) {
+                --turned;
+                shown = wrap(-turned - 1);
+            }
+            if (turn != Turn::Idle)
+                slant = slantOf(mount, turn);
+            Pick pick;
+            pick.color = shown < threading.size() ? threading.at(shown) : 0;
+            pick.slant = slant;
+            pick.letter = quint8(letteringType == reversedLettering ? nbHoles - 1 - shown : shown);
+            picks.append(pick);
+        }
+    }
+    return picks;
+}
