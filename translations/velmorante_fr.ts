@@ -535,6 +535,10 @@
 <context>
     <name>MainWindow</name>
     <message>
+        <source>Not enough memory to finish the command: nothing was written.</source>
+        <translation>Pas assez de mémoire pour terminer la commande : rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
         <source>Velmorante : guess cards threading for you !</source>
         <translation>Velmorante&#xa0;: devine pour vous l&apos;enfilage des cartes&#xa0;!</translation>
     </message>

@@ -12,6 +12,7 @@
 #include <QPrinter>
 
 #include <cerrno>
+#include <new>
 
 namespace {
 // A title and its text, as the window's message box shows them.
@@ -110,7 +111,14 @@ QString BatchRunner::printPdf(const QString &fileName)
     std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QFileInfo(fileName).absoluteFilePath());
-    return exporter().print(printer.get());
+    try {
+        return exporter().print(printer.get());
+    } catch (const std::bad_alloc &) {
+        // The exporter left its painter unfinished on this printer: deleting the printer now
+        // would complain about it.
+        printer.release();
+        throw;
+    }
 }
 
 QString BatchRunner::exportGtt(const QString &fileName)

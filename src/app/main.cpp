@@ -8,7 +8,9 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSemaphore>
 #include <QStyle>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTranslator>
 
@@ -16,7 +18,11 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <exception>
+#include <memory>
 #include <new>
+#include <thread>
+#include <vector>
 
 // The program's own translation is looked for in the working directory first, then next to
 // the executable (a build folder) and in the installed data folder. Not finding it is normal:
@@ -49,10 +55,53 @@ static void limitMemoryToMachine()
     }
 }
 
+// Qt paints large images with the threads of its global pool and waits for them, with no way
+// to learn that one of them could not be started: a thread asked for once memory has run out
+// would hang the run. The pool's threads are therefore started first and kept for the whole
+// run. Whether that many threads can start is tried beforehand with threads that report a
+// failure; the C library keeps their stacks for the pool's threads to reuse.
+static bool startPaintingThreads()
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int count = qMax(1, pool->maxThreadCount());
+    QSemaphore probeGate;
+    std::vector<std::thread> probes;
+    bool started = true;
+    try {
+        probes.reserve(size_t(count));
+        for (int i = 0; i < count; ++i)
+            probes.emplace_back([&probeGate] { probeGate.acquire(); });
+    } catch (const std::exception &) { // no thread (std::system_error) or no memory
+        started = false;
+    }
+    probeGate.release(int(probes.size()));
+    for (std::thread &probe : probes)
+        probe.join();
+    if (!started)
+        return false;
+    pool->setExpiryTimeout(-1);
+    // Each task keeps its thread busy until all are queued, so that each gets a thread of its own.
+    auto gate = std::make_shared<QSemaphore>();
+    for (int i = 0; i < count; ++i)
+        pool->start([gate] { gate->acquire(); });
+    gate->release(count);
+    return true;
+}
+
 // Runs a batch action with no window shown: messages go to the standard error stream, the
 // dump to the standard output. A dump that cannot be written fails the run.
 static int runBatch(const BatchRequest &request)
 {
+    // Made ready first: once memory has run out there may be none left to build it.
+    const QByteArray outOfMemory =
+        QCoreApplication::translate("BatchRunner",
+                                    "Not enough memory to finish the command: nothing was written.")
+            .toLocal8Bit() +
+        '\n';
+    if (!startPaintingThreads()) {
+        std::fputs(outOfMemory.constData(), stderr);
+        return 1;
+    }
     limitMemoryToMachine();
     // Not freed when memory ran out: freeing a large project could itself need memory, and the
     // process ends right after. Files being written are dropped as the failure unwinds.
@@ -61,9 +110,7 @@ static int runBatch(const BatchRequest &request)
     try {
         status = runner->run(request);
     } catch (const std::bad_alloc &) {
-        const QString message = QCoreApplication::translate(
-            "BatchRunner", "Not enough memory to finish the command: nothing was written.");
-        fprintf(stderr, "%s\n", qPrintable(message));
+        std::fputs(outOfMemory.constData(), stderr);
         return 1;
     }
     QStringList messages = runner->messages();

@@ -50,6 +50,8 @@
 #include <QToolBar>
 #include <QUndoStack>
 
+#include <new>
+
 MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
     : QMainWindow(nullptr), project(project), params(project->params()),
       guesser(project->guesser()), dispatch(dispatch),
@@ -565,7 +567,11 @@ QString MainWindow::printProject(QPrinter *printer)
     if (!isProjectOpen())
         return tr("There is no project to print.");
     ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
-    return exporter.print(printer);
+    try {
+        return exporter.print(printer);
+    } catch (const std::bad_alloc &) {
+        return outOfMemoryText();
+    }
 }
 
 QStringList MainWindow::exportProjectImages(const QString &directory,
@@ -574,7 +580,18 @@ QStringList MainWindow::exportProjectImages(const QString &directory,
     if (!isProjectOpen())
         return {tr("There is no project to export.")};
     ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
-    return exporter.exportImages(directory, format);
+    try {
+        return exporter.exportImages(directory, format);
+    } catch (const std::bad_alloc &) {
+        return {outOfMemoryText()};
+    }
+}
+
+// The exporter draws whole pages at once; when their memory cannot be had, the export fails
+// with this text and the files already on disk stay as they were.
+QString MainWindow::outOfMemoryText()
+{
+    return tr("Not enough memory to finish the command: nothing was written.");
 }
 
 QString MainWindow::exportGttFile(const QString &path)

@@ -151,6 +151,7 @@ class MainWindow : public QMainWindow
     // "3–5", "2, 7": the selected warps as the weaver numbers them.
     QString selectionText() const;
     static QString warpCountText(const QString &one, const QString &many, int count);
+    static QString outOfMemoryText();
     void createEditActions();
     void showCreationModeOf(const ProjectParams *document, bool restored);
 

@@ -8,8 +8,72 @@
 
 #include <QJsonDocument>
 
+#include <charconv>
+
 namespace {
 constexpr quint8 cyclicWarp = 1;
+// QJsonDocument's indented layout: four spaces a level.
+constexpr int indentWidth = 4;
+const QLatin1String warpsKey("warps");
+const QLatin1String picksKey("picks");
+
+QByteArray indent(int level)
+{
+    return QByteArray(level * indentWidth, ' ');
+}
+
+void appendNumber(QByteArray &out, int value)
+{
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end.ptr - digits);
+}
+
+// Appends text, written by QJsonDocument as a whole document, as if it were written level
+// deep: every line after the first moves right. Qt escapes line ends within strings, so
+// every line end in the text is one of the layout.
+void appendShifted(QByteArray &out, const QByteArray &text, qsizetype from, qsizetype to, int level)
+{
+    const QByteArray shift = indent(level);
+    qsizetype start = from;
+    for (qsizetype end = text.indexOf('\n', start); end >= 0 && end < to;
+         end = text.indexOf('\n', start)) {
+        out.append(text.constData() + start, end + 1 - start);
+        out += shift;
+        start = end + 1;
+    }
+    out.append(text.constData() + start, to - start);
+}
+
+// Where the null of key stands in Qt's text of an object that holds it at the first level.
+qsizetype nullValueOf(const QByteArray &text, QLatin1String key)
+{
+    const QByteArray marker = '\n' + indent(1) + '"' + QByteArray(key.data(), key.size()) + "\": ";
+    const qsizetype at = text.indexOf(marker + "null");
+    Q_ASSERT(at >= 0);
+    return at + marker.size();
+}
+
+// Qt's text of object, without the document's final line end.
+QByteArray objectText(const QJsonObject &object)
+{
+    QByteArray text = QJsonDocument(object).toJson(QJsonDocument::Indented);
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return text;
+}
+
+// Qt's text of object at the given depth, with body() written in place of key's null value.
+template <typename Body>
+void appendWithValue(QByteArray &out, const QJsonObject &object, QLatin1String key, int level,
+                     Body body)
+{
+    const QByteArray text = objectText(object);
+    const qsizetype value = nullValueOf(text, key);
+    appendShifted(out, text, 0, value, level);
+    body(level + 1);
+    appendShifted(out, text, value + qsizetype(sizeof "null") - 1, text.size(), level);
+}
 } // namespace
 
 ProjectDump::ProjectDump(const ProjectParams *params, const BandModel *band,
@@ -18,20 +82,106 @@ ProjectDump::ProjectDump(const ProjectParams *params, const BandModel *band,
 {
 }
 
+// A QJsonDocument of a whole band holds every pick several times (as JSON values, in the
+// text, in the text's copy): several hundred bytes a pick. Here Qt writes everything but the
+// warps and the picks, one object at a time, and the picks are written directly in the same
+// layout, so that the text alone holds each pick, once.
 QByteArray ProjectDump::toText() const
 {
-    return QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
+    if (params->bandWidth == 0)
+        return QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
+    QJsonObject document = header();
+    document.insert(warpsKey, QJsonValue());
+    const WeaveCheck check(params, band, moves, threading);
+    QByteArray text;
+    appendWithValue(text, document, warpsKey, 0, [&](int level) {
+        text += "[\n";
+        for (int w = 0; w < params->bandWidth; ++w) {
+            if (w > 0)
+                text += ",\n";
+            text += indent(level + 1);
+            const qsizetype before = text.size();
+            appendWarp(text, w, check, level + 1);
+            // Warps are written at nearly the same length: growing the text step by step
+            // would copy it over and over.
+            if (w == 0)
+                text.reserve(text.size() + (text.size() - before) * params->bandWidth * 17 / 16);
+        }
+        text += '\n' + indent(level) + ']';
+    });
+    text += '\n';
+    return text;
+}
+
+void ProjectDump::appendWarp(QByteArray &text, int w, const WeaveCheck &check, int level) const
+{
+    QJsonObject entry = warpState(w, check);
+    if (pickCount(w) == 0) {
+        entry.insert(picksKey, QJsonArray());
+        const QByteArray object = objectText(entry);
+        appendShifted(text, object, 0, object.size(), level);
+        return;
+    }
+    entry.insert(picksKey, QJsonValue());
+    appendWithValue(text, entry, picksKey, level, [&](int depth) { appendPicks(text, w, depth); });
+}
+
+// Qt writes {"color": 1, "letter": 0, "reversal": false, "slant": 1} as below: the keys
+// sorted, one a line, the numbers in decimal.
+void ProjectDump::appendPicks(QByteArray &text, int w, int level) const
+{
+    const QByteArray item = indent(level + 1);
+    const QByteArray field = indent(level + 2);
+    const auto key = [&](const char *name) {
+        text += field;
+        text += name;
+    };
+    const QList<quint16> &cells = *band->warps.at(w);
+    text += "[\n";
+    for (int p = 1; p < cells.size(); ++p) {
+        const quint16 cell = cells.at(p);
+        if (p > 1)
+            text += ",\n";
+        text += item;
+        text += "{\n";
+        key("\"color\": ");
+        appendNumber(text, cell & BandModel::colorMask);
+        text += ",\n";
+        key("\"letter\": ");
+        appendNumber(text, (cell & BandModel::letterMask) >> BandModel::letterShift);
+        text += ",\n";
+        key("\"reversal\": ");
+        text += (cell & BandModel::reversalMask) ? "true" : "false";
+        text += ",\n";
+        key("\"slant\": ");
+        appendNumber(text, (cell & BandModel::slantMask) ? 1 : 0);
+        text += '\n';
+        text += item;
+        text += '}';
+    }
+    text += '\n';
+    text += indent(level);
+    text += ']';
+}
+
+int ProjectDump::pickCount(int w) const
+{
+    return qMax(0, int(band->warps.at(w)->size()) - 1);
 }
 
 QJsonObject ProjectDump::toJson() const
 {
     QJsonArray warps;
     const WeaveCheck check(params, band, moves, threading);
-    for (int w = 0; w < params->bandWidth; ++w) {
-        QJsonObject entry = warp(w);
-        entry.insert("woven", check.isWoven(w));
-        warps.append(entry);
-    }
+    for (int w = 0; w < params->bandWidth; ++w)
+        warps.append(warp(w, check));
+    QJsonObject document = header();
+    document.insert(warpsKey, warps);
+    return document;
+}
+
+QJsonObject ProjectDump::header() const
+{
     return QJsonObject{{"name", params->name},
                        {"bandWidth", params->bandWidth},
                        {"patternLength", params->patternLength},
@@ -39,8 +189,7 @@ QJsonObject ProjectDump::toJson() const
                        {"nbHoles", params->nbHoles},
                        {"letteringType", params->letteringType},
                        {"numberingOrder", params->numberingOrder},
-                       {"palette", palette()},
-                       {"warps", warps}};
+                       {"palette", palette()}};
 }
 
 QJsonArray ProjectDump::palette() const
@@ -51,13 +200,20 @@ QJsonArray ProjectDump::palette() const
     return colors;
 }
 
-QJsonObject ProjectDump::warp(int w) const
+QJsonObject ProjectDump::warp(int w, const WeaveCheck &check) const
 {
-    return QJsonObject{{"mount", params->warpMounts.at(w) == 0 ? "S" : "Z"},
+    QJsonObject entry = warpState(w, check);
+    entry.insert(picksKey, picks(w));
+    return entry;
+}
+
+QJsonObject ProjectDump::warpState(int w, const WeaveCheck &check) const
+{
+    return QJsonObject{{"woven", check.isWoven(w)},
+                       {"mount", params->warpMounts.at(w) == 0 ? "S" : "Z"},
                        {"cyclic", params->cyclicPatterns.at(w) == cyclicWarp},
                        {"completed", params->warpCompleted.at(w)},
                        {"lettering", params->warpLetterings.at(w)},
-                       {"picks", picks(w)},
                        {"movesS", movesText(moves->movesForS.at(w), params->patternLength)},
                        {"movesZ", movesText(moves->movesForZ.at(w), params->patternLength)},
                        {"threadingS", holes(threading->threadingForS.at(w))},

@@ -8,6 +8,7 @@ class BandModel;
 class MovesModel;
 class ProjectParams;
 class ThreadingModel;
+class WeaveCheck;
 
 // The open project as a JSON document meant to be read by people and scripts: dimensions,
 // palette and, per warp, its state, its picks, the guessed rotations of both mounts and the
@@ -19,7 +20,8 @@ class ProjectDump
                 const ThreadingModel *threading);
 
     QJsonObject toJson() const;
-    // Indented UTF-8 text ending with a line end.
+    // Indented UTF-8 text ending with a line end: QJsonDocument's text of toJson(), written
+    // without building that document.
     QByteArray toText() const;
 
     // One letter per pattern pick (F forward, B backward, I idle, ? for the unused value);
@@ -27,8 +29,14 @@ class ProjectDump
     static QJsonValue movesText(const quint8 *moves, int patternLength);
 
   private:
+    QJsonObject header() const;
     QJsonArray palette() const;
-    QJsonObject warp(int warpId) const;
+    QJsonObject warp(int warpId, const WeaveCheck &check) const;
+    // Everything of a warp but its picks.
+    QJsonObject warpState(int warpId, const WeaveCheck &check) const;
+    int pickCount(int warpId) const;
+    void appendWarp(QByteArray &text, int warpId, const WeaveCheck &check, int level) const;
+    void appendPicks(QByteArray &text, int warpId, int level) const;
     QJsonArray picks(int warpId) const;
     QJsonArray holes(const quint8 *threading) const;
 

@@ -17,6 +17,9 @@
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 
+#include <memory>
+#include <new>
+
 namespace {
 constexpr int printerResolution = 600;
 constexpr int imageResolution = 200;
@@ -32,6 +35,37 @@ const QByteArray pdfTrailer = QByteArrayLiteral("%%EOF");
 int dots(double cm, int dpi)
 {
     return int(dpi * cm / 2.54);
+}
+
+// A null image of a valid size is how Qt says that its pixels could not be allocated: it fails
+// like any other allocation, instead of being drawn and written empty.
+void throwIfNotAllocated(const QImage &image)
+{
+    if (image.isNull())
+        throw std::bad_alloc();
+}
+
+// Paints, with owned holding the painter (and its device when it is ours). When memory runs
+// out meanwhile, they are left unfinished, never deleted: finishing the painter writes the rest
+// of the document, which needs the memory that has just run out, from a destructor, where a
+// second failure would end the program at once. The run fails anyway, and its draft is dropped.
+template <typename Paint, typename... Owned>
+void paintOrAbandon(Paint paint, std::unique_ptr<Owned> &...owned)
+{
+    try {
+        paint();
+    } catch (const std::bad_alloc &) {
+        (owned.release(), ...);
+        throw;
+    }
+}
+
+QImage croppedCopy(const QImage &image, const QRect &area)
+{
+    QImage copy = image.copy(area);
+    if (!area.isEmpty())
+        throwIfNotAllocated(copy);
+    return copy;
 }
 } // namespace
 
@@ -121,16 +155,20 @@ QString ProjectExporter::printPages(QPrinter *printer)
     prepareGeometry();
     ensureMovesSeparators();
     printer->setDocName(params->name);
-    QPainter painter;
-    if (!painter.begin(printer))
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(printer))
         return tr("The printer could not be started: nothing was printed.");
     const WeavingSheet pages = sheet();
-    for (int page = 0; page < WeavingSheet::pageCount; ++page) {
-        if (page > 0)
-            printer->newPage();
-        pages.paint(&painter, WeavingSheet::Page(page), pageArea(printer));
-    }
-    painter.end();
+    paintOrAbandon(
+        [&] {
+            for (int page = 0; page < WeavingSheet::pageCount; ++page) {
+                if (page > 0)
+                    printer->newPage();
+                pages.paint(painter.get(), WeavingSheet::Page(page), pageArea(printer));
+            }
+            painter->end();
+        },
+        painter);
     if (printer->printerState() == QPrinter::Error)
         return tr("The printer reported an error: the pages may be incomplete.");
     return QString();
@@ -171,6 +209,7 @@ QStringList ProjectExporter::exportImages(const QString &directory, const QStrin
                                           ImageFormat format)
 {
     QImage image(imageWidth, imageHeight, QImage::Format_RGB888);
+    throwIfNotAllocated(image);
     image.setDotsPerMeterX(imageDotsPerMeter);
     image.setDotsPerMeterY(imageDotsPerMeter);
     prepareGeometry();
@@ -192,8 +231,9 @@ QStringList ProjectExporter::exportImages(const QString &directory, const QStrin
         const QString fileName =
             base + QLatin1String(pageSuffixes[page]) + QLatin1Char('.') + suffixOf(format);
         QByteArray bytes;
-        QString error = format == Svg ? encodeSvg(page, pageArea(&image), covered, fileName, bytes)
-                                      : encodeImage(image.copy(covered), fileName, format, bytes);
+        QString error = format == Svg
+                            ? encodeSvg(page, pageArea(&image), covered, fileName, bytes)
+                            : encodeImage(croppedCopy(image, covered), fileName, format, bytes);
         if (error.isEmpty())
             error = files.add(fileName, bytes);
         if (!error.isEmpty())
@@ -221,18 +261,22 @@ QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &cov
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setResolution(imageResolution);
-    svg.setSize(covered.size());
-    svg.setViewBox(covered);
-    svg.setTitle(params->name + QStringLiteral(" — ") +
-                 WeavingSheet::pageTitle(WeavingSheet::Page(page)));
-    QPainter painter;
-    if (!painter.begin(&svg))
+    auto svg = std::make_unique<QSvgGenerator>();
+    svg->setOutputDevice(&buffer);
+    svg->setResolution(imageResolution);
+    svg->setSize(covered.size());
+    svg->setViewBox(covered);
+    svg->setTitle(params->name + QStringLiteral(" — ") +
+                  WeavingSheet::pageTitle(WeavingSheet::Page(page)));
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(svg.get()))
         return OutputFiles::failureText(fileName, tr("the drawing could not be started"));
-    painter.fillRect(covered, Qt::white);
-    sheet().paint(&painter, WeavingSheet::Page(page), area);
-    painter.end();
+    paintOrAbandon(
+        [&] {
+            painter->fillRect(covered, Qt::white);
+            sheet().paint(painter.get(), WeavingSheet::Page(page), area);
+            painter->end();
+        },
+        painter, svg);
     return QString();
 }

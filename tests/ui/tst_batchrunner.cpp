@@ -6,10 +6,13 @@
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "models/movesmodel.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -88,6 +91,55 @@ class TestBatchRunner : public QObject
         Project reread;
         QCOMPARE(reread.open(saved), QString());
         QVERIFY(reread.params()->warpCompleted.contains(true));
+    }
+
+    // The dump text is written piece by piece; QJsonDocument's text of the whole document is
+    // the reference it must match, byte for byte, whatever the cells and names hold.
+    void dumpTextIsTheDocumentText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("repeats");
+        QTest::addColumn<quint32>("seed");
+        QTest::newRow("one warp, one pick") << "a" << 1 << 1 << 1 << 1u;
+        QTest::newRow("small") << "band" << 3 << 4 << 3 << 2u;
+        QTest::newRow("quotes and line ends in the name")
+            << "\"warps\": null\n    \"picks\": null" << 5 << 6 << 2 << 3u;
+        QTest::newRow("non-ASCII name")
+            << QString::fromUtf8("Ruban \xc3\xa9t\xc3\xa9 \xe2\x9c\x93") << 4 << 5 << 4 << 4u;
+        QTest::newRow("empty name, wide") << QString() << 40 << 20 << 3 << 5u;
+    }
+    void dumpTextIsTheDocumentText()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, width);
+        QFETCH(int, length);
+        QFETCH(int, repeats);
+        QFETCH(quint32, seed);
+        Project project;
+        ProjectParams *params = project.params();
+        params->setName(name);
+        params->setBandWidth(width);
+        params->setNbHoles(4);
+        params->setNbPatterns(repeats);
+        params->setPatternLength(length);
+        project.create();
+        QRandomGenerator random(seed);
+        // Every bit of every cell takes both values somewhere; some warps get rotations.
+        for (QList<quint16> *cells : project.band()->warps) {
+            for (quint16 &cell : *cells)
+                cell = quint16(random.bounded(0x10000));
+        }
+        for (int w = 0; w < width; w += 2) {
+            quint8 *moves = project.moves()->movesForS[w];
+            for (int m = 0; m < length; ++m)
+                moves[m] = quint8(random.bounded(3) << 2);
+            params->warpMounts[w] = quint8(random.bounded(2));
+        }
+        const ProjectDump dump(params, project.band(), project.moves(), project.threading());
+        const QByteArray expected = QJsonDocument(dump.toJson()).toJson(QJsonDocument::Indented);
+        QCOMPARE(dump.toText(), expected);
     }
 };
 
