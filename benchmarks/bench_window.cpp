@@ -57,7 +57,7 @@ struct Program
     {
         // Nothing to save: the window closes without asking.
         project->undoStack()->setClean();
-        window->close();
+        window->closeProject();
         delete window;
         delete dispatch;
         delete project;
@@ -67,13 +67,15 @@ struct Program
 };
 
 // The largest project, painted at random in the first pattern of every warp, saved once.
+// VELMORANTE_BENCH_PROJECT names a file to keep it in, for measuring the whole program on it.
 const QString &savedProject()
 {
     static QTemporaryDir dir;
     static QString path;
     if (!path.isEmpty())
         return path;
-    path = dir.filePath(QStringLiteral("largest.vtd"));
+    path = qEnvironmentVariable("VELMORANTE_BENCH_PROJECT",
+                                dir.filePath(QStringLiteral("largest.vtd")));
     Project project;
     ProjectParams &params = *project.params();
     params.setName(QStringLiteral("largest"));
@@ -141,6 +143,8 @@ void BM_PickClick(benchmark::State &state)
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, visible);
         program.settle();
     }
+    // Every click is a step of the undo history, which holds up to its limit of them.
+    state.counters["peak_MB"] = peakMegabytes();
 }
 BENCHMARK(BM_PickClick)->Unit(benchmark::kMillisecond);
 

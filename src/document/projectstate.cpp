@@ -54,8 +54,7 @@ void writeParams(QDataStream &out, const ProjectParams &p)
     out << p.nbWarpColors << p.nbThreadingColors << p.warpMounts << p.warpLetterings
         << p.letteringType << p.numberingOrder << p.pickWidth << p.pickBaseLength
         << p.pickTotalLength << p.moveSize << p.threadSize << p.movesVertSeps << p.printVertSeps
-        << p.guessIdles << p.cyclicPatterns << p.allowNoCyclic << p.coloringStyle
-        << p.creationMode;
+        << p.guessIdles << p.cyclicPatterns << p.allowNoCyclic << p.coloringStyle << p.creationMode;
 }
 
 void readParams(QDataStream &in, ProjectParams &p)
@@ -71,11 +70,16 @@ void readParams(QDataStream &in, ProjectParams &p)
         p.guessIdles >> p.cyclicPatterns >> p.allowNoCyclic >> p.coloringStyle >> p.creationMode;
 }
 
+// A state never leaves the process, so the picks go as raw bytes in the machine's order:
+// value by value, the largest band would cost a click tens of milliseconds.
 void writeBand(QDataStream &out, const BandModel &b)
 {
     out << qint32(b.warps.size());
-    for (const QList<quint16> *warp : b.warps)
-        out << *warp;
+    for (const QList<quint16> *warp : b.warps) {
+        out << qint32(warp->size());
+        out.writeRawData(reinterpret_cast<const char *>(warp->constData()),
+                         int(warp->size() * sizeof(quint16)));
+    }
     out << b.nbColoredPicks << b.selectedWarps << b.allSelected << b.totalLocks << b.shapeLocks;
 }
 
@@ -86,8 +90,10 @@ void readBand(QDataStream &in, BandModel &b)
     qint32 count = 0;
     in >> count;
     for (int w = 0; w < count; ++w) {
-        auto *warp = new QList<quint16>;
-        in >> *warp;
+        qint32 picks = 0;
+        in >> picks;
+        auto *warp = new QList<quint16>(std::max(0, picks));
+        in.readRawData(reinterpret_cast<char *>(warp->data()), int(warp->size() * sizeof(quint16)));
         b.warps.append(warp);
     }
     in >> b.nbColoredPicks >> b.selectedWarps >> b.allSelected >> b.totalLocks >> b.shapeLocks;
@@ -98,6 +104,10 @@ QByteArray ProjectState::capture(const ProjectParams &params, const BandModel &b
                                  const MovesModel &moves, const ThreadingModel &threading)
 {
     QByteArray bytes;
+    // Room for the band, by far the largest part, so the buffer does not grow step by step.
+    bytes.reserve(qsizetype(params.bandWidth) * (params.totalPicks + 3) *
+                      qsizetype(sizeof(quint16) + 1) +
+                  4096);
     QDataStream out(&bytes, QIODevice::WriteOnly);
     writeParams(out, params);
     writeBand(out, band);

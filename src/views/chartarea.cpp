@@ -1,5 +1,6 @@
 #include "views/chartarea.h"
 
+#include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
 
@@ -49,7 +50,25 @@ void ChartArea::wheelEvent(QWheelEvent *event)
     while (qAbs(pendingDelta) >= wheelNotch) {
         const int step = pendingDelta > 0 ? 1 : -1;
         pendingDelta -= step * wheelNotch;
-        emit zoomRequested(step);
+        zoomAround(event->position().toPoint(), step);
     }
     event->accept();
+}
+
+// The chart grows or shrinks about the point under the cursor: the same part of the band
+// stays under it, as far as the scroll bars can go.
+void ChartArea::zoomAround(const QPoint &viewportPos, int steps)
+{
+    QWidget *chart = widget();
+    if (!chart || chart->width() <= 0 || chart->height() <= 0) {
+        emit zoomRequested(steps);
+        return;
+    }
+    const QPointF before = chart->mapFrom(viewport(), viewportPos);
+    const QPointF fraction(before.x() / chart->width(), before.y() / chart->height());
+    emit zoomRequested(steps);
+    const QPointF after(fraction.x() * chart->width(), fraction.y() * chart->height());
+    const QPoint drift = chart->mapTo(viewport(), after.toPoint()) - viewportPos;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + drift.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + drift.y());
 }

@@ -5,7 +5,7 @@
 // The scroll area of a chart (band, rotations, threading). It asks for room to show the
 // whole chart, yet can shrink to a small corner of it, so that a large project scrolls
 // inside the window instead of growing the window past the screen. Ctrl + wheel over it
-// asks for a zoom instead of scrolling.
+// asks for a zoom instead of scrolling, and keeps the point under the cursor where it is.
 class ChartArea : public QScrollArea
 {
     Q_OBJECT
@@ -25,6 +25,8 @@ class ChartArea : public QScrollArea
     void wheelEvent(QWheelEvent *event) override;
 
   private:
+    void zoomAround(const QPoint &viewportPos, int steps);
+
     QSize smallest;
     int pendingDelta = 0;
 };

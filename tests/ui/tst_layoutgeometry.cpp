@@ -3,10 +3,12 @@
 #include "views/alignedrow.h"
 #include "views/band/bandlockersview.h"
 #include "views/band/bandselectorsview.h"
+#include "views/band/bandview.h"
 #include "views/chartarea.h"
 #include "views/moves/moveslockersview.h"
 #include "views/moves/movesselectorsview.h"
 #include "views/moves/movesszview.h"
+#include "views/moves/movesview.h"
 
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -240,6 +242,69 @@ class TestLayoutGeometry : public QObject
                              params->moveSize}),
                  QList<int>({20, 25, 50, 20}));
         QCOMPARE(band->width(), band->leftMargin() + 20 * 8 + 10);
+
+        // The sizes belong to the project: a zoom is undone like the Options it changes.
+        project->project.undoStack()->undo();
+        QCOMPARE(QList<int>({params->pickWidth, params->pickBaseLength, params->pickTotalLength,
+                             params->moveSize}),
+                 QList<int>({20, 15, 20, 16}));
+    }
+
+    void wheelZoomKeepsThePointUnderTheCursor_data()
+    {
+        QTest::addColumn<QString>("chart");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("band, in") << "band" << 1;
+        QTest::newRow("band, out") << "band" << -1;
+        QTest::newRow("rotations, in") << "rotations" << 1;
+        QTest::newRow("rotations, out") << "rotations" << -1;
+    }
+    // The warp and the row under the cursor are still under it after a wheel zoom, wherever
+    // the chart was scrolled to.
+    void wheelZoomKeepsThePointUnderTheCursor()
+    {
+        QFETCH(QString, chart);
+        QFETCH(int, steps);
+        project = std::make_unique<OpenProject>(100, 100, 4);
+        params = &project->params;
+        DesignWidget *design = project->design.get();
+        design->resize(900, 640);
+        design->show();
+        QVERIFY(QTest::qWaitForWindowExposed(design));
+        // Halfway between the smallest and the largest sizes, so either way can zoom.
+        applySizes({30, 30, 60, 30});
+        const bool band = chart == "band";
+        ChartArea *area = band ? design->getBandWidget()->getBandArea()
+                               : design->getMovesWidget()->getMovesArea();
+        for (QScrollBar *bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+            QVERIFY(bar->maximum() > 0);
+            bar->setValue(bar->maximum() / 3);
+        }
+        QCoreApplication::processEvents();
+
+        // Which warp and which row (pick or pattern row) a viewport point lies over.
+        const auto cellUnder = [&](const QPoint &at) {
+            const QPoint p = area->widget()->mapFrom(area->viewport(), at);
+            if (band) {
+                const BandView *view = design->getBandWidget()->getBandView();
+                return QPoint((p.x() - view->leftMargin()) / params->pickWidth,
+                              (view->bottomEdge() - p.y()) / params->pickBaseLength);
+            }
+            const MovesView *view = design->getMovesWidget()->getMovesView();
+            return QPoint((p.x() - view->leftMargin()) / params->moveSize,
+                          (view->gridBottomEdge() - p.y()) / params->moveSize);
+        };
+        const QPoint at(area->viewport()->width() * 2 / 3, area->viewport()->height() / 4);
+        const QPoint before = cellUnder(at);
+        QWheelEvent wheel(at, area->viewport()->mapToGlobal(at), QPoint(), QPoint(0, steps * 120),
+                          Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(area->viewport(), &wheel);
+        QCoreApplication::processEvents();
+        QVERIFY(params->pickWidth != 30);
+        const QPoint after = cellUnder(at);
+        QCOMPARE(after.x(), before.x());
+        QVERIFY2(qAbs(after.y() - before.y()) <= 1,
+                 qPrintable(QStringLiteral("row %1 became %2").arg(before.y()).arg(after.y())));
     }
 
     // The rows take the height their views need after a size change: none is clipped.

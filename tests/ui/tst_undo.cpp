@@ -3,6 +3,7 @@
 // locks, selection and options) and never run a guess.
 
 #include "app/projectdump.h"
+#include "document/snapshotcommand.h"
 #include "openproject.h"
 #include "paneltestutils.h"
 #include "views/moves/movescontrol.h"
@@ -402,6 +403,41 @@ class TestUndo : public QObject
         for (int i = 0; i < Project::undoLimit + 20; ++i)
             p.dispatch.twistWarp(0);
         QCOMPARE(p.project.undoStack()->count(), Project::undoLimit);
+    }
+
+    // On a long band a click changes a sliver of the state: the history keeps that sliver,
+    // not the whole state, and still puts every state back exactly.
+    void aClickCostsTheHistoryWhatItChanged()
+    {
+        OpenProject p(100, 100, 10);
+        BandView *view = p.design->getBandWidget()->getBandView();
+        QUndoStack *history = p.project.undoStack();
+        // The state before each click, which undoing the click puts back.
+        QList<QByteArray> states;
+        QRandomGenerator rng(5);
+        for (int click = 0; click < 30; ++click) {
+            states.append(p.project.snapshot());
+            p.params.setCurrentColor(quint8(rng.bounded(1, 6)));
+            emit view->pickClicked(rng.bounded(100), rng.bounded(1, 101), false);
+            // Locks belong to no step, and must not make the next step keep a whole state.
+            p.band()->totalLocks[rng.bounded(100)] ^= true;
+        }
+        QCOMPARE(history->count(), 30);
+        const qsizetype stateSize = states.first().size();
+        // The first step holds the state it started from; the others only what they changed.
+        for (int i = 0; i < history->count(); ++i) {
+            const auto *step = dynamic_cast<const SnapshotCommand *>(history->command(i));
+            QVERIFY(step);
+            QVERIFY2(step->ownBytes() < (i == 0 ? stateSize : 0) + stateSize / 20,
+                     qPrintable(QStringLiteral("step %1 keeps %2 of %3 bytes")
+                                    .arg(i)
+                                    .arg(step->ownBytes())
+                                    .arg(stateSize)));
+        }
+        for (int i = history->count() - 1; i >= 0; --i) {
+            history->undo();
+            QVERIFY2(p.project.snapshot() == states.at(i), qPrintable(QString::number(i)));
+        }
     }
 };
 

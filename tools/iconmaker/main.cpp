@@ -4,6 +4,8 @@
 // The action icons are drawn on a 32 × 32 grid; the card pictures at the size they are
 // printed or shown at.
 
+#include "views/rowicons.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFont>
@@ -175,35 +177,13 @@ void floppy(QPainter &p, const QRectF &r)
     }
 }
 
-void padlock(QPainter &p, const QRectF &r, bool locked, const QColor &body)
-{
-    const qreal w = r.width(), h = r.height();
-    const QRectF bodyRect(r.left(), r.top() + h * 0.45, w, h * 0.55);
-    // The shackle, an upturned U; open, it is lifted and only its left leg stays in the body.
-    const qreal sw = w * 0.62, sl = r.left() + (w - sw) / 2;
-    const qreal lift = locked ? 0 : h * 0.2;
-    const qreal arcTop = r.top() + (locked ? h * 0.05 : h * 0.05 - lift);
-    QPainterPath shackle;
-    shackle.moveTo(sl, bodyRect.top());
-    shackle.lineTo(sl, arcTop + sw / 2);
-    shackle.arcTo(QRectF(sl, arcTop, sw, sw), 180, -180);
-    shackle.lineTo(sl + sw, locked ? bodyRect.top() : arcTop + sw / 2 + h * 0.12);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(pen(ink, w * 0.2));
-    p.drawPath(shackle);
-    p.setPen(pen(grey.lighter(130), w * 0.1));
-    p.drawPath(shackle);
-    p.setPen(pen(ink, qMax<qreal>(1, w * 0.07)));
-    p.setBrush(body);
-    p.drawRoundedRect(bodyRect, w * 0.1, w * 0.1);
-    p.setBrush(ink);
-    p.setPen(Qt::NoPen);
-    const QPointF hole(bodyRect.center().x(), bodyRect.center().y() - h * 0.04);
-    p.drawEllipse(hole, w * 0.09, w * 0.09);
-    p.drawRect(QRectF(hole.x() - w * 0.04, hole.y(), w * 0.08, h * 0.15));
-}
-
 // ---- Action icons, on a 32 × 32 grid ------------------------------------------------
+
+// The lock, twist and cyclic pictures are shared with the rows that show them beside the charts.
+std::function<void(QPainter &)> rowIcon(RowIcons::Icon icon)
+{
+    return [icon](QPainter &p) { RowIcons::paint(p, icon, QRectF(0, 0, 32, 32)); };
+}
 
 void fileNew(QPainter &p)
 {
@@ -345,16 +325,6 @@ void warpColorize(QPainter &p)
     p.restore();
 }
 
-void warpTwist(QPainter &p)
-{
-    // The upper picks lean right, the lower ones left: the card was turned over between them.
-    for (int i = 0; i < 3; ++i)
-        stitch(p, QPointF(13, 4 + i * 5.5), 9, 4.2, true, blue);
-    for (int i = 0; i < 2; ++i)
-        stitch(p, QPointF(13, 23 + i * 5.5), 9, 4.2, false, blue);
-    ellipseArrow(p, QPointF(13, 18), 11, 4, 200, 300, red, 2);
-}
-
 void bandBack(QPainter &p)
 {
     // The band and its back side by side, under an arrow that turns the band over.
@@ -470,18 +440,6 @@ void patternTwist(QPainter &p)
     }
 }
 
-void patternCyclic(QPainter &p)
-{
-    arcArrow(p, QPointF(16, 16), 10, 100, -320, green, 3.5);
-}
-
-void patternUncyclic(QPainter &p)
-{
-    p.setPen(pen(red, 3.5));
-    p.drawLine(QPointF(5, 5), QPointF(5, 27));
-    arrow(p, QPointF(5, 16), QPointF(29, 16), red, 3.5);
-}
-
 // A hook turning back over the top: anticlockwise for undo, clockwise for redo.
 void editUndo(QPainter &p)
 {
@@ -501,36 +459,6 @@ void pickRight(QPainter &p)
 void pickLeft(QPainter &p)
 {
     stitch(p, QPointF(16, 16), 30, 11, false, blue);
-}
-
-void locked(QPainter &p)
-{
-    padlock(p, QRectF(7, 3, 18, 26), true, yellow);
-}
-
-void unlocked(QPainter &p)
-{
-    padlock(p, QRectF(11, 3, 18, 26), false, lightGrey);
-}
-
-// "All" variants: the whole warp (the column behind) is concerned.
-void allFrame(QPainter &p, const QColor &c)
-{
-    p.setPen(pen(c, 2));
-    p.setBrush(c.lighter(180));
-    p.drawRoundedRect(QRectF(1.5, 1.5, 29, 29), 4, 4);
-}
-
-void lockedAll(QPainter &p)
-{
-    allFrame(p, red);
-    padlock(p, QRectF(8, 4, 16, 24), true, yellow);
-}
-
-void unlockedAll(QPainter &p)
-{
-    allFrame(p, green);
-    padlock(p, QRectF(12, 4, 16, 24), false, lightGrey);
 }
 
 void warning(QPainter &p)
@@ -754,7 +682,7 @@ int main(int argc, char *argv[])
         {"exportjpg.png", icon, exportJpg},
         {"params.png", icon, params},
         {"warp-colorize.png", icon, warpColorize},
-        {"warp-twist.png", icon, warpTwist},
+        {"warp-twist.png", icon, rowIcon(RowIcons::WarpTwist)},
         {"band-back.png", icon, bandBack},
         {"warp-insert.png", icon, warpInsert},
         {"warp-remove.png", icon, warpRemove},
@@ -766,16 +694,16 @@ int main(int argc, char *argv[])
         {"warp-rollup.png", icon, warpRollUp},
         {"warp-rolldown.png", icon, warpRollDown},
         {"pattern-twist.png", icon, patternTwist},
-        {"pattern-cyclic.png", icon, patternCyclic},
-        {"pattern-uncyclic.png", icon, patternUncyclic},
+        {"pattern-cyclic.png", icon, rowIcon(RowIcons::Cyclic)},
+        {"pattern-uncyclic.png", icon, rowIcon(RowIcons::Uncyclic)},
         {"edit-undo.png", icon, editUndo},
         {"edit-redo.png", icon, editRedo},
         {"pick-right.png", icon, pickRight},
         {"pick-left.png", icon, pickLeft},
-        {"locked.png", icon, locked},
-        {"unlocked.png", icon, unlocked},
-        {"locked-all-16x16.png", icon, lockedAll},
-        {"unlocked-all-16x16.png", icon, unlockedAll},
+        {"locked.png", icon, rowIcon(RowIcons::Locked)},
+        {"unlocked.png", icon, rowIcon(RowIcons::Unlocked)},
+        {"locked-all-16x16.png", icon, rowIcon(RowIcons::LockedAll)},
+        {"unlocked-all-16x16.png", icon, rowIcon(RowIcons::UnlockedAll)},
         {"warning.png", icon, warning},
         {"card-mount-hor-big.png", QSize(600, 400),
          opaque(QSize(600, 400), [](QPainter &p, QSize s) { cardMount(p, s, true, false); }),

@@ -3,20 +3,11 @@
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "views/chartcolumns.h"
+#include "views/rowicons.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-QImage loadScaled(const QString &path, int size)
-{
-    const QImage image(path);
-    if (image.isNull() || size <= 0)
-        return image;
-    return image.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-} // namespace
 
 BandLockersView::BandLockersView(ProjectParams *params, BandModel *model, QWidget *parent)
     : QWidget(parent), params(params), model(model)
@@ -50,12 +41,6 @@ void BandLockersView::computeGeometry()
     pickWidth = params->pickWidth;
     icon = pickWidth - 6;
     left = ChartColumns::leftMargin(pickWidth, params->patternLength);
-    // The icons follow the cell size, which Options and zooming change.
-    lockedAllImage = loadScaled(QStringLiteral(":/icons/locked-all-16x16.png"), icon);
-    unlockedAllImage = loadScaled(QStringLiteral(":/icons/unlocked-all-16x16.png"), icon);
-    lockedImage = loadScaled(QStringLiteral(":/icons/locked.png"), icon);
-    unlockedImage = loadScaled(QStringLiteral(":/icons/unlocked.png"), icon);
-    twistImage = loadScaled(QStringLiteral(":/icons/warp-twist.png"), pickWidth);
 }
 
 void BandLockersView::updateView()
@@ -71,14 +56,17 @@ void BandLockersView::updateLockers(int)
 }
 
 void BandLockersView::paintRow(QPainter &painter, int y, const QList<bool> &locks,
-                               const QImage &locked, const QImage &unlocked)
+                               RowIcons::Icon locked, RowIcons::Icon unlocked)
 {
+    const qreal ratio = devicePixelRatioF();
+    const QImage &lockedImage = icons.image(locked, icon, ratio);
+    const QImage &unlockedImage = icons.image(unlocked, icon, ratio);
     const int count = qMin(params->bandWidth, int(locks.size()));
     for (int w = 0; w < count; ++w) {
         const int x = left + w * pickWidth;
         painter.drawRect(QRect(QPoint(x + 2, y), QPoint(x + pickWidth - 3, y + pickWidth - 5)));
         const QPoint corner(x + pickWidth / 2 - icon / 2, y + pickWidth / 2 - icon / 2);
-        painter.drawImage(corner, locks.at(w) ? locked : unlocked);
+        painter.drawImage(corner, locks.at(w) ? lockedImage : unlockedImage);
     }
 }
 
@@ -87,9 +75,10 @@ void BandLockersView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QBrush(Qt::darkGray, Qt::SolidPattern));
-    paintRow(painter, 10, model->totalLocks, lockedAllImage, unlockedAllImage);
-    painter.drawImage(QPoint(left - pickWidth, pickWidth + 9), twistImage);
-    paintRow(painter, pickWidth + 9, model->shapeLocks, lockedImage, unlockedImage);
+    paintRow(painter, 10, model->totalLocks, RowIcons::LockedAll, RowIcons::UnlockedAll);
+    painter.drawImage(QPoint(left - pickWidth, pickWidth + 9),
+                      twistIcon.image(RowIcons::WarpTwist, pickWidth, devicePixelRatioF()));
+    paintRow(painter, pickWidth + 9, model->shapeLocks, RowIcons::Locked, RowIcons::Unlocked);
 
     painter.setFont(QFont(QStringLiteral("Arial"), 7));
     for (int w = 0; w < params->bandWidth; ++w)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "views/rowicons.h"
+
 #include <QWidget>
 
 class BandModel;
@@ -31,16 +32,14 @@ class BandLockersView : public QWidget
 
   private:
     void computeGeometry();
-    void paintRow(QPainter &painter, int y, const QList<bool> &locks, const QImage &locked,
-                  const QImage &unlocked);
+    void paintRow(QPainter &painter, int y, const QList<bool> &locks, RowIcons::Icon locked,
+                  RowIcons::Icon unlocked);
 
     ProjectParams *params;
     BandModel *model;
-    QImage lockedAllImage;
-    QImage unlockedAllImage;
-    QImage lockedImage;
-    QImage unlockedImage;
-    QImage twistImage;
+    // The lock boxes and the twist mark have different sizes: one set each.
+    RowIconSet icons;
+    RowIconSet twistIcon;
     int pickWidth = 20;
     int icon = 14;
     int left = 0;

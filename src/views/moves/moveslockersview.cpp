@@ -3,20 +3,11 @@
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
 #include "views/chartcolumns.h"
+#include "views/rowicons.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-
-namespace {
-QImage loadScaled(const QString &path, int side)
-{
-    const QImage image(path);
-    if (image.isNull() || side <= 0)
-        return image;
-    return image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-} // namespace
 
 MovesLockersView::MovesLockersView(ProjectParams *params, MovesModel *model, QWidget *parent)
     : QWidget(parent), params(params), model(model)
@@ -50,9 +41,6 @@ void MovesLockersView::computeGeometry()
     size = params->moveSize;
     icon = size - 6;
     left = ChartColumns::leftMargin(size, params->patternLength);
-    // The icons follow the cell size, which Options and zooming change.
-    lockedAllImage = loadScaled(QStringLiteral(":/icons/locked-all-16x16.png"), icon);
-    unlockedAllImage = loadScaled(QStringLiteral(":/icons/unlocked-all-16x16.png"), icon);
 }
 
 void MovesLockersView::updateView()
@@ -72,12 +60,15 @@ void MovesLockersView::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(QBrush(Qt::darkGray, Qt::SolidPattern));
+    const qreal ratio = devicePixelRatioF();
+    const QImage &locked = icons.image(RowIcons::LockedAll, icon, ratio);
+    const QImage &unlocked = icons.image(RowIcons::UnlockedAll, icon, ratio);
     const int count = qMin(params->bandWidth, int(model->lockedMoves.size()));
     for (int w = 0; w < count; ++w) {
         const int x = left + w * size;
         painter.drawRect(QRect(QPoint(x + 2, 10), QPoint(x + size - 3, size + 5)));
         painter.drawImage(QPoint(x + size / 2 - icon / 2, 10 + size / 2 - icon / 2),
-                          model->lockedMoves.at(w) ? lockedAllImage : unlockedAllImage);
+                          model->lockedMoves.at(w) ? locked : unlocked);
     }
     painter.setFont(QFont(QStringLiteral("Arial"), 7));
     for (int w = 0; w < params->bandWidth; ++w)

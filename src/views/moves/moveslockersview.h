@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "views/rowicons.h"
+
 #include <QWidget>
 
 class MovesModel;
@@ -33,8 +34,7 @@ class MovesLockersView : public QWidget
 
     ProjectParams *params;
     MovesModel *model;
-    QImage lockedAllImage;
-    QImage unlockedAllImage;
+    RowIconSet icons;
     int size = 20;
     int icon = 14;
     int left = 0;

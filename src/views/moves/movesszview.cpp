@@ -4,22 +4,13 @@
 #include "models/movesmodel.h"
 #include "models/weavecheck.h"
 #include "views/chartcolumns.h"
+#include "views/rowicons.h"
 
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
-
-namespace {
-QImage loadScaled(const QString &path, int side)
-{
-    const QImage image(path);
-    if (image.isNull() || side <= 0)
-        return image;
-    return image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-}
-} // namespace
 
 MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *parent)
     : QWidget(parent), params(params), model(model)
@@ -40,7 +31,10 @@ MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *pare
 
 QSize MovesSZView::sizeHint() const
 {
-    return QSize(left + size * params->bandWidth + 10, h12 + size + 21);
+    // The cyclic marks are only ever shown in band click mode; in rotations click mode, where
+    // the lock and selection rows need the height, the row holds the mount letters alone.
+    const int height = params->creationMode == 1 ? h12 + size + 21 : h12 + 15;
+    return QSize(left + size * params->bandWidth + 10, height);
 }
 
 QSize MovesSZView::minimumSizeHint() const
@@ -54,9 +48,6 @@ void MovesSZView::computeGeometry()
     icon = size - 4;
     left = ChartColumns::leftMargin(size, params->patternLength);
     rowY = h12 + 15;
-    // The icons follow the cell size, which Options and zooming change.
-    cyclicImage = loadScaled(QStringLiteral(":/icons/pattern-cyclic.png"), icon);
-    uncyclicImage = loadScaled(QStringLiteral(":/icons/pattern-uncyclic.png"), icon);
 }
 
 void MovesSZView::updateView()
@@ -141,6 +132,7 @@ void MovesSZView::paintEvent(QPaintEvent *)
     }
     painter.restore();
     painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    const qreal ratio = devicePixelRatioF();
     for (int w = 0; w < params->bandWidth; ++w) {
         if (!showsCyclic(w))
             continue;
@@ -148,7 +140,7 @@ void MovesSZView::paintEvent(QPaintEvent *)
         painter.drawRect(QRect(QPoint(x + 1, rowY), QPoint(x + icon + 2, rowY + icon + 1)));
         const bool cyclic = params->cyclicPatterns.value(w) == 1;
         painter.drawImage(QPoint(x + (size - icon) / 2, rowY + (size - icon) / 2),
-                          cyclic ? cyclicImage : uncyclicImage);
+                          icons.image(cyclic ? RowIcons::Cyclic : RowIcons::Uncyclic, icon, ratio));
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "views/rowicons.h"
+
 #include <QWidget>
 
 class MovesModel;
@@ -49,8 +50,7 @@ class MovesSZView : public QWidget
     ProjectParams *params;
     MovesModel *model;
     const WeaveCheck *weaveCheck = nullptr;
-    QImage cyclicImage;
-    QImage uncyclicImage;
+    RowIconSet icons;
     int size = 20;
     int icon = 16;
     int left = 0;

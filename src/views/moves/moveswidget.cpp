@@ -3,13 +3,13 @@
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
+#include "views/alignedrow.h"
+#include "views/chartarea.h"
 #include "views/moves/movescontrol.h"
 #include "views/moves/moveslockersview.h"
 #include "views/moves/movesselectorsview.h"
 #include "views/moves/movesszview.h"
 #include "views/moves/movesview.h"
-#include "views/alignedrow.h"
-#include "views/chartarea.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -102,7 +102,7 @@ void MovesWidget::updateForNewCreationMode()
     refreshButton->setVisible(!movesMode);
     lockersArea->setVisible(movesMode);
     selectorsArea->setVisible(movesMode);
-    szView->update();
+    szView->updateView();
 }
 
 void MovesWidget::resizeScrollArea()

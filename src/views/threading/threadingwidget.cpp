@@ -3,11 +3,12 @@
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "models/threadingmodel.h"
+#include "views/chartarea.h"
 #include "views/threading/threadingcontrol.h"
 #include "views/threading/threadingview.h"
-#include "views/chartarea.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -17,12 +18,33 @@
 namespace {
 // The grid can shrink to this corner of itself: a few cards and holes.
 constexpr QSize smallestThreadingArea(160, 90);
+
+// The mount picture beside the lettering choices is kept low, so that on a small screen the
+// charts above and below it keep their rows.
+constexpr int mountPictureHeight = 100;
+
+// Scaled from the small picture where it is large enough for the screen (its letters are drawn
+// larger), else from the large one, so the picture stays sharp at any display scale.
+QPixmap *mountPixmap(bool clockwise)
+{
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    const int pixels = qRound(mountPictureHeight * ratio);
+    const QPixmap small(clockwise ? QStringLiteral(":/icons/card-mount-hor.png")
+                                  : QStringLiteral(":/icons/card-mount-antihor.png"));
+    const QPixmap source =
+        small.height() >= pixels
+            ? small
+            : QPixmap(clockwise ? QStringLiteral(":/icons/card-mount-hor-big.png")
+                                : QStringLiteral(":/icons/card-mount-antihor-big.png"));
+    auto *picture = new QPixmap(source.scaledToHeight(pixels, Qt::SmoothTransformation));
+    picture->setDevicePixelRatio(ratio);
+    return picture;
+}
 } // namespace
 
 ThreadingWidget::ThreadingWidget(Project *project, QWidget *parent)
     : QWidget(parent), project(project), params(project->params()), model(project->threading()),
-      clockwisePixmap(new QPixmap(QStringLiteral(":/icons/card-mount-hor.png"))),
-      antiClockwisePixmap(new QPixmap(QStringLiteral(":/icons/card-mount-antihor.png")))
+      clockwisePixmap(mountPixmap(true)), antiClockwisePixmap(mountPixmap(false))
 {
     threadingView = new ThreadingView(params, model);
     control = new ThreadingControl(project, threadingView);
