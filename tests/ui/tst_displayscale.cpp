@@ -68,7 +68,7 @@ class TestDisplayScale : public QObject
         QFETCH(int, cellSize);
         OpenProject open(6, 8, 2);
         ProjectParams &params = open.params;
-        params.setPickAppearence(cellSize, 25, 50);
+        params.setPickAppearance(cellSize, 25, 50);
         params.moveSize = cellSize;
         params.allowNoCyclic = true;
         params.warpCompleted = QList<bool>(6, true);
