@@ -1,6 +1,7 @@
 #include "models/banddrawing.h"
 
 #include "document/projectparams.h"
+#include "models/sansfont.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -87,7 +88,7 @@ QRect BandDrawing::draw(QPainter *p) const
 BandDrawing::Geometry BandDrawing::measure(QPainter *p) const
 {
     Geometry g;
-    p->setFont(QFont(QStringLiteral("Arial"), 7));
+    p->setFont(SansFont::withPointSize(7));
     g.labelWidth = p->fontMetrics().horizontalAdvance(QStringLiteral("55"));
     g.fontHeight = p->fontMetrics().height();
 

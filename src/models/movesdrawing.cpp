@@ -1,6 +1,7 @@
 #include "models/movesdrawing.h"
 
 #include "document/projectparams.h"
+#include "models/sansfont.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -88,7 +89,7 @@ QRect MovesDrawing::draw(QPainter *p) const
 MovesDrawing::Geometry MovesDrawing::measure(QPainter *p, const QImage &picture) const
 {
     Geometry g;
-    p->setFont(QFont(QStringLiteral("Arial"), 7));
+    p->setFont(SansFont::withPointSize(7));
     g.w55 = p->fontMetrics().horizontalAdvance(QStringLiteral("55"));
     g.fh = p->fontMetrics().height();
 

@@ -1,6 +1,7 @@
 #include "models/threadingdrawing.h"
 
 #include "document/projectparams.h"
+#include "models/sansfont.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -10,9 +11,9 @@
 namespace {
 constexpr quint8 mountZ = 1;
 
-QFont arial(int pointSize)
+QFont sans(int pointSize)
 {
-    return QFont(QStringLiteral("Arial"), pointSize);
+    return SansFont::withPointSize(pointSize);
 }
 
 // Lowers the font until its height (and the width of sample, when given) fits size.
@@ -83,11 +84,11 @@ QRect ThreadingDrawing::draw(QPainter *p) const
 ThreadingDrawing::Geometry ThreadingDrawing::measure(QPainter *p) const
 {
     Geometry g;
-    g.fontA = arial(7);
+    g.fontA = sans(7);
     p->setFont(g.fontA);
     g.wN = p->fontMetrics().horizontalAdvance(QStringLiteral("55"));
     g.hA = p->fontMetrics().height();
-    g.fontB = arial(10);
+    g.fontB = sans(10);
     p->setFont(g.fontB);
     g.wL = p->fontMetrics().horizontalAdvance(QStringLiteral("Z"));
     g.hB = p->fontMetrics().height();

@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/cardturns.h"
+#include "models/sansfont.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -25,7 +26,7 @@ TwistTableDrawing::TwistTableDrawing(const ProjectParams *params, const CardTurn
 
 TwistTableDrawing::Layout TwistTableDrawing::layout(QPainter *p, int width) const
 {
-    p->setFont(QFont(QStringLiteral("Arial"), 7));
+    p->setFont(SansFont::withPointSize(7));
     const QFontMetrics metrics = p->fontMetrics();
     Layout l;
     l.lineHeight = metrics.height();

@@ -1,3 +1,4 @@
+#include "models/sansfont.h"
 #include "views/chartcolumns.h"
 
 #include <QFontMetrics>
@@ -17,5 +18,5 @@ int ChartColumns::leftMargin(int cellSize, int largestNumber)
 
 QFont ChartColumns::numberFont()
 {
-    return QFont(QStringLiteral("Arial"), 10);
+    return SansFont::withPointSize(10);
 }

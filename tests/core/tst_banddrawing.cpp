@@ -35,7 +35,7 @@ QImage page()
 int labelWidth()
 {
     QImage image = page();
-    return QFontMetrics(QFont(QStringLiteral("Arial"), 7), &image)
+    return QFontMetrics(SansFont::withPointSize(7), &image)
         .horizontalAdvance(QStringLiteral("55"));
 }
 
@@ -328,3 +328,4 @@ void TestBandDrawing::colourOutsidePaletteIsHatched()
 
 QTEST_MAIN(TestBandDrawing)
 #include "tst_banddrawing.moc"
+#include "models/sansfont.h"

@@ -3,6 +3,7 @@
 #include "document/projectparams.h"
 #include "models/banddrawing.h"
 #include "models/bandmodel.h"
+#include "models/sansfont.h"
 #include "views/homepickmarks.h"
 #include "views/loomwatcher.h"
 
@@ -15,9 +16,9 @@
 namespace {
 constexpr int margin = 5;
 
-QFont arial(int points)
+QFont sans(int points)
 {
-    return QFont(QStringLiteral("Arial"), points);
+    return SansFont::withPointSize(points);
 }
 } // namespace
 
@@ -25,9 +26,9 @@ BackBandView::BackBandView(ProjectParams *params, LoomWatcher *watcher, QWidget 
     : QWidget(parent), params(params), watcher(watcher)
 {
     setObjectName("backBandView");
-    w55 = QFontMetrics(arial(10)).horizontalAdvance(QStringLiteral("55"));
-    h7 = QFontMetrics(arial(7)).height();
-    wA = QFontMetrics(arial(7)).horizontalAdvance(QStringLiteral("A"));
+    w55 = QFontMetrics(sans(10)).horizontalAdvance(QStringLiteral("55"));
+    h7 = QFontMetrics(sans(7)).height();
+    wA = QFontMetrics(sans(7)).horizontalAdvance(QStringLiteral("A"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -109,7 +110,7 @@ void BackBandView::paintEvent(QPaintEvent *event)
 
 void BackBandView::paintCardNumbers(QPainter &painter, const BackFace &back)
 {
-    painter.setFont(arial(7));
+    painter.setFont(sans(7));
     const QFontMetrics metrics(painter.font());
     for (int c = 0; c < back.columnCount(); ++c) {
         const QString number = QString::number(back.cardOfColumn(c) + 1);
@@ -121,7 +122,7 @@ void BackBandView::paintCardNumbers(QPainter &painter, const BackFace &back)
 
 void BackBandView::paintPickNumbers(QPainter &painter, int firstPick, int lastPick)
 {
-    painter.setFont(arial(10));
+    painter.setFont(sans(10));
     const int length = qMax(1, params->patternLength);
     for (int k = firstPick; k <= lastPick; ++k) {
         const int y = bottom - k * params->pickBaseLength - (params->pickBaseLength - h7) / 2;
@@ -147,7 +148,7 @@ void BackBandView::paintColumn(QPainter &painter, const BackFace &back, int colu
     const int card = back.cardOfColumn(column);
     if (!params->warpLetterings.value(card))
         return;
-    painter.setFont(arial(7));
+    painter.setFont(sans(7));
     const int x = left + column * params->pickWidth + (params->pickWidth - wA) / 2;
     for (int k = qMax(1, firstPick); k <= last; ++k) {
         const int y = bottom - k * params->pickBaseLength - (params->pickTotalLength - h7) / 2;

@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "models/sansfont.h"
 #include "views/chartcolumns.h"
 #include "views/rowicons.h"
 
@@ -12,8 +13,8 @@
 BandLockersView::BandLockersView(ProjectParams *params, BandModel *model, QWidget *parent)
     : QWidget(parent), params(params), model(model)
 {
-    w55 = QFontMetrics(QFont(QStringLiteral("Arial"), 10)).horizontalAdvance(QStringLiteral("55"));
-    const QFontMetrics small(QFont(QStringLiteral("Arial"), 7));
+    w55 = QFontMetrics(SansFont::withPointSize(10)).horizontalAdvance(QStringLiteral("55"));
+    const QFontMetrics small(SansFont::withPointSize(7));
     w55s = small.horizontalAdvance(QStringLiteral("55"));
     h7 = small.height();
     setBackgroundRole(QPalette::Base);
@@ -80,7 +81,7 @@ void BandLockersView::paintEvent(QPaintEvent *)
                       twistIcon.image(RowIcons::WarpTwist, pickWidth, devicePixelRatioF()));
     paintRow(painter, pickWidth + 9, model->shapeLocks, RowIcons::Locked, RowIcons::Unlocked);
 
-    painter.setFont(QFont(QStringLiteral("Arial"), 7));
+    painter.setFont(SansFont::withPointSize(7));
     for (int w = 0; w < params->bandWidth; ++w)
         painter.drawText(left + (pickWidth - w55s) / 2 + w * pickWidth, 2 * pickWidth + 8 + h7,
                          QString::number(w + 1));

@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "models/sansfont.h"
 #include "views/chartcolumns.h"
 
 #include <QFontMetrics>
@@ -25,8 +26,8 @@ void drawBox(QPainter &painter, int x, int y, int side, bool crossed)
 BandSelectorsView::BandSelectorsView(ProjectParams *params, BandModel *model, QWidget *parent)
     : QWidget(parent), params(params), model(model)
 {
-    w55 = QFontMetrics(QFont(QStringLiteral("Arial"), 10)).horizontalAdvance(QStringLiteral("55"));
-    const QFontMetrics small(QFont(QStringLiteral("Arial"), 7));
+    w55 = QFontMetrics(SansFont::withPointSize(10)).horizontalAdvance(QStringLiteral("55"));
+    const QFontMetrics small(SansFont::withPointSize(7));
     w55s = small.horizontalAdvance(QStringLiteral("55"));
     h7 = small.height();
     setBackgroundRole(QPalette::Base);
@@ -74,7 +75,7 @@ void BandSelectorsView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
-    painter.setFont(QFont(QStringLiteral("Arial"), 7));
+    painter.setFont(SansFont::withPointSize(7));
     for (int w = 0; w < params->bandWidth; ++w)
         painter.drawText(left + (pickWidth - w55s) / 2 + w * pickWidth, h7 + 5,
                          QString::number(w + 1));

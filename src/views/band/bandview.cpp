@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "models/sansfont.h"
 #include "views/chartcolumns.h"
 
 #include <QFontMetrics>
@@ -20,7 +21,7 @@ constexpr int letterShift = 8;
 
 QFont letterFont()
 {
-    return QFont(QStringLiteral("Arial"), 7);
+    return SansFont::withPointSize(7);
 }
 
 // Vertical offset from the centre of a capital or a digit to its baseline.

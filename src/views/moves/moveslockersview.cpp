@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
+#include "models/sansfont.h"
 #include "views/chartcolumns.h"
 #include "views/rowicons.h"
 
@@ -12,8 +13,8 @@
 MovesLockersView::MovesLockersView(ProjectParams *params, MovesModel *model, QWidget *parent)
     : QWidget(parent), params(params), model(model)
 {
-    w55 = QFontMetrics(QFont(QStringLiteral("Arial"), 10)).horizontalAdvance(QStringLiteral("55"));
-    const QFontMetrics small(QFont(QStringLiteral("Arial"), 7));
+    w55 = QFontMetrics(SansFont::withPointSize(10)).horizontalAdvance(QStringLiteral("55"));
+    const QFontMetrics small(SansFont::withPointSize(7));
     w55s = small.horizontalAdvance(QStringLiteral("55"));
     h7 = small.height();
     setBackgroundRole(QPalette::Base);
@@ -70,7 +71,7 @@ void MovesLockersView::paintEvent(QPaintEvent *)
         painter.drawImage(QPoint(x + size / 2 - icon / 2, 10 + size / 2 - icon / 2),
                           model->lockedMoves.at(w) ? locked : unlocked);
     }
-    painter.setFont(QFont(QStringLiteral("Arial"), 7));
+    painter.setFont(SansFont::withPointSize(7));
     for (int w = 0; w < params->bandWidth; ++w)
         painter.drawText(left + (size - w55s) / 2 + w * size, size + 9 + h7,
                          QString::number(w + 1));

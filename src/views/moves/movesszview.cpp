@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
+#include "models/sansfont.h"
 #include "models/weavecheck.h"
 #include "views/chartcolumns.h"
 #include "views/rowicons.h"
@@ -15,8 +16,8 @@
 MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *parent)
     : QWidget(parent), params(params), model(model)
 {
-    w55 = QFontMetrics(QFont(QStringLiteral("Arial"), 10)).horizontalAdvance(QStringLiteral("55"));
-    const QFontMetrics large(QFont(QStringLiteral("Arial"), 12));
+    w55 = QFontMetrics(SansFont::withPointSize(10)).horizontalAdvance(QStringLiteral("55"));
+    const QFontMetrics large(SansFont::withPointSize(12));
     wZ = large.horizontalAdvance(QStringLiteral("Z"));
     h12 = large.height();
     setBackgroundRole(QPalette::Base);
@@ -114,7 +115,7 @@ bool MovesSZView::showsCyclic(int warpId) const
 void MovesSZView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setFont(QFont(QStringLiteral("Arial"), 12));
+    painter.setFont(SansFont::withPointSize(12));
     painter.setPen(QPen(Qt::black, 1));
     for (int w = 0; w < params->bandWidth; ++w) {
         if (!showsMount(w))

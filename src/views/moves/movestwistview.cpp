@@ -2,6 +2,7 @@
 
 #include "document/loomsettings.h"
 #include "document/projectparams.h"
+#include "models/sansfont.h"
 #include "views/loomwatcher.h"
 
 #include <QFontMetrics>
@@ -10,9 +11,9 @@
 namespace {
 constexpr int rowGap = 1;
 
-QFont arial(int points)
+QFont sans(int points)
 {
-    return QFont(QStringLiteral("Arial"), points);
+    return SansFont::withPointSize(points);
 }
 } // namespace
 
@@ -20,8 +21,8 @@ MovesTwistView::MovesTwistView(ProjectParams *params, LoomWatcher *watcher, QWid
     : QWidget(parent), params(params), watcher(watcher)
 {
     setObjectName("movesTwistView");
-    w55 = QFontMetrics(arial(10)).horizontalAdvance(QStringLiteral("55"));
-    h7 = QFontMetrics(arial(7)).height();
+    w55 = QFontMetrics(sans(10)).horizontalAdvance(QStringLiteral("55"));
+    h7 = QFontMetrics(sans(7)).height();
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -87,7 +88,7 @@ QColor MovesTwistView::highlightColor()
 void MovesTwistView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setFont(arial(7));
+    painter.setFont(sans(7));
     const QFontMetrics metrics(painter.font());
     const int patternY = rowGap + metrics.ascent();
     const int bandY = patternY + h7 + rowGap;

@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
+#include "models/sansfont.h"
 #include "views/chartcolumns.h"
 
 #include <QFontMetrics>
@@ -16,9 +17,9 @@ constexpr int numberGap = 5;
 MovesView::MovesView(ProjectParams *params, MovesModel *model, QWidget *parent)
     : QWidget(parent), params(params), model(model)
 {
-    w55 = QFontMetrics(QFont(QStringLiteral("Arial"), 10)).horizontalAdvance(QStringLiteral("55"));
-    h10 = QFontMetrics(QFont(QStringLiteral("Arial"), 10)).height();
-    const QFontMetrics small(QFont(QStringLiteral("Arial"), 7));
+    w55 = QFontMetrics(SansFont::withPointSize(10)).horizontalAdvance(QStringLiteral("55"));
+    h10 = QFontMetrics(SansFont::withPointSize(10)).height();
+    const QFontMetrics small(SansFont::withPointSize(7));
     w55s = small.horizontalAdvance(QStringLiteral("55"));
     h7 = small.height();
     setBackgroundRole(QPalette::Base);
@@ -132,7 +133,7 @@ void MovesView::paintEvent(QPaintEvent *event)
         }
     }
     if (dirty.top() < top) {
-        painter.setFont(QFont(QStringLiteral("Arial"), 7));
+        painter.setFont(SansFont::withPointSize(7));
         for (int w = firstWarp; w <= lastWarp; ++w)
             painter.drawText(left + (size - w55s) / 2 + w * size, h7 + 10, QString::number(w + 1));
     }

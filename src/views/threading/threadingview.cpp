@@ -1,6 +1,7 @@
 #include "views/threading/threadingview.h"
 
 #include "document/projectparams.h"
+#include "models/sansfont.h"
 #include "models/threadingmodel.h"
 
 #include <QFontMetrics>
@@ -10,10 +11,10 @@
 ThreadingView::ThreadingView(ProjectParams *params, ThreadingModel *model, QWidget *parent)
     : QWidget(parent), params(params), model(model)
 {
-    const QFontMetrics small(QFont(QStringLiteral("Arial"), 7));
+    const QFontMetrics small(SansFont::withPointSize(7));
     w55s = small.horizontalAdvance(QStringLiteral("55"));
     h7 = small.height();
-    const QFontMetrics large(QFont(QStringLiteral("Arial"), 12));
+    const QFontMetrics large(SansFont::withPointSize(12));
     wB = large.horizontalAdvance(QStringLiteral("B"));
     wZ = large.horizontalAdvance(QStringLiteral("Z"));
     h12 = large.height();
@@ -97,12 +98,12 @@ void ThreadingView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 2));
-    const QFont large(QStringLiteral("Arial"), 12);
+    const QFont large = SansFont::withPointSize(12);
     painter.setFont(large);
     for (int j = 0; j < params->nbHoles; ++j)
         painter.drawText(10, gridTop + (j + 1) * size - 4, QString(letterOfRow(j)));
 
-    painter.setFont(QFont(QStringLiteral("Arial"), 7));
+    painter.setFont(SansFont::withPointSize(7));
     for (int c = 0; c < params->bandWidth; ++c)
         painter.drawText(left + (size - w55s) / 2 + c * size, h7 + 10, QString::number(c + 1));
 
