@@ -55,6 +55,12 @@ void ChartArea::wheelEvent(QWheelEvent *event)
     event->accept();
 }
 
+QRect ChartArea::gridRect() const
+{
+    const QRect grid = cells ? cells() : QRect();
+    return grid.width() > 0 && grid.height() > 0 ? grid : widget()->rect();
+}
+
 // The chart grows or shrinks about the point under the cursor: the same part of the band
 // stays under it, as far as the scroll bars can go.
 void ChartArea::zoomAround(const QPoint &viewportPos, int steps)
@@ -65,9 +71,13 @@ void ChartArea::zoomAround(const QPoint &viewportPos, int steps)
         return;
     }
     const QPointF before = chart->mapFrom(viewport(), viewportPos);
-    const QPointF fraction(before.x() / chart->width(), before.y() / chart->height());
+    const QRect gridBefore = gridRect();
+    const QPointF fraction((before.x() - gridBefore.left()) / gridBefore.width(),
+                           (before.y() - gridBefore.top()) / gridBefore.height());
     emit zoomRequested(steps);
-    const QPointF after(fraction.x() * chart->width(), fraction.y() * chart->height());
+    const QRect gridAfter = gridRect();
+    const QPointF after(gridAfter.left() + fraction.x() * gridAfter.width(),
+                        gridAfter.top() + fraction.y() * gridAfter.height());
     const QPoint drift = chart->mapTo(viewport(), after.toPoint()) - viewportPos;
     horizontalScrollBar()->setValue(horizontalScrollBar()->value() + drift.x());
     verticalScrollBar()->setValue(verticalScrollBar()->value() + drift.y());

@@ -2,6 +2,8 @@
 
 #include <QScrollArea>
 
+#include <functional>
+
 // The scroll area of a chart (band, rotations, threading). It asks for room to show the
 // whole chart, yet can shrink to a small corner of it, so that a large project scrolls
 // inside the window instead of growing the window past the screen. Ctrl + wheel over it
@@ -12,6 +14,10 @@ class ChartArea : public QScrollArea
 
   public:
     ChartArea(QWidget *chart, const QSize &smallest, QWidget *parent = nullptr);
+
+    // Where the chart's cells lie in it: the zoom scales that rectangle, not the margins
+    // around it, so the cell under the cursor stays under it.
+    void setGrid(std::function<QRect()> grid) { cells = std::move(grid); }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -27,6 +33,9 @@ class ChartArea : public QScrollArea
   private:
     void zoomAround(const QPoint &viewportPos, int steps);
 
+    QRect gridRect() const;
+
     QSize smallest;
     int pendingDelta = 0;
+    std::function<QRect()> cells;
 };

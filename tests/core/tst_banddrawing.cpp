@@ -1,5 +1,6 @@
 #include "document/projectparams.h"
 #include "models/banddrawing.h"
+#include "models/sansfont.h"
 #include "recordingdevice.h"
 
 #include <QFontMetrics>
@@ -328,4 +329,3 @@ void TestBandDrawing::colourOutsidePaletteIsHatched()
 
 QTEST_MAIN(TestBandDrawing)
 #include "tst_banddrawing.moc"
-#include "models/sansfont.h"

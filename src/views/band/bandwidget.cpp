@@ -71,6 +71,11 @@ QWidget *BandWidget::buildBandBox()
     warningLabel->hide();
 
     bandArea = new ChartArea(bandView, smallestBandArea);
+    bandArea->setGrid([this] {
+        const int top = bandView->bottomEdge() - (params->totalPicks - 1) * params->pickBaseLength;
+        return QRect(bandView->leftMargin(), top, params->bandWidth * params->pickWidth,
+                     bandView->bottomEdge() - top);
+    });
     bandArea->setBackgroundRole(QPalette::Dark);
     bandArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     bandArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -32,6 +32,11 @@ MovesWidget::MovesWidget(Project *project, QWidget *parent)
     control = new MovesControl(project, movesView, selectorsView, lockersView, szView);
 
     movesArea = new ChartArea(movesView, smallestMovesArea);
+    movesArea->setGrid([this] {
+        const int height = params->patternLength * params->moveSize;
+        return QRect(movesView->leftMargin(), movesView->gridBottomEdge() - height,
+                     params->bandWidth * params->moveSize, height);
+    });
     movesArea->setBackgroundRole(QPalette::Dark);
     movesArea->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     movesArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
