@@ -404,7 +404,7 @@ void MainWindow::closeDesign()
 {
     if (!designWidget)
         return;
-    if (params->creationMode == 2)
+    if (params->creationMode == CreationMode::RotationsClick)
         slotChangeCreationMode();
     creationModeAct->setEnabled(false);
     WindowPlacement::remember(this, designWidget);
@@ -642,7 +642,7 @@ void MainWindow::openRecentFile(const QString &path)
 // writes back when it ends: end it first.
 void MainWindow::leaveRotationsClickMode()
 {
-    if (params && params->creationMode == 2)
+    if (params && params->creationMode == CreationMode::RotationsClick)
         slotChangeCreationMode();
 }
 
@@ -795,7 +795,7 @@ void MainWindow::slotChangeCreationMode()
 // undo the panels must follow too.
 void MainWindow::showCreationModeOf(const ProjectParams *document, bool restored)
 {
-    const bool rotations = document->creationMode == 2;
+    const bool rotations = document->creationMode == CreationMode::RotationsClick;
     if (rotations == rotationsModeShown)
         return;
     rotationsModeShown = rotations;
@@ -864,7 +864,7 @@ QList<int> MainWindow::selectedWarpIds() const
     if (!isProjectOpen())
         return {};
     const QList<bool> &flags =
-        params->creationMode == 2 ? movesModel()->selectedMoves : bandModel()->selectedWarps;
+        params->creationMode == CreationMode::RotationsClick ? movesModel()->selectedMoves : bandModel()->selectedWarps;
     QList<int> ids;
     for (int warpId = 0; warpId < params->bandWidth && warpId < flags.size(); ++warpId) {
         if (flags.at(warpId))

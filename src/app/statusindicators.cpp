@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int swatchSize = 12;
-constexpr quint8 rotationsClickMode = 2;
 constexpr quint8 zMount = 1;
 
 } // namespace
@@ -118,7 +117,7 @@ int StatusIndicators::warpsWithoutRotations(const ProjectParams &params, const M
 int StatusIndicators::selectedWarps() const
 {
     const QList<bool> &flags =
-        params->creationMode == rotationsClickMode ? moves->selectedMoves : band->selectedWarps;
+        params->creationMode == CreationMode::RotationsClick ? moves->selectedMoves : band->selectedWarps;
     return int(flags.count(true));
 }
 
@@ -132,7 +131,7 @@ void StatusIndicators::refresh()
     if (!open)
         return;
 
-    modeLabel->setText(params->creationMode == rotationsClickMode ? tr("Rotations click mode")
+    modeLabel->setText(params->creationMode == CreationMode::RotationsClick ? tr("Rotations click mode")
                                                                   : tr("Band click mode"));
     const QColor color = params->palette.value(params->currentColor);
     QPixmap swatch(swatchSize, swatchSize);

@@ -108,12 +108,12 @@ ThreadingView *DispatchControl::threadingView() const
 
 bool DispatchControl::bandMode() const
 {
-    return params->creationMode == 1;
+    return params->creationMode == CreationMode::BandClick;
 }
 
 bool DispatchControl::movesMode() const
 {
-    return params->creationMode == 2;
+    return params->creationMode == CreationMode::RotationsClick;
 }
 
 void DispatchControl::connectDesign(bool on)

@@ -10,7 +10,7 @@
 CopyGroupWarpDialog::CopyGroupWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                          QWidget *parent)
     : GroupWarpDialog(tr("Copy a group of warps"), tr("Copy "),
-                      params->creationMode == 1 ? tr(" to warps at ") : tr(" to rotations at "),
+                      params->creationMode == CreationMode::BandClick ? tr(" to warps at ") : tr(" to rotations at "),
                       params, dispatch, parent)
 {
     copyThreadingCheck = new QCheckBox(tr("Copy card threading"));
@@ -19,7 +19,7 @@ CopyGroupWarpDialog::CopyGroupWarpDialog(ProjectParams *params, DispatchControl 
     // Threadings only exist apart from the band in rotations click mode; the box goes
     // right below the numbers.
     groupLayout->insertWidget(1, copyThreadingCheck);
-    copyThreadingCheck->setVisible(params->creationMode != 1);
+    copyThreadingCheck->setVisible(params->creationMode != CreationMode::BandClick);
     setMessage();
 }
 
@@ -32,7 +32,7 @@ void CopyGroupWarpDialog::checkBeforeAccept()
     const int from = fromSpin->value();
     const int to = toSpin->value();
     const int count = nbWarpSpin->value();
-    const bool bandMode = params->creationMode == 1;
+    const bool bandMode = params->creationMode == CreationMode::BandClick;
     for (int i = 0; i < count; ++i) {
         const int source = from - 1 + i;
         const int destination = mirror ? to + count - 2 - i : to - 1 + i;

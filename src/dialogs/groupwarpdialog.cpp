@@ -30,7 +30,7 @@ GroupWarpDialog::GroupWarpDialog(const QString &title, const QString &verb,
                                  DispatchControl *dispatch, QWidget *parent)
     : BandDialog(title, tr("Parameters"), params, dispatch, parent)
 {
-    const bool bandMode = params->creationMode == 1;
+    const bool bandMode = params->creationMode == CreationMode::BandClick;
     fromSpin = makeWarpSpin(1, params->bandWidth, "fromSpin");
     nbWarpSpin = makeWarpSpin(1, params->bandWidth, "nbWarpSpin");
     toSpin = makeWarpSpin(2, params->bandWidth, "toSpin");
@@ -103,7 +103,7 @@ void GroupWarpDialog::toChanged(int val)
 
 void GroupWarpDialog::setMessage()
 {
-    const bool bandMode = params->creationMode == 1;
+    const bool bandMode = params->creationMode == CreationMode::BandClick;
     const QString text = messageTemplate(bandMode, mirrorCheck->isChecked());
     const int from = fromSpin->value();
     const int to = toSpin->value();

@@ -49,7 +49,7 @@ SetPatternDialog::SetPatternDialog(ProjectParams *params, DispatchControl *dispa
                  parent),
       selectedWarps(selectedWarps)
 {
-    const bool bandMode = params->creationMode == 1;
+    const bool bandMode = params->creationMode == CreationMode::BandClick;
     auto *topRow = new QHBoxLayout;
     topRow->addWidget(createBaseBox(bandMode));
     topRow->addWidget(createClassicBox(bandMode));

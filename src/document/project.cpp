@@ -76,7 +76,7 @@ void Project::connectChain()
 
 void Project::toggleCreationMode()
 {
-    const bool toRotations = params()->creationMode == 1;
+    const bool toRotations = params()->creationMode == CreationMode::BandClick;
     edit(toRotations ? tr("Rotations click mode") : tr("Band click mode"), [this, toRotations] {
         params()->toggleCreationMode();
         if (!isOpen())
@@ -130,7 +130,7 @@ void Project::setNbPatterns(int nbPatterns)
         for (int w = 0; w < params()->bandWidth; ++w)
             woven.append(check->isWoven(w));
         const int oldCount = params()->nbPatterns;
-        const bool bandMode = params()->creationMode == 1;
+        const bool bandMode = params()->creationMode == CreationMode::BandClick;
         params()->setNbPatterns(nbPatterns, true);
         bandModel->updateForNewNbPatterns(oldCount);
         for (int w = 0; w < params()->bandWidth; ++w) {
@@ -144,7 +144,7 @@ void Project::setNbPatterns(int nbPatterns)
 
 quint8 *Project::shownMoves(int warpId) const
 {
-    if (params()->creationMode == 2)
+    if (params()->creationMode == CreationMode::RotationsClick)
         return movesModel->moves.at(warpId);
     return params()->warpMounts.at(warpId) == 1 ? movesModel->movesForZ.at(warpId)
                                                 : movesModel->movesForS.at(warpId);
@@ -152,7 +152,7 @@ quint8 *Project::shownMoves(int warpId) const
 
 quint8 *Project::shownThreading(int warpId) const
 {
-    if (params()->creationMode == 2)
+    if (params()->creationMode == CreationMode::RotationsClick)
         return threadingModel->threading.at(warpId);
     return params()->warpMounts.at(warpId) == 1 ? threadingModel->threadingForZ.at(warpId)
                                                 : threadingModel->threadingForS.at(warpId);
@@ -289,7 +289,7 @@ QString Project::save(const QString &fileName)
         return tr("There is no project to save.");
     // Rotations click mode edits working copies of the rotations and the threading; the file
     // holds the lists of both mounts, brought up to date here without leaving the mode.
-    if (params()->creationMode == 2) {
+    if (params()->creationMode == CreationMode::RotationsClick) {
         movesModel->storeEditedMoves();
         threadingModel->storeEditedThreading();
     }

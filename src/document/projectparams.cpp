@@ -48,7 +48,7 @@ void ProjectParams::resetParams()
     threadSize = 20;
     movesVertSeps.clear();
     printVertSeps = true;
-    creationMode = 1;
+    creationMode = CreationMode::BandClick;
     coloringStyle = 0;
     allowNoCyclic = false;
     modified = false;
@@ -227,7 +227,8 @@ void ProjectParams::toggleNumberingOrder()
 
 void ProjectParams::toggleCreationMode()
 {
-    creationMode = creationMode == 1 ? 2 : 1;
+    creationMode = creationMode == CreationMode::BandClick ? CreationMode::RotationsClick
+                                                                 : CreationMode::BandClick;
 }
 
 void ProjectParams::setWarpLettering(int warpId, bool state)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/creationmode.h"
+
 #include <QColor>
 #include <QList>
 #include <QObject>
@@ -52,7 +54,7 @@ class ProjectParams : public QObject
     quint8 coloringStyle = 0;
     PermutationTables *permutations = nullptr;
     bool modified = false;
-    quint8 creationMode = 1;
+    CreationMode creationMode = CreationMode::BandClick;
     double exportMarginTop = 1.0;
     double exportMarginBottom = 1.0;
     double exportMarginLeft = 1.0;

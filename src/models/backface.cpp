@@ -8,7 +8,6 @@
 #include "models/weavesimulator.h"
 
 namespace {
-constexpr int rotationsClickMode = 2;
 constexpr quint8 zMount = 1;
 constexpr quint8 clockwiseLettering = 1;
 // Any lettering but the clockwise one: the simulated picks then carry the colours only.
@@ -18,7 +17,7 @@ const quint8 *wovenThreading(const ProjectParams *params, const ThreadingModel *
                              int warpId)
 {
     const QList<quint8 *> *lists = &threading->threadingForS;
-    if (params->creationMode == rotationsClickMode)
+    if (params->creationMode == CreationMode::RotationsClick)
         lists = &threading->threading;
     else if (params->warpMounts.value(warpId) == zMount)
         lists = &threading->threadingForZ;

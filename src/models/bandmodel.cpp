@@ -214,7 +214,7 @@ void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
         wasComplete && nbColoredPicks[warpIdSrc] < nbColoredPicks[warpIdDest];
     nbColoredPicks[warpIdDest] = nbColoredPicks[warpIdSrc];
     // The source's letters belong to its own mount and rotations.
-    if (params->creationMode == 1)
+    if (params->creationMode == CreationMode::BandClick)
         findHoleLettersWithoutIdles(warpIdDest);
     if (twist) {
         twistWarp(warpIdDest);
@@ -256,10 +256,10 @@ void BandModel::twistWarp(int warpId)
         cell ^= slantMask;
     // In band click mode the letters follow the slants until a guess letters the warp from
     // its rotations; in rotations click mode they follow the edited rotations and stay.
-    if (params->creationMode == 1)
+    if (params->creationMode == CreationMode::BandClick)
         findHoleLettersWithoutIdles(warpId);
     emit warpChanged(warpId);
-    if (params->creationMode == 1)
+    if (params->creationMode == CreationMode::BandClick)
         translateCompleteWarp(warpId, true);
 }
 
@@ -387,7 +387,7 @@ void BandModel::updateHoleColor(int warpId, quint8 numHole, quint8 color)
     // The count must follow the new colours, and in rotations click mode completeness is
     // judged the same way as when the warp is rebuilt from its moves.
     recountColoredPicks(warpId);
-    if (params->creationMode == 2)
+    if (params->creationMode == CreationMode::RotationsClick)
         params->warpCompleted[warpId] = isComplete(warpId);
     emit warpChanged(warpId);
 }
@@ -447,7 +447,7 @@ void BandModel::translateCompleteWarp(int warpId, bool sendSig)
 {
     // In rotations click mode the band follows the edited rotations and nothing is guessed;
     // the warps are translated again on the return to band click mode.
-    if (params->creationMode == 2)
+    if (params->creationMode == CreationMode::RotationsClick)
         return;
     if (!isComplete(warpId))
         return;
@@ -626,7 +626,7 @@ void BandModel::twistPick(int warpId, int pickId)
     }
     if (position == 1)
         setRowZero(warpId);
-    if (params->creationMode == 1) {
+    if (params->creationMode == CreationMode::BandClick) {
         findHoleLettersWithoutIdles(warpId);
         colorPick(warpId, pickId, true);
     }

@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 namespace {
-constexpr int rotationsClickMode = 2;
 constexpr quint8 zMount = 1;
 
 // The signed turn of one move: +1 forward, -1 backward, 0 idle (or undefined).
@@ -46,7 +45,7 @@ const quint8 *CardTurns::wovenMoves(const ProjectParams *params, const MovesMode
                                     int warpId)
 {
     const QList<quint8 *> *lists = &moves->movesForS;
-    if (params->creationMode == rotationsClickMode)
+    if (params->creationMode == CreationMode::RotationsClick)
         lists = &moves->moves;
     else if (params->warpMounts.value(warpId) == zMount)
         lists = &moves->movesForZ;

@@ -118,7 +118,7 @@ void MovesModel::swapWarp(int warpId1, int warpId2)
 {
     selectedMoves.swapItemsAt(warpId1, warpId2);
     lockedMoves.swapItemsAt(warpId1, warpId2);
-    if (params->creationMode == 2) {
+    if (params->creationMode == CreationMode::RotationsClick) {
         moves.swapItemsAt(warpId1, warpId2);
     } else {
         movesForS.swapItemsAt(warpId1, warpId2);
@@ -204,11 +204,11 @@ void MovesModel::updateForNewGuessIdle()
 
 void MovesModel::updateForNewCreationMode()
 {
-    if (params->creationMode == 1) {
+    if (params->creationMode == CreationMode::BandClick) {
         storeEditedMoves();
         return;
     }
-    if (params->creationMode != 2)
+    if (params->creationMode != CreationMode::RotationsClick)
         return;
     const size_t length = size_t(params->patternLength);
     for (int w = 0; w < moves.size(); ++w) {
@@ -308,9 +308,9 @@ void MovesModel::totalLockMove(int warpId)
 
 bool MovesModel::isVoidMove(int warpId)
 {
-    if (params->creationMode == 1)
+    if (params->creationMode == CreationMode::BandClick)
         return isVoid(movesForS[warpId]) && isVoid(movesForZ[warpId]);
-    if (params->creationMode == 2)
+    if (params->creationMode == CreationMode::RotationsClick)
         return isVoid(moves[warpId]);
     return false;
 }

@@ -72,7 +72,7 @@ void ThreadingModel::copyCard(int cardIdSrc, int cardIdDest)
 
 void ThreadingModel::swapCard(int cardIdSrc, int cardIdDest)
 {
-    if (params->creationMode == 2) {
+    if (params->creationMode == CreationMode::RotationsClick) {
         threading.swapItemsAt(cardIdSrc, cardIdDest);
     } else {
         threadingForS.swapItemsAt(cardIdSrc, cardIdDest);
@@ -89,11 +89,11 @@ void ThreadingModel::updateForNewNbHoles()
 
 void ThreadingModel::updateForNewCreationMode()
 {
-    if (params->creationMode == 1) {
+    if (params->creationMode == CreationMode::BandClick) {
         storeEditedThreading();
         return;
     }
-    if (params->creationMode != 2)
+    if (params->creationMode != CreationMode::RotationsClick)
         return;
     const int n = holeCount();
     for (int c = 0; c < threading.size(); ++c) {

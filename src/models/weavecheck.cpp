@@ -9,7 +9,6 @@
 
 namespace {
 constexpr quint8 zMount = 1;
-constexpr quint8 rotationsClickMode = 2;
 } // namespace
 
 WeaveCheck::WeaveCheck(const ProjectParams *params, const BandModel *band, const MovesModel *moves,
@@ -29,14 +28,14 @@ WeaveCheck::WeaveCheck(const ProjectParams *params, const BandModel *band, const
 
 const quint8 *WeaveCheck::rotationList(int warpId, quint8 mount) const
 {
-    if (params->creationMode == rotationsClickMode)
+    if (params->creationMode == CreationMode::RotationsClick)
         return moves->moves.value(warpId);
     return (mount == zMount ? moves->movesForZ : moves->movesForS).value(warpId);
 }
 
 const quint8 *WeaveCheck::holeList(int warpId, quint8 mount) const
 {
-    if (params->creationMode == rotationsClickMode)
+    if (params->creationMode == CreationMode::RotationsClick)
         return threading->threading.value(warpId);
     return (mount == zMount ? threading->threadingForZ : threading->threadingForS).value(warpId);
 }

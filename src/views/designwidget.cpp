@@ -62,7 +62,6 @@ constexpr QSize smallestArea(400, 300);
 // Splitter state is versioned so that a layout saved by another build is ignored.
 constexpr int splitterStateVersion = 1;
 
-constexpr int bandClickMode = 1;
 } // namespace
 
 DesignWidget::DesignWidget(Project *project, QWidget *parent)
@@ -184,7 +183,7 @@ void DesignWidget::updateForNewCreationMode()
     // The rotations and threading shown switch lists without a model signal.
     loomWatcher->invalidate();
     applyBandSide();
-    if (params->creationMode == 2)
+    if (params->creationMode == CreationMode::RotationsClick)
         giveRotationsTheirHeight();
 }
 
@@ -283,7 +282,7 @@ void DesignWidget::applyBandSide()
     backArea->setVisible(backShown);
     bandWidget->getBandArea()->setVisible(!backShown);
     // The lock and selection rows belong to the front's columns.
-    const bool rows = !backShown && params->creationMode == bandClickMode;
+    const bool rows = !backShown && params->creationMode == CreationMode::BandClick;
     bandWidget->getLockersArea()->setVisible(rows);
     bandWidget->getSelectorsArea()->setVisible(rows);
     if (backShown) {

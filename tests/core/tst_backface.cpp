@@ -28,7 +28,7 @@ struct Project
     Project(int width, int length, int repeats, int holes)
     {
         makeProject(params, width, length, repeats, holes);
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         band = std::make_unique<BandModel>(&params);
         moves = std::make_unique<MovesModel>(&params);
         threading = std::make_unique<ThreadingModel>(&params);
@@ -161,7 +161,7 @@ class TestBackFace : public QObject
     void bandClickModeFollowsTheMount()
     {
         Project project(1, 4, 1, 4);
-        project.params.creationMode = 1;
+        project.params.creationMode = CreationMode::BandClick;
         const quint8 forward[] = {F, F, F, F};
         const quint8 backward[] = {B, B, B, B};
         for (int i = 0; i < 4; ++i) {

@@ -358,7 +358,7 @@ class TestBandModel : public QObject
         // twists restore the shapes.
         ProjectParams p;
         makeProject(p, 1, 4, 2, 4);
-        p.creationMode = 2;
+        p.creationMode = CreationMode::RotationsClick;
         BandModel m(&p);
         for (int bits = 0; bits < 16; ++bits) {
             QList<int> slants;
@@ -628,7 +628,7 @@ class TestBandModel : public QObject
         QVERIFY(!p.warpCompleted[0]);
         QCOMPARE(p.nbWarpColors[0], quint8(0));
         setPicks(m, 0, {quint16(1), quint16(1)});
-        p.creationMode = 2;
+        p.creationMode = CreationMode::RotationsClick;
         m.translateCompleteWarp(0);
         QVERIFY(!p.warpCompleted[0]);
         QCOMPARE(completed.size(), 0);
@@ -858,7 +858,7 @@ class TestBandModel : public QObject
         QCOMPARE(changed.size(), 1);
         QCOMPARE(m.nbColoredPicks[0], quint16(2));
         // In rotations click mode, threading every hole completes the warp.
-        p.creationMode = 2;
+        p.creationMode = CreationMode::RotationsClick;
         m.updateHoleColor(0, 0, 4);
         QVERIFY(!p.warpCompleted[0]);
         m.updateHoleColor(0, 2, 4);

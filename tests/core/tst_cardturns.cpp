@@ -96,7 +96,7 @@ class TestCardTurns : public QObject
         QCOMPARE(turns.netTurnsBand(1), -3);
 
         setMoves(m.moves[0], "FFFF");
-        project.params.creationMode = 2;
+        project.params.creationMode = CreationMode::RotationsClick;
         turns = project.turns();
         QCOMPARE(turns.netTurnsBand(0), 12);
         QVERIFY(!turns.hasMoves(1));

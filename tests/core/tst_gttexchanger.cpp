@@ -912,7 +912,7 @@ class TestGttExchanger : public QObject
     void projectUpdate()
     {
         params->letteringType = 1;
-        params->creationMode = 2;
+        params->creationMode = CreationMode::RotationsClick;
         params->movesVertSeps = {2, 4};
         params->palette[12] = Qt::black;
         params->modified = true;
@@ -939,7 +939,7 @@ class TestGttExchanger : public QObject
         QCOMPARE(params->translatedWarps.size(), 3);
         QCOMPARE(params->warpMounts.size(), 3);
         QCOMPARE(params->letteringType, quint8(2));
-        QCOMPARE(params->creationMode, quint8(1));
+        QCOMPARE(params->creationMode, CreationMode::BandClick);
         QVERIFY(params->movesVertSeps.isEmpty());
         QVERIFY(!params->modified);
         QCOMPARE(params->palette.size(), 16);

@@ -223,14 +223,14 @@ class Project
                 removeWarp(anyWarp());
             break;
         case 2:
-            swapWarps(anyWarp(), anyWarp(), random.bounded(2) && params.creationMode == 1);
+            swapWarps(anyWarp(), anyWarp(), random.bounded(2) && params.creationMode == CreationMode::BandClick);
             break;
         case 3:
-            if (params.creationMode == 1)
+            if (params.creationMode == CreationMode::BandClick)
                 setPatternLength(1 + random.bounded(9));
             break;
         case 4:
-            if (params.creationMode == 1)
+            if (params.creationMode == CreationMode::BandClick)
                 setNbPatterns(1 + random.bounded(4));
             break;
         default:
@@ -243,7 +243,7 @@ class Project
     {
         if (random.bounded(8) == 0)
             structuralStep();
-        else if (params.creationMode == 1)
+        else if (params.creationMode == CreationMode::BandClick)
             bandModeStep();
         else
             movesModeStep();

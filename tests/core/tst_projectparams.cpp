@@ -40,7 +40,7 @@ class TestProjectParams : public QObject
         p.palette[8] = Qt::red;
         p.palette[12] = Qt::black;
         p.letteringType = 1;
-        p.creationMode = 2;
+        p.creationMode = CreationMode::RotationsClick;
         p.modified = true;
         p.movesVertSeps = {1, 2};
         p.resetParams();
@@ -53,7 +53,7 @@ class TestProjectParams : public QObject
             QCOMPARE(p.palette[i], QColor(Qt::white));
         QCOMPARE(p.letteringType, quint8(2));
         QCOMPARE(p.numberingOrder, quint8(2));
-        QCOMPARE(p.creationMode, quint8(1));
+        QCOMPARE(p.creationMode, CreationMode::BandClick);
         QVERIFY(!p.modified);
         QVERIFY(p.movesVertSeps.isEmpty());
         QCOMPARE(p.bandWidth, 1);

@@ -226,7 +226,7 @@ class TestThreadingModel : public QObject
         QFETCH(int, stored);
         ProjectParams p;
         makeProject(p, 2, 4, 1, 4);
-        p.creationMode = 2;
+        p.creationMode = CreationMode::RotationsClick;
         p.letteringType = quint8(lettering);
         p.setCurrentColor(6);
         ThreadingModel m(&p);
@@ -295,12 +295,12 @@ class TestThreadingModel : public QObject
         setHoles(m.threadingForS[0], {1, 2, 3, 4});
         setHoles(m.threadingForZ[0], {5, 6, 7, 8});
         QSignalSpy changed(&m, &ThreadingModel::threadingChanged);
-        p.creationMode = 2;
+        p.creationMode = CreationMode::RotationsClick;
         m.updateForNewCreationMode();
         QCOMPARE(holesOf(m.threading[0], 4),
                  mount ? QList<quint8>({5, 6, 7, 8}) : QList<quint8>({1, 2, 3, 4}));
         setHoles(m.threading[0], {3, 3, 5, 1});
-        p.creationMode = 1;
+        p.creationMode = CreationMode::BandClick;
         m.updateForNewCreationMode();
         QCOMPARE(holesOf(m.threadingForS[0], 4), expectedS);
         QCOMPARE(holesOf(m.threadingForZ[0], 4), expectedZ);
@@ -320,7 +320,7 @@ class TestThreadingModel : public QObject
         QCOMPARE(holesOf(m.threadingForS[1], 3), QList<quint8>(3, 1));
         QCOMPARE(holesOf(m.threadingForZ[1], 3), QList<quint8>(3, 2));
         QCOMPARE(holesOf(m.threading[0], 3), QList<quint8>({3, 4, 5}));
-        p.creationMode = 2;
+        p.creationMode = CreationMode::RotationsClick;
         m.swapCard(0, 1);
         QCOMPARE(holesOf(m.threading[1], 3), QList<quint8>({3, 4, 5}));
         QCOMPARE(holesOf(m.threadingForS[1], 3), QList<quint8>(3, 1));

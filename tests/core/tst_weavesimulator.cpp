@@ -240,7 +240,7 @@ void TestWeaveSimulator::weaveCheckFollowsMountAndMode()
     QCOMPARE(check.rotationsOf(0), forZ);
 
     // In rotations click mode the edited lists are the instructions.
-    params.creationMode = 2;
+    params.creationMode = CreationMode::RotationsClick;
     QCOMPARE(check.firstDifferingPick(0), WeaveCheck::noRotations);
     std::copy(forZ.begin(), forZ.end(), moves.moves[0]);
     std::copy(holes.rbegin(), holes.rend(), threading.threading[0]);

@@ -225,7 +225,7 @@ class TestBandPanel : public QObject
 
     void bandIsReadOnlyInRotationsMode()
     {
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         QSignalSpy spy(view(), &BandView::pickClicked);
         click(0, 1);
         QCOMPARE(spy.count(), 0);
@@ -369,10 +369,10 @@ class TestBandPanel : public QObject
             QCOMPARE(screenX(panel->getSelectorsView()), screenX(view()));
         }
         // Scrolled while the rows were hidden, in rotations click mode.
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         panel->updateForNewCreationMode();
         bar->setValue(bar->maximum());
-        params.creationMode = 1;
+        params.creationMode = CreationMode::BandClick;
         panel->updateForNewCreationMode();
         QCOMPARE(screenX(panel->getLockersView()), screenX(view()));
         QCOMPARE(screenX(panel->getSelectorsView()), screenX(view()));
@@ -381,11 +381,11 @@ class TestBandPanel : public QObject
     void creationModeHidesSideRows()
     {
         panel->show();
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         panel->updateForNewCreationMode();
         QVERIFY(panel->getLockersArea()->isHidden());
         QVERIFY(panel->getSelectorsArea()->isHidden());
-        params.creationMode = 1;
+        params.creationMode = CreationMode::BandClick;
         panel->updateForNewCreationMode();
         QVERIFY(!panel->getLockersArea()->isHidden());
         QVERIFY(!panel->getSelectorsArea()->isHidden());

@@ -30,7 +30,7 @@ class TestGroupDialogs : public QObject
             params.setBandWidth(width);
             params.setNbHoles(4);
             params.setPatternLength(8);
-            params.creationMode = quint8(mode);
+            params.creationMode = CreationMode(mode);
             if (copy)
                 dialog = std::make_unique<CopyGroupWarpDialog>(&params, nullptr);
             else

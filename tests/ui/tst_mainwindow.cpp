@@ -114,7 +114,7 @@ class TestMainWindow : public QObject
     void cleanup()
     {
         if (params)
-            params->creationMode = 1;
+            params->creationMode = CreationMode::BandClick;
         window->close();
         delete window;
         delete dispatch;

@@ -358,7 +358,7 @@ class TestMainWindowCommands : public QObject
     void cleanup()
     {
         if (params) {
-            if (params->creationMode == 2)
+            if (params->creationMode == CreationMode::RotationsClick)
                 trigger("creationModeAct");
             params->modified = false;
         }
@@ -497,7 +497,7 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(idleGuessBefore, !guessIdles);
 
         trigger("creationModeAct");
-        QCOMPARE(params->creationMode, quint8(2));
+        QCOMPARE(params->creationMode, CreationMode::RotationsClick);
         // The project commands stay at hand: they end the mode themselves.
         QVERIFY(menu("projectMenu")->isEnabled());
         QVERIFY(action("saveProjectAct")->isEnabled());
@@ -516,7 +516,7 @@ class TestMainWindowCommands : public QObject
                  QColor(240, 240, 200));
 
         trigger("creationModeAct");
-        QCOMPARE(params->creationMode, quint8(1));
+        QCOMPARE(params->creationMode, CreationMode::BandClick);
         QVERIFY(menu("projectMenu")->isEnabled());
         QVERIFY(action("colorWarpAct")->isEnabled());
         QCOMPARE(action("forceIdleGuessAct")->isEnabled(), idleGuessBefore);
@@ -561,7 +561,7 @@ class TestMainWindowCommands : public QObject
                                 .arg(chart->height())));
 
         trigger("creationModeAct");
-        QCOMPARE(params->creationMode, quint8(1));
+        QCOMPARE(params->creationMode, CreationMode::BandClick);
     }
 
     // Whatever the band, the window stays within the screen's available area: the panels
@@ -678,7 +678,7 @@ class TestMainWindowCommands : public QObject
             QVERIFY(params);
             QVERIFY(window->isProjectOpen());
             QVERIFY(params->modified);
-            QCOMPARE(params->creationMode, quint8(1));
+            QCOMPARE(params->creationMode, CreationMode::BandClick);
             QVERIFY(snapshot() == before);
             if (byWindow)
                 QVERIFY(window->isVisible());
@@ -694,14 +694,14 @@ class TestMainWindowCommands : public QObject
     {
         QVERIFY(createPaintedProject());
         trigger("creationModeAct");
-        QCOMPARE(params->creationMode, quint8(2));
+        QCOMPARE(params->creationMode, CreationMode::RotationsClick);
         window->movesModel()->toggleMove(0, 1);
         window->movesModel()->toggleMove(3, 2);
         params->currentColor = 5;
         window->threadingModel()->updateHoleColor(1, 2);
         files->answers = {tmpPath("edited.vtd")};
         trigger("saveProjectAct");
-        QCOMPARE(params->creationMode, quint8(2));
+        QCOMPARE(params->creationMode, CreationMode::RotationsClick);
         QVERIFY(!params->modified);
         QCOMPARE(window->currentFileName(), tmpPath("edited.vtd"));
 
@@ -740,7 +740,7 @@ class TestMainWindowCommands : public QObject
         QVERIFY(createProject());
         params->modified = false;
         trigger("creationModeAct");
-        quint8 modeWhenAsked = 0;
+        CreationMode modeWhenAsked = CreationMode(0);
         if (!dialog.isEmpty()) {
             driver->handle([this, &modeWhenAsked](QWidget *modal) {
                 modeWhenAsked = params->creationMode;
@@ -752,12 +752,12 @@ class TestMainWindowCommands : public QObject
         QVERIFY(driver->allUsed());
         if (!dialog.isEmpty()) {
             QCOMPARE(driver->dialogClasses, QStringList{dialog});
-            QCOMPARE(modeWhenAsked, quint8(1));
+            QCOMPARE(modeWhenAsked, CreationMode::BandClick);
         }
         if (command == "closeProjectAct") {
             verifyNoProject();
         } else {
-            QCOMPARE(params->creationMode, quint8(1));
+            QCOMPARE(params->creationMode, CreationMode::BandClick);
             QCOMPARE(action("creationModeAct")->text(), QString("&Rotations click mode"));
         }
     }

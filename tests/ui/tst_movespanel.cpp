@@ -85,7 +85,7 @@ class TestMovesPanel : public QObject
         QFETCH(int, before);
         QFETCH(bool, right);
         QFETCH(int, after);
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         setEdited(1, {F, quint8(before), F, F});
         QSignalSpy toggled(model(), &MovesModel::moveToggled);
         QTest::mouseClick(view(), right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
@@ -110,7 +110,7 @@ class TestMovesPanel : public QObject
         QFETCH(int, mode);
         QFETCH(bool, locked);
         QFETCH(bool, voidMoves);
-        params.creationMode = quint8(mode);
+        params.creationMode = CreationMode(mode);
         if (!voidMoves)
             setEdited(0, {F, B, I, F});
         if (locked)
@@ -123,7 +123,7 @@ class TestMovesPanel : public QObject
 
     void gridEdgesSelectNoMove()
     {
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         QSignalSpy spy(view(), &MovesView::moveClicked);
         const int x = cellCentre(0, 0).x();
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, QPoint(x, view()->gridTopEdge()));
@@ -143,7 +143,7 @@ class TestMovesPanel : public QObject
         QCOMPARE(view()->shownMoves(0), model()->movesForS.at(0));
         params.toggleWarpMount(0);
         QCOMPARE(view()->shownMoves(0), model()->movesForZ.at(0));
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         QCOMPARE(view()->shownMoves(0), model()->moves.at(0));
     }
 
@@ -163,7 +163,7 @@ class TestMovesPanel : public QObject
         QCOMPARE(mounts.count(), 1);
         QCOMPARE(mounts.at(0).at(0).toInt(), 1);
 
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         QVERIFY(sz->showsMount(0));
     }
 
@@ -184,7 +184,7 @@ class TestMovesPanel : public QObject
         QFETCH(bool, allowed);
         QFETCH(bool, complete);
         QFETCH(bool, shown);
-        params.creationMode = quint8(mode);
+        params.creationMode = CreationMode(mode);
         params.allowNoCyclic = allowed;
         params.warpCompleted[2] = complete;
         MovesSZView *sz = panel->getSZView();
@@ -226,13 +226,13 @@ class TestMovesPanel : public QObject
         QVERIFY(panel->getLockersArea()->isHidden());
         QVERIFY(panel->getSelectorsArea()->isHidden());
         QVERIFY(!panel->getSZArea()->isHidden());
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         panel->updateForNewCreationMode();
         QVERIFY(!panel->getLockersArea()->isHidden());
         QVERIFY(!panel->getSelectorsArea()->isHidden());
         QVERIFY(panel->getGuessCheck()->isHidden());
         QVERIFY(panel->getRefreshButton()->isHidden());
-        params.creationMode = 1;
+        params.creationMode = CreationMode::BandClick;
         panel->updateForNewCreationMode();
         QVERIFY(panel->getLockersArea()->isHidden());
         QVERIFY(!panel->getAllowCyclicCheck()->isHidden());
@@ -240,7 +240,7 @@ class TestMovesPanel : public QObject
 
     void lockAndSelectionBoxes()
     {
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         panel->updateForNewCreationMode();
         const int left = view()->leftMargin();
         QTest::mouseClick(panel->getLockersView(), Qt::LeftButton, Qt::NoModifier,
@@ -263,7 +263,7 @@ class TestMovesPanel : public QObject
     void sideRowsFollowTheGridScroll()
     {
         makePanel(80);
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         panel->updateForNewCreationMode();
         panel->resize(500, 400);
         panel->show();
@@ -304,7 +304,7 @@ class TestMovesPanel : public QObject
 
     void paintsEveryKindOfCell()
     {
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         setEdited(0, {F, B, I, quint8(F | 0x02)});
         const QImage image = view()->grab().toImage();
         const QColor idle = image.pixelColor(cellCentre(0, 2));

@@ -21,7 +21,7 @@ class TestSetPatternDialog : public QObject
         params.setNbHoles(4);
         params.setNbPatterns(2);
         params.setPatternLength(length);
-        params.creationMode = quint8(mode);
+        params.creationMode = CreationMode(mode);
     }
 
     // The 1-based numbers of the checked picks.

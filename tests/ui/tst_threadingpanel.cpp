@@ -69,7 +69,7 @@ class TestThreadingPanel : public QObject
         QCOMPARE(shown, letters);
         QCOMPARE(view()->holeOfRow(0), topRowHole);
 
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         QSignalSpy spy(view(), &ThreadingView::holeClicked);
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, cellCentre(1, 0));
         QCOMPARE(spy.count(), 1);
@@ -92,7 +92,7 @@ class TestThreadingPanel : public QObject
         QFETCH(int, numberingOrder);
         params.letteringType = quint8(letteringType);
         params.numberingOrder = quint8(numberingOrder);
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         params.setCurrentColor(4);
         QTest::mouseClick(view(), Qt::RightButton, Qt::NoModifier, cellCentre(2, 1));
         const quint8 *holes = view()->shownThreading(2);
@@ -104,7 +104,7 @@ class TestThreadingPanel : public QObject
     {
         QSignalSpy spy(view(), &ThreadingView::holeClicked);
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, 0));
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(view()->leftMargin() - 2, cellCentre(0, 0).y()));
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
@@ -120,7 +120,7 @@ class TestThreadingPanel : public QObject
         QCOMPARE(int(view()->shownThreading(0)[0]), 2);
         params.toggleWarpMount(0);
         QCOMPARE(int(view()->shownThreading(0)[0]), 3);
-        params.creationMode = 2;
+        params.creationMode = CreationMode::RotationsClick;
         QCOMPARE(view()->shownThreading(0), model->threading.at(0));
     }
 
@@ -177,7 +177,7 @@ class TestThreadingPanel : public QObject
         const QRect letterRow(view()->leftMargin(), view()->gridBottomEdge() + 2, params.threadSize,
                               view()->height() - view()->gridBottomEdge() - 2);
         const QImage blank = view()->grab(letterRow).toImage();
-        params.creationMode = quint8(mode);
+        params.creationMode = CreationMode(mode);
         params.warpCompleted[0] = completed;
         ThreadingModel *model = panel->getModel();
         quint8 *holes = mode == 2 ? model->threading.at(0) : model->threadingForS.at(0);

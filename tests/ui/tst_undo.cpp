@@ -35,12 +35,12 @@ int randomWarp(OpenProject &p, QRandomGenerator &rng)
 
 bool bandMode(OpenProject &p)
 {
-    return p.params.creationMode == 1;
+    return p.params.creationMode == CreationMode::BandClick;
 }
 
 bool rotationsMode(OpenProject &p)
 {
-    return p.params.creationMode == 2;
+    return p.params.creationMode == CreationMode::RotationsClick;
 }
 
 bool anyMode(OpenProject &)

@@ -70,7 +70,7 @@ struct Session
     MovesModel *moves() const { return project.moves(); }
     ThreadingModel *threading() const { return project.threading(); }
     WeaveCheck *check() const { return project.weaveCheck(); }
-    bool bandMode() const { return params.creationMode == 1; }
+    bool bandMode() const { return params.creationMode == CreationMode::BandClick; }
 
     QByteArray dump() const { return ProjectDump(&params, band(), moves(), threading()).toText(); }
 

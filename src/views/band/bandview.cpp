@@ -263,7 +263,7 @@ int BandView::hitPick(int warpId, const QPoint &pos) const
 
 void BandView::mousePressEvent(QMouseEvent *event)
 {
-    if (params->creationMode != 1)
+    if (params->creationMode != CreationMode::BandClick)
         return;
     const QPoint pos = event->position().toPoint();
     if (pos.x() < left || pos.x() >= left + pickWidth * params->bandWidth)

@@ -369,7 +369,7 @@ void BandWidget::updateForNewSizes()
 
 void BandWidget::updateForNewCreationMode()
 {
-    const bool bandMode = params->creationMode == 1;
+    const bool bandMode = params->creationMode == CreationMode::BandClick;
     lockersArea->setVisible(bandMode);
     selectorsArea->setVisible(bandMode);
 }

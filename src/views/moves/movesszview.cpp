@@ -34,7 +34,7 @@ QSize MovesSZView::sizeHint() const
 {
     // The cyclic marks are only ever shown in band click mode; in rotations click mode, where
     // the lock and selection rows need the height, the row holds the mount letters alone.
-    const int height = params->creationMode == 1 ? h12 + size + 21 : h12 + 15;
+    const int height = params->creationMode == CreationMode::BandClick ? h12 + size + 21 : h12 + 15;
     return QSize(left + size * params->bandWidth + 10, height);
 }
 
@@ -70,9 +70,9 @@ void MovesSZView::updateCyclic(int)
 
 bool MovesSZView::showsMount(int warpId) const
 {
-    if (params->creationMode == 2)
+    if (params->creationMode == CreationMode::RotationsClick)
         return true;
-    return params->creationMode == 1 && !model->isVoidMove(warpId);
+    return params->creationMode == CreationMode::BandClick && !model->isVoidMove(warpId);
 }
 
 void MovesSZView::setWeaveCheck(const WeaveCheck *check)
@@ -108,7 +108,7 @@ QRect MovesSZView::notWovenMarkRect(int warpId) const
 
 bool MovesSZView::showsCyclic(int warpId) const
 {
-    return params->creationMode == 1 && params->allowNoCyclic &&
+    return params->creationMode == CreationMode::BandClick && params->allowNoCyclic &&
            params->warpCompleted.value(warpId);
 }
 

@@ -79,7 +79,7 @@ void MovesView::updateCyclic(int)
 
 const quint8 *MovesView::shownMoves(int warpId) const
 {
-    if (params->creationMode != 1)
+    if (params->creationMode != CreationMode::BandClick)
         return model->moves.value(warpId);
     if (params->warpMounts.value(warpId) == 1)
         return model->movesForZ.value(warpId);
@@ -147,7 +147,7 @@ void MovesView::paintEvent(QPaintEvent *event)
 
 void MovesView::mousePressEvent(QMouseEvent *event)
 {
-    if (params->creationMode != 2)
+    if (params->creationMode != CreationMode::RotationsClick)
         return;
     const QPoint pos = event->position().toPoint();
     if (pos.x() < left || pos.x() >= left + size * params->bandWidth)

@@ -101,7 +101,7 @@ void MovesWidget::showOptions()
 
 void MovesWidget::updateForNewCreationMode()
 {
-    const bool movesMode = params->creationMode == 2;
+    const bool movesMode = params->creationMode == CreationMode::RotationsClick;
     guessCheck->setVisible(!movesMode);
     allowCyclicCheck->setVisible(!movesMode);
     refreshButton->setVisible(!movesMode);

@@ -71,7 +71,7 @@ QChar ThreadingView::letterOfRow(int row) const
 
 const quint8 *ThreadingView::shownThreading(int cardId) const
 {
-    if (params->creationMode != 1)
+    if (params->creationMode != CreationMode::BandClick)
         return model->threading.value(cardId);
     if (params->warpMounts.value(cardId) == 1)
         return model->threadingForZ.value(cardId);
@@ -82,7 +82,7 @@ bool ThreadingView::showsMount(int cardId) const
 {
     // A mount letter under a card that carries no thread would tell the weaver to mount an
     // empty card; in band click mode the card must also have been guessed.
-    if (params->creationMode == 1 && !params->warpCompleted.value(cardId))
+    if (params->creationMode == CreationMode::BandClick && !params->warpCompleted.value(cardId))
         return false;
     const quint8 *holes = shownThreading(cardId);
     if (!holes)
@@ -132,7 +132,7 @@ void ThreadingView::paintEvent(QPaintEvent *)
 
 void ThreadingView::mousePressEvent(QMouseEvent *event)
 {
-    if (params->creationMode != 2)
+    if (params->creationMode != CreationMode::RotationsClick)
         return;
     const QPoint pos = event->position().toPoint();
     if (pos.x() < left || pos.x() >= left + size * params->bandWidth)
