@@ -863,8 +863,9 @@ QList<int> MainWindow::selectedWarpIds() const
 {
     if (!isProjectOpen())
         return {};
-    const QList<bool> &flags =
-        params->creationMode == CreationMode::RotationsClick ? movesModel()->selectedMoves : bandModel()->selectedWarps;
+    const QList<bool> &flags = params->creationMode == CreationMode::RotationsClick
+                                   ? movesModel()->selectedMoves
+                                   : bandModel()->selectedWarps;
     QList<int> ids;
     for (int warpId = 0; warpId < params->bandWidth && warpId < flags.size(); ++warpId) {
         if (flags.at(warpId))

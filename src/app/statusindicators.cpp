@@ -116,8 +116,9 @@ int StatusIndicators::warpsWithoutRotations(const ProjectParams &params, const M
 
 int StatusIndicators::selectedWarps() const
 {
-    const QList<bool> &flags =
-        params->creationMode == CreationMode::RotationsClick ? moves->selectedMoves : band->selectedWarps;
+    const QList<bool> &flags = params->creationMode == CreationMode::RotationsClick
+                                   ? moves->selectedMoves
+                                   : band->selectedWarps;
     return int(flags.count(true));
 }
 
@@ -131,8 +132,9 @@ void StatusIndicators::refresh()
     if (!open)
         return;
 
-    modeLabel->setText(params->creationMode == CreationMode::RotationsClick ? tr("Rotations click mode")
-                                                                  : tr("Band click mode"));
+    modeLabel->setText(params->creationMode == CreationMode::RotationsClick
+                           ? tr("Rotations click mode")
+                           : tr("Band click mode"));
     const QColor color = params->palette.value(params->currentColor);
     QPixmap swatch(swatchSize, swatchSize);
     swatch.fill(color);

@@ -10,7 +10,8 @@
 CopyGroupWarpDialog::CopyGroupWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                          QWidget *parent)
     : GroupWarpDialog(tr("Copy a group of warps"), tr("Copy "),
-                      params->creationMode == CreationMode::BandClick ? tr(" to warps at ") : tr(" to rotations at "),
+                      params->creationMode == CreationMode::BandClick ? tr(" to warps at ")
+                                                                      : tr(" to rotations at "),
                       params, dispatch, parent)
 {
     copyThreadingCheck = new QCheckBox(tr("Copy card threading"));

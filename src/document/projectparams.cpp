@@ -228,7 +228,7 @@ void ProjectParams::toggleNumberingOrder()
 void ProjectParams::toggleCreationMode()
 {
     creationMode = creationMode == CreationMode::BandClick ? CreationMode::RotationsClick
-                                                                 : CreationMode::BandClick;
+                                                           : CreationMode::BandClick;
 }
 
 void ProjectParams::setWarpLettering(int warpId, bool state)

@@ -1,5 +1,5 @@
-#include "models/sansfont.h"
 #include "views/chartcolumns.h"
+#include "models/sansfont.h"
 
 #include <QFontMetrics>
 

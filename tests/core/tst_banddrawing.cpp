@@ -36,8 +36,7 @@ QImage page()
 int labelWidth()
 {
     QImage image = page();
-    return QFontMetrics(SansFont::withPointSize(7), &image)
-        .horizontalAdvance(QStringLiteral("55"));
+    return QFontMetrics(SansFont::withPointSize(7), &image).horizontalAdvance(QStringLiteral("55"));
 }
 
 struct Band

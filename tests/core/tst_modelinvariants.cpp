@@ -223,7 +223,8 @@ class Project
                 removeWarp(anyWarp());
             break;
         case 2:
-            swapWarps(anyWarp(), anyWarp(), random.bounded(2) && params.creationMode == CreationMode::BandClick);
+            swapWarps(anyWarp(), anyWarp(),
+                      random.bounded(2) && params.creationMode == CreationMode::BandClick);
             break;
         case 3:
             if (params.creationMode == CreationMode::BandClick)
