@@ -28,8 +28,7 @@ constexpr QSize smallestBandArea(160, 160);
 } // namespace
 
 BandWidget::BandWidget(Project *project, QWidget *parent)
-    : QWidget(parent), project(project), params(project->params()), model(project->band()),
-      paletteButtons(new QPushButton *[paletteSize])
+    : QWidget(parent), project(project), params(project->params()), model(project->band())
 {
     bandView = new BandView(params, model);
     lockersView = new BandLockersView(params, model);
@@ -50,7 +49,6 @@ BandWidget::BandWidget(Project *project, QWidget *parent)
 
 BandWidget::~BandWidget()
 {
-    delete[] paletteButtons;
     delete control;
 }
 
@@ -119,22 +117,6 @@ QLayout *BandWidget::buildRightColumn()
 
 void BandWidget::buildPaletteButtons(QGroupBox *box)
 {
-    using Choose = void (BandWidget::*)();
-    using Change = void (BandWidget::*)(QPoint);
-    static const Choose chooseSlots[paletteSize] = {
-        &BandWidget::chooseColor1,  &BandWidget::chooseColor2,  &BandWidget::chooseColor3,
-        &BandWidget::chooseColor4,  &BandWidget::chooseColor5,  &BandWidget::chooseColor6,
-        &BandWidget::chooseColor7,  &BandWidget::chooseColor8,  &BandWidget::chooseColor9,
-        &BandWidget::chooseColor10, &BandWidget::chooseColor11, &BandWidget::chooseColor12,
-        &BandWidget::chooseColor13, &BandWidget::chooseColor14, &BandWidget::chooseColor15,
-        &BandWidget::chooseColor16};
-    static const Change changeSlots[paletteSize] = {
-        &BandWidget::changeColor1,  &BandWidget::changeColor2,  &BandWidget::changeColor3,
-        &BandWidget::changeColor4,  &BandWidget::changeColor5,  &BandWidget::changeColor6,
-        &BandWidget::changeColor7,  &BandWidget::changeColor8,  &BandWidget::changeColor9,
-        &BandWidget::changeColor10, &BandWidget::changeColor11, &BandWidget::changeColor12,
-        &BandWidget::changeColor13, &BandWidget::changeColor14, &BandWidget::changeColor15,
-        &BandWidget::changeColor16};
     // Two columns of eight: a single column of sixteen made the panel taller than small
     // screens.
     auto *layout = new QGridLayout(box);
@@ -142,172 +124,14 @@ void BandWidget::buildPaletteButtons(QGroupBox *box)
         auto *button = new QPushButton();
         button->setFlat(true);
         button->setContextMenuPolicy(Qt::CustomContextMenu);
-        paletteButtons[i] = button;
+        paletteButtons.append(button);
         updatePalette(i);
         layout->addWidget(button, i % paletteRows, i / paletteRows);
-        connect(button, &QPushButton::clicked, this, chooseSlots[i]);
-        connect(button, &QPushButton::customContextMenuRequested, this, changeSlots[i]);
+        const quint8 colorId = quint8(i);
+        connect(button, &QPushButton::clicked, this, [this, colorId] { chooseColor(colorId); });
+        connect(button, &QPushButton::customContextMenuRequested, this,
+                [this, colorId] { changeColor(colorId); });
     }
-}
-
-void BandWidget::chooseColor1()
-{
-    chooseColor(0);
-}
-
-void BandWidget::changeColor1(QPoint)
-{
-    changeColor(0);
-}
-
-void BandWidget::chooseColor2()
-{
-    chooseColor(1);
-}
-
-void BandWidget::changeColor2(QPoint)
-{
-    changeColor(1);
-}
-
-void BandWidget::chooseColor3()
-{
-    chooseColor(2);
-}
-
-void BandWidget::changeColor3(QPoint)
-{
-    changeColor(2);
-}
-
-void BandWidget::chooseColor4()
-{
-    chooseColor(3);
-}
-
-void BandWidget::changeColor4(QPoint)
-{
-    changeColor(3);
-}
-
-void BandWidget::chooseColor5()
-{
-    chooseColor(4);
-}
-
-void BandWidget::changeColor5(QPoint)
-{
-    changeColor(4);
-}
-
-void BandWidget::chooseColor6()
-{
-    chooseColor(5);
-}
-
-void BandWidget::changeColor6(QPoint)
-{
-    changeColor(5);
-}
-
-void BandWidget::chooseColor7()
-{
-    chooseColor(6);
-}
-
-void BandWidget::changeColor7(QPoint)
-{
-    changeColor(6);
-}
-
-void BandWidget::chooseColor8()
-{
-    chooseColor(7);
-}
-
-void BandWidget::changeColor8(QPoint)
-{
-    changeColor(7);
-}
-
-void BandWidget::chooseColor9()
-{
-    chooseColor(8);
-}
-
-void BandWidget::changeColor9(QPoint)
-{
-    changeColor(8);
-}
-
-void BandWidget::chooseColor10()
-{
-    chooseColor(9);
-}
-
-void BandWidget::changeColor10(QPoint)
-{
-    changeColor(9);
-}
-
-void BandWidget::chooseColor11()
-{
-    chooseColor(10);
-}
-
-void BandWidget::changeColor11(QPoint)
-{
-    changeColor(10);
-}
-
-void BandWidget::chooseColor12()
-{
-    chooseColor(11);
-}
-
-void BandWidget::changeColor12(QPoint)
-{
-    changeColor(11);
-}
-
-void BandWidget::chooseColor13()
-{
-    chooseColor(12);
-}
-
-void BandWidget::changeColor13(QPoint)
-{
-    changeColor(12);
-}
-
-void BandWidget::chooseColor14()
-{
-    chooseColor(13);
-}
-
-void BandWidget::changeColor14(QPoint)
-{
-    changeColor(13);
-}
-
-void BandWidget::chooseColor15()
-{
-    chooseColor(14);
-}
-
-void BandWidget::changeColor15(QPoint)
-{
-    changeColor(14);
-}
-
-void BandWidget::chooseColor16()
-{
-    chooseColor(15);
-}
-
-void BandWidget::changeColor16(QPoint)
-{
-    changeColor(15);
 }
 
 void BandWidget::fillSwatch(const QColor &color)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QColor>
-#include <QPoint>
+#include <QList>
 #include <QWidget>
 
 class AlignedRow;
@@ -59,39 +59,7 @@ class BandWidget : public QWidget
     void resizeScrollArea();
     void updateForNewSizes();
     void chooseColor(quint8 numCol);
-    void chooseColor1();
-    void chooseColor2();
-    void chooseColor3();
-    void chooseColor4();
-    void chooseColor5();
-    void chooseColor6();
-    void chooseColor7();
-    void chooseColor8();
-    void chooseColor9();
-    void chooseColor10();
-    void chooseColor11();
-    void chooseColor12();
-    void chooseColor13();
-    void chooseColor14();
-    void chooseColor15();
-    void chooseColor16();
     void changeColor(quint8 numCol);
-    void changeColor1(QPoint p);
-    void changeColor2(QPoint p);
-    void changeColor3(QPoint p);
-    void changeColor4(QPoint p);
-    void changeColor5(QPoint p);
-    void changeColor6(QPoint p);
-    void changeColor7(QPoint p);
-    void changeColor8(QPoint p);
-    void changeColor9(QPoint p);
-    void changeColor10(QPoint p);
-    void changeColor11(QPoint p);
-    void changeColor12(QPoint p);
-    void changeColor13(QPoint p);
-    void changeColor14(QPoint p);
-    void changeColor15(QPoint p);
-    void changeColor16(QPoint p);
 
   private slots:
     void slotProgressStarted(const QString &label, int maximum);
@@ -122,6 +90,6 @@ class BandWidget : public QWidget
     QRadioButton *colorRadio = nullptr;
     QRadioButton *twistRadio = nullptr;
     QLabel *colorSwatch = nullptr;
-    QPushButton **paletteButtons;
+    QList<QPushButton *> paletteButtons;
     QProgressDialog *progress = nullptr;
 };
