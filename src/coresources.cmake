@@ -22,6 +22,7 @@ set(VELMORANTE_CORE_FILES
   document/projectstreams.h
   document/snapshotcommand.cpp
   document/snapshotcommand.h
+  document/warpmount.h
   gtt/gttexchanger.cpp
   gtt/gttexchanger.h
   gtt/gttreader.cpp

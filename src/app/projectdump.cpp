@@ -214,7 +214,7 @@ QJsonObject ProjectDump::warp(int w, const WeaveCheck &check, const CardTurns &t
 QJsonObject ProjectDump::warpState(int w, const WeaveCheck &check, const CardTurns &turns) const
 {
     QJsonObject entry{{"woven", check.isWoven(w)},
-                      {"mount", params->warpMounts.at(w) == 0 ? "S" : "Z"},
+                      {"mount", params->warpMounts.at(w) == WarpMount::S ? "S" : "Z"},
                       {"cyclic", params->cyclicPatterns.at(w) == cyclicWarp},
                       {"completed", params->warpCompleted.at(w)},
                       {"lettering", params->warpLetterings.at(w)},

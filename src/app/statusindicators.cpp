@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int swatchSize = 12;
-constexpr quint8 zMount = 1;
 
 } // namespace
 
@@ -106,7 +105,7 @@ int StatusIndicators::warpsWithoutRotations(const ProjectParams &params, const M
     int count = 0;
     for (int w = 0; w < params.bandWidth; ++w) {
         const QList<quint8 *> &lists =
-            params.warpMounts.value(w) == zMount ? moves.movesForZ : moves.movesForS;
+            params.warpMounts.value(w) == WarpMount::Z ? moves.movesForZ : moves.movesForS;
         const quint8 *list = lists.value(w);
         if (!list || list[0] == MovesModel::voidMove)
             ++count;

@@ -104,7 +104,8 @@ void Project::retranslateAfterRotationsMode()
 // instructions that do not weave the band, that mount is left without rotations.
 void Project::dropUnwovenMirror(int warpId)
 {
-    const quint8 other = params()->warpMounts.at(warpId) == 1 ? 0 : 1;
+    const quint8 other =
+        params()->warpMounts.at(warpId) == WarpMount::Z ? WarpMount::S : WarpMount::Z;
     if (check->firstDifferingPickFor(warpId, other) <= 0)
         return;
     quint8 *kept = other == 1 ? movesModel->movesForS.at(warpId) : movesModel->movesForZ.at(warpId);
@@ -146,16 +147,17 @@ quint8 *Project::shownMoves(int warpId) const
 {
     if (params()->creationMode == CreationMode::RotationsClick)
         return movesModel->moves.at(warpId);
-    return params()->warpMounts.at(warpId) == 1 ? movesModel->movesForZ.at(warpId)
-                                                : movesModel->movesForS.at(warpId);
+    return params()->warpMounts.at(warpId) == WarpMount::Z ? movesModel->movesForZ.at(warpId)
+                                                           : movesModel->movesForS.at(warpId);
 }
 
 quint8 *Project::shownThreading(int warpId) const
 {
     if (params()->creationMode == CreationMode::RotationsClick)
         return threadingModel->threading.at(warpId);
-    return params()->warpMounts.at(warpId) == 1 ? threadingModel->threadingForZ.at(warpId)
-                                                : threadingModel->threadingForS.at(warpId);
+    return params()->warpMounts.at(warpId) == WarpMount::Z
+               ? threadingModel->threadingForZ.at(warpId)
+               : threadingModel->threadingForS.at(warpId);
 }
 
 void Project::guessWarp(int warpId)

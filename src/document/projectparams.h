@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/creationmode.h"
+#include "document/warpmount.h"
 
 #include <QColor>
 #include <QList>

@@ -16,8 +16,6 @@ namespace {
 
 // Pattern repeats of the built band: a new project's number of repeats.
 constexpr int patternRepeats = 3;
-constexpr quint8 sMount = 0;
-constexpr quint8 zMount = 1;
 constexpr quint8 notCyclic = 2;
 
 // Every pick of the file may become a pattern pick, repeated in the band, which holds a row
@@ -278,7 +276,7 @@ void GttExchanger::buildColors()
     for (int card = 0; card < nbCards; ++card) {
         const QByteArray &moves = gttMoves[card];
         const QByteArray &colors = holeColors[card];
-        fileMounts.append((moves[0] & MoveZ) ? zMount : sMount);
+        fileMounts.append((moves[0] & MoveZ) ? WarpMount::Z : WarpMount::S);
         QList<quint16> &rows = *warps[card];
         bool mirror = moves[0] & MoveZ;
         int position = 0;
@@ -314,7 +312,7 @@ void GttExchanger::updateParams(const QString &fileName)
     // pattern does not bring back to its start is guessed as not cyclic, so that the guess
     // can find the file's own turning sequence.
     for (int card = 0; card < nbCards; ++card) {
-        params->warpMounts[card] = fileMounts.value(card, sMount);
+        params->warpMounts[card] = fileMounts.value(card, WarpMount::S);
         if (!cardsReturning.value(card, true)) {
             params->allowNoCyclic = true;
             params->cyclicPatterns[card] = notCyclic;

@@ -8,7 +8,6 @@
 #include "models/weavesimulator.h"
 
 namespace {
-constexpr quint8 zMount = 1;
 constexpr quint8 clockwiseLettering = 1;
 // Any lettering but the clockwise one: the simulated picks then carry the colours only.
 constexpr int numberedLettering = 2;
@@ -19,7 +18,7 @@ const quint8 *wovenThreading(const ProjectParams *params, const ThreadingModel *
     const QList<quint8 *> *lists = &threading->threadingForS;
     if (params->creationMode == CreationMode::RotationsClick)
         lists = &threading->threading;
-    else if (params->warpMounts.value(warpId) == zMount)
+    else if (params->warpMounts.value(warpId) == WarpMount::Z)
         lists = &threading->threadingForZ;
     return warpId < lists->size() ? lists->at(warpId) : nullptr;
 }

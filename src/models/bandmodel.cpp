@@ -659,7 +659,7 @@ void BandModel::findHoleLettersWithoutIdles(int warpId)
     QList<quint16> &warp = *warps[warpId];
     const int n = qMax(1, params->nbHoles);
     const bool anticlockwise = params->letteringType == 2;
-    const bool zMount = params->warpMounts.value(warpId) == 1;
+    const bool zMount = params->warpMounts.value(warpId) == WarpMount::Z;
     int hole = 0;
     for (int p = 1; p < warp.size(); ++p) {
         const bool slant = slantOf(warp[p]);
@@ -706,7 +706,7 @@ void BandModel::updateWarpFromMoves(int warpId, quint8 *moves, quint8 *thread, b
     const int n = qMax(1, params->nbHoles);
     const int length = params->patternLength;
     const int last = nbPicks();
-    const bool zMount = params->warpMounts.value(warpId) == 1;
+    const bool zMount = params->warpMounts.value(warpId) == WarpMount::Z;
     // A turn lays its thread by its direction and the mount; an idle pick keeps the slant of
     // the card's last turn, which for leading idles is the last turn of the pattern (the
     // weaving was under way before the first pick).

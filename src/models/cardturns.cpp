@@ -7,7 +7,6 @@
 #include <cstdlib>
 
 namespace {
-constexpr quint8 zMount = 1;
 
 // The signed turn of one move: +1 forward, -1 backward, 0 idle (or undefined).
 int turnOf(quint8 move)
@@ -47,7 +46,7 @@ const quint8 *CardTurns::wovenMoves(const ProjectParams *params, const MovesMode
     const QList<quint8 *> *lists = &moves->movesForS;
     if (params->creationMode == CreationMode::RotationsClick)
         lists = &moves->moves;
-    else if (params->warpMounts.value(warpId) == zMount)
+    else if (params->warpMounts.value(warpId) == WarpMount::Z)
         lists = &moves->movesForZ;
     if (warpId < 0 || warpId >= lists->size())
         return nullptr;

@@ -212,7 +212,7 @@ void MovesModel::updateForNewCreationMode()
         return;
     const size_t length = size_t(params->patternLength);
     for (int w = 0; w < moves.size(); ++w) {
-        const bool zMount = params->warpMounts.value(w) == 1;
+        const bool zMount = params->warpMounts.value(w) == WarpMount::Z;
         std::memcpy(moves[w], zMount ? movesForZ[w] : movesForS[w], length);
         if (!isVoid(moves[w])) {
             updateSides(w, ListEdited);
@@ -225,7 +225,7 @@ void MovesModel::storeEditedMoves()
 {
     const size_t length = size_t(params->patternLength);
     for (int w = 0; w < moves.size(); ++w) {
-        const bool zMount = params->warpMounts.value(w) == 1;
+        const bool zMount = params->warpMounts.value(w) == WarpMount::Z;
         quint8 *own = zMount ? movesForZ[w] : movesForS[w];
         quint8 *other = zMount ? movesForS[w] : movesForZ[w];
         std::memcpy(own, moves[w], length);

@@ -97,7 +97,7 @@ void ThreadingModel::updateForNewCreationMode()
         return;
     const int n = holeCount();
     for (int c = 0; c < threading.size(); ++c) {
-        const bool zMount = params->warpMounts.value(c) == 1;
+        const bool zMount = params->warpMounts.value(c) == WarpMount::Z;
         std::memcpy(threading[c], zMount ? threadingForZ[c] : threadingForS[c], size_t(n));
     }
 }
@@ -106,7 +106,7 @@ void ThreadingModel::storeEditedThreading()
 {
     const int n = holeCount();
     for (int c = 0; c < threading.size(); ++c) {
-        const bool zMount = params->warpMounts.value(c) == 1;
+        const bool zMount = params->warpMounts.value(c) == WarpMount::Z;
         quint8 *own = zMount ? threadingForZ[c] : threadingForS[c];
         quint8 *other = zMount ? threadingForS[c] : threadingForZ[c];
         for (int h = 0; h < n; ++h) {

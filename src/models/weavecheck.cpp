@@ -8,7 +8,6 @@
 #include <QTimer>
 
 namespace {
-constexpr quint8 zMount = 1;
 } // namespace
 
 WeaveCheck::WeaveCheck(const ProjectParams *params, const BandModel *band, const MovesModel *moves,
@@ -30,14 +29,15 @@ const quint8 *WeaveCheck::rotationList(int warpId, quint8 mount) const
 {
     if (params->creationMode == CreationMode::RotationsClick)
         return moves->moves.value(warpId);
-    return (mount == zMount ? moves->movesForZ : moves->movesForS).value(warpId);
+    return (mount == WarpMount::Z ? moves->movesForZ : moves->movesForS).value(warpId);
 }
 
 const quint8 *WeaveCheck::holeList(int warpId, quint8 mount) const
 {
     if (params->creationMode == CreationMode::RotationsClick)
         return threading->threading.value(warpId);
-    return (mount == zMount ? threading->threadingForZ : threading->threadingForS).value(warpId);
+    return (mount == WarpMount::Z ? threading->threadingForZ : threading->threadingForS)
+        .value(warpId);
 }
 
 QList<quint8> WeaveCheck::rotationsOf(int warpId) const
@@ -64,7 +64,7 @@ QList<WeaveSimulator::Pick> WeaveCheck::weave(quint8 mount, const quint8 *rotati
     if (!rotations || !holes || length <= 0 || rotations[0] == MovesModel::voidMove)
         return {};
     return WeaveSimulator(params->nbHoles, params->letteringType)
-        .weave(mount == zMount ? WeaveSimulator::Mount::Z : WeaveSimulator::Mount::S,
+        .weave(mount == WarpMount::Z ? WeaveSimulator::Mount::Z : WeaveSimulator::Mount::S,
                QList<quint8>(rotations, rotations + length),
                QList<quint8>(holes, holes + params->nbHoles), params->nbPatterns);
 }

@@ -121,7 +121,7 @@ void MovesSZView::paintEvent(QPaintEvent *)
         if (!showsMount(w))
             continue;
         const QString letter =
-            params->warpMounts.value(w) == 0 ? QStringLiteral("S") : QStringLiteral("Z");
+            params->warpMounts.value(w) == WarpMount::S ? QStringLiteral("S") : QStringLiteral("Z");
         painter.drawText(left + (size - wZ) / 2 + w * size, h12 + 10, letter);
     }
     painter.save();

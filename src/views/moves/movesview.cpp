@@ -81,7 +81,7 @@ const quint8 *MovesView::shownMoves(int warpId) const
 {
     if (params->creationMode != CreationMode::BandClick)
         return model->moves.value(warpId);
-    if (params->warpMounts.value(warpId) == 1)
+    if (params->warpMounts.value(warpId) == WarpMount::Z)
         return model->movesForZ.value(warpId);
     return model->movesForS.value(warpId);
 }

@@ -73,7 +73,7 @@ const quint8 *ThreadingView::shownThreading(int cardId) const
 {
     if (params->creationMode != CreationMode::BandClick)
         return model->threading.value(cardId);
-    if (params->warpMounts.value(cardId) == 1)
+    if (params->warpMounts.value(cardId) == WarpMount::Z)
         return model->threadingForZ.value(cardId);
     return model->threadingForS.value(cardId);
 }
@@ -125,7 +125,7 @@ void ThreadingView::paintEvent(QPaintEvent *)
         if (!showsMount(c))
             continue;
         const QString mount =
-            params->warpMounts.value(c) == 0 ? QStringLiteral("S") : QStringLiteral("Z");
+            params->warpMounts.value(c) == WarpMount::S ? QStringLiteral("S") : QStringLiteral("Z");
         painter.drawText(left + (size - wZ) / 2 + c * size, gridBottom + h12 + 5, mount);
     }
 }
