@@ -50,6 +50,7 @@ set(VELMORANTE_CORE_FILES
   models/movesmodel.h
   models/sansfont.cpp
   models/sansfont.h
+  models/solutioncode.h
   models/threadingdrawing.cpp
   models/threadingdrawing.h
   models/threadingmodel.cpp

@@ -1,6 +1,7 @@
 #include "guess/candidatesearch.h"
 
 #include "guess/permutationtables.h"
+#include "models/solutioncode.h"
 
 #include <algorithm>
 #include <bitset>
@@ -367,7 +368,7 @@ QList<quint16> CandidateSearch::solutionCodes(const PermutationTables &tables) c
             for (int h = 0; h < n && fits; ++h)
                 fits = bestReq[h] == 0 || threading[h] == bestReq[h];
             if (fits)
-                codes.append(quint16((c << 13) | r));
+                codes.append(SolutionCode::make(c, r));
         }
     }
     return codes;

@@ -28,7 +28,7 @@ class PatternGuesser : public QObject
     // Moves of the chosen S and Z rows (patternLength cells each), null for a mount without
     // solution; only valid during the emission.
     void movesChanged(int warpId, quint8 *movesForS, quint8 *movesForZ);
-    // Solution codes ((colours << 13) | table row) of the chosen S and Z rows.
+    // Solution codes (SolutionCode: colours and table row) of the chosen S and Z rows.
     void threadingChanged(int warpId, QList<quint16> &lstThreadingForS,
                           QList<quint16> &lstThreadingForZ);
     void solutionFound();

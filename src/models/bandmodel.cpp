@@ -13,7 +13,7 @@ namespace {
 
 quint16 shapeOf(quint16 cell)
 {
-    return (cell & BandModel::shapeMask) >> 6;
+    return (cell & BandModel::shapeMask) >> BandModel::shapeShift;
 }
 
 bool slantOf(quint16 cell)

@@ -26,6 +26,8 @@ class BandModel : public QObject
     static constexpr quint16 shapeMask = 0x00C0;
     static constexpr quint16 letterMask = 0xFF00;
     static constexpr int letterShift = 8;
+    // The slant and reversal bits read together as the pick's shape, 0 to 3.
+    static constexpr int shapeShift = 6;
 
     explicit BandModel(ProjectParams *params);
     ~BandModel() override;

@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "guess/permutationtables.h"
+#include "models/solutioncode.h"
 #include "models/threadingdrawing.h"
 
 #include <cstring>
@@ -136,11 +137,11 @@ void ThreadingModel::updateCardThreading(int cardId, QList<quint16> &lstThreadin
         std::memset(threadingForZ[cardId], 0, n);
     if (hasS) {
         decodeSolution(cardId, codeS, threadingForS[cardId]);
-        params->nbThreadingColors[cardId] = quint8(codeS >> 13);
+        params->nbThreadingColors[cardId] = quint8(SolutionCode::colorsOf(codeS));
     }
     if (hasZ) {
         decodeSolution(cardId, codeZ, threadingForZ[cardId]);
-        params->nbThreadingColors[cardId] = quint8(codeZ >> 13);
+        params->nbThreadingColors[cardId] = quint8(SolutionCode::colorsOf(codeZ));
     }
     emit threadingChanged(cardId);
 }
@@ -187,8 +188,8 @@ void ThreadingModel::rebuildLabelTable(int cardId)
 bool ThreadingModel::decodeSolution(int cardId, quint16 code, quint8 *out) const
 {
     const int n = params->nbHoles;
-    const int k = code >> 13;
-    const int row = code & 0x1FFF;
+    const int k = SolutionCode::colorsOf(code);
+    const int row = SolutionCode::rowOf(code);
     const PermutationTables *tables = params->permutations;
     if (!tables || n < 3 || n > 6 || k < 1 || k > n || row >= tables->counts[n - 3][k - 1])
         return false;

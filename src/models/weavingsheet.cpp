@@ -1,6 +1,7 @@
 #include "models/weavingsheet.h"
 
 #include "document/projectparams.h"
+#include "models/bandmodel.h"
 #include "models/movesdrawing.h"
 #include "models/threadingdrawing.h"
 #include "models/turninglist.h"
@@ -605,7 +606,7 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
                 p->setBrush(params->palette.value(code - 1, Qt::white));
             QPolygon outline;
             const int o = k * baseS;
-            const int shape = (value >> 6) & 3;
+            const int shape = (value & BandModel::shapeMask) >> BandModel::shapeShift;
             if (k == 0) {
                 const int near = (value & slantBit) ? cell : 0;
                 const int far = cell - near;

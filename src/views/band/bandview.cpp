@@ -163,7 +163,7 @@ QPolygonF BandView::outline(int warpId, int pickId, quint16 cell) const
         const int far = slant ? xA : xB;
         return {at(near, 0), at(near, base), at(far, total), at(far, 0)};
     }
-    switch ((cell >> 6) & 3) {
+    switch ((cell & BandModel::shapeMask) >> BandModel::shapeShift) {
     case 0:
         return {at(xA, o), at(xA, o + base), at(xB, o + total), at(xB, o + total - base)};
     case 1:
