@@ -9,12 +9,6 @@
 #include <QPainter>
 
 namespace {
-constexpr quint8 mountZ = 1;
-
-QFont sans(int pointSize)
-{
-    return SansFont::withPointSize(pointSize);
-}
 
 // Lowers the font until its height (and the width of sample, when given) fits size.
 void shrinkToFit(QPainter *p, QFont &font, int size, const QString &sample, int &height, int &width)
@@ -84,11 +78,11 @@ QRect ThreadingDrawing::draw(QPainter *p) const
 ThreadingDrawing::Geometry ThreadingDrawing::measure(QPainter *p) const
 {
     Geometry g;
-    g.fontA = sans(7);
+    g.fontA = SansFont::withPointSize(7);
     p->setFont(g.fontA);
     g.wN = p->fontMetrics().horizontalAdvance(QStringLiteral("55"));
     g.hA = p->fontMetrics().height();
-    g.fontB = sans(10);
+    g.fontB = SansFont::withPointSize(10);
     p->setFont(g.fontB);
     g.wL = p->fontMetrics().horizontalAdvance(QStringLiteral("Z"));
     g.hB = p->fontMetrics().height();
@@ -121,7 +115,7 @@ void ThreadingDrawing::fitFonts(QPainter *p, Geometry &g) const
 const quint8 *ThreadingDrawing::cardThreading(int card) const
 {
     const QList<quint8 *> &list =
-        params->warpMounts.value(card) == mountZ ? threadingForZ : threadingForS;
+        params->warpMounts.value(card) == WarpMount::Z ? threadingForZ : threadingForS;
     return list.value(card, nullptr);
 }
 
@@ -149,7 +143,7 @@ void ThreadingDrawing::drawCard(QPainter *p, const Geometry &g, int card) const
     p->setFont(g.fontB);
     const int gridBottom = g.gridTop + params->nbHoles * g.cell;
     const QString mount =
-        params->warpMounts.value(card) == mountZ ? QStringLiteral("Z") : QStringLiteral("S");
+        params->warpMounts.value(card) == WarpMount::Z ? QStringLiteral("Z") : QStringLiteral("S");
     p->drawText(QPoint(x + (g.cell - g.wL) / 2, gridBottom + g.spacing + g.hB), mount);
 }
 

@@ -16,19 +16,15 @@
 namespace {
 constexpr int margin = 5;
 
-QFont sans(int points)
-{
-    return SansFont::withPointSize(points);
-}
 } // namespace
 
 BackBandView::BackBandView(ProjectParams *params, LoomWatcher *watcher, QWidget *parent)
     : QWidget(parent), params(params), watcher(watcher)
 {
     setObjectName("backBandView");
-    w55 = QFontMetrics(sans(10)).horizontalAdvance(QStringLiteral("55"));
-    h7 = QFontMetrics(sans(7)).height();
-    wA = QFontMetrics(sans(7)).horizontalAdvance(QStringLiteral("A"));
+    w55 = QFontMetrics(SansFont::withPointSize(10)).horizontalAdvance(QStringLiteral("55"));
+    h7 = QFontMetrics(SansFont::withPointSize(7)).height();
+    wA = QFontMetrics(SansFont::withPointSize(7)).horizontalAdvance(QStringLiteral("A"));
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -110,7 +106,7 @@ void BackBandView::paintEvent(QPaintEvent *event)
 
 void BackBandView::paintCardNumbers(QPainter &painter, const BackFace &back)
 {
-    painter.setFont(sans(7));
+    painter.setFont(SansFont::withPointSize(7));
     const QFontMetrics metrics(painter.font());
     for (int c = 0; c < back.columnCount(); ++c) {
         const QString number = QString::number(back.cardOfColumn(c) + 1);
@@ -122,7 +118,7 @@ void BackBandView::paintCardNumbers(QPainter &painter, const BackFace &back)
 
 void BackBandView::paintPickNumbers(QPainter &painter, int firstPick, int lastPick)
 {
-    painter.setFont(sans(10));
+    painter.setFont(SansFont::withPointSize(10));
     const int length = qMax(1, params->patternLength);
     for (int k = firstPick; k <= lastPick; ++k) {
         const int y = bottom - k * params->pickBaseLength - (params->pickBaseLength - h7) / 2;
@@ -148,7 +144,7 @@ void BackBandView::paintColumn(QPainter &painter, const BackFace &back, int colu
     const int card = back.cardOfColumn(column);
     if (!params->warpLetterings.value(card))
         return;
-    painter.setFont(sans(7));
+    painter.setFont(SansFont::withPointSize(7));
     const int x = left + column * params->pickWidth + (params->pickWidth - wA) / 2;
     for (int k = qMax(1, firstPick); k <= last; ++k) {
         const int y = bottom - k * params->pickBaseLength - (params->pickTotalLength - h7) / 2;

@@ -11,18 +11,14 @@
 namespace {
 constexpr int rowGap = 1;
 
-QFont sans(int points)
-{
-    return SansFont::withPointSize(points);
-}
 } // namespace
 
 MovesTwistView::MovesTwistView(ProjectParams *params, LoomWatcher *watcher, QWidget *parent)
     : QWidget(parent), params(params), watcher(watcher)
 {
     setObjectName("movesTwistView");
-    w55 = QFontMetrics(sans(10)).horizontalAdvance(QStringLiteral("55"));
-    h7 = QFontMetrics(sans(7)).height();
+    w55 = QFontMetrics(SansFont::withPointSize(10)).horizontalAdvance(QStringLiteral("55"));
+    h7 = QFontMetrics(SansFont::withPointSize(7)).height();
     setBackgroundRole(QPalette::Base);
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -88,7 +84,7 @@ QColor MovesTwistView::highlightColor()
 void MovesTwistView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setFont(sans(7));
+    painter.setFont(SansFont::withPointSize(7));
     const QFontMetrics metrics(painter.font());
     const int patternY = rowGap + metrics.ascent();
     const int bandY = patternY + h7 + rowGap;
