@@ -91,13 +91,13 @@ quint32 GttWriter::colorValue(const QColor &color)
 
 const quint8 *GttWriter::warpMoves(int warp) const
 {
-    const bool z = params->warpMounts.value(warp) == mountZ;
+    const bool z = params->warpMounts.value(warp) == WarpMount::Z;
     return (z ? movesForZ : movesForS).value(warp, nullptr);
 }
 
 const quint8 *GttWriter::warpThreading(int warp) const
 {
-    const bool z = params->warpMounts.value(warp) == mountZ;
+    const bool z = params->warpMounts.value(warp) == WarpMount::Z;
     return (z ? threadingForZ : threadingForS).value(warp, nullptr);
 }
 
@@ -174,7 +174,7 @@ void GttWriter::writeCards(QString &out) const
     for (int w = 0; w < params->bandWidth; ++w) {
         const quint8 *holes = warpThreading(w);
         const QString threading =
-            params->warpMounts.value(w) == mountZ ? QStringLiteral("Z") : QStringLiteral("S");
+            params->warpMounts.value(w) == WarpMount::Z ? QStringLiteral("Z") : QStringLiteral("S");
         QStringList colours;
         for (int h = 0; h < params->nbHoles; ++h)
             colours << QStringLiteral("<Colour>%1</Colour>").arg(int(holes[h]) - 1);

@@ -11,7 +11,6 @@
 
 namespace {
 constexpr quint8 voidMove = 0x80;
-constexpr quint8 mountZ = 1;
 constexpr int directionBackward = 1;
 constexpr int directionIdle = 3;
 constexpr quint8 notCyclic = 2;
@@ -61,7 +60,7 @@ int MovesDrawing::shownSide(int s, int shift) const
 const quint8 *MovesDrawing::warpMoves(int warpId) const
 {
     const QList<quint8 *> &list =
-        params->warpMounts.value(warpId) == mountZ ? movesForZ : movesForS;
+        params->warpMounts.value(warpId) == WarpMount::Z ? movesForZ : movesForS;
     return list.value(warpId, nullptr);
 }
 

@@ -20,7 +20,7 @@ int TurningList::pickCount() const
 
 TurningList::Turn TurningList::turnOf(int warp, int pick) const
 {
-    const bool z = params->warpMounts.value(warp) == mountZ;
+    const bool z = params->warpMounts.value(warp) == WarpMount::Z;
     const quint8 *moves = (z ? movesForZ : movesForS).value(warp, nullptr);
     // A void list is marked by its first move; its other bytes mean nothing.
     if (!moves || moves[0] == undefinedMove || moves[pick] == undefinedMove)

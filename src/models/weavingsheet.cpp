@@ -15,7 +15,6 @@
 #include <QTransform>
 
 namespace {
-constexpr quint8 mountZ = 1;
 constexpr quint16 colorMask = 0x003F;
 constexpr quint16 slantBit = 0x0040;
 constexpr quint8 undefinedMove = 0x80;
@@ -158,7 +157,7 @@ QString WeavingSheet::sizeLine(Page page) const
 
 bool WeavingSheet::isZ(int warp) const
 {
-    return params->warpMounts.value(warp) == mountZ;
+    return params->warpMounts.value(warp) == WarpMount::Z;
 }
 
 const quint8 *WeavingSheet::cardMoves(int warp) const
