@@ -390,6 +390,7 @@ class TestCommandLineBatch : public QObject
     void exportGttRoundTrip_data() { addSampleRows(true); }
     void exportGttRoundTrip()
     {
+        REQUIRE_SHARED_SAMPLE(SharedSamples::folder());
         QFETCH(QString, name);
         QTemporaryDir dir;
         const QString gtt = dir.filePath("exported.gtt");
