@@ -153,7 +153,7 @@ void prepare(ProjectParams &params, const std::vector<Band> &bands)
     params.setPatternLength(bands[0].length);
     for (int w = 0; w < int(bands.size()); ++w) {
         const Band &band = bands[w];
-        std::memcpy(params.translatedWarps[w], band.picks.data(), band.picks.size());
+        std::memcpy(params.translatedWarps[w].data(), band.picks.data(), band.picks.size());
         params.nbWarpColors[w] = quint8(band.colors);
         params.nbThreadingColors[w] = quint8(band.keptColors);
         params.cyclicPatterns[w] = band.cyclic ? 1 : 2;
@@ -177,7 +177,9 @@ void run(benchmark::State &state, const Band &band, bool guessIdles, Guess guess
     guesser.update();
     bool solved = false;
     QObject::connect(&guesser, &PatternGuesser::movesChanged,
-                     [&](int, quint8 *s, quint8 *z) { solved = s || z; });
+                     [&](int, const std::vector<quint8> &s, const std::vector<quint8> &z) {
+                         solved = !s.empty() || !z.empty();
+                     });
     guess(guesser);
     state.counters["solved"] = solved ? 1 : 0;
     for (auto _ : state)

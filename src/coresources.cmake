@@ -1,6 +1,7 @@
 # The widget-free core's files, relative to src/: the program's build and the fuzz build
 # (tools/fuzz) both read this one list.
 set(VELMORANTE_CORE_FILES
+  document/celllists.h
   document/creationmode.h
   document/inputfile.cpp
   document/inputfile.h

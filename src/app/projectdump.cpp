@@ -250,9 +250,9 @@ QJsonArray ProjectDump::picks(int w) const
     return result;
 }
 
-QJsonValue ProjectDump::movesText(const quint8 *list, int patternLength)
+QJsonValue ProjectDump::movesText(const std::vector<quint8> &list, int patternLength)
 {
-    if (!list || list[0] == MovesModel::voidMove)
+    if (list.empty() || list[0] == MovesModel::voidMove)
         return QJsonValue(QJsonValue::Null);
     QString text;
     for (int m = 0; m < patternLength; ++m) {
@@ -273,10 +273,10 @@ QJsonValue ProjectDump::movesText(const quint8 *list, int patternLength)
     return text;
 }
 
-QJsonArray ProjectDump::holes(const quint8 *cells) const
+QJsonArray ProjectDump::holes(const std::vector<quint8> &cells) const
 {
     QJsonArray result;
     for (int h = 0; h < params->nbHoles; ++h)
-        result.append(cells ? cells[h] : 0);
+        result.append(cells.empty() ? 0 : cells[h]);
     return result;
 }

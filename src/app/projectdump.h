@@ -4,6 +4,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <vector>
+
 class BandModel;
 class CardTurns;
 class MovesModel;
@@ -27,7 +29,7 @@ class ProjectDump
 
     // One letter per pattern pick (F forward, B backward, I idle, ? for the unused value);
     // a null value for a void list.
-    static QJsonValue movesText(const quint8 *moves, int patternLength);
+    static QJsonValue movesText(const std::vector<quint8> &moves, int patternLength);
 
   private:
     QJsonObject header() const;
@@ -41,7 +43,7 @@ class ProjectDump
     void appendPicks(QByteArray &text, int warpId, int level) const;
     QJsonArray picks(int warpId) const;
     static void addNetTurns(QJsonObject &entry, const CardTurns &turns, int warpId);
-    QJsonArray holes(const quint8 *threading) const;
+    QJsonArray holes(const std::vector<quint8> &threading) const;
 
     const ProjectParams *params;
     const BandModel *band;

@@ -1,5 +1,6 @@
 #include "app/statusindicators.h"
 
+#include "document/celllists.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
@@ -104,10 +105,9 @@ int StatusIndicators::warpsWithoutRotations(const ProjectParams &params, const M
 {
     int count = 0;
     for (int w = 0; w < params.bandWidth; ++w) {
-        const QList<quint8 *> &lists =
-            params.warpMounts.value(w) == WarpMount::Z ? moves.movesForZ : moves.movesForS;
-        const quint8 *list = lists.value(w);
-        if (!list || list[0] == MovesModel::voidMove)
+        const std::vector<quint8> &list = CellLists::at(
+            params.warpMounts.value(w) == WarpMount::Z ? moves.movesForZ : moves.movesForS, w);
+        if (list.empty() || list[0] == MovesModel::voidMove)
             ++count;
     }
     return count;

@@ -108,15 +108,17 @@ void Project::dropUnwovenMirror(int warpId)
         params()->warpMounts.at(warpId) == WarpMount::Z ? WarpMount::S : WarpMount::Z;
     if (check->firstDifferingPickFor(warpId, other) <= 0)
         return;
-    quint8 *kept = other == 1 ? movesModel->movesForS.at(warpId) : movesModel->movesForZ.at(warpId);
-    QList<quint8> keptMoves(kept, kept + params()->patternLength);
-    if (other == 1)
-        movesModel->updateWarpMoves(warpId, keptMoves.data(), nullptr);
+    const bool dropZ = other == WarpMount::Z;
+    const std::vector<quint8> kept =
+        dropZ ? movesModel->movesForS.at(warpId) : movesModel->movesForZ.at(warpId);
+    if (dropZ)
+        movesModel->updateWarpMoves(warpId, kept, {});
     else
-        movesModel->updateWarpMoves(warpId, nullptr, keptMoves.data());
-    quint8 *holes = other == 1 ? threadingModel->threadingForZ.at(warpId)
-                               : threadingModel->threadingForS.at(warpId);
-    std::fill(holes, holes + params()->nbHoles, quint8(0));
+        movesModel->updateWarpMoves(warpId, {}, kept);
+    std::vector<quint8> &holes =
+        dropZ ? threadingModel->threadingForZ[warpId] : threadingModel->threadingForS[warpId];
+    std::fill_n(holes.begin(), std::min(holes.size(), size_t(std::max(params()->nbHoles, 0))),
+                quint8(0));
     emit threadingModel->threadingChanged(warpId);
 }
 
@@ -143,7 +145,7 @@ void Project::setNbPatterns(int nbPatterns)
     });
 }
 
-quint8 *Project::shownMoves(int warpId) const
+const std::vector<quint8> &Project::shownMoves(int warpId) const
 {
     if (params()->creationMode == CreationMode::RotationsClick)
         return movesModel->moves.at(warpId);
@@ -151,7 +153,7 @@ quint8 *Project::shownMoves(int warpId) const
                                                            : movesModel->movesForS.at(warpId);
 }
 
-quint8 *Project::shownThreading(int warpId) const
+const std::vector<quint8> &Project::shownThreading(int warpId) const
 {
     if (params()->creationMode == CreationMode::RotationsClick)
         return threadingModel->threading.at(warpId);
@@ -172,7 +174,7 @@ void Project::reletterWarp(int warpId)
 
 void Project::onWarpUncompleted(int warpId)
 {
-    movesModel->updateWarpMoves(warpId, nullptr, nullptr);
+    movesModel->updateWarpMoves(warpId, {}, {});
     threadingModel->voidCardThreading(warpId);
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class BandModel;
 class MovesModel;
@@ -97,8 +98,8 @@ class Project : public QObject
     void setNbPatterns(int nbPatterns);
     // The rotations and threading the panels show for a warp: the edited ones in rotations
     // click mode, else the guessed ones of the warp's mount.
-    quint8 *shownMoves(int warpId) const;
-    quint8 *shownThreading(int warpId) const;
+    const std::vector<quint8> &shownMoves(int warpId) const;
+    const std::vector<quint8> &shownThreading(int warpId) const;
 
   signals:
     // After undo or redo replaced the state: views must re-read everything, including the

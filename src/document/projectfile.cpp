@@ -106,7 +106,7 @@ void ProjectFile::letterFromRotations(const ProjectParams &params, BandModel &ba
                                       MovesModel &moves)
 {
     for (int w = 0; w < params.bandWidth; ++w) {
-        quint8 *list =
+        const std::vector<quint8> &list =
             params.warpMounts.at(w) == WarpMount::Z ? moves.movesForZ.at(w) : moves.movesForS.at(w);
         if (list[0] != MovesModel::voidMove)
             band.updateLetteringFromMoves(w, list);

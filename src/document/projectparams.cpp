@@ -2,14 +2,12 @@
 
 #include "guess/permutationtables.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace {
-quint8 *newZeroedArray(int size)
+std::vector<quint8> zeroedCells(int size)
 {
-    auto *array = new quint8[size];
-    std::memset(array, 0, size);
-    return array;
+    return std::vector<quint8>(size_t(std::max(size, 0)), 0);
 }
 } // namespace
 
@@ -22,8 +20,6 @@ ProjectParams::ProjectParams() : QObject(nullptr)
 ProjectParams::~ProjectParams()
 {
     delete permutations;
-    freeTranslatedWarps();
-    freeWarpColors();
 }
 
 void ProjectParams::resetParams()
@@ -54,35 +50,15 @@ void ProjectParams::resetParams()
     modified = false;
 }
 
-void ProjectParams::freeTranslatedWarps()
-{
-    for (quint8 *array : qAsConst(translatedWarps))
-        delete[] array;
-    translatedWarps.clear();
-}
-
-void ProjectParams::freeWarpColors()
-{
-    for (quint8 *array : qAsConst(warpColors))
-        delete[] array;
-    warpColors.clear();
-}
-
 void ProjectParams::resetTranslatedWarps()
 {
-    freeTranslatedWarps();
-    warpCompleted.clear();
-    for (int w = 0; w < bandWidth; ++w) {
-        translatedWarps.append(newZeroedArray(totalPicks));
-        warpCompleted.append(false);
-    }
+    translatedWarps = QList<std::vector<quint8>>(std::max(bandWidth, 0), zeroedCells(totalPicks));
+    warpCompleted = QList<bool>(std::max(bandWidth, 0), false);
 }
 
 void ProjectParams::resetWarpColors()
 {
-    freeWarpColors();
-    for (int w = 0; w < bandWidth; ++w)
-        warpColors.append(newZeroedArray(warpColorsSize));
+    warpColors = QList<std::vector<quint8>>(std::max(bandWidth, 0), zeroedCells(warpColorsSize));
 }
 
 void ProjectParams::updateGuessWithIdles()
@@ -145,21 +121,21 @@ void ProjectParams::setCurrentColor(quint8 colorId)
 
 void ProjectParams::insertWarp(int index)
 {
-    translatedWarps.insert(index, newZeroedArray(totalPicks));
+    translatedWarps.insert(index, zeroedCells(totalPicks));
     warpCompleted.insert(index, false);
     warpLetterings.insert(index, false);
     nbWarpColors.insert(index, 0);
     nbThreadingColors.insert(index, 0);
     warpMounts.insert(index, 0);
     cyclicPatterns.insert(index, 1);
-    warpColors.insert(index, newZeroedArray(warpColorsSize));
+    warpColors.insert(index, zeroedCells(warpColorsSize));
     ++bandWidth;
 }
 
 void ProjectParams::removeWarp(int index)
 {
-    delete[] translatedWarps.takeAt(index);
-    delete[] warpColors.takeAt(index);
+    translatedWarps.removeAt(index);
+    warpColors.removeAt(index);
     warpCompleted.removeAt(index);
     warpLetterings.removeAt(index);
     nbWarpColors.removeAt(index);

@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
 class PermutationTables;
 
 // The project document: dimensions, palette, per-warp state and display geometry.
@@ -33,9 +35,11 @@ class ProjectParams : public QObject
     QString name;
     QList<QColor> palette;
     quint8 currentColor = 0;
-    QList<quint8 *> translatedWarps;
+    // Per warp: the band's picks translated to label numbers (totalPicks cells).
+    QList<std::vector<quint8>> translatedWarps;
     QList<bool> warpCompleted;
-    QList<quint8 *> warpColors;
+    // Per warp: the colour code of each label (warpColorsSize cells, label 0 unused).
+    QList<std::vector<quint8>> warpColors;
     QList<quint8> nbWarpColors;
     QList<quint8> nbThreadingColors;
     QList<quint8> warpMounts;
@@ -106,7 +110,5 @@ class ProjectParams : public QObject
     void setMovesVertSep(QList<int> &lst);
 
   private:
-    void freeTranslatedWarps();
-    void freeWarpColors();
     void setExportGeometry(double margin);
 };

@@ -13,25 +13,20 @@
 namespace {
 // Per-warp byte arrays are written with their count; every array of a list has the length
 // the parameters give it.
-void writeArrays(QDataStream &out, const QList<quint8 *> &arrays, int length)
+void writeArrays(QDataStream &out, const QList<std::vector<quint8>> &arrays, int length)
 {
     out << qint32(arrays.size());
-    for (const quint8 *array : arrays)
-        out.writeRawData(reinterpret_cast<const char *>(array), length);
+    for (const std::vector<quint8> &array : arrays)
+        out.writeRawData(reinterpret_cast<const char *>(array.data()), length);
 }
 
-void readArrays(QDataStream &in, QList<quint8 *> &arrays, int length)
+void readArrays(QDataStream &in, QList<std::vector<quint8>> &arrays, int length)
 {
-    for (quint8 *array : std::as_const(arrays))
-        delete[] array;
-    arrays.clear();
     qint32 count = 0;
     in >> count;
-    for (int i = 0; i < count; ++i) {
-        auto *array = new quint8[size_t(length)];
-        in.readRawData(reinterpret_cast<char *>(array), length);
-        arrays.append(array);
-    }
+    arrays = QList<std::vector<quint8>>(std::max(count, 0), std::vector<quint8>(size_t(length)));
+    for (std::vector<quint8> &array : arrays)
+        in.readRawData(reinterpret_cast<char *>(array.data()), length);
 }
 
 int moveLength(const ProjectParams &params)

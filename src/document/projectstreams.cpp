@@ -8,6 +8,8 @@
 
 #include <QByteArray>
 #include <QIODevice>
+
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -60,9 +62,9 @@ void writeParamsFields(QDataStream &s, const ProjectParams &p)
     writeByteList(s, p.warpLetterings);
     writeByteList(s, p.warpCompleted);
     for (int w = 0; w < p.bandWidth; ++w)
-        s.writeRawData(reinterpret_cast<const char *>(p.translatedWarps[w]), p.totalPicks);
+        s.writeRawData(reinterpret_cast<const char *>(p.translatedWarps[w].data()), p.totalPicks);
     for (int w = 0; w < p.bandWidth; ++w)
-        s.writeRawData(reinterpret_cast<const char *>(p.warpColors[w]),
+        s.writeRawData(reinterpret_cast<const char *>(p.warpColors[w].data()),
                        ProjectParams::warpColorsSize);
 }
 
@@ -75,11 +77,15 @@ template <typename T> QList<T> toList(const QByteArray &bytes)
     return list;
 }
 
-// Splits consecutive fixed-size records over arrays the document already owns.
-void copyRecords(const QByteArray &bytes, const QList<quint8 *> &arrays, int recordSize)
+// Splits consecutive fixed-size records over the document's per-warp arrays, which keep
+// their sizes.
+void copyRecords(const QByteArray &bytes, QList<std::vector<quint8>> &arrays, int recordSize)
 {
-    for (int i = 0; i < arrays.size(); ++i)
-        std::memcpy(arrays[i], bytes.constData() + qsizetype(i) * recordSize, recordSize);
+    for (int i = 0; i < arrays.size(); ++i) {
+        std::vector<quint8> &array = arrays[i];
+        const size_t count = std::min(array.size(), size_t(std::max(recordSize, 0)));
+        std::memcpy(array.data(), bytes.constData() + qsizetype(i) * recordSize, count);
+    }
 }
 
 // Applies a block that passed every check, in the order the document expects: the
@@ -123,24 +129,24 @@ void applyParams(const Parser::ParamsData &data, ProjectParams &p)
     }
     p.updateGuessWithIdles();
 }
-void writeCardArrays(QDataStream &s, const QList<quint8 *> &forS, const QList<quint8 *> &forZ,
-                     int bandWidth, int perCard)
+void writeCardArrays(QDataStream &s, const QList<std::vector<quint8>> &forS,
+                     const QList<std::vector<quint8>> &forZ, int bandWidth, int perCard)
 {
     for (int w = 0; w < bandWidth; ++w) {
-        s.writeRawData(reinterpret_cast<const char *>(forS[w]), perCard);
-        s.writeRawData(reinterpret_cast<const char *>(forZ[w]), perCard);
+        s.writeRawData(reinterpret_cast<const char *>(forS[w].data()), perCard);
+        s.writeRawData(reinterpret_cast<const char *>(forZ[w].data()), perCard);
     }
 }
 
-bool arraysFit(const QList<quint8 *> &forS, const QList<quint8 *> &forZ, int bandWidth)
+bool arraysFit(const QList<std::vector<quint8>> &forS, const QList<std::vector<quint8>> &forZ,
+               int bandWidth)
 {
-    return forS.size() == bandWidth && forZ.size() == bandWidth && !forS.contains(nullptr) &&
-           !forZ.contains(nullptr);
+    return forS.size() == bandWidth && forZ.size() == bandWidth;
 }
 
 // Blocks 3 and 4 only exist from format 0.4 on; older files leave them to be recomputed.
 void readCardArrays(QDataStream &in, const Parser::Dimensions &dims, int perCard, bool colorCodes,
-                    QList<quint8 *> &forS, QList<quint8 *> &forZ)
+                    QList<std::vector<quint8>> &forS, QList<std::vector<quint8>> &forZ)
 {
     in.setVersion(fileStreamVersion());
     if (!dims.hasFullState())

@@ -1,10 +1,13 @@
 #include "gtt/gttwriter.h"
 
+#include "document/celllists.h"
 #include "document/outputfiles.h"
 #include "document/projectparams.h"
 #include "models/movecell.h"
 
 #include <QColor>
+
+#include <algorithm>
 
 namespace {
 using namespace MoveCell;
@@ -76,9 +79,10 @@ const char *dirText(quint8 move)
 }
 } // namespace
 
-GttWriter::GttWriter(const ProjectParams *params, const QList<quint8 *> &movesForS,
-                     const QList<quint8 *> &movesForZ, const QList<quint8 *> &threadingForS,
-                     const QList<quint8 *> &threadingForZ)
+GttWriter::GttWriter(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
+                     const QList<std::vector<quint8>> &movesForZ,
+                     const QList<std::vector<quint8>> &threadingForS,
+                     const QList<std::vector<quint8>> &threadingForZ)
     : params(params), movesForS(movesForS), movesForZ(movesForZ), threadingForS(threadingForS),
       threadingForZ(threadingForZ)
 {
@@ -89,16 +93,16 @@ quint32 GttWriter::colorValue(const QColor &color)
     return quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16;
 }
 
-const quint8 *GttWriter::warpMoves(int warp) const
+const std::vector<quint8> &GttWriter::warpMoves(int warp) const
 {
     const bool z = params->warpMounts.value(warp) == WarpMount::Z;
-    return (z ? movesForZ : movesForS).value(warp, nullptr);
+    return CellLists::at(z ? movesForZ : movesForS, warp);
 }
 
-const quint8 *GttWriter::warpThreading(int warp) const
+const std::vector<quint8> &GttWriter::warpThreading(int warp) const
 {
     const bool z = params->warpMounts.value(warp) == WarpMount::Z;
-    return (z ? threadingForZ : threadingForS).value(warp, nullptr);
+    return CellLists::at(z ? threadingForZ : threadingForS, warp);
 }
 
 int GttWriter::pickCount() const
@@ -110,8 +114,8 @@ QList<int> GttWriter::warpsWithoutRotations() const
 {
     QList<int> warps;
     for (int w = 0; w < params->bandWidth; ++w) {
-        const quint8 *moves = warpMoves(w);
-        bool complete = moves && params->patternLength > 0;
+        const std::vector<quint8> &moves = warpMoves(w);
+        bool complete = params->patternLength > 0 && moves.size() >= size_t(params->patternLength);
         for (int m = 0; complete && m < params->patternLength; ++m)
             complete = isDefined(moves[m]);
         if (!complete)
@@ -124,8 +128,8 @@ QList<int> GttWriter::warpsWithEmptyHoles() const
 {
     QList<int> warps;
     for (int w = 0; w < params->bandWidth; ++w) {
-        const quint8 *holes = warpThreading(w);
-        bool threaded = holes != nullptr;
+        const std::vector<quint8> &holes = warpThreading(w);
+        bool threaded = !holes.empty() && holes.size() >= size_t(std::max(params->nbHoles, 0));
         for (int h = 0; threaded && h < params->nbHoles; ++h)
             threaded = holes[h] != 0 && holes[h] <= paletteSize;
         if (!threaded)
@@ -172,7 +176,7 @@ void GttWriter::writeCards(QString &out) const
 {
     line(out, 2, QStringLiteral("<Cards Count=\"%1\">").arg(params->bandWidth));
     for (int w = 0; w < params->bandWidth; ++w) {
-        const quint8 *holes = warpThreading(w);
+        const std::vector<quint8> &holes = warpThreading(w);
         const QString threading =
             params->warpMounts.value(w) == WarpMount::Z ? QStringLiteral("Z") : QStringLiteral("S");
         QStringList colours;

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 class ProjectParams;
 
 // Writes the design as a threaded-in GTT 1.17 pattern: every card with the colours of its
@@ -19,9 +21,10 @@ class GttWriter
     Q_DECLARE_TR_FUNCTIONS(GttWriter)
 
   public:
-    GttWriter(const ProjectParams *params, const QList<quint8 *> &movesForS,
-              const QList<quint8 *> &movesForZ, const QList<quint8 *> &threadingForS,
-              const QList<quint8 *> &threadingForZ);
+    GttWriter(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
+              const QList<std::vector<quint8>> &movesForZ,
+              const QList<std::vector<quint8>> &threadingForS,
+              const QList<std::vector<quint8>> &threadingForZ);
 
     // Warps (from 0) that have no rotations for their mount: GTT cannot turn them.
     QList<int> warpsWithoutRotations() const;
@@ -40,16 +43,16 @@ class GttWriter
     static quint32 colorValue(const QColor &color);
 
   private:
-    const quint8 *warpMoves(int warp) const;
-    const quint8 *warpThreading(int warp) const;
+    const std::vector<quint8> &warpMoves(int warp) const;
+    const std::vector<quint8> &warpThreading(int warp) const;
     int pickCount() const;
     void writeCards(QString &out) const;
     void writePicks(QString &out) const;
     void writePalette(QString &out) const;
 
     const ProjectParams *params;
-    QList<quint8 *> movesForS;
-    QList<quint8 *> movesForZ;
-    QList<quint8 *> threadingForS;
-    QList<quint8 *> threadingForZ;
+    QList<std::vector<quint8>> movesForS;
+    QList<std::vector<quint8>> movesForZ;
+    QList<std::vector<quint8>> threadingForS;
+    QList<std::vector<quint8>> threadingForZ;
 };

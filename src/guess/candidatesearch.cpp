@@ -360,7 +360,7 @@ QList<quint16> CandidateSearch::solutionCodes(const PermutationTables &tables) c
         return codes;
     const int n = warp.holes;
     for (int c = warp.minColors; c <= warp.maxColors; ++c) {
-        const quint8 *table = tables.tables[n - 3][c - 1];
+        const quint8 *table = tables.tables[n - 3][c - 1].data();
         const int rows = tables.counts[n - 3][c - 1];
         for (int r = 0; r < rows; ++r) {
             const quint8 *threading = table + r * n;

@@ -4,10 +4,8 @@
 #include "guess/candidatesearch.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
-constexpr quint32 minimumBufferSize = 100;
 // Largest candidate set a forced guess may consider for one idle count, in bytes.
 constexpr quint64 candidateMemoryCap = 52428799;
 // Idle counts above this are never tried by the forced guess.
@@ -15,74 +13,22 @@ constexpr int maxForcedIdles = 19;
 constexpr quint8 noMountChange = 2;
 } // namespace
 
-PatternGuesser::PatternGuesser(ProjectParams *params) : QObject(nullptr), params(params)
-{
-    resizeBuffers(minimumBufferSize);
-}
+PatternGuesser::PatternGuesser(ProjectParams *params) : QObject(nullptr), params(params) {}
 
-PatternGuesser::~PatternGuesser()
-{
-    freeCandidates();
-    delete[] movesBufferS;
-    delete[] movesBufferZ;
-}
-
-void PatternGuesser::freeCandidates()
-{
-    if (candidatesFreed)
-        return;
-    delete[] candidates;
-    delete[] scores;
-    delete[] solutions;
-    candidates = nullptr;
-    scores = nullptr;
-    solutions = nullptr;
-    nbCandidates = 0;
-    candidatesFreed = true;
-}
-
-void PatternGuesser::resizeBuffers(quint32 size)
-{
-    size = std::max(size, minimumBufferSize);
-    if (size <= movesBufferSize)
-        return;
-    delete[] movesBufferS;
-    delete[] movesBufferZ;
-    movesBufferS = new quint8[size]();
-    movesBufferZ = new quint8[size]();
-    movesBufferSize = size;
-}
-
-// Only the two published rows are kept, whatever the number of candidate rows searched.
+// Takes the document's sizes; every guess does so first, as the document may have changed
+// size without telling us.
 void PatternGuesser::update()
 {
-    freeCandidates();
     patternLength = quint32(std::max(params->patternLength, 0));
     nbPicks = quint32(std::max(params->totalPicks - 1, 0));
     nbHoles = quint32(std::max(params->nbHoles, 0));
-    nbCandidates = 2;
-    candidates = new quint8[nbCandidates * std::max(patternLength, 1u)]();
-    scores = new quint16[nbCandidates]();
-    solutions = new QList<quint16>[nbCandidates];
-    candidatesFreed = false;
-    resizeBuffers(patternLength);
-}
-
-// The document may have changed size without telling us; never guess with stale sizes.
-void PatternGuesser::refreshIfStale()
-{
-    if (candidatesFreed || patternLength != quint32(std::max(params->patternLength, 0)) ||
-        nbPicks != quint32(std::max(params->totalPicks - 1, 0)) ||
-        nbHoles != quint32(std::max(params->nbHoles, 0)))
-        update();
 }
 
 bool PatternGuesser::warpIsGuessable(int warpId) const
 {
     return warpId >= 0 && warpId < params->translatedWarps.size() &&
            warpId < params->nbWarpColors.size() && warpId < params->nbThreadingColors.size() &&
-           warpId < params->cyclicPatterns.size() && warpId < params->warpMounts.size() &&
-           params->translatedWarps[warpId] != nullptr;
+           warpId < params->cyclicPatterns.size() && warpId < params->warpMounts.size();
 }
 
 // The warp's translation, long enough for the first pattern and every compared pick even
@@ -90,16 +36,10 @@ bool PatternGuesser::warpIsGuessable(int warpId) const
 std::vector<quint8> PatternGuesser::paddedTranslation(int warpId) const
 {
     std::vector<quint8> padded(std::max(patternLength, nbPicks), 0);
-    const quint32 stored = quint32(std::max(params->totalPicks, 0));
-    std::memcpy(padded.data(), params->translatedWarps[warpId],
-                std::min<size_t>(stored, padded.size()));
+    const std::vector<quint8> &stored = params->translatedWarps.at(warpId);
+    const size_t picks = std::min(size_t(std::max(params->totalPicks, 0)), stored.size());
+    std::copy_n(stored.begin(), std::min(picks, padded.size()), padded.begin());
     return padded;
-}
-
-void PatternGuesser::keepRow(int slot, const std::vector<quint8> &cells, quint64 score)
-{
-    std::copy(cells.begin(), cells.end(), candidates + slot * patternLength);
-    scores[slot] = quint16(std::min<quint64>(score, 0xFFFF));
 }
 
 // Cards of 3 to 6 holes have threading tables; a warp without colours has nothing to weave.
@@ -131,25 +71,22 @@ int PatternGuesser::autoGuessForWarp(int warpId)
 {
     if (!warpIsGuessable(warpId))
         return 0;
-    refreshIfStale();
-    solutions[0].clear();
-    solutions[1].clear();
+    update();
     const int colors = params->nbWarpColors[warpId];
-    bool found[2] = {false, false};
+    std::vector<quint8> rows[2];
+    QList<quint16> codes[2];
     if (hasTables(colors)) {
         const std::vector<quint8> translated = paddedTranslation(warpId);
         CandidateSearch search(
             searchedWarp(warpId, translated, colors, params->nbThreadingColors[warpId]));
         for (int mount = 0; mount < 2; ++mount) {
-            found[mount] = search.searchAuto(quint8(mount), params->guessIdles);
-            if (found[mount]) {
-                keepRow(mount, search.bestRow(), search.bestScore());
-                solutions[mount] = search.solutionCodes(*params->permutations);
+            if (search.searchAuto(quint8(mount), params->guessIdles)) {
+                rows[mount] = search.bestRow();
+                codes[mount] = search.solutionCodes(*params->permutations);
             }
         }
     }
-    publish(warpId, found[0] ? candidates : nullptr,
-            found[1] ? candidates + patternLength : nullptr);
+    publish(warpId, rows, codes);
     return 0;
 }
 
@@ -174,10 +111,11 @@ int PatternGuesser::forcedGuessForWarp(int warpId, int maxIdles)
 {
     if (!warpIsGuessable(warpId))
         return 0;
-    refreshIfStale();
+    update();
     const int colors = params->nbWarpColors[warpId];
     const int maxCount = std::min(maxIdles, int(patternLength / 2));
     bool found[2] = {false, false};
+    std::vector<quint8> rows[2];
     QList<quint16> codes[2];
     if (hasTables(colors)) {
         const std::vector<quint8> translated = paddedTranslation(warpId);
@@ -189,33 +127,38 @@ int PatternGuesser::forcedGuessForWarp(int warpId, int maxIdles)
                 found[mount] = search.searchForced(quint8(mount), idles);
                 if (!found[mount])
                     continue;
-                quint8 *buffer = mount == 0 ? movesBufferS : movesBufferZ;
-                std::copy(search.bestRow().begin(), search.bestRow().end(), buffer);
+                rows[mount] = search.bestRow();
                 codes[mount] = search.solutionCodes(*params->permutations);
             }
         }
     }
-    solutions[0] = codes[0];
-    solutions[1] = codes[1];
-    publish(warpId, found[0] ? movesBufferS : nullptr, found[1] ? movesBufferZ : nullptr);
-    update();
+    for (int mount = 0; mount < 2; ++mount) {
+        if (!found[mount]) {
+            rows[mount].clear();
+            codes[mount].clear();
+        }
+    }
+    publish(warpId, rows, codes);
     return 0;
 }
 
 // The mount follows the only mount that works; it is set before the receivers hear of it.
-void PatternGuesser::publish(int warpId, quint8 *movesForS, quint8 *movesForZ)
+void PatternGuesser::publish(int warpId, const std::vector<quint8> (&rows)[2],
+                             QList<quint16> (&codes)[2])
 {
+    const bool hasS = !rows[0].empty();
+    const bool hasZ = !rows[1].empty();
     quint8 mount = noMountChange;
-    if (movesForS && !movesForZ)
+    if (hasS && !hasZ)
         mount = 0;
-    else if (movesForZ && !movesForS)
+    else if (hasZ && !hasS)
         mount = 1;
     if (mount != noMountChange)
         params->setWarpMount(warpId, mount);
-    if (!movesForS)
-        solutions[0].clear();
-    if (!movesForZ)
-        solutions[1].clear();
-    emit movesChanged(warpId, movesForS, movesForZ);
-    emit threadingChanged(warpId, solutions[0], solutions[1]);
+    if (!hasS)
+        codes[0].clear();
+    if (!hasZ)
+        codes[1].clear();
+    emit movesChanged(warpId, rows[0], rows[1]);
+    emit threadingChanged(warpId, codes[0], codes[1]);
 }

@@ -46,24 +46,17 @@ PermutationTables::PermutationTables()
     for (int n = 3; n <= 6; ++n) {
         for (int k = 1; k <= n; ++k) {
             const int rows = expectedCounts[n - 3][k - 1];
-            quint8 *table = new quint8[rows * n];
+            std::vector<quint8> &table = tables[n - 3][k - 1];
+            table.resize(size_t(rows) * size_t(n));
             int filled = 0;
             std::vector<quint8> out(n);
             for (std::vector<quint8> multiset : parseMultisets(multisets[n - 3][k - 1]))
-                filled +=
-                    generatePermutations(multiset.data(), n, out.data(), n, table + filled * n);
+                filled += generatePermutations(multiset.data(), n, out.data(), n,
+                                               table.data() + filled * n);
             Q_ASSERT(filled == rows);
-            tables[n - 3][k - 1] = table;
             counts[n - 3][k - 1] = filled;
         }
     }
-}
-
-PermutationTables::~PermutationTables()
-{
-    for (auto &row : tables)
-        for (quint8 *table : row)
-            delete[] table;
 }
 
 int PermutationTables::generatePermutations(quint8 *a, int n, quint8 *out, int m, quint8 *dst)

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <vector>
+
 // The threading tables T(n, k): every threading of an n-hole card (n = 3..6) that uses
 // exactly the colour labels 1..k, in the order the guesser relies on (the first
 // solution found is the one shown).
@@ -9,15 +11,12 @@ class PermutationTables
 {
   public:
     PermutationTables();
-    ~PermutationTables();
-    PermutationTables(const PermutationTables &) = delete;
-    PermutationTables &operator=(const PermutationTables &) = delete;
 
     // Distinct arrangements of the n bytes of a, written as n-byte rows into dst.
     int generatePermutations(quint8 *a, int n, quint8 *out, int m, quint8 *dst);
 
     // tables[n - 3][k - 1] holds counts[n - 3][k - 1] rows of n bytes.
-    quint8 *tables[4][6] = {};
+    std::vector<quint8> tables[4][6];
     int counts[4][6] = {};
 
   private:

@@ -1,5 +1,6 @@
 #include "models/backface.h"
 
+#include "document/celllists.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/cardturns.h"
@@ -12,15 +13,15 @@ constexpr quint8 clockwiseLettering = 1;
 // Any lettering but the clockwise one: the simulated picks then carry the colours only.
 constexpr int numberedLettering = 2;
 
-const quint8 *wovenThreading(const ProjectParams *params, const ThreadingModel *threading,
-                             int warpId)
+const std::vector<quint8> &wovenThreading(const ProjectParams *params,
+                                          const ThreadingModel *threading, int warpId)
 {
-    const QList<quint8 *> *lists = &threading->threadingForS;
+    const QList<std::vector<quint8>> *lists = &threading->threadingForS;
     if (params->creationMode == CreationMode::RotationsClick)
         lists = &threading->threading;
     else if (params->warpMounts.value(warpId) == WarpMount::Z)
         lists = &threading->threadingForZ;
-    return warpId < lists->size() ? lists->at(warpId) : nullptr;
+    return CellLists::at(*lists, warpId);
 }
 
 // The letter shown for a hole: the lettering type decides which way round the holes are
@@ -41,15 +42,16 @@ BackFace::BackFace(const ProjectParams *params, const BandModel *band, const Mov
 
 // The weave simulator tells which thread is on top; threading each hole with its own number
 // turns its answer into the hole itself.
-QList<int> BackFace::frontHoles(const quint8 *moves, int patternLength, int picks, int nbHoles)
+QList<int> BackFace::frontHoles(const std::vector<quint8> &moves, int patternLength, int picks,
+                                int nbHoles)
 {
     QList<int> holes;
-    if (!moves || patternLength <= 0 || nbHoles <= 0 || picks <= 0)
+    if (patternLength <= 0 || moves.size() < size_t(patternLength) || nbHoles <= 0 || picks <= 0)
         return holes;
     QList<quint8> numbered;
     for (int hole = 0; hole < nbHoles; ++hole)
         numbered.append(quint8(hole + 1));
-    const QList<quint8> rotations(moves, moves + patternLength);
+    const QList<quint8> rotations(moves.begin(), moves.begin() + patternLength);
     const int repeats = (picks + patternLength - 1) / patternLength;
     const QList<WeaveSimulator::Pick> woven = WeaveSimulator(nbHoles, numberedLettering)
                                                   .weave(WeaveSimulator::Mount::S, rotations,
@@ -66,8 +68,8 @@ QList<quint16> BackFace::backOfCard(const ProjectParams *params, const BandModel
     const QList<quint16> &front = *band->warps.at(warpId);
     const int n = params->nbHoles;
     const int picks = int(front.size()) - 1;
-    const quint8 *turns = CardTurns::wovenMoves(params, moves, warpId);
-    const quint8 *threads = wovenThreading(params, threading, warpId);
+    const std::vector<quint8> &turns = CardTurns::wovenMoves(params, moves, warpId);
+    const std::vector<quint8> &threads = wovenThreading(params, threading, warpId);
     const QList<int> holes = frontHoles(turns, params->patternLength, picks, n);
 
     QList<quint16> back;
@@ -87,7 +89,7 @@ QList<quint16> BackFace::backOfCard(const ProjectParams *params, const BandModel
                                   ? holes.at(p - 1)
                                   : letterOfHole(letter % n, n, params->letteringType);
         const int hole = oppositeHole(frontHole, n);
-        if (threads && turns)
+        if (!threads.empty() && !turns.empty())
             result |= threads[hole] & BandModel::colorMask;
         result |= quint16(letterOfHole(hole, n, params->letteringType)) << BandModel::letterShift;
         back.append(result);

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <vector>
+
 class BandModel;
 class MovesModel;
 class ProjectParams;
@@ -24,7 +26,8 @@ class BackFace
     // The hole (0 = A, as the threading stores it) whose thread shows on the front at each
     // pick 1..picks of a card turned by `moves`, the pattern of `patternLength` moves
     // repeating. Entry p - 1 belongs to pick p.
-    static QList<int> frontHoles(const quint8 *moves, int patternLength, int picks, int nbHoles);
+    static QList<int> frontHoles(const std::vector<quint8> &moves, int patternLength, int picks,
+                                 int nbHoles);
 
     // Column c of the back (0 = leftmost) shows the card with this 0-based index.
     int cardOfColumn(int column) const { return int(columns.size()) - 1 - column; }

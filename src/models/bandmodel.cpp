@@ -6,7 +6,7 @@
 
 #include <QtGlobal>
 
-#include <cstring>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -452,14 +452,14 @@ void BandModel::translateCompleteWarp(int warpId, bool sendSig)
     if (!isComplete(warpId))
         return;
     params->warpCompleted[warpId] = true;
-    quint8 *translated = params->translatedWarps[warpId];
-    std::memset(translated, 0, size_t(params->totalPicks));
-    quint8 *table = params->warpColors[warpId];
+    std::vector<quint8> &translated = params->translatedWarps[warpId];
+    std::fill(translated.begin(), translated.end(), 0);
+    std::vector<quint8> &table = params->warpColors[warpId];
     QList<quint8> oldCodes;
     const int old = qMin(int(params->nbThreadingColors[warpId]), ProjectParams::warpColorsSize - 1);
     for (int l = 1; l <= old; ++l)
         oldCodes.append(table[l]);
-    std::memset(table, 0, ProjectParams::warpColorsSize);
+    std::fill(table.begin(), table.end(), 0);
 
     const QList<quint16> &warp = *warps[warpId];
     const int last = qMin(int(warp.size()), params->totalPicks) - 1;
@@ -673,7 +673,7 @@ void BandModel::findHoleLettersWithoutIdles(int warpId)
     }
 }
 
-void BandModel::updateLetteringFromMoves(int warpId, quint8 *moves)
+void BandModel::updateLetteringFromMoves(int warpId, const std::vector<quint8> &moves)
 {
     if (moves[0] == MovesModel::voidMove) {
         findHoleLettersWithoutIdles(warpId);
@@ -700,7 +700,8 @@ int BandModel::letterFor(int hole) const
     return params->letteringType == 1 ? qMax(1, params->nbHoles) - 1 - hole : hole;
 }
 
-void BandModel::updateWarpFromMoves(int warpId, quint8 *moves, quint8 *thread, bool sendSig)
+void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
+                                    const std::vector<quint8> &thread, bool sendSig)
 {
     QList<quint16> &warp = *warps[warpId];
     const int n = qMax(1, params->nbHoles);
@@ -740,13 +741,14 @@ void BandModel::updateWarpFromMoves(int warpId, quint8 *moves, quint8 *thread, b
         emit warpChanged(warpId);
 }
 
-void BandModel::updateWarpFromMoves(int warpId, quint8 *moves, quint8 *thread)
+void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
+                                    const std::vector<quint8> &thread)
 {
     updateWarpFromMoves(warpId, moves, thread, true);
 }
 
 // Direction of the last turning move of the pattern; forward when the card never turns.
-quint8 BandModel::lastTurnOf(const quint8 *moves) const
+quint8 BandModel::lastTurnOf(const std::vector<quint8> &moves) const
 {
     for (int i = params->patternLength - 1; i >= 0; --i) {
         const quint8 direction = directionOf(moves[i]);

@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class ProjectParams;
 class QPainter;
 class QDataStream;
@@ -93,9 +95,11 @@ class BandModel : public QObject
     void twistPick(int warpId, int pickId);
     void setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted);
     void findHoleLettersWithoutIdles(int warpId);
-    void updateLetteringFromMoves(int warpId, quint8 *moves);
-    void updateWarpFromMoves(int warpId, quint8 *moves, quint8 *thread, bool sendSig);
-    void updateWarpFromMoves(int warpId, quint8 *moves, quint8 *thread);
+    void updateLetteringFromMoves(int warpId, const std::vector<quint8> &moves);
+    void updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
+                             const std::vector<quint8> &thread, bool sendSig);
+    void updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
+                             const std::vector<quint8> &thread);
 
   private:
     void adjustLastPickShape(int warpId);
@@ -107,5 +111,5 @@ class BandModel : public QObject
     QList<int> reversalGroup(int warpId, int pickId) const;
     QList<bool> picksToColor(int warpId, int pickId) const;
     int letterFor(int hole) const;
-    quint8 lastTurnOf(const quint8 *moves) const;
+    quint8 lastTurnOf(const std::vector<quint8> &moves) const;
 };

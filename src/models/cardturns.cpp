@@ -1,5 +1,6 @@
 #include "models/cardturns.h"
 
+#include "document/celllists.h"
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
 
@@ -33,30 +34,28 @@ CardTurns::CardTurns(const ProjectParams *params, const MovesModel *moves)
     const int length = params->patternLength;
     const int warps = int(qMin(qsizetype(params->bandWidth), params->warpMounts.size()));
     for (int w = 0; w < warps; ++w) {
-        const quint8 *list = wovenMoves(params, moves, w);
-        woven.append(list != nullptr);
-        patternTurns.append(list ? netTurns(list, length) : 0);
+        const std::vector<quint8> &list = wovenMoves(params, moves, w);
+        woven.append(!list.empty());
+        patternTurns.append(list.empty() ? 0 : netTurns(list, length));
     }
     findHomePicks(params, moves);
 }
 
-const quint8 *CardTurns::wovenMoves(const ProjectParams *params, const MovesModel *moves,
-                                    int warpId)
+const std::vector<quint8> &CardTurns::wovenMoves(const ProjectParams *params,
+                                                 const MovesModel *moves, int warpId)
 {
-    const QList<quint8 *> *lists = &moves->movesForS;
+    const QList<std::vector<quint8>> *lists = &moves->movesForS;
     if (params->creationMode == CreationMode::RotationsClick)
         lists = &moves->moves;
     else if (params->warpMounts.value(warpId) == WarpMount::Z)
         lists = &moves->movesForZ;
-    if (warpId < 0 || warpId >= lists->size())
-        return nullptr;
-    const quint8 *list = lists->at(warpId);
-    if (!list || params->patternLength <= 0 || list[0] == MovesModel::voidMove)
-        return nullptr;
+    const std::vector<quint8> &list = CellLists::at(*lists, warpId);
+    if (list.empty() || params->patternLength <= 0 || list[0] == MovesModel::voidMove)
+        return CellLists::none();
     return list;
 }
 
-int CardTurns::netTurns(const quint8 *moves, int length)
+int CardTurns::netTurns(const std::vector<quint8> &moves, int length)
 {
     int turns = 0;
     for (int i = 0; i < length; ++i)
@@ -116,9 +115,9 @@ void CardTurns::findHomePicks(const ProjectParams *params, const MovesModel *mov
     const int length = params->patternLength;
     if (!anyMoves() || length <= 0 || nbHoles <= 0)
         return;
-    QList<const quint8 *> lists;
+    QList<const std::vector<quint8> *> lists;
     for (int w = 0; w < warpCount(); ++w)
-        lists.append(wovenMoves(params, moves, w));
+        lists.append(&wovenMoves(params, moves, w));
     // Turn positions, modulo the hole count, of every card with rotations after each pick.
     QList<int> position(warpCount(), 0);
     const int picks = length * nbPatterns;
@@ -126,9 +125,10 @@ void CardTurns::findHomePicks(const ProjectParams *params, const MovesModel *mov
         const int move = (pick - 1) % length;
         bool allHome = true;
         for (int w = 0; w < warpCount(); ++w) {
-            if (!lists.at(w))
+            const std::vector<quint8> &list = *lists.at(w);
+            if (list.empty())
                 continue;
-            position[w] = (position.at(w) + turnOf(lists.at(w)[move]) + nbHoles) % nbHoles;
+            position[w] = (position.at(w) + turnOf(list[move]) + nbHoles) % nbHoles;
             allHome = allHome && position.at(w) == 0;
         }
         if (allHome)

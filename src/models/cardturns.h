@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <vector>
+
 class MovesModel;
 class ProjectParams;
 
@@ -15,11 +17,11 @@ class CardTurns
   public:
     CardTurns(const ProjectParams *params, const MovesModel *moves);
 
-    // The rotations a warp is woven with, or nullptr when it has none (a void list).
-    static const quint8 *wovenMoves(const ProjectParams *params, const MovesModel *moves,
-                                    int warpId);
+    // The rotations a warp is woven with, or no cells when it has none (a void list).
+    static const std::vector<quint8> &wovenMoves(const ProjectParams *params,
+                                                 const MovesModel *moves, int warpId);
     // Forward turns minus backward turns over the first `length` moves; idles count nothing.
-    static int netTurns(const quint8 *moves, int length);
+    static int netTurns(const std::vector<quint8> &moves, int length);
 
     int warpCount() const { return int(patternTurns.size()); }
     bool hasMoves(int warpId) const

@@ -1,5 +1,6 @@
 #include "models/movesdrawing.h"
 
+#include "document/celllists.h"
 #include "document/projectparams.h"
 #include "models/sansfont.h"
 
@@ -28,8 +29,8 @@ double shrinkFactor(int available, int natural)
 }
 } // namespace
 
-MovesDrawing::MovesDrawing(const ProjectParams *params, const QList<quint8 *> &movesForS,
-                           const QList<quint8 *> &movesForZ)
+MovesDrawing::MovesDrawing(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
+                           const QList<std::vector<quint8>> &movesForZ)
     : params(params), movesForS(movesForS), movesForZ(movesForZ)
 {
 }
@@ -57,11 +58,10 @@ int MovesDrawing::shownSide(int s, int shift) const
     return n == 0 ? holes : n;
 }
 
-const quint8 *MovesDrawing::warpMoves(int warpId) const
+const std::vector<quint8> &MovesDrawing::warpMoves(int warpId) const
 {
-    const QList<quint8 *> &list =
-        params->warpMounts.value(warpId) == WarpMount::Z ? movesForZ : movesForS;
-    return list.value(warpId, nullptr);
+    return CellLists::at(params->warpMounts.value(warpId) == WarpMount::Z ? movesForZ : movesForS,
+                         warpId);
 }
 
 QRect MovesDrawing::draw(QPainter *p) const
@@ -227,13 +227,13 @@ void MovesDrawing::drawGrid(QPainter *p, const Geometry &g) const
 
 void MovesDrawing::drawWarpCells(QPainter *p, const Geometry &g, int warpId) const
 {
-    const quint8 *moves = warpMoves(warpId);
+    const std::vector<quint8> &moves = warpMoves(warpId);
     const int length = params->patternLength;
     const int x = warpId * g.cell;
     int shift = 0;
     for (int r = 0; r < g.nRows; ++r) {
         // A warp without a move list is drawn like a void one.
-        const quint8 move = (moves && length > 0) ? moves[r % length] : voidMove;
+        const quint8 move = (!moves.empty() && length > 0) ? moves[r % length] : voidMove;
         const int dir = direction(move);
         QColor color = Qt::white;
         if (move != voidMove && dir == directionBackward)

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QRect>
 
+#include <vector>
+
 class ProjectParams;
 class QImage;
 class QPainter;
@@ -17,8 +19,8 @@ class MovesDrawing
     Q_DECLARE_TR_FUNCTIONS(MovesModel)
 
   public:
-    MovesDrawing(const ProjectParams *params, const QList<quint8 *> &movesForS,
-                 const QList<quint8 *> &movesForZ);
+    MovesDrawing(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
+                 const QList<std::vector<quint8>> &movesForZ);
 
     // Returns the rectangle covered by the whole drawing.
     QRect draw(QPainter *p) const;
@@ -58,11 +60,11 @@ class MovesDrawing
     void drawGrid(QPainter *p, const Geometry &g) const;
     void drawWarpCells(QPainter *p, const Geometry &g, int warpId) const;
     void drawSeparators(QPainter *p, const Geometry &g) const;
-    const quint8 *warpMoves(int warpId) const;
+    const std::vector<quint8> &warpMoves(int warpId) const;
     int bandWidth() const;
     int dots(double cm, int dpi) const { return int(dpi * cm / 2.54); }
 
     const ProjectParams *params;
-    QList<quint8 *> movesForS;
-    QList<quint8 *> movesForZ;
+    QList<std::vector<quint8>> movesForS;
+    QList<std::vector<quint8>> movesForZ;
 };

@@ -3,7 +3,7 @@
 #include "document/projectparams.h"
 #include "models/movesdrawing.h"
 
-#include <cstring>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -18,55 +18,41 @@ quint8 withDirection(quint8 move, quint8 direction)
     return quint8((move & ~MovesModel::directionMask) | (direction << 2));
 }
 
-bool isVoid(const quint8 *list)
+bool isVoid(const std::vector<quint8> &list)
 {
     return list[0] == MovesModel::voidMove;
+}
+
+void setVoid(std::vector<quint8> &list)
+{
+    std::fill(list.begin(), list.end(), MovesModel::voidMove);
 }
 
 } // namespace
 
 MovesModel::MovesModel(ProjectParams *params) : params(params)
 {
-    appendVoidWarps();
+    resetVoidWarps();
 }
 
-MovesModel::~MovesModel()
+std::vector<quint8> MovesModel::newVoidList() const
 {
-    freeAll();
+    return std::vector<quint8>(size_t(qMax(1, params->patternLength)), voidMove);
 }
 
-quint8 *MovesModel::newVoidList() const
+void MovesModel::resetVoidWarps()
 {
-    const int length = qMax(1, params->patternLength);
-    auto *list = new quint8[size_t(length)];
-    std::memset(list, voidMove, size_t(length));
-    return list;
-}
-
-void MovesModel::freeAll()
-{
-    for (QList<quint8 *> *lists : {&movesForS, &movesForZ, &moves}) {
-        for (quint8 *list : std::as_const(*lists))
-            delete[] list;
-        lists->clear();
-    }
-}
-
-void MovesModel::appendVoidWarps()
-{
-    for (int w = 0; w < params->bandWidth; ++w)
-        movesForS.append(newVoidList());
-    for (int w = 0; w < params->bandWidth; ++w)
-        movesForZ.append(newVoidList());
-    for (int w = 0; w < params->bandWidth; ++w)
-        moves.append(newVoidList());
+    const QList<std::vector<quint8>> lists(std::max(params->bandWidth, 0), newVoidList());
+    movesForS = lists;
+    movesForZ = lists;
+    moves = lists;
     while (selectedMoves.size() < params->bandWidth)
         selectedMoves.append(false);
     while (lockedMoves.size() < params->bandWidth)
         lockedMoves.append(false);
 }
 
-QList<quint8 *> &MovesModel::listOf(MoveList which)
+QList<std::vector<quint8>> &MovesModel::listOf(MoveList which)
 {
     if (which == ListForS)
         return movesForS;
@@ -77,9 +63,9 @@ QList<quint8 *> &MovesModel::listOf(MoveList which)
 
 void MovesModel::removeWarp(int warpId, bool sendSig)
 {
-    delete[] movesForS.takeAt(warpId);
-    delete[] movesForZ.takeAt(warpId);
-    delete[] moves.takeAt(warpId);
+    movesForS.removeAt(warpId);
+    movesForZ.removeAt(warpId);
+    moves.removeAt(warpId);
     selectedMoves.removeAt(warpId);
     lockedMoves.removeAt(warpId);
     if (sendSig)
@@ -109,8 +95,7 @@ void MovesModel::insertWarp(int warpId)
 
 void MovesModel::copyWarp(int warpIdSrc, int warpIdDest)
 {
-    // memmove: a warp may be copied onto itself.
-    std::memmove(moves[warpIdDest], moves[warpIdSrc], size_t(params->patternLength));
+    moves[warpIdDest] = moves.at(warpIdSrc);
     emit moveChanged(warpIdDest);
 }
 
@@ -132,16 +117,12 @@ void MovesModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
 {
     const quint32 length = quint32(params->patternLength);
     // Like the band, a roll by the whole pattern or more is no roll at all.
-    if (nbRoll >= length || isVoid(moves[warpId]))
+    if (nbRoll >= length || isVoid(moves.at(warpId)))
         return;
-    quint8 *old = moves[warpId];
-    auto *rolled = new quint8[length];
-    for (quint32 i = 0; i < length; ++i) {
-        const quint32 to = toDown ? (i + length - nbRoll) % length : (i + nbRoll) % length;
-        rolled[to] = old[i];
-    }
-    moves[warpId] = rolled;
-    delete[] old;
+    std::vector<quint8> &list = moves[warpId];
+    const auto firstOfPattern = list.begin();
+    const auto endOfPattern = firstOfPattern + length;
+    std::rotate(firstOfPattern, firstOfPattern + (toDown ? nbRoll : length - nbRoll), endOfPattern);
     updateSides(warpId, ListEdited);
     emit moveChanged(warpId);
     emit moveToggled(warpId, 0);
@@ -149,12 +130,11 @@ void MovesModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
 
 void MovesModel::setPattern(int warpId, bool *fb)
 {
-    quint8 *list = moves[warpId];
+    std::vector<quint8> &list = moves[warpId];
     // A void list has no turns to keep: the pattern starts from plain cells of the warp's
     // mount, otherwise a forward first pick would leave the list looking void.
     if (isVoid(list))
-        std::memset(list, params->warpMounts.value(warpId) & mountMask,
-                    size_t(params->patternLength));
+        std::fill(list.begin(), list.end(), params->warpMounts.value(warpId) & mountMask);
     for (int i = 0; i < params->patternLength; ++i)
         list[i] = withDirection(list[i], fb[i] ? backward : forward);
     updateSides(warpId, ListEdited);
@@ -185,7 +165,7 @@ void MovesModel::updateForNewGuessIdle()
     const int length = params->patternLength;
     bool changed = false;
     for (int w = 0; w < movesForS.size(); ++w) {
-        const quint8 *list = movesForS[w];
+        const std::vector<quint8> &list = movesForS.at(w);
         if (isVoid(list))
             continue;
         bool hasIdle = false;
@@ -193,8 +173,8 @@ void MovesModel::updateForNewGuessIdle()
             hasIdle = directionOf(list[i]) == idle;
         if (!hasIdle)
             continue;
-        std::memset(movesForS[w], voidMove, size_t(length));
-        std::memset(movesForZ[w], voidMove, size_t(length));
+        setVoid(movesForS[w]);
+        setVoid(movesForZ[w]);
         changed = true;
         emit moveCleared(w);
     }
@@ -210,11 +190,10 @@ void MovesModel::updateForNewCreationMode()
     }
     if (params->creationMode != CreationMode::RotationsClick)
         return;
-    const size_t length = size_t(params->patternLength);
     for (int w = 0; w < moves.size(); ++w) {
         const bool zMount = params->warpMounts.value(w) == WarpMount::Z;
-        std::memcpy(moves[w], zMount ? movesForZ[w] : movesForS[w], length);
-        if (!isVoid(moves[w])) {
+        moves[w] = zMount ? movesForZ.at(w) : movesForS.at(w);
+        if (!isVoid(moves.at(w))) {
             updateSides(w, ListEdited);
             emit moveToggled(w, 0);
         }
@@ -226,11 +205,11 @@ void MovesModel::storeEditedMoves()
     const size_t length = size_t(params->patternLength);
     for (int w = 0; w < moves.size(); ++w) {
         const bool zMount = params->warpMounts.value(w) == WarpMount::Z;
-        quint8 *own = zMount ? movesForZ[w] : movesForS[w];
-        quint8 *other = zMount ? movesForS[w] : movesForZ[w];
-        std::memcpy(own, moves[w], length);
+        const std::vector<quint8> &edited = moves.at(w);
+        (zMount ? movesForZ[w] : movesForS[w]) = edited;
+        std::vector<quint8> &other = zMount ? movesForS[w] : movesForZ[w];
         for (size_t i = 0; i < length; ++i) {
-            const quint8 move = moves[w][i];
+            const quint8 move = edited[i];
             if (move == voidMove)
                 other[i] = voidMove;
             else if (directionOf(move) == forward)
@@ -246,23 +225,27 @@ void MovesModel::storeEditedMoves()
 
 void MovesModel::updateForNewPatternLength()
 {
-    freeAll();
-    appendVoidWarps();
+    resetVoidWarps();
     for (int w = 0; w < moves.size(); ++w)
         emit moveCleared(w);
     emit allMovesChanged();
 }
 
-void MovesModel::updateWarpMoves(int warpId, quint8 *movesForS, quint8 *movesForZ)
+void MovesModel::updateWarpMoves(int warpId, const std::vector<quint8> &movesForS,
+                                 const std::vector<quint8> &movesForZ)
 {
     const size_t length = size_t(params->patternLength);
-    quint8 *lists[2] = {this->movesForS[warpId], this->movesForZ[warpId]};
-    const quint8 *given[2] = {movesForS, movesForZ};
+    std::vector<quint8> *lists[2] = {&this->movesForS[warpId], &this->movesForZ[warpId]};
+    const std::vector<quint8> *given[2] = {&movesForS, &movesForZ};
     for (int m = 0; m < 2; ++m) {
-        if (given[m])
-            std::memmove(lists[m], given[m], length);
+        // A row shorter than the pattern cannot be woven: the mount is left void.
+        std::vector<quint8> &list = *lists[m];
+        if (given[m] == &list)
+            continue;
+        if (!given[m]->empty() && given[m]->size() >= length)
+            std::copy_n(given[m]->begin(), length, list.begin());
         else
-            std::memset(lists[m], voidMove, length);
+            setVoid(list);
     }
     emit moveChanged(warpId);
     emit moveGuessed(warpId);
@@ -271,7 +254,7 @@ void MovesModel::updateWarpMoves(int warpId, quint8 *movesForS, quint8 *movesFor
 void MovesModel::refreshMoves()
 {
     for (int w = 0; w < movesForS.size(); ++w) {
-        if (params->warpCompleted.value(w) && (isVoid(movesForS[w]) || isVoid(movesForZ[w])))
+        if (params->warpCompleted.value(w) && (isVoid(movesForS.at(w)) || isVoid(movesForZ.at(w))))
             emit refreshMove(w);
     }
 }
@@ -309,9 +292,9 @@ void MovesModel::totalLockMove(int warpId)
 bool MovesModel::isVoidMove(int warpId)
 {
     if (params->creationMode == CreationMode::BandClick)
-        return isVoid(movesForS[warpId]) && isVoid(movesForZ[warpId]);
+        return isVoid(movesForS.at(warpId)) && isVoid(movesForZ.at(warpId));
     if (params->creationMode == CreationMode::RotationsClick)
-        return isVoid(moves[warpId]);
+        return isVoid(moves.at(warpId));
     return false;
 }
 
@@ -339,7 +322,7 @@ void MovesModel::putIdle(int warpId, int moveId)
 
 void MovesModel::updateSides(int warpId, MoveList which)
 {
-    quint8 *list = listOf(which)[warpId];
+    std::vector<quint8> &list = listOf(which)[warpId];
     if (isVoid(list))
         return;
     const int a = qMax(1, params->nbHoles);

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QRect>
 
+#include <vector>
+
 class ProjectParams;
 class QPainter;
 class QDataStream;
@@ -32,13 +34,10 @@ class MovesModel : public QObject
     enum MoveList { ListForS, ListForZ, ListEdited };
 
     explicit MovesModel(ProjectParams *params);
-    ~MovesModel() override;
-    MovesModel(const MovesModel &) = delete;
-    MovesModel &operator=(const MovesModel &) = delete;
 
-    QList<quint8 *> movesForS;
-    QList<quint8 *> movesForZ;
-    QList<quint8 *> moves;
+    QList<std::vector<quint8>> movesForS;
+    QList<std::vector<quint8>> movesForZ;
+    QList<std::vector<quint8>> moves;
     QList<bool> selectedMoves;
     bool allSelected = false;
     QList<bool> lockedMoves;
@@ -71,7 +70,9 @@ class MovesModel : public QObject
     // Writes the rotations edited in rotations click mode into the lists of both mounts.
     void storeEditedMoves();
     void updateForNewPatternLength();
-    void updateWarpMoves(int warpId, quint8 *movesForS, quint8 *movesForZ);
+    // Takes the rotations of both mounts; an empty list (no solution) leaves that mount void.
+    void updateWarpMoves(int warpId, const std::vector<quint8> &movesForS,
+                         const std::vector<quint8> &movesForZ);
     void refreshMoves();
     void selectMove(int warpId);
     void selectAllMoves();
@@ -83,8 +84,7 @@ class MovesModel : public QObject
 
   private:
     void updateSides(int warpId, MoveList which);
-    QList<quint8 *> &listOf(MoveList which);
-    quint8 *newVoidList() const;
-    void freeAll();
-    void appendVoidWarps();
+    QList<std::vector<quint8>> &listOf(MoveList which);
+    std::vector<quint8> newVoidList() const;
+    void resetVoidWarps();
 };

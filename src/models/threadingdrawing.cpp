@@ -1,5 +1,6 @@
 #include "models/threadingdrawing.h"
 
+#include "document/celllists.h"
 #include "document/projectparams.h"
 #include "models/sansfont.h"
 
@@ -24,8 +25,8 @@ void shrinkToFit(QPainter *p, QFont &font, int size, const QString &sample, int 
 } // namespace
 
 ThreadingDrawing::ThreadingDrawing(const ProjectParams *params,
-                                   const QList<quint8 *> &threadingForS,
-                                   const QList<quint8 *> &threadingForZ)
+                                   const QList<std::vector<quint8>> &threadingForS,
+                                   const QList<std::vector<quint8>> &threadingForZ)
     : params(params), threadingForS(threadingForS), threadingForZ(threadingForZ)
 {
 }
@@ -112,11 +113,10 @@ void ThreadingDrawing::fitFonts(QPainter *p, Geometry &g) const
     shrinkToFit(p, g.fontB, g.cell, QStringLiteral("Z"), g.hB, g.wL);
 }
 
-const quint8 *ThreadingDrawing::cardThreading(int card) const
+const std::vector<quint8> &ThreadingDrawing::cardThreading(int card) const
 {
-    const QList<quint8 *> &list =
-        params->warpMounts.value(card) == WarpMount::Z ? threadingForZ : threadingForS;
-    return list.value(card, nullptr);
+    return CellLists::at(
+        params->warpMounts.value(card) == WarpMount::Z ? threadingForZ : threadingForS, card);
 }
 
 void ThreadingDrawing::drawCard(QPainter *p, const Geometry &g, int card) const
@@ -127,9 +127,9 @@ void ThreadingDrawing::drawCard(QPainter *p, const Geometry &g, int card) const
     p->drawText(QPoint(x + (g.cell - g.wN) / 2, g.top + g.hA), QString::number(card + 1));
 
     p->setPen(QPen(Qt::black, 2));
-    const quint8 *holes = cardThreading(card);
+    const std::vector<quint8> &holes = cardThreading(card);
     for (int j = 0; j < params->nbHoles; ++j) {
-        const int color = holes ? holes[holeOfRow(j)] : 0;
+        const int color = holes.empty() ? 0 : holes[holeOfRow(j)];
         // A hole without thread (or with a code outside the palette) is dotted.
         if (color == 0 || color > params->palette.size())
             p->setBrush(QBrush(Qt::black, Qt::Dense7Pattern));

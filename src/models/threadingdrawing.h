@@ -5,6 +5,8 @@
 #include <QList>
 #include <QRect>
 
+#include <vector>
+
 class ProjectParams;
 class QPainter;
 
@@ -17,8 +19,8 @@ class ThreadingDrawing
     Q_DECLARE_TR_FUNCTIONS(ThreadingModel)
 
   public:
-    ThreadingDrawing(const ProjectParams *params, const QList<quint8 *> &threadingForS,
-                     const QList<quint8 *> &threadingForZ);
+    ThreadingDrawing(const ProjectParams *params, const QList<std::vector<quint8>> &threadingForS,
+                     const QList<std::vector<quint8>> &threadingForZ);
 
     // Returns the rectangle covered by the whole drawing.
     QRect draw(QPainter *p) const;
@@ -53,10 +55,10 @@ class ThreadingDrawing
     void drawCard(QPainter *p, const Geometry &g, int card) const;
     int drawCaution(QPainter *p, const Geometry &g) const;
     int drawExplanation(QPainter *p, const Geometry &g, int picTop, int *picHeight) const;
-    const quint8 *cardThreading(int card) const;
+    const std::vector<quint8> &cardThreading(int card) const;
     int dots(double cm, int dpi) const { return int(dpi * cm / 2.54); }
 
     const ProjectParams *params;
-    QList<quint8 *> threadingForS;
-    QList<quint8 *> threadingForZ;
+    QList<std::vector<quint8>> threadingForS;
+    QList<std::vector<quint8>> threadingForZ;
 };

@@ -5,23 +5,14 @@
 #include "models/solutioncode.h"
 #include "models/threadingdrawing.h"
 
-#include <cstring>
-#include <utility>
+#include <algorithm>
 
 ThreadingModel::ThreadingModel(ProjectParams *params) : params(params)
 {
-    for (QList<quint8 *> *lists : {&threadingForS, &threadingForZ, &threading}) {
-        for (int c = 0; c < params->bandWidth; ++c)
-            lists->append(newCard());
-    }
-}
-
-ThreadingModel::~ThreadingModel()
-{
-    for (QList<quint8 *> *lists : {&threadingForS, &threadingForZ, &threading}) {
-        for (quint8 *card : std::as_const(*lists))
-            delete[] card;
-    }
+    const QList<std::vector<quint8>> cards(std::max(params->bandWidth, 0), newCard());
+    threadingForS = cards;
+    threadingForZ = cards;
+    threading = cards;
 }
 
 int ThreadingModel::holeCount() const
@@ -29,18 +20,16 @@ int ThreadingModel::holeCount() const
     return qMax(1, params->nbHoles);
 }
 
-quint8 *ThreadingModel::newCard() const
+std::vector<quint8> ThreadingModel::newCard() const
 {
-    auto *card = new quint8[size_t(holeCount())];
-    std::memset(card, 0, size_t(holeCount()));
-    return card;
+    return std::vector<quint8>(size_t(holeCount()), 0);
 }
 
 void ThreadingModel::removeCard(int cardId, bool sendSig)
 {
-    delete[] threadingForS.takeAt(cardId);
-    delete[] threadingForZ.takeAt(cardId);
-    delete[] threading.takeAt(cardId);
+    threadingForS.removeAt(cardId);
+    threadingForZ.removeAt(cardId);
+    threading.removeAt(cardId);
     if (sendSig)
         emit allThreadingsChanged();
 }
@@ -66,8 +55,7 @@ void ThreadingModel::insertCard(int cardId)
 
 void ThreadingModel::copyCard(int cardIdSrc, int cardIdDest)
 {
-    // memmove: a card may be copied onto itself.
-    std::memmove(threading[cardIdDest], threading[cardIdSrc], size_t(holeCount()));
+    threading[cardIdDest] = threading.at(cardIdSrc);
     emit threadingChanged(cardIdDest);
 }
 
@@ -96,10 +84,9 @@ void ThreadingModel::updateForNewCreationMode()
     }
     if (params->creationMode != CreationMode::RotationsClick)
         return;
-    const int n = holeCount();
     for (int c = 0; c < threading.size(); ++c) {
         const bool zMount = params->warpMounts.value(c) == WarpMount::Z;
-        std::memcpy(threading[c], zMount ? threadingForZ[c] : threadingForS[c], size_t(n));
+        threading[c] = zMount ? threadingForZ.at(c) : threadingForS.at(c);
     }
 }
 
@@ -108,11 +95,12 @@ void ThreadingModel::storeEditedThreading()
     const int n = holeCount();
     for (int c = 0; c < threading.size(); ++c) {
         const bool zMount = params->warpMounts.value(c) == WarpMount::Z;
-        quint8 *own = zMount ? threadingForZ[c] : threadingForS[c];
-        quint8 *other = zMount ? threadingForS[c] : threadingForZ[c];
+        const std::vector<quint8> &edited = threading.at(c);
+        std::vector<quint8> &own = zMount ? threadingForZ[c] : threadingForS[c];
+        std::vector<quint8> &other = zMount ? threadingForS[c] : threadingForZ[c];
         for (int h = 0; h < n; ++h) {
-            own[h] = threading[c][h];
-            other[h] = threading[c][n - 1 - h];
+            own[h] = edited[h];
+            other[h] = edited[n - 1 - h];
         }
     }
 }
@@ -120,10 +108,11 @@ void ThreadingModel::storeEditedThreading()
 void ThreadingModel::updateCardThreading(int cardId, QList<quint16> &lstThreadingForS,
                                          QList<quint16> &lstThreadingForZ)
 {
-    const size_t n = size_t(holeCount());
+    std::vector<quint8> &forS = threadingForS[cardId];
+    std::vector<quint8> &forZ = threadingForZ[cardId];
     if (params->nbWarpColors.value(cardId) == 0) {
-        std::memset(threadingForS[cardId], 0, n);
-        std::memset(threadingForZ[cardId], 0, n);
+        std::fill(forS.begin(), forS.end(), 0);
+        std::fill(forZ.begin(), forZ.end(), 0);
         emit threadingChanged(cardId);
         return;
     }
@@ -132,15 +121,15 @@ void ThreadingModel::updateCardThreading(int cardId, QList<quint16> &lstThreadin
     const bool hasS = chooseSolution(cardId, lstThreadingForS, false, codeS);
     const bool hasZ = chooseSolution(cardId, lstThreadingForZ, true, codeZ);
     if (!hasS)
-        std::memset(threadingForS[cardId], 0, n);
+        std::fill(forS.begin(), forS.end(), 0);
     if (!hasZ)
-        std::memset(threadingForZ[cardId], 0, n);
+        std::fill(forZ.begin(), forZ.end(), 0);
     if (hasS) {
-        decodeSolution(cardId, codeS, threadingForS[cardId]);
+        decodeSolution(cardId, codeS, forS);
         params->nbThreadingColors[cardId] = quint8(SolutionCode::colorsOf(codeS));
     }
     if (hasZ) {
-        decodeSolution(cardId, codeZ, threadingForZ[cardId]);
+        decodeSolution(cardId, codeZ, forZ);
         params->nbThreadingColors[cardId] = quint8(SolutionCode::colorsOf(codeZ));
     }
     emit threadingChanged(cardId);
@@ -148,8 +137,8 @@ void ThreadingModel::updateCardThreading(int cardId, QList<quint16> &lstThreadin
 
 void ThreadingModel::voidCardThreading(int cardId)
 {
-    std::memset(threadingForS[cardId], 0, size_t(holeCount()));
-    std::memset(threadingForZ[cardId], 0, size_t(holeCount()));
+    for (std::vector<quint8> *card : {&threadingForS[cardId], &threadingForZ[cardId]})
+        std::fill(card->begin(), card->end(), 0);
     emit threadingChanged(cardId);
 }
 
@@ -160,7 +149,7 @@ void ThreadingModel::updateHoleColor(int cardId, quint8 holeId)
         return;
     const int h = params->letteringType == 1 ? n - 1 - holeId : holeId;
     const quint8 color = quint8(params->currentColor + 1);
-    quint8 *card = threading[cardId];
+    std::vector<quint8> &card = threading[cardId];
     if (card[h] == color)
         return;
     card[h] = color;
@@ -171,11 +160,11 @@ void ThreadingModel::updateHoleColor(int cardId, quint8 holeId)
 
 void ThreadingModel::rebuildLabelTable(int cardId)
 {
-    quint8 *table = params->warpColors[cardId];
-    std::memset(table, 0, ProjectParams::warpColorsSize);
+    std::vector<quint8> &table = params->warpColors[cardId];
+    std::fill(table.begin(), table.end(), 0);
     bool present[256] = {};
-    for (int h = 0; h < holeCount(); ++h)
-        present[threading[cardId][h]] = true;
+    for (quint8 hole : threading.at(cardId))
+        present[hole] = true;
     int count = 0;
     for (int code = 1; code < 256 && count < ProjectParams::warpColorsSize - 1; ++code) {
         if (present[code])
@@ -185,48 +174,56 @@ void ThreadingModel::rebuildLabelTable(int cardId)
     params->nbThreadingColors[cardId] = quint8(count);
 }
 
-bool ThreadingModel::decodeSolution(int cardId, quint16 code, quint8 *out) const
+// The label of each hole of the table row the code names, or null when it names none.
+const quint8 *ThreadingModel::solutionLabels(quint16 code) const
 {
     const int n = params->nbHoles;
     const int k = SolutionCode::colorsOf(code);
     const int row = SolutionCode::rowOf(code);
     const PermutationTables *tables = params->permutations;
     if (!tables || n < 3 || n > 6 || k < 1 || k > n || row >= tables->counts[n - 3][k - 1])
+        return nullptr;
+    return tables->tables[n - 3][k - 1].data() + size_t(row) * size_t(n);
+}
+
+bool ThreadingModel::decodeSolution(int cardId, quint16 code, std::vector<quint8> &card) const
+{
+    const quint8 *labels = solutionLabels(code);
+    if (!labels)
         return false;
-    const quint8 *labels = tables->tables[n - 3][k - 1] + size_t(row) * size_t(n);
-    const quint8 *colors = params->warpColors[cardId];
-    for (int h = 0; h < n; ++h)
-        out[h] = colors[labels[h]];
+    const std::vector<quint8> &colors = params->warpColors.at(cardId);
+    for (size_t h = 0; h < size_t(params->nbHoles); ++h)
+        card[h] = colors[labels[h]];
     return true;
 }
 
-bool ThreadingModel::matchesThreadingForS(int cardId, quint16 code) const
+bool ThreadingModel::matchesThreading(const std::vector<quint8> &card, int cardId,
+                                      quint16 code) const
 {
-    quint8 decoded[6];
-    return decodeSolution(cardId, code, decoded) &&
-           std::memcmp(decoded, threadingForS[cardId], size_t(params->nbHoles)) == 0;
-}
-
-bool ThreadingModel::matchesThreadingForZ(int cardId, quint16 code) const
-{
-    quint8 decoded[6];
-    return decodeSolution(cardId, code, decoded) &&
-           std::memcmp(decoded, threadingForZ[cardId], size_t(params->nbHoles)) == 0;
+    const quint8 *labels = solutionLabels(code);
+    if (!labels)
+        return false;
+    const std::vector<quint8> &colors = params->warpColors.at(cardId);
+    for (size_t h = 0; h < size_t(params->nbHoles); ++h) {
+        if (card[h] != colors[labels[h]])
+            return false;
+    }
+    return true;
 }
 
 bool ThreadingModel::chooseSolution(int cardId, const QList<quint16> &codes, bool forZ,
                                     quint16 &chosen) const
 {
+    const std::vector<quint8> &card = forZ ? threadingForZ.at(cardId) : threadingForS.at(cardId);
     for (quint16 code : codes) {
-        if (forZ ? matchesThreadingForZ(cardId, code) : matchesThreadingForS(cardId, code)) {
+        if (matchesThreading(card, cardId, code)) {
             chosen = code;
             return true;
         }
     }
     // Codes that name no row of the tables are skipped rather than read out of bounds.
-    quint8 decoded[6];
     for (quint16 code : codes) {
-        if (decodeSolution(cardId, code, decoded)) {
+        if (solutionLabels(code)) {
             chosen = code;
             return true;
         }

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QRect>
 
+#include <vector>
+
 class ProjectParams;
 class QPainter;
 class QDataStream;
@@ -19,13 +21,10 @@ class ThreadingModel : public QObject
 
   public:
     explicit ThreadingModel(ProjectParams *params);
-    ~ThreadingModel() override;
-    ThreadingModel(const ThreadingModel &) = delete;
-    ThreadingModel &operator=(const ThreadingModel &) = delete;
 
-    QList<quint8 *> threadingForS;
-    QList<quint8 *> threadingForZ;
-    QList<quint8 *> threading;
+    QList<std::vector<quint8>> threadingForS;
+    QList<std::vector<quint8>> threadingForZ;
+    QList<std::vector<quint8>> threading;
     ProjectParams *params;
 
   signals:
@@ -52,10 +51,10 @@ class ThreadingModel : public QObject
 
   private:
     int holeCount() const;
-    quint8 *newCard() const;
+    std::vector<quint8> newCard() const;
     void rebuildLabelTable(int cardId);
-    bool decodeSolution(int cardId, quint16 code, quint8 *out) const;
-    bool matchesThreadingForS(int cardId, quint16 code) const;
-    bool matchesThreadingForZ(int cardId, quint16 code) const;
+    const quint8 *solutionLabels(quint16 code) const;
+    bool decodeSolution(int cardId, quint16 code, std::vector<quint8> &card) const;
+    bool matchesThreading(const std::vector<quint8> &card, int cardId, quint16 code) const;
     bool chooseSolution(int cardId, const QList<quint16> &codes, bool forZ, quint16 &chosen) const;
 };

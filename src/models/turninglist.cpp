@@ -1,5 +1,6 @@
 #include "models/turninglist.h"
 
+#include "document/celllists.h"
 #include "document/projectparams.h"
 #include "models/movecell.h"
 
@@ -7,8 +8,8 @@ namespace {
 using namespace MoveCell;
 } // namespace
 
-TurningList::TurningList(const ProjectParams *params, const QList<quint8 *> &movesForS,
-                         const QList<quint8 *> &movesForZ)
+TurningList::TurningList(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
+                         const QList<std::vector<quint8>> &movesForZ)
     : params(params), movesForS(movesForS), movesForZ(movesForZ)
 {
 }
@@ -21,9 +22,9 @@ int TurningList::pickCount() const
 TurningList::Turn TurningList::turnOf(int warp, int pick) const
 {
     const bool z = params->warpMounts.value(warp) == WarpMount::Z;
-    const quint8 *moves = (z ? movesForZ : movesForS).value(warp, nullptr);
+    const std::vector<quint8> &moves = CellLists::at(z ? movesForZ : movesForS, warp);
     // A void list is marked by its first move; its other bytes mean nothing.
-    if (!moves || moves[0] == undefinedMove || moves[pick] == undefinedMove)
+    if (moves.empty() || moves[0] == undefinedMove || moves[pick] == undefinedMove)
         return Undefined;
     switch ((moves[pick] >> directionShift) & 3) {
     case directionForward:

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class ProjectParams;
 
 // What the weaver does at each pick of the pattern, card by card, written the way it is read
@@ -30,8 +32,8 @@ class TurningList
 
     // movesForS and movesForZ hold one pattern of moves per warp; each warp is read in the
     // list of its mount.
-    TurningList(const ProjectParams *params, const QList<quint8 *> &movesForS,
-                const QList<quint8 *> &movesForZ);
+    TurningList(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
+                const QList<std::vector<quint8>> &movesForZ);
 
     int pickCount() const;
     // The runs of cards at pick (from 0) of the pattern.
@@ -47,6 +49,6 @@ class TurningList
     Turn turnOf(int warp, int pick) const;
 
     const ProjectParams *params;
-    QList<quint8 *> movesForS;
-    QList<quint8 *> movesForZ;
+    QList<std::vector<quint8>> movesForS;
+    QList<std::vector<quint8>> movesForZ;
 };

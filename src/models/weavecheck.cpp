@@ -1,5 +1,6 @@
 #include "models/weavecheck.h"
 
+#include "document/celllists.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
@@ -25,48 +26,50 @@ WeaveCheck::WeaveCheck(const ProjectParams *params, const BandModel *band, const
     lastCount = notWovenCount();
 }
 
-const quint8 *WeaveCheck::rotationList(int warpId, quint8 mount) const
+const std::vector<quint8> &WeaveCheck::rotationList(int warpId, quint8 mount) const
 {
     if (params->creationMode == CreationMode::RotationsClick)
-        return moves->moves.value(warpId);
-    return (mount == WarpMount::Z ? moves->movesForZ : moves->movesForS).value(warpId);
+        return CellLists::at(moves->moves, warpId);
+    return CellLists::at(mount == WarpMount::Z ? moves->movesForZ : moves->movesForS, warpId);
 }
 
-const quint8 *WeaveCheck::holeList(int warpId, quint8 mount) const
+const std::vector<quint8> &WeaveCheck::holeList(int warpId, quint8 mount) const
 {
     if (params->creationMode == CreationMode::RotationsClick)
-        return threading->threading.value(warpId);
-    return (mount == WarpMount::Z ? threading->threadingForZ : threading->threadingForS)
-        .value(warpId);
+        return CellLists::at(threading->threading, warpId);
+    return CellLists::at(
+        mount == WarpMount::Z ? threading->threadingForZ : threading->threadingForS, warpId);
 }
 
 QList<quint8> WeaveCheck::rotationsOf(int warpId) const
 {
-    const quint8 *list = rotationList(warpId, params->warpMounts.value(warpId));
+    const std::vector<quint8> &list = rotationList(warpId, params->warpMounts.value(warpId));
     const int length = params->patternLength;
-    if (!list || length <= 0 || list[0] == MovesModel::voidMove)
+    if (length <= 0 || list.size() < size_t(length) || list[0] == MovesModel::voidMove)
         return {};
-    return QList<quint8>(list, list + length);
+    return QList<quint8>(list.begin(), list.begin() + length);
 }
 
 QList<quint8> WeaveCheck::threadingOf(int warpId) const
 {
-    const quint8 *holes = holeList(warpId, params->warpMounts.value(warpId));
-    if (!holes)
+    const std::vector<quint8> &holes = holeList(warpId, params->warpMounts.value(warpId));
+    if (holes.size() < size_t(std::max(params->nbHoles, 0)))
         return {};
-    return QList<quint8>(holes, holes + params->nbHoles);
+    return QList<quint8>(holes.begin(), holes.begin() + params->nbHoles);
 }
 
-QList<WeaveSimulator::Pick> WeaveCheck::weave(quint8 mount, const quint8 *rotations,
-                                              const quint8 *holes) const
+QList<WeaveSimulator::Pick> WeaveCheck::weave(quint8 mount, const std::vector<quint8> &rotations,
+                                              const std::vector<quint8> &holes) const
 {
     const int length = params->patternLength;
-    if (!rotations || !holes || length <= 0 || rotations[0] == MovesModel::voidMove)
+    const int n = params->nbHoles;
+    if (length <= 0 || n < 0 || rotations.size() < size_t(length) || holes.size() < size_t(n) ||
+        rotations[0] == MovesModel::voidMove)
         return {};
-    return WeaveSimulator(params->nbHoles, params->letteringType)
+    return WeaveSimulator(n, params->letteringType)
         .weave(mount == WarpMount::Z ? WeaveSimulator::Mount::Z : WeaveSimulator::Mount::S,
-               QList<quint8>(rotations, rotations + length),
-               QList<quint8>(holes, holes + params->nbHoles), params->nbPatterns);
+               QList<quint8>(rotations.begin(), rotations.begin() + length),
+               QList<quint8>(holes.begin(), holes.begin() + n), params->nbPatterns);
 }
 
 QList<WeaveSimulator::Pick> WeaveCheck::simulate(int warpId) const

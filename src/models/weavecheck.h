@@ -5,6 +5,8 @@
 #include <QList>
 #include <QObject>
 
+#include <vector>
+
 class BandModel;
 class MovesModel;
 class ProjectParams;
@@ -54,11 +56,11 @@ class WeaveCheck : public QObject
 
   private:
     void recount();
-    const quint8 *rotationList(int warpId, quint8 mount) const;
-    const quint8 *holeList(int warpId, quint8 mount) const;
+    const std::vector<quint8> &rotationList(int warpId, quint8 mount) const;
+    const std::vector<quint8> &holeList(int warpId, quint8 mount) const;
     int compare(int warpId, const QList<WeaveSimulator::Pick> &woven) const;
-    QList<WeaveSimulator::Pick> weave(quint8 mount, const quint8 *rotations,
-                                      const quint8 *holes) const;
+    QList<WeaveSimulator::Pick> weave(quint8 mount, const std::vector<quint8> &rotations,
+                                      const std::vector<quint8> &holes) const;
 
     const ProjectParams *params;
     const BandModel *band;

@@ -1,5 +1,6 @@
 #include "models/weavingsheet.h"
 
+#include "document/celllists.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesdrawing.h"
@@ -107,9 +108,10 @@ struct WeavingSheet::Frame
 };
 
 WeavingSheet::WeavingSheet(const ProjectParams *params, const QList<QList<quint16> *> &band,
-                           const QList<quint8 *> &movesForS, const QList<quint8 *> &movesForZ,
-                           const QList<quint8 *> &threadingForS,
-                           const QList<quint8 *> &threadingForZ)
+                           const QList<std::vector<quint8>> &movesForS,
+                           const QList<std::vector<quint8>> &movesForZ,
+                           const QList<std::vector<quint8>> &threadingForS,
+                           const QList<std::vector<quint8>> &threadingForZ)
     : params(params), band(band), movesForS(movesForS), movesForZ(movesForZ),
       threadingForS(threadingForS), threadingForZ(threadingForZ)
 {
@@ -160,21 +162,21 @@ bool WeavingSheet::isZ(int warp) const
     return params->warpMounts.value(warp) == WarpMount::Z;
 }
 
-const quint8 *WeavingSheet::cardMoves(int warp) const
+const std::vector<quint8> &WeavingSheet::cardMoves(int warp) const
 {
-    return (isZ(warp) ? movesForZ : movesForS).value(warp, nullptr);
+    return CellLists::at(isZ(warp) ? movesForZ : movesForS, warp);
 }
 
-const quint8 *WeavingSheet::cardThreading(int warp) const
+const std::vector<quint8> &WeavingSheet::cardThreading(int warp) const
 {
-    return (isZ(warp) ? threadingForZ : threadingForS).value(warp, nullptr);
+    return CellLists::at(isZ(warp) ? threadingForZ : threadingForS, warp);
 }
 
 QList<int> WeavingSheet::usedColors() const
 {
     QList<bool> used(paletteSize + 1, false);
     for (int w = 0; w < params->bandWidth; ++w) {
-        if (const quint8 *holes = cardThreading(w))
+        if (const std::vector<quint8> &holes = cardThreading(w); !holes.empty())
             for (int h = 0; h < params->nbHoles; ++h)
                 used[qMin(int(holes[h]), paletteSize + 1) % (paletteSize + 1)] = true;
         if (w < band.size())
@@ -360,8 +362,8 @@ QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
         p->drawText(letterRect, Qt::AlignRight | Qt::AlignVCenter, QString(rows.letterOfRow(j)));
         p->setFont(cellFont);
         for (int w = 0; w < params->bandWidth; ++w) {
-            const quint8 *thread = cardThreading(w);
-            const int code = thread ? thread[rows.holeOfRow(j)] : 0;
+            const std::vector<quint8> &thread = cardThreading(w);
+            const int code = thread.empty() ? 0 : thread[rows.holeOfRow(j)];
             const QRect box(gridLeft + w * cell, gridTop + j * cell, cell, cell);
             p->setPen(QPen(Qt::black, 1));
             if (code == 0 || code > paletteSize) {
@@ -515,8 +517,8 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
     const QFont cellFont = fittedFont(QStringLiteral("8"), f.textPixels, cell - 2, cell - 2);
     p->setFont(cellFont);
     for (int w = 0; w < params->bandWidth; ++w) {
-        const quint8 *moves = cardMoves(w);
-        const bool isVoid = !moves || length <= 0 || moves[0] == undefinedMove;
+        const std::vector<quint8> &moves = cardMoves(w);
+        const bool isVoid = moves.empty() || length <= 0 || moves[0] == undefinedMove;
         int shift = 0;
         for (int r = 0; r < rowsCount; ++r) {
             const quint8 move = isVoid ? undefinedMove : moves[r % length];

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class ProjectParams;
 class QPainter;
 
@@ -28,8 +30,10 @@ class WeavingSheet
     static constexpr int pageCount = 4;
 
     WeavingSheet(const ProjectParams *params, const QList<QList<quint16> *> &band,
-                 const QList<quint8 *> &movesForS, const QList<quint8 *> &movesForZ,
-                 const QList<quint8 *> &threadingForS, const QList<quint8 *> &threadingForZ);
+                 const QList<std::vector<quint8>> &movesForS,
+                 const QList<std::vector<quint8>> &movesForZ,
+                 const QList<std::vector<quint8>> &threadingForS,
+                 const QList<std::vector<quint8>> &threadingForZ);
 
     // The date printed in the title block; today unless set.
     void setDate(const QDate &date) { printedOn = date; }
@@ -63,16 +67,16 @@ class WeavingSheet
     void paintSeparators(QPainter *p, int gridLeft, int cell, int top, int bottom) const;
     int paintLegend(QPainter *p, const Frame &f, int bottom) const;
 
-    const quint8 *cardMoves(int warp) const;
-    const quint8 *cardThreading(int warp) const;
+    const std::vector<quint8> &cardMoves(int warp) const;
+    const std::vector<quint8> &cardThreading(int warp) const;
     bool isZ(int warp) const;
 
     const ProjectParams *params;
     QList<QList<quint16> *> band;
-    QList<quint8 *> movesForS;
-    QList<quint8 *> movesForZ;
-    QList<quint8 *> threadingForS;
-    QList<quint8 *> threadingForZ;
+    QList<std::vector<quint8>> movesForS;
+    QList<std::vector<quint8>> movesForZ;
+    QList<std::vector<quint8>> threadingForS;
+    QList<std::vector<quint8>> threadingForZ;
     QDate printedOn = QDate::currentDate();
     bool backOfBand = false;
     QList<int> columnNumbers;

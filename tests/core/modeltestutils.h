@@ -6,8 +6,16 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 // Shared fixtures of the model tests.
 namespace modeltest {
+
+// The per-warp cells the models take, from a list written with QList's operators.
+inline std::vector<quint8> cellsOf(const QList<quint8> &list)
+{
+    return std::vector<quint8>(list.begin(), list.end());
+}
 
 // Sizes the document as the new project dialog does, so that every per-warp list and
 // translation array has the right size before the models are created.

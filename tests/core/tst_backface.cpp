@@ -201,7 +201,7 @@ class TestBackFace : public QObject
             project.setCard(0, turns, threads);
 
             const QList<int> hole =
-                BackFace::frontHoles(turns.constData(), length, length * repeats, holes);
+                BackFace::frontHoles(cellsOf(turns), length, length * repeats, holes);
             const QList<int> front = project.frontColors(0);
             const QList<int> back = Project::colorsOf(project.back().column(0));
             QCOMPARE(hole.size(), front.size());

@@ -435,8 +435,8 @@ class TestBandModel : public QObject
         ProjectParams p;
         makeProject(p, 1, 4, 1, 4);
         BandModel m(&p);
-        quint8 moves[4] = {0x00, 0x00, 0x04, 0x04};
-        quint8 thread[4] = {1, 2, 3, 4};
+        std::vector<quint8> moves = {0x00, 0x00, 0x04, 0x04};
+        std::vector<quint8> thread = {1, 2, 3, 4};
         QSignalSpy changed(&m, &BandModel::warpChanged);
         m.updateWarpFromMoves(0, moves, thread);
         QCOMPARE(lettersOf(m, 0), QList<int>({3, 2, 2, 3}));
@@ -497,9 +497,9 @@ class TestBandModel : public QObject
         QList<quint8> moves;
         for (quint8 d : directions)
             moves << quint8(d << 2);
-        quint8 thread[4] = {1, 0, 3, 4};
+        std::vector<quint8> thread = {1, 0, 3, 4};
         QSignalSpy changed(&m, &BandModel::warpChanged);
-        m.updateWarpFromMoves(0, moves.data(), thread, false);
+        m.updateWarpFromMoves(0, cellsOf(moves), thread, false);
         QCOMPARE(changed.size(), 0);
         QCOMPARE(slantsOf(m, 0), slants);
         QCOMPARE(lettersOf(m, 0), letters);
@@ -538,7 +538,7 @@ class TestBandModel : public QObject
             setPicks(m, 0, picksFromSlants(slants));
             m.findHoleLettersWithoutIdles(0);
             const QList<int> fromSlants = lettersOf(m, 0);
-            m.updateLetteringFromMoves(0, moves.data());
+            m.updateLetteringFromMoves(0, cellsOf(moves));
             QCOMPARE(lettersOf(m, 0), fromSlants);
         }
     }
@@ -552,7 +552,7 @@ class TestBandModel : public QObject
         QList<quint16> &w = *m.warps[0];
         for (int i = 1; i < w.size(); ++i)
             w[i] |= letter(1);
-        quint8 moves[4] = {0x80, 0x80, 0x80, 0x80};
+        std::vector<quint8> moves = {0x80, 0x80, 0x80, 0x80};
         QSignalSpy lettering(&m, &BandModel::letteringChanged);
         m.updateLetteringFromMoves(0, moves);
         QCOMPARE(lettersOf(m, 0), QList<int>({3, 2, 2, 3, 3, 2, 2, 3}));

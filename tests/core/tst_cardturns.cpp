@@ -24,7 +24,7 @@ QList<quint8> movesOf(const QString &text)
     return bytes;
 }
 
-void setMoves(quint8 *list, const QString &text)
+void setMoves(std::vector<quint8> &list, const QString &text)
 {
     const QList<quint8> bytes = movesOf(text);
     for (int i = 0; i < bytes.size(); ++i)

@@ -28,7 +28,7 @@ struct Design
     ProjectParams params;
     QList<QByteArray> moves;     // per warp, the moves of its mount
     QList<QByteArray> threading; // per warp, the hole colours of its mount
-    QList<quint8 *> movesS, movesZ, threadingS, threadingZ;
+    QList<std::vector<quint8>> movesS, movesZ, threadingS, threadingZ;
     std::unique_ptr<BandModel> band;
 
     Design(int width, int holes, int length, int repeats)
@@ -45,19 +45,16 @@ struct Design
     // The lists of the other mount stay void, as the guesser leaves a mount it cannot use.
     void finish()
     {
-        const QByteArray voidMoves(params.patternLength, char(voidMove));
-        const QByteArray noThread(params.nbHoles, 0);
-        voids = {voidMoves, noThread};
+        const std::vector<quint8> none(params.patternLength, voidMove);
+        const std::vector<quint8> noneThread(params.nbHoles, 0);
         movesS.clear();
         movesZ.clear();
         threadingS.clear();
         threadingZ.clear();
         for (int w = 0; w < params.bandWidth; ++w) {
             const bool z = params.warpMounts[w] == 1;
-            quint8 *own = reinterpret_cast<quint8 *>(moves[w].data());
-            quint8 *ownThread = reinterpret_cast<quint8 *>(threading[w].data());
-            quint8 *none = reinterpret_cast<quint8 *>(voids[0].data());
-            quint8 *noneThread = reinterpret_cast<quint8 *>(voids[1].data());
+            const std::vector<quint8> own(moves[w].begin(), moves[w].end());
+            const std::vector<quint8> ownThread(threading[w].begin(), threading[w].end());
             movesS << (z ? none : own);
             movesZ << (z ? own : none);
             threadingS << (z ? noneThread : ownThread);
@@ -65,13 +62,11 @@ struct Design
         }
         band = std::make_unique<BandModel>(&params);
         for (int w = 0; w < params.bandWidth; ++w)
-            band->updateWarpFromMoves(w, reinterpret_cast<quint8 *>(moves[w].data()),
-                                      reinterpret_cast<quint8 *>(threading[w].data()), false);
+            band->updateWarpFromMoves(w, {moves[w].begin(), moves[w].end()},
+                                      {threading[w].begin(), threading[w].end()}, false);
     }
 
     GttWriter writer() const { return GttWriter(&params, movesS, movesZ, threadingS, threadingZ); }
-
-    QList<QByteArray> voids;
 };
 
 std::unique_ptr<Design> randomDesign(QRandomGenerator &random)

@@ -34,7 +34,7 @@ class Project
         threading = std::make_unique<ThreadingModel>(&params);
         QObject::connect(band.get(), &BandModel::warpCompleted, [this](int w) { guess(w); });
         QObject::connect(band.get(), &BandModel::warpUncompleted, [this](int w) {
-            moves->updateWarpMoves(w, nullptr, nullptr);
+            moves->updateWarpMoves(w, {}, {});
             threading->voidCardThreading(w);
         });
         QObject::connect(moves.get(), &MovesModel::moveCleared,
@@ -50,14 +50,14 @@ class Project
     void guess(int w)
     {
         const int length = params.patternLength;
-        QList<quint8> forS(length);
-        QList<quint8> forZ(length);
+        std::vector<quint8> forS(length);
+        std::vector<quint8> forZ(length);
         for (int i = 0; i < length; ++i) {
             const bool slant = (*band->warps[w])[i + 1] & BandModel::slantMask;
             forS[i] = slant ? 0x04 : 0x00;
             forZ[i] = quint8((slant ? 0x00 : 0x04) | 1);
         }
-        moves->updateWarpMoves(w, forS.data(), forZ.data());
+        moves->updateWarpMoves(w, forS, forZ);
         band->updateLetteringFromMoves(w, params.warpMounts[w] ? moves->movesForZ[w]
                                                                : moves->movesForS[w]);
         QList<quint16> codes;

@@ -33,19 +33,8 @@ struct Moves
         params.setNbPatterns(repeats);
         params.setPatternLength(picks);
         params.setExportForPrinter();
-        for (int w = 0; w < warps; ++w) {
-            forS.append(new quint8[picks]);
-            forZ.append(new quint8[picks]);
-            std::memset(forS.last(), move(Forward), picks);
-            std::memset(forZ.last(), voidMove, picks);
-        }
-    }
-    ~Moves()
-    {
-        for (quint8 *moves : qAsConst(forS))
-            delete[] moves;
-        for (quint8 *moves : qAsConst(forZ))
-            delete[] moves;
+        forS = QList<std::vector<quint8>>(warps, std::vector<quint8>(picks, move(Forward)));
+        forZ = QList<std::vector<quint8>>(warps, std::vector<quint8>(picks, voidMove));
     }
     QRect drawOn(RecordingDevice *device) const
     {
@@ -54,8 +43,8 @@ struct Moves
     }
 
     ProjectParams params;
-    QList<quint8 *> forS;
-    QList<quint8 *> forZ;
+    QList<std::vector<quint8>> forS;
+    QList<std::vector<quint8>> forZ;
 };
 
 // Items painted in grid coordinates (under a translation), in painting order.
@@ -236,7 +225,7 @@ void TestMovesDrawing::sideNumbers()
     moves.params.letteringType = lettering;
     const quint8 pattern[] = {move(Forward, 1), move(Backward, 3), move(Idle, 4), move(Forward, 2),
                               voidMove};
-    std::memcpy(moves.forS[0], pattern, 5);
+    std::memcpy(moves.forS[0].data(), pattern, 5);
     RecordingDevice device(pageWidth, pageHeight, dpi);
     moves.drawOn(&device);
     const QStringList numbers = cellNumbers(device, 5, 6);
@@ -253,7 +242,7 @@ void TestMovesDrawing::sidesContinueBetweenRepeats()
     Moves moves(8, 2, 3, 3);
     moves.params.toggleCyclicPattern(0);
     const quint8 pattern[] = {move(Forward, 2), move(Forward, 2)};
-    std::memcpy(moves.forS[0], pattern, 2);
+    std::memcpy(moves.forS[0].data(), pattern, 2);
     RecordingDevice device(pageWidth, pageHeight, dpi);
     moves.drawOn(&device);
     QCOMPARE(cellNumbers(device, 6, 8), QStringList({"2", "2", "1", "1", "3", "3"}));
@@ -262,7 +251,7 @@ void TestMovesDrawing::sidesContinueBetweenRepeats()
 void TestMovesDrawing::legendAndVoidCells()
 {
     Moves moves(3, 4);
-    std::memset(moves.forS[1], voidMove, 4);
+    moves.forS[1].assign(4, voidMove);
     RecordingDevice device(pageWidth, pageHeight, dpi);
     moves.drawOn(&device);
 

@@ -14,18 +14,18 @@ constexpr quint8 B = 0x04;
 constexpr quint8 I = 0x0C;
 constexpr quint8 T = MovesModel::twistMask;
 
-QList<quint8> bytesOf(const quint8 *list, int n)
+QList<quint8> bytesOf(const std::vector<quint8> &list, int n)
 {
-    return QList<quint8>(list, list + n);
+    return QList<quint8>(list.begin(), list.begin() + n);
 }
 
-void setBytes(quint8 *list, const QList<quint8> &bytes)
+void setBytes(std::vector<quint8> &list, const QList<quint8> &bytes)
 {
     for (int i = 0; i < bytes.size(); ++i)
         list[i] = bytes[i];
 }
 
-QList<int> sidesOf(const quint8 *list, int n)
+QList<int> sidesOf(const std::vector<quint8> &list, int n)
 {
     QList<int> sides;
     for (int i = 0; i < n; ++i)
@@ -33,7 +33,7 @@ QList<int> sidesOf(const quint8 *list, int n)
     return sides;
 }
 
-QList<int> directionsOf(const quint8 *list, int n)
+QList<int> directionsOf(const std::vector<quint8> &list, int n)
 {
     QList<int> directions;
     for (int i = 0; i < n; ++i)
@@ -96,18 +96,18 @@ class TestMovesModel : public QObject
         ProjectParams p;
         makeProject(p, 2, 3, 2, 4);
         MovesModel m(&p);
-        quint8 z[3] = {F | 1, B | 1, I | 1};
+        const std::vector<quint8> z = {F | 1, B | 1, I | 1};
         SignalLog log(m);
-        m.updateWarpMoves(1, nullptr, z);
+        m.updateWarpMoves(1, {}, z);
         QCOMPARE(bytesOf(m.movesForS[1], 3), QList<quint8>(3, 0x80));
         QCOMPARE(bytesOf(m.movesForZ[1], 3), QList<quint8>({F | 1, B | 1, I | 1}));
         QVERIFY(!m.isVoidMove(1));
         QVERIFY(m.isVoidMove(0));
         QCOMPARE(log.names, QStringList({"moveChanged 1", "moveGuessed 1"}));
-        m.updateWarpMoves(1, z, nullptr);
+        m.updateWarpMoves(1, z, {});
         QCOMPARE(bytesOf(m.movesForS[1], 3), QList<quint8>({F | 1, B | 1, I | 1}));
         QCOMPARE(bytesOf(m.movesForZ[1], 3), QList<quint8>(3, 0x80));
-        m.updateWarpMoves(1, nullptr, nullptr);
+        m.updateWarpMoves(1, {}, {});
         QVERIFY(m.isVoidMove(1));
     }
 
@@ -337,8 +337,8 @@ class TestMovesModel : public QObject
         QCOMPARE(directionsOf(m.movesForS[0], 3), expectedS);
         QCOMPARE(directionsOf(m.movesForZ[0], 3), expectedZ);
         // The mirrored list gets its own sides; the copied list is left as edited.
-        const quint8 *own = mount ? m.movesForZ[0] : m.movesForS[0];
-        const quint8 *other = mount ? m.movesForS[0] : m.movesForZ[0];
+        const std::vector<quint8> &own = mount ? m.movesForZ[0] : m.movesForS[0];
+        const std::vector<quint8> &other = mount ? m.movesForS[0] : m.movesForZ[0];
         QCOMPARE(bytesOf(own, 3), edited);
         QVERIFY(sidesOf(other, 3) != QList<int>(3, 0));
         QVERIFY(m.isVoidMove(1));

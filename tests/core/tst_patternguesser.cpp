@@ -66,7 +66,7 @@ class LiteralGuesser
 
     Outcome autoGuess(int w)
     {
-        const quint8 *t = params->translatedWarps[w];
+        const quint8 *t = params->translatedWarps[w].data();
         if (params->guessIdles)
             buildIdleCandidates(t);
         else
@@ -85,7 +85,7 @@ class LiteralGuesser
 
     Outcome forcedGuess(int w, int maxIdles)
     {
-        const quint8 *t = params->translatedWarps[w];
+        const quint8 *t = params->translatedWarps[w].data();
         buildCandidates(t);
         const std::vector<quint8> baseS(candidates.begin(), candidates.begin() + L);
         const std::vector<quint8> baseZ(candidates.begin() + L, candidates.begin() + 2 * L);
@@ -234,7 +234,7 @@ class LiteralGuesser
 
     void findThreadings(int w, const quint8 *t, int k)
     {
-        const quint8 *T = params->permutations->tables[n - 3][k - 1];
+        const quint8 *T = params->permutations->tables[n - 3][k - 1].data();
         const int count = params->permutations->counts[n - 3][k - 1];
         const bool cyclic = params->cyclicPatterns[w] == 1;
         // Every repeat must be woven, cyclic or not.
@@ -377,7 +377,7 @@ void prepare(ProjectParams &p, const WarpCase &c)
     p.setPatternLength(c.length);
     if (p.guessIdles != c.idles)
         p.toggleGuessIdles();
-    std::memcpy(p.translatedWarps[0], c.picks.constData(),
+    std::memcpy(p.translatedWarps[0].data(), c.picks.constData(),
                 std::min<size_t>(c.picks.size(), size_t(p.totalPicks)));
     p.nbWarpColors[0] = quint8(c.colors);
     p.nbThreadingColors[0] = quint8(c.keptColors);
@@ -390,16 +390,16 @@ Outcome guessWith(ProjectParams &p, PatternGuesser &g, const WarpCase &c, int wa
 {
     Outcome o;
     int foundSignals = 0;
-    const auto movesConn =
-        QObject::connect(&g, &PatternGuesser::movesChanged, [&](int w, quint8 *s, quint8 *z) {
+    const auto movesConn = QObject::connect(
+        &g, &PatternGuesser::movesChanged,
+        [&](int w, const std::vector<quint8> &s, const std::vector<quint8> &z) {
             o.signalOrder << (w == warpId ? "moves" : "moves-of-other-warp");
             o.mountAtMoves = p.warpMounts[warpId];
-            o.hasS = s;
-            o.hasZ = z;
-            if (s)
-                o.movesS = QByteArray(reinterpret_cast<const char *>(s), p.patternLength);
-            if (z)
-                o.movesZ = QByteArray(reinterpret_cast<const char *>(z), p.patternLength);
+            o.hasS = !s.empty();
+            o.hasZ = !z.empty();
+            // A published row is exactly one pattern long.
+            o.movesS = QByteArray(reinterpret_cast<const char *>(s.data()), qsizetype(s.size()));
+            o.movesZ = QByteArray(reinterpret_cast<const char *>(z.data()), qsizetype(z.size()));
         });
     const auto threadingConn = QObject::connect(
         &g, &PatternGuesser::threadingChanged, [&](int w, QList<quint16> &s, QList<quint16> &z) {
@@ -520,7 +520,7 @@ WarpCase randomWarp(QRandomGenerator &rng, int minLength, int maxLength, int max
 
 int tableRow(const ProjectParams &p, int n, int k, const QByteArray &labels)
 {
-    const quint8 *t = p.permutations->tables[n - 3][k - 1];
+    const quint8 *t = p.permutations->tables[n - 3][k - 1].data();
     for (int r = 0; r < p.permutations->counts[n - 3][k - 1]; ++r) {
         if (std::memcmp(t + r * n, labels.constData(), size_t(n)) == 0)
             return r;
@@ -686,7 +686,7 @@ class TestPatternGuesser : public QObject
         const Outcome o = guess(c, literal);
         QList<quint16> expected;
         for (int k = 1; k <= 3; ++k) {
-            const quint8 *t = params.permutations->tables[1][k - 1];
+            const quint8 *t = params.permutations->tables[1][k - 1].data();
             for (int r = 0; r < params.permutations->counts[1][k - 1]; ++r) {
                 if (t[r * 4 + 3] == 1)
                     expected << quint16(k << 13 | r);
@@ -754,7 +754,7 @@ class TestPatternGuesser : public QObject
         LiteralGuesser g(&p);
         g.update();
         QCOMPARE(g.nb, 12u);
-        g.buildIdleCandidates(p.translatedWarps[0]);
+        g.buildIdleCandidates(p.translatedWarps[0].data());
         const QList<QByteArray> rows = {
             cells({4, 0, 0}),  cells({4, 0, 12}),  cells({4, 12, 0}),  cells({4, 12, 12}),
             cells({1, 5, 5}),  cells({1, 5, 13}),  cells({1, 13, 5}),  cells({1, 13, 13}),
@@ -981,8 +981,9 @@ class TestPatternGuesser : public QObject
         prepare(params, c);
         guesser.update();
         int signalCount = 0;
-        const auto conn = connect(&guesser, &PatternGuesser::movesChanged,
-                                  [&](int, quint8 *, quint8 *) { ++signalCount; });
+        const auto conn = connect(
+            &guesser, &PatternGuesser::movesChanged,
+            [&](int, const std::vector<quint8> &, const std::vector<quint8> &) { ++signalCount; });
         QCOMPARE(guesser.autoGuessForWarp(1), 0);
         QCOMPARE(guesser.forcedGuessForWarp(-1, 10), 0);
         disconnect(conn);

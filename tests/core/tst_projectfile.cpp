@@ -53,15 +53,15 @@ QByteArray writeBytes(ProjectParams &params, Models &models, QString *error = nu
     return buffer.data();
 }
 
-QByteArray bytesOf(const quint8 *array, int size)
+QByteArray bytesOf(const std::vector<quint8> &array, int size)
 {
-    return QByteArray(reinterpret_cast<const char *>(array), size);
+    return QByteArray(reinterpret_cast<const char *>(array.data()), size);
 }
 
-QByteArray joined(const QList<quint8 *> &arrays, int size)
+QByteArray joined(const QList<std::vector<quint8>> &arrays, int size)
 {
     QByteArray all;
-    for (const quint8 *array : arrays)
+    for (const std::vector<quint8> &array : arrays)
         all.append(bytesOf(array, size));
     return all;
 }
@@ -115,16 +115,17 @@ void buildFixtureProject(const fixtures::FileContent &s, ProjectParams &p,
     p.warpLetterings = {bool(s.warpLetterings[0]), bool(s.warpLetterings[1])};
     p.warpCompleted = {bool(s.warpCompletedAgain[0]), bool(s.warpCompletedAgain[1])};
     for (int w = 0; w < 2; ++w) {
-        std::memcpy(p.translatedWarps[w], s.translatedWarps.constData() + 13 * w, 13);
-        std::memcpy(p.warpColors[w], s.warpColors.constData() + 17 * w, 17);
+        std::memcpy(p.translatedWarps[w].data(), s.translatedWarps.constData() + 13 * w, 13);
+        std::memcpy(p.warpColors[w].data(), s.warpColors.constData() + 17 * w, 17);
     }
     models = std::make_unique<Models>(&p);
     for (int w = 0; w < 2; ++w) {
         *models->band.warps[w] = s.warps[w];
-        std::memcpy(models->moves.movesForS[w], s.moves.constData() + 8 * w, 4);
-        std::memcpy(models->moves.movesForZ[w], s.moves.constData() + 8 * w + 4, 4);
-        std::memcpy(models->threading.threadingForS[w], s.threading.constData() + 8 * w, 4);
-        std::memcpy(models->threading.threadingForZ[w], s.threading.constData() + 8 * w + 4, 4);
+        std::memcpy(models->moves.movesForS[w].data(), s.moves.constData() + 8 * w, 4);
+        std::memcpy(models->moves.movesForZ[w].data(), s.moves.constData() + 8 * w + 4, 4);
+        std::memcpy(models->threading.threadingForS[w].data(), s.threading.constData() + 8 * w, 4);
+        std::memcpy(models->threading.threadingForZ[w].data(), s.threading.constData() + 8 * w + 4,
+                    4);
     }
     models->band.nbColoredPicks = s.nbColoredPicks;
 }
@@ -651,10 +652,11 @@ class TestProjectFile : public QObject
         QList<quint8> holes{1, 2, 3, 4};
         for (int w = 0; w < 2; ++w) {
             params.warpMounts[w] = quint8(mount);
-            models.band.updateWarpFromMoves(w, rotations.data(), holes.data(), false);
+            models.band.updateWarpFromMoves(w, {rotations.begin(), rotations.end()},
+                                            {holes.begin(), holes.end()}, false);
         }
-        quint8 *list = mount ? models.moves.movesForZ[0] : models.moves.movesForS[0];
-        std::copy(rotations.begin(), rotations.end(), list);
+        std::vector<quint8> &list = mount ? models.moves.movesForZ[0] : models.moves.movesForS[0];
+        std::copy(rotations.begin(), rotations.end(), list.begin());
         models.band.updateLetteringFromMoves(0, list);
         const QList<quint16> withRotations = *models.band.warps[0];
         models.band.findHoleLettersWithoutIdles(1);

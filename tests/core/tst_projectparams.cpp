@@ -186,8 +186,10 @@ class TestProjectParams : public QObject
         p.nbWarpColors = {3, 1, 2};
         p.nbThreadingColors = {4, 1, 2};
         p.warpCompleted = {true, false, false};
-        quint8 *t0 = p.translatedWarps[0];
-        quint8 *c2 = p.warpColors[2];
+        p.translatedWarps[0][1] = 7;
+        p.warpColors[2][1] = 9;
+        const std::vector<quint8> t0 = p.translatedWarps[0];
+        const std::vector<quint8> c2 = p.warpColors[2];
         p.swapWarp(0, 2);
         QCOMPARE(p.translatedWarps[2], t0);
         QCOMPARE(p.warpColors[0], c2);

@@ -24,19 +24,8 @@ struct Threading
         params.setBandWidth(cards);
         params.setNbHoles(holes);
         params.setExportForPrinter();
-        for (int c = 0; c < cards; ++c) {
-            forS.append(new quint8[holes]);
-            forZ.append(new quint8[holes]);
-            std::memset(forS.last(), 0, holes);
-            std::memset(forZ.last(), 0, holes);
-        }
-    }
-    ~Threading()
-    {
-        for (quint8 *holes : qAsConst(forS))
-            delete[] holes;
-        for (quint8 *holes : qAsConst(forZ))
-            delete[] holes;
+        forS = QList<std::vector<quint8>>(cards, std::vector<quint8>(holes, 0));
+        forZ = forS;
     }
     QRect drawOn(QPaintDevice *device) const
     {
@@ -45,8 +34,8 @@ struct Threading
     }
 
     ProjectParams params;
-    QList<quint8 *> forS;
-    QList<quint8 *> forZ;
+    QList<std::vector<quint8>> forS;
+    QList<std::vector<quint8>> forZ;
 };
 
 QList<RecordedItem> cells(const RecordingDevice &device)
@@ -102,7 +91,7 @@ void TestThreadingDrawing::rowsFollowLettering()
     threading.params.letteringType = lettering;
     threading.params.numberingOrder = order;
     const quint8 colors[] = {3, 4, 5, 8}; // red, green, blue, yellow in holes 0..3
-    std::memcpy(threading.forS[0], colors, 4);
+    std::memcpy(threading.forS[0].data(), colors, 4);
     RecordingDevice device(pageWidth, pageHeight, dpi);
     threading.drawOn(&device);
 
@@ -127,8 +116,8 @@ void TestThreadingDrawing::zMountedCardShowsItsZThreading()
     const quint8 s[] = {3, 3, 4};
     const quint8 z[] = {5, 6, 7};
     for (int c = 0; c < 2; ++c) {
-        std::memcpy(threading.forS[c], s, 3);
-        std::memcpy(threading.forZ[c], z, 3);
+        std::memcpy(threading.forS[c].data(), s, 3);
+        std::memcpy(threading.forZ[c].data(), z, 3);
     }
     threading.params.setWarpMount(1, 1);
     RecordingDevice device(pageWidth, pageHeight, dpi);

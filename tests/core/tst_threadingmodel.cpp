@@ -12,12 +12,12 @@ using namespace modeltest;
 
 namespace {
 
-QList<quint8> holesOf(const quint8 *card, int n)
+QList<quint8> holesOf(const std::vector<quint8> &card, int n)
 {
-    return QList<quint8>(card, card + n);
+    return QList<quint8>(card.begin(), card.begin() + n);
 }
 
-void setHoles(quint8 *card, const QList<quint8> &colors)
+void setHoles(std::vector<quint8> &card, const QList<quint8> &colors)
 {
     for (int h = 0; h < colors.size(); ++h)
         card[h] = colors[h];
@@ -33,7 +33,7 @@ QList<quint8> decoded(const ProjectParams &p, int cardId, quint16 c)
 {
     const int n = p.nbHoles;
     const int k = c >> 13;
-    const quint8 *row = p.permutations->tables[n - 3][k - 1] + (c & 0x1FFF) * n;
+    const quint8 *row = p.permutations->tables[n - 3][k - 1].data() + (c & 0x1FFF) * n;
     QList<quint8> colors;
     for (int h = 0; h < n; ++h)
         colors << p.warpColors[cardId][row[h]];

@@ -156,7 +156,7 @@ void TestWeaveSimulator::agreesWithBandDerivation()
         QList<quint8> threading;
         for (int h = 0; h < holes; ++h)
             threading << quint8(1 + random.bounded(16));
-        band.updateWarpFromMoves(0, rotations.data(), threading.data(), false);
+        band.updateWarpFromMoves(0, cellsOf(rotations), cellsOf(threading), false);
 
         const auto picks =
             WeaveSimulator(holes, params.letteringType)
@@ -197,9 +197,9 @@ void TestWeaveSimulator::weaveCheckFindsFirstDifference()
 
     QList<quint8> forS = rotationsFrom("FFBB");
     const QList<quint8> holes{1, 2, 3, 4};
-    band.updateWarpFromMoves(0, forS.data(), const_cast<quint8 *>(holes.data()), false);
-    moves.updateWarpMoves(0, forS.data(), nullptr);
-    std::copy(holes.begin(), holes.end(), threading.threadingForS[0]);
+    band.updateWarpFromMoves(0, cellsOf(forS), cellsOf(holes), false);
+    moves.updateWarpMoves(0, cellsOf(forS), {});
+    std::copy(holes.begin(), holes.end(), threading.threadingForS[0].begin());
     QCOMPARE(check.firstDifferingPick(0), WeaveCheck::noDifference);
     QVERIFY(check.isWoven(0));
     QCOMPARE(check.notWovenCount(), 0);
@@ -230,10 +230,10 @@ void TestWeaveSimulator::weaveCheckFollowsMountAndMode()
     QList<quint8> forS = rotationsFrom("FFFF");
     QList<quint8> forZ = rotationsFrom("BBBB");
     const QList<quint8> holes{1, 1, 2, 2};
-    band.updateWarpFromMoves(0, forS.data(), const_cast<quint8 *>(holes.data()), false);
-    moves.updateWarpMoves(0, forS.data(), forZ.data());
-    std::copy(holes.begin(), holes.end(), threading.threadingForS[0]);
-    std::copy(holes.rbegin(), holes.rend(), threading.threadingForZ[0]);
+    band.updateWarpFromMoves(0, cellsOf(forS), cellsOf(holes), false);
+    moves.updateWarpMoves(0, cellsOf(forS), cellsOf(forZ));
+    std::copy(holes.begin(), holes.end(), threading.threadingForS[0].begin());
+    std::copy(holes.rbegin(), holes.rend(), threading.threadingForZ[0].begin());
     QVERIFY(check.isWoven(0));
     params.warpMounts[0] = 1;
     QVERIFY(check.isWoven(0));
@@ -242,8 +242,8 @@ void TestWeaveSimulator::weaveCheckFollowsMountAndMode()
     // In rotations click mode the edited lists are the instructions.
     params.creationMode = CreationMode::RotationsClick;
     QCOMPARE(check.firstDifferingPick(0), WeaveCheck::noRotations);
-    std::copy(forZ.begin(), forZ.end(), moves.moves[0]);
-    std::copy(holes.rbegin(), holes.rend(), threading.threading[0]);
+    std::copy(forZ.begin(), forZ.end(), moves.moves[0].begin());
+    std::copy(holes.rbegin(), holes.rend(), threading.threading[0].begin());
     QVERIFY(check.isWoven(0));
 
     // The count is announced once after a burst of changes, when it changed.

@@ -26,13 +26,18 @@ constexpr int pageWidth = 2338;
 constexpr int pageHeight = 1653;
 constexpr int dpi = 200;
 
+std::vector<quint8> cellsOf(const QByteArray &bytes)
+{
+    return std::vector<quint8>(bytes.begin(), bytes.end());
+}
+
 // Cards given by their moves (one pattern) and their hole colours; each card keeps its moves
 // in the list of its mount, the other list void.
 struct Sheet
 {
     ProjectParams params;
     QList<QByteArray> own, ownThreads, none, noThreads;
-    QList<quint8 *> movesS, movesZ, threadingS, threadingZ;
+    QList<std::vector<quint8>> movesS, movesZ, threadingS, threadingZ;
     std::unique_ptr<BandModel> band;
 
     Sheet(const QList<QByteArray> &moves, const QList<QByteArray> &threads,
@@ -50,10 +55,10 @@ struct Sheet
             none << QByteArray(params.patternLength, char(voidMove));
             noThreads << QByteArray(params.nbHoles, 0);
             const bool z = mounts.value(w) == 1;
-            quint8 *m = reinterpret_cast<quint8 *>(own[w].data());
-            quint8 *t = reinterpret_cast<quint8 *>(ownThreads[w].data());
-            quint8 *vm = reinterpret_cast<quint8 *>(none[w].data());
-            quint8 *vt = reinterpret_cast<quint8 *>(noThreads[w].data());
+            const std::vector<quint8> m = cellsOf(own[w]);
+            const std::vector<quint8> t = cellsOf(ownThreads[w]);
+            const std::vector<quint8> vm = cellsOf(none[w]);
+            const std::vector<quint8> vt = cellsOf(noThreads[w]);
             movesS << (z ? vm : m);
             movesZ << (z ? m : vm);
             threadingS << (z ? vt : t);
@@ -62,8 +67,7 @@ struct Sheet
         band = std::make_unique<BandModel>(&params);
         for (int w = 0; w < moves.size(); ++w)
             if (quint8(own[w][0]) != voidMove)
-                band->updateWarpFromMoves(w, reinterpret_cast<quint8 *>(own[w].data()),
-                                          reinterpret_cast<quint8 *>(ownThreads[w].data()), false);
+                band->updateWarpFromMoves(w, cellsOf(own[w]), cellsOf(ownThreads[w]), false);
     }
 
     WeavingSheet sheet() const
@@ -73,6 +77,11 @@ struct Sheet
         return s;
     }
     TurningList turningList() const { return TurningList(&params, movesS, movesZ); }
+    // The moves the sheet reads for a card: those of its mount.
+    std::vector<quint8> &mountMoves(int w)
+    {
+        return params.warpMounts.at(w) == 1 ? movesZ[w] : movesS[w];
+    }
 
     std::unique_ptr<RecordingDevice> record(WeavingSheet::Page page, QRect *covered = nullptr)
     {
@@ -307,7 +316,7 @@ class TestWeavingSheet : public QObject
         std::unique_ptr<Sheet> sheet = smallSheet();
         // Give card 3 (idle at picks 2 and 4) side numbers.
         for (int m = 0; m < 4; ++m)
-            sheet->own[2][m] = char(quint8(sheet->own[2][m]) | (1 + m % 4) << 4);
+            sheet->mountMoves(2)[m] |= quint8((1 + m % 4) << 4);
         const auto device = sheet->record(WeavingSheet::RotationsPage);
         int onIdle = 0;
         for (const RecordedItem &rect : device->items(RecordedItem::Rect)) {

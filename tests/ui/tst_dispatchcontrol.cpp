@@ -303,11 +303,11 @@ class TestDispatchControl : public QObject
             clickPick(0, 1);
         } else {
             // Only S rotations, as the guesser leaves a warp that only an S card weaves.
-            QList<quint8> forS(moves()->movesForS.at(0), moves()->movesForS.at(0) + 4);
-            moves()->updateWarpMoves(0, forS.data(), nullptr);
+            const std::vector<quint8> forS = moves()->movesForS.at(0);
+            moves()->updateWarpMoves(0, forS, {});
             threading()->voidCardThreading(0);
             const QList<quint8> holes{6, 5, 4, 3};
-            std::copy(holes.begin(), holes.end(), threading()->threadingForS.at(0));
+            std::copy(holes.begin(), holes.end(), threading()->threadingForS[0].begin());
             clickMount(0);
             QCOMPARE(int(params->warpMounts.at(0)), 1);
         }
@@ -411,10 +411,11 @@ class TestDispatchControl : public QObject
         openPaintedProject();
         dispatch->toggleCreationMode();
         params->toggleWarpMount(0);
-        const QByteArray before(reinterpret_cast<char *>(moves()->moves.at(0)), 4);
+        const QByteArray before(reinterpret_cast<const char *>(moves()->moves.at(0).data()), 4);
         const QList<quint16> band0 = *band()->warps.at(0);
         dispatch->copyMoves(1, 0, true);
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(moves()->moves.at(0)), 4), before);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(moves()->moves.at(0).data()), 4),
+                 before);
         QCOMPARE(*band()->warps.at(0), band0);
         QCOMPARE(int(params->warpMounts.at(0)), 1);
     }
@@ -425,8 +426,8 @@ class TestDispatchControl : public QObject
         dispatch->toggleCreationMode();
         dispatch->copyMoves(0, 1, true);
         QCOMPARE(int(params->warpMounts.at(1)), 1);
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(moves()->moves.at(1)), 4),
-                 QByteArray(reinterpret_cast<char *>(moves()->moves.at(0)), 4));
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(moves()->moves.at(1).data()), 4),
+                 QByteArray(reinterpret_cast<const char *>(moves()->moves.at(0).data()), 4));
         // A Z card turning forward slants the other way and shows the same holes.
         for (int k = 1; k <= 12; ++k) {
             QCOMPARE(colourOf(cell(1, k)), colourOf(cell(0, k)));
@@ -572,7 +573,7 @@ class TestDispatchControl : public QObject
     void refreshButtonGuessesCompleteWarps()
     {
         openPaintedProject();
-        moves()->updateWarpMoves(0, nullptr, nullptr);
+        moves()->updateWarpMoves(0, {}, {});
         QVERIFY(moves()->isVoidMove(0));
         QTest::mouseClick(movesPanel()->getRefreshButton(), Qt::LeftButton);
         QVERIFY(!moves()->isVoidMove(0));

@@ -331,11 +331,10 @@ class TestGroupDialogs : public QObject
         OpenProject project(4, 8, 2, 2);
         bool backward[8] = {true, true, false, false, true, false, true, false};
         project.moves()->setPattern(0, backward);
-        quint8 *source = project.threading()->threading[0];
+        std::vector<quint8> &source = project.threading()->threading[0];
         for (int h = 0; h < 4; ++h)
             source[h] = quint8(h + 2);
-        const QList<quint8> destinationBefore(project.threading()->threading[2],
-                                              project.threading()->threading[2] + 4);
+        const std::vector<quint8> destinationBefore = project.threading()->threading[2];
 
         CopyGroupWarpDialog dialog(&project.params, &project.dispatch);
         dialog.show();
@@ -347,12 +346,10 @@ class TestGroupDialogs : public QObject
         answerer.answer(QMessageBox::Ok);
         click(&dialog, "OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QVERIFY(std::equal(project.moves()->moves[0], project.moves()->moves[0] + 8,
-                           project.moves()->moves[2]));
-        const QList<quint8> destination(project.threading()->threading[2],
-                                        project.threading()->threading[2] + 4);
+        QCOMPARE(project.moves()->moves[2], project.moves()->moves[0]);
+        const std::vector<quint8> destination = project.threading()->threading[2];
         if (copyThreading)
-            QCOMPARE(destination, (QList<quint8>{2, 3, 4, 5}));
+            QCOMPARE(destination, (std::vector<quint8>{2, 3, 4, 5}));
         else
             QCOMPARE(destination, destinationBefore);
     }

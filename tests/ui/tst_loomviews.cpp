@@ -223,9 +223,9 @@ class TestLoomViews : public QObject
     void twistFollowsTheMount()
     {
         OpenProject project(1, 4, 3);
-        const quint8 s[] = {F, F, B, I};
-        const quint8 z[] = {B, B, F, I};
-        project.moves()->updateWarpMoves(0, const_cast<quint8 *>(s), const_cast<quint8 *>(z));
+        const std::vector<quint8> s = {F, F, B, I};
+        const std::vector<quint8> z = {B, B, F, I};
+        project.moves()->updateWarpMoves(0, s, z);
         MovesTwistView *row = project.design->getTwistView();
         QCOMPARE(row->bandText(0), QString("+3"));
         emit project.design->getMovesWidget()->getControl()->mountClicked(0);
@@ -335,10 +335,10 @@ class TestLoomViews : public QObject
     void dumpCarriesNetTurns()
     {
         OpenProject project(3, 4, 3);
-        const quint8 s[] = {F, F, B, I};
-        const quint8 z[] = {B, B, B, I};
-        project.moves()->updateWarpMoves(0, const_cast<quint8 *>(s), nullptr);
-        project.moves()->updateWarpMoves(1, nullptr, const_cast<quint8 *>(z));
+        const std::vector<quint8> s = {F, F, B, I};
+        const std::vector<quint8> z = {B, B, B, I};
+        project.moves()->updateWarpMoves(0, s, {});
+        project.moves()->updateWarpMoves(1, {}, z);
         project.params.warpMounts[1] = 1;
         const QJsonArray warps =
             ProjectDump(&project.params, project.band(), project.moves(), project.threading())

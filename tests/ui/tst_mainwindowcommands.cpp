@@ -312,8 +312,8 @@ class TestMainWindowCommands : public QObject
                    {},
                    {},
                    params->warpMounts};
-        const auto bytes = [](const quint8 *data, int size) {
-            return data ? QByteArray(reinterpret_cast<const char *>(data), size) : QByteArray();
+        const auto bytes = [](const std::vector<quint8> &cells, int size) {
+            return QByteArray(reinterpret_cast<const char *>(cells.data()), size);
         };
         for (int w = 0; w < params->bandWidth; ++w) {
             s.band.append(*window->bandModel()->warps[w]);
@@ -783,15 +783,16 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(text("colorLabel"), QString("Colour 4"));
         // Rotations that no longer weave their band are counted apart from missing ones.
         MovesModel *moves = window->movesModel();
-        quint8 *firstTurn =
-            params->warpMounts.at(1) == 1 ? moves->movesForZ.at(1) : moves->movesForS.at(1);
-        const quint8 guessedTurn = *firstTurn;
+        const auto firstTurn = [&]() -> quint8 & {
+            return (params->warpMounts.at(1) == 1 ? moves->movesForZ[1] : moves->movesForS[1])[0];
+        };
+        const quint8 guessedTurn = firstTurn();
         // Without idles to guess every rotation is a turn: forward becomes backward and back.
-        *firstTurn ^= quint8(MoveCell::directionBackward << MoveCell::directionShift);
+        firstTurn() ^= quint8(MoveCell::directionBackward << MoveCell::directionShift);
         emit moves->moveChanged(1);
         QTRY_COMPARE(text("notWovenLabel"), QString("Warps not woven: 1"));
         QCOMPARE(text("noRotationsLabel"), QString("Without rotations: 2"));
-        *firstTurn = guessedTurn;
+        firstTurn() = guessedTurn;
         emit moves->moveChanged(1);
         QTRY_COMPARE(text("notWovenLabel"), QString("Warps not woven: 0"));
         window->getDesignWidget()->getBandWidget()->chooseColor(6);
@@ -896,9 +897,10 @@ class TestMainWindowCommands : public QObject
         int guessed = 0;
         for (int w = 0; w < params->bandWidth; ++w) {
             QVERIFY(window->bandModel()->nbColoredPicks[w] + 1 == params->totalPicks);
-            const quint8 *moves = params->warpMounts[w] == 0 ? window->movesModel()->movesForS[w]
-                                                             : window->movesModel()->movesForZ[w];
-            if (moves && moves[0] != 0x80)
+            const std::vector<quint8> &moves = params->warpMounts[w] == 0
+                                                   ? window->movesModel()->movesForS[w]
+                                                   : window->movesModel()->movesForZ[w];
+            if (moves[0] != 0x80)
                 ++guessed;
         }
         QCOMPARE(guessed, params->bandWidth);

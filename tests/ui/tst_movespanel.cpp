@@ -49,7 +49,7 @@ class TestMovesPanel : public QObject
     }
     void setEdited(int w, std::initializer_list<quint8> list)
     {
-        std::copy(list.begin(), list.end(), model()->moves.at(w));
+        std::copy(list.begin(), list.end(), model()->moves[w].begin());
     }
     void makePanel(int width)
     {
@@ -115,10 +115,10 @@ class TestMovesPanel : public QObject
             setEdited(0, {F, B, I, F});
         if (locked)
             model()->totalLockMove(0);
-        QByteArray before(reinterpret_cast<char *>(model()->moves.at(0)), 4);
+        const std::vector<quint8> before = model()->moves.at(0);
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, 0));
         QTest::mouseClick(view(), Qt::RightButton, Qt::NoModifier, cellCentre(0, 1));
-        QCOMPARE(QByteArray(reinterpret_cast<char *>(model()->moves.at(0)), 4), before);
+        QCOMPARE(model()->moves.at(0), before);
     }
 
     void gridEdgesSelectNoMove()
@@ -156,8 +156,8 @@ class TestMovesPanel : public QObject
         QTest::mouseClick(sz, Qt::LeftButton, Qt::NoModifier, letter);
         QCOMPARE(mounts.count(), 0);
 
-        quint8 guessed[4] = {F, F, B, B};
-        model()->updateWarpMoves(1, guessed, nullptr);
+        const std::vector<quint8> guessed = {F, F, B, B};
+        model()->updateWarpMoves(1, guessed, {});
         QVERIFY(sz->showsMount(1));
         QTest::mouseClick(sz, Qt::LeftButton, Qt::NoModifier, letter);
         QCOMPARE(mounts.count(), 1);

@@ -36,9 +36,9 @@ struct Project
             for (int k = 1; k < warp.size(); ++k)
                 warp[k] = quint16(3 + (w + k) % 4) | (warp[k] & 0xFF00);
             const quint8 holes[] = {3, 4, 5, 6};
-            std::memcpy(threading->threadingForS[w], holes, 4);
-            const quint8 rotation[] = {0x30, 0x20, 0x14, 0x2C};
-            moves->updateWarpMoves(w, const_cast<quint8 *>(rotation), nullptr);
+            std::memcpy(threading->threadingForS[w].data(), holes, 4);
+            const std::vector<quint8> rotation = {0x30, 0x20, 0x14, 0x2C};
+            moves->updateWarpMoves(w, rotation, {});
         }
     }
 

@@ -206,8 +206,7 @@ class TestSetPatternDialog : public QObject
         QCOMPARE(project.params.warpMounts, expected.params.warpMounts);
         for (int w = 0; w < 6; ++w) {
             QCOMPARE(*project.band()->warps[w], *expected.band()->warps[w]);
-            QVERIFY(std::equal(project.moves()->moves[w], project.moves()->moves[w] + 8,
-                               expected.moves()->moves[w]));
+            QCOMPARE(project.moves()->moves[w], expected.moves()->moves[w]);
         }
         // The pattern did reach the selected warps and only them.
         const bool changed = mode == 1

@@ -95,7 +95,7 @@ class TestThreadingPanel : public QObject
         params.creationMode = CreationMode::RotationsClick;
         params.setCurrentColor(4);
         QTest::mouseClick(view(), Qt::RightButton, Qt::NoModifier, cellCentre(2, 1));
-        const quint8 *holes = view()->shownThreading(2);
+        const std::vector<quint8> &holes = view()->shownThreading(2);
         for (int row = 0; row < params.nbHoles; ++row)
             QCOMPARE(int(holes[view()->holeOfRow(row)]), row == 1 ? 5 : 0);
     }
@@ -115,8 +115,8 @@ class TestThreadingPanel : public QObject
     void bandModeShowsTheThreadingOfTheMount()
     {
         ThreadingModel *model = panel->getModel();
-        model->threadingForS.at(0)[0] = 2;
-        model->threadingForZ.at(0)[0] = 3;
+        model->threadingForS[0][0] = 2;
+        model->threadingForZ[0][0] = 3;
         QCOMPARE(int(view()->shownThreading(0)[0]), 2);
         params.toggleWarpMount(0);
         QCOMPARE(int(view()->shownThreading(0)[0]), 3);
@@ -180,8 +180,8 @@ class TestThreadingPanel : public QObject
         params.creationMode = CreationMode(mode);
         params.warpCompleted[0] = completed;
         ThreadingModel *model = panel->getModel();
-        quint8 *holes = mode == 2 ? model->threading.at(0) : model->threadingForS.at(0);
-        std::fill(holes, holes + params.nbHoles, quint8(0));
+        std::vector<quint8> &holes = mode == 2 ? model->threading[0] : model->threadingForS[0];
+        std::fill(holes.begin(), holes.end(), quint8(0));
         if (threaded)
             holes[1] = 3;
         QCOMPARE(view()->showsMount(0), shown);

@@ -1,5 +1,6 @@
 #include "views/moves/movesview.h"
 
+#include "document/celllists.h"
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
 #include "models/sansfont.h"
@@ -77,13 +78,13 @@ void MovesView::updateCyclic(int)
     update();
 }
 
-const quint8 *MovesView::shownMoves(int warpId) const
+const std::vector<quint8> &MovesView::shownMoves(int warpId) const
 {
     if (params->creationMode != CreationMode::BandClick)
-        return model->moves.value(warpId);
+        return CellLists::at(model->moves, warpId);
     if (params->warpMounts.value(warpId) == WarpMount::Z)
-        return model->movesForZ.value(warpId);
-    return model->movesForS.value(warpId);
+        return CellLists::at(model->movesForZ, warpId);
+    return CellLists::at(model->movesForS, warpId);
 }
 
 void MovesView::paintCell(QPainter &painter, int warpId, int moveId, quint8 move)
@@ -139,8 +140,8 @@ void MovesView::paintEvent(QPaintEvent *event)
     }
 
     for (int w = firstWarp; w <= lastWarp; ++w) {
-        const quint8 *list = shownMoves(w);
-        for (int i = firstMove; list && i <= lastMove; ++i)
+        const std::vector<quint8> &list = shownMoves(w);
+        for (int i = firstMove; i <= lastMove && size_t(i) < list.size(); ++i)
             paintCell(painter, w, i, list[i]);
     }
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class MovesModel;
 class ProjectParams;
 
@@ -21,7 +23,7 @@ class MovesView : public QWidget
     // What a change of one warp's moves repaints.
     QRect warpRect(int warpId) const;
     // The move list a warp shows in the current creation mode.
-    const quint8 *shownMoves(int warpId) const;
+    const std::vector<quint8> &shownMoves(int warpId) const;
 
   signals:
     void moveClicked(int warpId, int pickId, bool rightButton);

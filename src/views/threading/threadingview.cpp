@@ -1,5 +1,6 @@
 #include "views/threading/threadingview.h"
 
+#include "document/celllists.h"
 #include "document/projectparams.h"
 #include "models/sansfont.h"
 #include "models/threadingmodel.h"
@@ -69,13 +70,13 @@ QChar ThreadingView::letterOfRow(int row) const
     return QChar('A' + index);
 }
 
-const quint8 *ThreadingView::shownThreading(int cardId) const
+const std::vector<quint8> &ThreadingView::shownThreading(int cardId) const
 {
     if (params->creationMode != CreationMode::BandClick)
-        return model->threading.value(cardId);
+        return CellLists::at(model->threading, cardId);
     if (params->warpMounts.value(cardId) == WarpMount::Z)
-        return model->threadingForZ.value(cardId);
-    return model->threadingForS.value(cardId);
+        return CellLists::at(model->threadingForZ, cardId);
+    return CellLists::at(model->threadingForS, cardId);
 }
 
 bool ThreadingView::showsMount(int cardId) const
@@ -84,10 +85,8 @@ bool ThreadingView::showsMount(int cardId) const
     // empty card; in band click mode the card must also have been guessed.
     if (params->creationMode == CreationMode::BandClick && !params->warpCompleted.value(cardId))
         return false;
-    const quint8 *holes = shownThreading(cardId);
-    if (!holes)
-        return false;
-    for (int j = 0; j < params->nbHoles; ++j) {
+    const std::vector<quint8> &holes = shownThreading(cardId);
+    for (int j = 0; j < params->nbHoles && size_t(j) < holes.size(); ++j) {
         if (holes[j] != 0)
             return true;
     }
@@ -109,8 +108,8 @@ void ThreadingView::paintEvent(QPaintEvent *)
 
     const QBrush empty(Qt::black, Qt::Dense6Pattern);
     for (int c = 0; c < params->bandWidth; ++c) {
-        const quint8 *holes = shownThreading(c);
-        for (int j = 0; j < params->nbHoles && holes; ++j) {
+        const std::vector<quint8> &holes = shownThreading(c);
+        for (int j = 0; j < params->nbHoles && !holes.empty(); ++j) {
             const int colour = holes[holeOfRow(j)];
             if (colour != 0 && colour <= params->palette.size())
                 painter.setBrush(params->palette.at(colour - 1));

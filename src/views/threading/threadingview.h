@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 class ProjectParams;
 class ThreadingModel;
 
@@ -25,7 +27,7 @@ class ThreadingView : public QWidget
     // The letter that names grid row `row` (from the top).
     QChar letterOfRow(int row) const;
     // The threading a card shows in the current creation mode.
-    const quint8 *shownThreading(int cardId) const;
+    const std::vector<quint8> &shownThreading(int cardId) const;
 
   signals:
     void holeClicked(int cardId, int holeId, bool rightButton);
