@@ -11,16 +11,14 @@ std::vector<quint8> zeroedCells(int size)
 }
 } // namespace
 
-ProjectParams::ProjectParams() : QObject(nullptr)
+ProjectParams::ProjectParams()
+    : QObject(nullptr), permutations(std::make_unique<PermutationTables>())
 {
-    permutations = new PermutationTables();
     resetParams();
 }
 
-ProjectParams::~ProjectParams()
-{
-    delete permutations;
-}
+// Out of line, where PermutationTables is complete.
+ProjectParams::~ProjectParams() = default;
 
 void ProjectParams::resetParams()
 {

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class PermutationTables;
@@ -57,7 +58,7 @@ class ProjectParams : public QObject
     QList<quint8> cyclicPatterns;
     bool allowNoCyclic = false;
     quint8 coloringStyle = 0;
-    PermutationTables *permutations = nullptr;
+    std::unique_ptr<PermutationTables> permutations;
     bool modified = false;
     CreationMode creationMode = CreationMode::BandClick;
     double exportMarginTop = 1.0;

@@ -41,7 +41,6 @@ class CandidateSearch
 
     // The winning row as move cells, side numbers included; valid after a successful search.
     const std::vector<quint8> &bestRow() const { return best; }
-    quint64 bestScore() const { return bestCost; }
     // Solution codes of the winning row: colour counts in increasing order, table rows in order.
     QList<quint16> solutionCodes(const PermutationTables &tables) const;
 

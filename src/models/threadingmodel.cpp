@@ -180,7 +180,7 @@ const quint8 *ThreadingModel::solutionLabels(quint16 code) const
     const int n = params->nbHoles;
     const int k = SolutionCode::colorsOf(code);
     const int row = SolutionCode::rowOf(code);
-    const PermutationTables *tables = params->permutations;
+    const PermutationTables *tables = params->permutations.get();
     if (!tables || n < 3 || n > 6 || k < 1 || k > n || row >= tables->counts[n - 3][k - 1])
         return nullptr;
     return tables->tables[n - 3][k - 1].data() + size_t(row) * size_t(n);
