@@ -1,7 +1,7 @@
 # The widget-free core's files, relative to src/: the program's build and the fuzz build
 # (tools/fuzz) both read this one list.
 set(VELMORANTE_CORE_FILES
-  document/creationmode.h
+  document/encodings.h
   document/inputfile.cpp
   document/inputfile.h
   document/loomsettings.cpp
@@ -22,7 +22,6 @@ set(VELMORANTE_CORE_FILES
   document/projectstreams.h
   document/snapshotcommand.cpp
   document/snapshotcommand.h
-  document/warpmount.h
   gtt/gttexchanger.cpp
   gtt/gttexchanger.h
   gtt/gttreader.cpp
@@ -43,14 +42,12 @@ set(VELMORANTE_CORE_FILES
   models/bandmodel.h
   models/cardturns.cpp
   models/cardturns.h
-  models/movecell.h
   models/movesdrawing.cpp
   models/movesdrawing.h
   models/movesmodel.cpp
   models/movesmodel.h
   models/sansfont.cpp
   models/sansfont.h
-  models/solutioncode.h
   models/threadingdrawing.cpp
   models/threadingdrawing.h
   models/threadingmodel.cpp

@@ -107,7 +107,7 @@ int StatusIndicators::warpsWithoutRotations(const ProjectParams &params, const M
         const QList<quint8 *> &lists =
             params.warpMounts.value(w) == WarpMount::Z ? moves.movesForZ : moves.movesForS;
         const quint8 *list = lists.value(w);
-        if (!list || list[0] == MovesModel::voidMove)
+        if (!list || list[0] == MoveCell::voidMove)
             ++count;
     }
     return count;

@@ -457,6 +457,8 @@ void DispatchControl::slotToggleLetteringOrder()
 void DispatchControl::slotEnableGuessIdleMenu()
 {
     if (mainWindow)
-        mainWindow->enableWarpActions(true, 256, params->guessIdles ? 1 : 0);
+        mainWindow->enableWarpActions(true, ActionMask::GuessWithIdles,
+                                      params->guessIdles ? ActionMask::Disable
+                                                         : ActionMask::Enable);
     guesser->update();
 }

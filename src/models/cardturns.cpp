@@ -11,10 +11,10 @@ namespace {
 // The signed turn of one move: +1 forward, -1 backward, 0 idle (or undefined).
 int turnOf(quint8 move)
 {
-    switch ((move & MovesModel::directionMask) >> 2) {
-    case MovesModel::forward:
+    switch (MoveCell::directionOf(move)) {
+    case MoveCell::forward:
         return 1;
-    case MovesModel::backward:
+    case MoveCell::backward:
         return -1;
     default:
         return 0;
@@ -51,7 +51,7 @@ const quint8 *CardTurns::wovenMoves(const ProjectParams *params, const MovesMode
     if (warpId < 0 || warpId >= lists->size())
         return nullptr;
     const quint8 *list = lists->at(warpId);
-    if (!list || params->patternLength <= 0 || list[0] == MovesModel::voidMove)
+    if (!list || params->patternLength <= 0 || list[0] == MoveCell::voidMove)
         return nullptr;
     return list;
 }

@@ -8,19 +8,9 @@
 
 namespace {
 
-quint8 directionOf(quint8 move)
-{
-    return (move >> 2) & 3;
-}
-
-quint8 withDirection(quint8 move, quint8 direction)
-{
-    return quint8((move & ~MovesModel::directionMask) | (direction << 2));
-}
-
 bool isVoid(const quint8 *list)
 {
-    return list[0] == MovesModel::voidMove;
+    return list[0] == MoveCell::voidMove;
 }
 
 } // namespace
@@ -39,7 +29,7 @@ quint8 *MovesModel::newVoidList() const
 {
     const int length = qMax(1, params->patternLength);
     auto *list = new quint8[size_t(length)];
-    std::memset(list, voidMove, size_t(length));
+    std::memset(list, MoveCell::voidMove, size_t(length));
     return list;
 }
 
@@ -153,10 +143,10 @@ void MovesModel::setPattern(int warpId, bool *fb)
     // A void list has no turns to keep: the pattern starts from plain cells of the warp's
     // mount, otherwise a forward first pick would leave the list looking void.
     if (isVoid(list))
-        std::memset(list, params->warpMounts.value(warpId) & mountMask,
+        std::memset(list, params->warpMounts.value(warpId) & MoveCell::mountMask,
                     size_t(params->patternLength));
     for (int i = 0; i < params->patternLength; ++i)
-        list[i] = withDirection(list[i], fb[i] ? backward : forward);
+        list[i] = MoveCell::withDirection(list[i], fb[i] ? MoveCell::backward : MoveCell::forward);
     updateSides(warpId, ListEdited);
     emit moveChanged(warpId);
     emit moveToggled(warpId, 0);
@@ -190,11 +180,11 @@ void MovesModel::updateForNewGuessIdle()
             continue;
         bool hasIdle = false;
         for (int i = 0; i < length && !hasIdle; ++i)
-            hasIdle = directionOf(list[i]) == idle;
+            hasIdle = MoveCell::directionOf(list[i]) == MoveCell::idle;
         if (!hasIdle)
             continue;
-        std::memset(movesForS[w], voidMove, size_t(length));
-        std::memset(movesForZ[w], voidMove, size_t(length));
+        std::memset(movesForS[w], MoveCell::voidMove, size_t(length));
+        std::memset(movesForZ[w], MoveCell::voidMove, size_t(length));
         changed = true;
         emit moveCleared(w);
     }
@@ -231,13 +221,13 @@ void MovesModel::storeEditedMoves()
         std::memcpy(own, moves[w], length);
         for (size_t i = 0; i < length; ++i) {
             const quint8 move = moves[w][i];
-            if (move == voidMove)
-                other[i] = voidMove;
-            else if (directionOf(move) == forward)
-                other[i] = withDirection(move, backward);
-            else if (directionOf(move) == backward)
-                other[i] = withDirection(move, forward);
-            else if (directionOf(move) == idle)
+            if (move == MoveCell::voidMove)
+                other[i] = MoveCell::voidMove;
+            else if (MoveCell::directionOf(move) == MoveCell::forward)
+                other[i] = MoveCell::withDirection(move, MoveCell::backward);
+            else if (MoveCell::directionOf(move) == MoveCell::backward)
+                other[i] = MoveCell::withDirection(move, MoveCell::forward);
+            else if (MoveCell::directionOf(move) == MoveCell::idle)
                 other[i] = move;
         }
         updateSides(w, zMount ? ListForS : ListForZ);
@@ -262,7 +252,7 @@ void MovesModel::updateWarpMoves(int warpId, quint8 *movesForS, quint8 *movesFor
         if (given[m])
             std::memmove(lists[m], given[m], length);
         else
-            std::memset(lists[m], voidMove, length);
+            std::memset(lists[m], MoveCell::voidMove, length);
     }
     emit moveChanged(warpId);
     emit moveGuessed(warpId);
@@ -318,11 +308,11 @@ bool MovesModel::isVoidMove(int warpId)
 void MovesModel::toggleMove(int warpId, int moveId)
 {
     quint8 &move = moves[warpId][moveId];
-    const quint8 direction = directionOf(move);
-    if (direction == forward)
-        move = withDirection(move, backward);
-    else if (direction == backward || direction == idle)
-        move = withDirection(move, forward);
+    const quint8 direction = MoveCell::directionOf(move);
+    if (direction == MoveCell::forward)
+        move = MoveCell::withDirection(move, MoveCell::backward);
+    else if (direction == MoveCell::backward || direction == MoveCell::idle)
+        move = MoveCell::withDirection(move, MoveCell::forward);
     updateSides(warpId, ListEdited);
     emit moveChanged(warpId);
     emit moveToggled(warpId, moveId);
@@ -331,7 +321,7 @@ void MovesModel::toggleMove(int warpId, int moveId)
 void MovesModel::putIdle(int warpId, int moveId)
 {
     quint8 &move = moves[warpId][moveId];
-    move = withDirection(move, idle);
+    move = MoveCell::withDirection(move, MoveCell::idle);
     updateSides(warpId, ListEdited);
     emit moveChanged(warpId);
     emit moveToggled(warpId, moveId);
@@ -348,17 +338,17 @@ void MovesModel::updateSides(int warpId, MoveList which)
     bool flipped = false;
     for (int i = 0; i < params->patternLength; ++i) {
         const quint8 move = list[i];
-        const quint8 g = directionOf(move);
-        if (move & twistMask) {
-            if (g == forward)
+        const quint8 g = MoveCell::directionOf(move);
+        if (move & MoveCell::twistMask) {
+            if (g == MoveCell::forward)
                 d = (c + (flipped ? a - 1 : 1)) % a;
-            else if (g == backward)
+            else if (g == MoveCell::backward)
                 c = (d + (flipped ? 1 : a - 1)) % a;
             else
                 std::swap(c, d);
             flipped = !flipped;
-        } else if (g == forward || g == backward) {
-            const bool down = (g == forward) != flipped;
+        } else if (g == MoveCell::forward || g == MoveCell::backward) {
+            const bool down = (g == MoveCell::forward) != flipped;
             const int step = down ? a - 1 : 1;
             c = (c + step) % a;
             d = (d + step) % a;
@@ -368,7 +358,7 @@ void MovesModel::updateSides(int warpId, MoveList which)
             side = d;
         else if (c == d + 1)
             side = c;
-        list[i] = quint8((side << 4) | (move & 0x8F));
+        list[i] = MoveCell::withSide(move, side);
     }
 }
 

@@ -1,7 +1,7 @@
 #include "models/turninglist.h"
 
+#include "document/encodings.h"
 #include "document/projectparams.h"
-#include "models/movecell.h"
 
 namespace {
 using namespace MoveCell;
@@ -23,14 +23,14 @@ TurningList::Turn TurningList::turnOf(int warp, int pick) const
     const bool z = params->warpMounts.value(warp) == WarpMount::Z;
     const quint8 *moves = (z ? movesForZ : movesForS).value(warp, nullptr);
     // A void list is marked by its first move; its other bytes mean nothing.
-    if (!moves || moves[0] == undefinedMove || moves[pick] == undefinedMove)
+    if (!moves || moves[0] == voidMove || moves[pick] == voidMove)
         return Undefined;
-    switch ((moves[pick] >> directionShift) & 3) {
-    case directionForward:
+    switch (directionOf(moves[pick])) {
+    case forward:
         return Forward;
-    case directionBackward:
+    case backward:
         return Backward;
-    case directionIdle:
+    case idle:
         return Idle;
     default:
         return Undefined;

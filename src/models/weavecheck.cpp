@@ -44,7 +44,7 @@ QList<quint8> WeaveCheck::rotationsOf(int warpId) const
 {
     const quint8 *list = rotationList(warpId, params->warpMounts.value(warpId));
     const int length = params->patternLength;
-    if (!list || length <= 0 || list[0] == MovesModel::voidMove)
+    if (!list || length <= 0 || list[0] == MoveCell::voidMove)
         return {};
     return QList<quint8>(list, list + length);
 }
@@ -61,7 +61,7 @@ QList<WeaveSimulator::Pick> WeaveCheck::weave(quint8 mount, const quint8 *rotati
                                               const quint8 *holes) const
 {
     const int length = params->patternLength;
-    if (!rotations || !holes || length <= 0 || rotations[0] == MovesModel::voidMove)
+    if (!rotations || !holes || length <= 0 || rotations[0] == MoveCell::voidMove)
         return {};
     return WeaveSimulator(params->nbHoles, params->letteringType)
         .weave(mount == WarpMount::Z ? WeaveSimulator::Mount::Z : WeaveSimulator::Mount::S,
@@ -100,8 +100,8 @@ int WeaveCheck::compare(int warpId, const QList<WeaveSimulator::Pick> &woven) co
             return p;
         const quint16 cell = cells.at(p);
         const WeaveSimulator::Pick &pick = woven.at(p - 1);
-        if ((cell & BandModel::colorMask) != pick.color ||
-            ((cell & BandModel::slantMask) != 0) != pick.slant)
+        if ((cell & PickCell::colorMask) != pick.color ||
+            ((cell & PickCell::slantMask) != 0) != pick.slant)
             return p;
     }
     return noDifference;

@@ -159,7 +159,7 @@ class TestLayoutGeometry : public QObject
         params = &project->params;
         // Every warp has a guess, so that the mount letters show in band click mode too.
         for (int w = 0; w < warps; ++w)
-            project->moves()->movesForS.at(w)[0] = MovesModel::forward << 2;
+            project->moves()->movesForS.at(w)[0] = MoveCell::forward << 2;
         project->design->resize(900, 640);
         project->design->show();
         QVERIFY(QTest::qWaitForWindowExposed(project->design.get()));
