@@ -10,22 +10,7 @@
 namespace {
 // Space left of the last column, so that the last box is not drawn against the edge.
 constexpr int rightGap = 10;
-// How far a selection box's cross keeps from its sides.
-constexpr int crossInset = 3;
 constexpr int warpNumberPointSize = 7;
-
-void drawBox(QPainter &painter, int x, int y, int side, bool crossed)
-{
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(x, y, side, side);
-    if (!crossed)
-        return;
-    painter.setPen(QPen(Qt::black, 2));
-    const int near = crossInset;
-    const int far = side - crossInset;
-    painter.drawLine(x + near, y + near, x + far, y + far);
-    painter.drawLine(x + near, y + far, x + far, y + near);
-}
 } // namespace
 
 WarpStrip::WarpStrip(const ProjectParams *params, Columns columns, QWidget *parent)
@@ -103,31 +88,4 @@ void WarpStrip::paintLockRow(QPainter &painter, int y, const QList<bool> &locks,
         const QPoint corner(x + cell / 2 - side / 2, y + cell / 2 - side / 2);
         painter.drawImage(corner, locks.at(w) ? lockedImage : unlockedImage);
     }
-}
-
-void WarpStrip::paintSelectionRow(QPainter &painter, int y, bool allSelected,
-                                  const QList<bool> &selected,
-                                  const std::function<QBrush(int)> &fill) const
-{
-    const int side = boxSide();
-    painter.setBrush(Qt::NoBrush);
-    drawBox(painter, ChartColumns::numberX, y, side, allSelected);
-    const int count = qMin(warpCount(), int(selected.size()));
-    for (int w = 0; w < count; ++w) {
-        painter.setBrush(fill(w));
-        drawBox(painter, columnX(w) + cell / 2 - side / 2, y, side, selected.at(w));
-    }
-}
-
-WarpStrip::SelectionHit WarpStrip::selectionHit(const QPoint &pos, int y) const
-{
-    const int side = boxSide();
-    SelectionHit hit;
-    if (pos.y() < y || pos.y() > y + side)
-        return hit;
-    if (warpAt(pos.x()) >= 0)
-        hit.warp = warpOfBoxAt(pos.x(), side);
-    else
-        hit.all = pos.x() >= ChartColumns::numberX && pos.x() < ChartColumns::numberX + side;
-    return hit;
 }

@@ -4,8 +4,6 @@
 
 #include <QWidget>
 
-#include <functional>
-
 class ProjectParams;
 
 // A fixed-size row of one column per warp, drawn in step with the columns of the band or the
@@ -29,13 +27,6 @@ class WarpStrip : public QWidget
     void updateView();
 
   protected:
-    // What a click on a selection row hit: one warp's box, the select-all box, or nothing.
-    struct SelectionHit
-    {
-        int warp = -1;
-        bool all = false;
-    };
-
     WarpStrip(const ProjectParams *params, Columns columns, QWidget *parent);
 
     // The strip's height for the current column size.
@@ -58,11 +49,6 @@ class WarpStrip : public QWidget
     // One box per warp in a row starting at y, showing the locked or unlocked picture.
     void paintLockRow(QPainter &painter, int y, const QList<bool> &locks, RowIcons::Icon locked,
                       RowIcons::Icon unlocked);
-    // The select-all box at the left, then one box per warp, crossed when selected and filled
-    // with the brush `fill` gives the warp.
-    void paintSelectionRow(QPainter &painter, int y, bool allSelected, const QList<bool> &selected,
-                           const std::function<QBrush(int)> &fill) const;
-    SelectionHit selectionHit(const QPoint &pos, int y) const;
 
     const ProjectParams *params;
     RowIconSet icons;
