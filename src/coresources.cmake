@@ -2,7 +2,7 @@
 # (tools/fuzz) both read this one list.
 set(VELMORANTE_CORE_FILES
   document/celllists.h
-  document/creationmode.h
+  document/encodings.h
   document/inputfile.cpp
   document/inputfile.h
   document/loomsettings.cpp
@@ -23,7 +23,6 @@ set(VELMORANTE_CORE_FILES
   document/projectstreams.h
   document/snapshotcommand.cpp
   document/snapshotcommand.h
-  document/warpmount.h
   gtt/gttexchanger.cpp
   gtt/gttexchanger.h
   gtt/gttreader.cpp
@@ -44,14 +43,12 @@ set(VELMORANTE_CORE_FILES
   models/bandmodel.h
   models/cardturns.cpp
   models/cardturns.h
-  models/movecell.h
   models/movesdrawing.cpp
   models/movesdrawing.h
   models/movesmodel.cpp
   models/movesmodel.h
   models/sansfont.cpp
   models/sansfont.h
-  models/solutioncode.h
   models/threadingdrawing.cpp
   models/threadingdrawing.h
   models/threadingmodel.cpp

@@ -294,11 +294,11 @@ void MainWindow::connectWarpActions()
 quint16 MainWindow::combineMask(quint16 current, quint16 mask, quint8 op)
 {
     switch (op) {
-    case 0:
+    case ActionMask::Enable:
         return current | mask;
-    case 1:
+    case ActionMask::Disable:
         return current & quint16(~mask);
-    case 2:
+    case ActionMask::Replace:
         return mask;
     default:
         return current;
@@ -314,12 +314,12 @@ void MainWindow::enableFileActions(bool enbMenu, quint16 mask, quint8 op)
 
 void MainWindow::enableFileActions(bool enbMenu, quint16 mask)
 {
-    enableFileActions(enbMenu, mask, 0);
+    enableFileActions(enbMenu, mask, ActionMask::Enable);
 }
 
 void MainWindow::enableFileActions(bool enbMenu)
 {
-    enableFileActions(enbMenu, 0, 0);
+    enableFileActions(enbMenu, 0, ActionMask::Enable);
 }
 
 void MainWindow::applyFileMask()
@@ -343,12 +343,12 @@ void MainWindow::enableWarpActions(bool enbMenu, quint16 mask, quint8 op)
 
 void MainWindow::enableWarpActions(bool enbMenu, quint16 mask)
 {
-    enableWarpActions(enbMenu, mask, 0);
+    enableWarpActions(enbMenu, mask, ActionMask::Enable);
 }
 
 void MainWindow::enableWarpActions(bool enbMenu)
 {
-    enableWarpActions(enbMenu, 0, 0);
+    enableWarpActions(enbMenu, 0, ActionMask::Enable);
 }
 
 void MainWindow::applyWarpMask()
@@ -362,7 +362,7 @@ void MainWindow::applyWarpMask()
         if (byBit[bit])
             byBit[bit]->setEnabled(warpActionsMask & (1u << bit));
     }
-    advancedModesMenu->setEnabled(warpActionsMask & (1u << 9));
+    advancedModesMenu->setEnabled(warpActionsMask & ActionMask::AdvancedModes);
 }
 
 void MainWindow::enablePatternActions(bool enbMenu)
@@ -374,8 +374,8 @@ void MainWindow::resetToNoProject()
 {
     params->resetParams();
     centralStack->setCurrentIndex(0);
-    enableFileActions(true, 0x0103, 2);
-    enableWarpActions(false, 0x0FFF, 2);
+    enableFileActions(true, ActionMask::NoProjectFileActions, ActionMask::Replace);
+    enableWarpActions(false, ActionMask::AllWarpActions, ActionMask::Replace);
     enablePatternActions(false);
     warpsToolBar->setEnabled(false);
     patternToolBar->setEnabled(false);
@@ -384,7 +384,7 @@ void MainWindow::resetToNoProject()
 
 void MainWindow::openDesign()
 {
-    enableFileActions(true, 0x02FC, 2);
+    enableFileActions(true, ActionMask::ProjectFileActions, ActionMask::Replace);
     enableWarpActions(true);
     enablePatternActions(true);
     creationModeAct->setEnabled(true);
@@ -817,8 +817,8 @@ void MainWindow::enterRotationsClickMode()
         tr("Set the rotation F/B for each pick of the pattern, for selected warps"));
     setWindowTint(QColor(240, 240, 200));
     // The "Project" menu stays usable: its commands end this mode first, Save keeps it.
-    enableWarpActions(true, 1, 1);
-    enableWarpActions(true, 256, 1);
+    enableWarpActions(true, ActionMask::ColorWarp | ActionMask::GuessWithIdles,
+                      ActionMask::Disable);
     statusIndicators->refresh();
     // The lock and selection rows just shown must not push the window past the screen.
     WindowPlacement::keepOnScreen(this);
@@ -832,9 +832,10 @@ void MainWindow::enterBandClickMode()
     setPatternAct->setStatusTip(
         tr("Set the twist for each pick of the pattern, for selected warps"));
     setWindowTint(savedWindowColor);
-    enableWarpActions(true, 1, 0);
+    enableWarpActions(true, ActionMask::ColorWarp, ActionMask::Enable);
     // Guess with idles is only for projects that do not guess idles on their own.
-    enableWarpActions(true, 256, params->guessIdles ? 1 : 0);
+    enableWarpActions(true, ActionMask::GuessWithIdles,
+                      params->guessIdles ? ActionMask::Disable : ActionMask::Enable);
     statusIndicators->refresh();
     WindowPlacement::keepOnScreen(this);
 }

@@ -148,16 +148,16 @@ void ProjectDump::appendPicks(QByteArray &text, int w, int level) const
         text += item;
         text += "{\n";
         key("\"color\": ");
-        appendNumber(text, cell & BandModel::colorMask);
+        appendNumber(text, cell & PickCell::colorMask);
         text += ",\n";
         key("\"letter\": ");
-        appendNumber(text, (cell & BandModel::letterMask) >> BandModel::letterShift);
+        appendNumber(text, (cell & PickCell::letterMask) >> PickCell::letterShift);
         text += ",\n";
         key("\"reversal\": ");
-        text += (cell & BandModel::reversalMask) ? "true" : "false";
+        text += (cell & PickCell::reversalMask) ? "true" : "false";
         text += ",\n";
         key("\"slant\": ");
-        appendNumber(text, (cell & BandModel::slantMask) ? 1 : 0);
+        appendNumber(text, (cell & PickCell::slantMask) ? 1 : 0);
         text += '\n';
         text += item;
         text += '}';
@@ -242,28 +242,28 @@ QJsonArray ProjectDump::picks(int w) const
     for (int p = 1; p < cells.size(); ++p) {
         const quint16 cell = cells.at(p);
         result.append(
-            QJsonObject{{"color", cell & BandModel::colorMask},
-                        {"slant", (cell & BandModel::slantMask) ? 1 : 0},
-                        {"reversal", (cell & BandModel::reversalMask) != 0},
-                        {"letter", (cell & BandModel::letterMask) >> BandModel::letterShift}});
+            QJsonObject{{"color", cell & PickCell::colorMask},
+                        {"slant", (cell & PickCell::slantMask) ? 1 : 0},
+                        {"reversal", (cell & PickCell::reversalMask) != 0},
+                        {"letter", (cell & PickCell::letterMask) >> PickCell::letterShift}});
     }
     return result;
 }
 
 QJsonValue ProjectDump::movesText(const std::vector<quint8> &list, int patternLength)
 {
-    if (list.empty() || list[0] == MovesModel::voidMove)
+    if (list.empty() || list[0] == MoveCell::voidMove)
         return QJsonValue(QJsonValue::Null);
     QString text;
     for (int m = 0; m < patternLength; ++m) {
-        switch ((list[m] & MovesModel::directionMask) >> 2) {
-        case MovesModel::forward:
+        switch (MoveCell::directionOf(list[m])) {
+        case MoveCell::forward:
             text += QLatin1Char('F');
             break;
-        case MovesModel::backward:
+        case MoveCell::backward:
             text += QLatin1Char('B');
             break;
-        case MovesModel::idle:
+        case MoveCell::idle:
             text += QLatin1Char('I');
             break;
         default:

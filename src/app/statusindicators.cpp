@@ -107,7 +107,7 @@ int StatusIndicators::warpsWithoutRotations(const ProjectParams &params, const M
     for (int w = 0; w < params.bandWidth; ++w) {
         const std::vector<quint8> &list = CellLists::at(
             params.warpMounts.value(w) == WarpMount::Z ? moves.movesForZ : moves.movesForS, w);
-        if (list.empty() || list[0] == MovesModel::voidMove)
+        if (list.empty() || list[0] == MoveCell::voidMove)
             ++count;
     }
     return count;

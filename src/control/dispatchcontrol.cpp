@@ -420,7 +420,7 @@ void DispatchControl::slotToggleMount(int warpId)
     threadingView()->updateCard(warpId);
     if (bandMode())
         movesWidget()->getMovesView()->updateMove(warpId);
-    movesWidget()->getSZView()->updateMove(warpId);
+    movesWidget()->getSZView()->update();
 }
 
 void DispatchControl::slotToggleCyclic(int warpId)
@@ -430,7 +430,7 @@ void DispatchControl::slotToggleCyclic(int warpId)
         project->guessWarp(warpId);
     });
     if (designWidget)
-        movesWidget()->getSZView()->updateMove(warpId);
+        movesWidget()->getSZView()->update();
 }
 
 void DispatchControl::slotToggleLetteringType()
@@ -457,6 +457,8 @@ void DispatchControl::slotToggleLetteringOrder()
 void DispatchControl::slotEnableGuessIdleMenu()
 {
     if (mainWindow)
-        mainWindow->enableWarpActions(true, 256, params->guessIdles ? 1 : 0);
+        mainWindow->enableWarpActions(true, ActionMask::GuessWithIdles,
+                                      params->guessIdles ? ActionMask::Disable
+                                                         : ActionMask::Enable);
     guesser->update();
 }

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -43,4 +44,12 @@ void CustomDialog::setDialogLayout(QLayout *layout)
     mainLayout->addWidget(groupBox);
     mainLayout->addLayout(buttonsLayout);
     setLayout(mainLayout);
+}
+
+void CustomDialog::addLabelled(QHBoxLayout *row, const QString &text, QWidget *widget)
+{
+    auto *label = new QLabel(text);
+    label->setBuddy(widget);
+    row->addWidget(label);
+    row->addWidget(widget);
 }

@@ -22,6 +22,8 @@ class CustomDialog : public QDialog
 
   protected:
     void setDialogLayout(QLayout *layout);
+    // Adds a label naming the widget (its buddy, for the keyboard) and then the widget.
+    static void addLabelled(QHBoxLayout *row, const QString &text, QWidget *widget);
 
     QGroupBox *groupBox;
     QPushButton *okButton;

@@ -3,7 +3,6 @@
 #include "document/projectparams.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSpinBox>
@@ -17,14 +16,6 @@ QSpinBox *makeSpin(int min, int max, int value)
     spin->setRange(min, max);
     spin->setValue(value);
     return spin;
-}
-
-void addLabelled(QHBoxLayout *row, const QString &text, QWidget *widget)
-{
-    auto *label = new QLabel(text);
-    label->setBuddy(widget);
-    row->addWidget(label);
-    row->addWidget(widget);
 }
 
 } // namespace

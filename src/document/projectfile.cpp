@@ -108,7 +108,7 @@ void ProjectFile::letterFromRotations(const ProjectParams &params, BandModel &ba
     for (int w = 0; w < params.bandWidth; ++w) {
         const std::vector<quint8> &list =
             params.warpMounts.at(w) == WarpMount::Z ? moves.movesForZ.at(w) : moves.movesForS.at(w);
-        if (list[0] != MovesModel::voidMove)
+        if (list[0] != MoveCell::voidMove)
             band.updateLetteringFromMoves(w, list);
     }
 }

@@ -124,7 +124,7 @@ bool readDisplaySize(QDataStream &in, int &value)
 
 bool isColored(quint16 cell)
 {
-    return (cell & BandModel::colorMask) != 0;
+    return (cell & PickCell::colorMask) != 0;
 }
 } // namespace
 
@@ -224,7 +224,7 @@ bool ProjectFileParser::readFullStateFields(QDataStream &in, ParamsData &data)
         return false;
     // A translated pick is its shape bits plus a colour label of the warp's table (1..16).
     for (char c : qAsConst(data.translatedWarps))
-        if ((quint8(c) & BandModel::colorMask) > maxColorCode)
+        if ((quint8(c) & PickCell::colorMask) > maxColorCode)
             return false;
     return allBytesIn(data.warpColors, 0, maxColorCode);
 }
@@ -258,7 +258,7 @@ bool ProjectFileParser::readWarp(QDataStream &in, const Dimensions &dims, QList<
     for (int row = 0; row < dims.totalPicks; ++row) {
         const quint16 cell =
             cellBytes == 1 ? raw[row] : quint16(raw[2 * row] << 8 | raw[2 * row + 1]);
-        if ((cell & BandModel::colorMask) > maxColorCode)
+        if ((cell & PickCell::colorMask) > maxColorCode)
             return false;
         cells.append(cell);
     }

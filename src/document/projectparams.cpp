@@ -191,7 +191,8 @@ void ProjectParams::toggleGuessIdles()
 
 void ProjectParams::toggleLetteringType()
 {
-    letteringType = letteringType == 1 ? 2 : 1;
+    letteringType =
+        letteringType == Lettering::clockwise ? Lettering::anticlockwise : Lettering::clockwise;
 }
 
 void ProjectParams::toggleNumberingOrder()

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "document/creationmode.h"
-#include "document/warpmount.h"
+#include "document/encodings.h"
 
 #include <QColor>
 #include <QList>

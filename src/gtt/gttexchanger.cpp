@@ -1,5 +1,6 @@
 #include "gtt/gttexchanger.h"
 
+#include "document/encodings.h"
 #include "document/inputfile.h"
 #include "document/projectfileparser.h"
 #include "document/projectparams.h"
@@ -21,9 +22,6 @@ constexpr quint8 notCyclic = 2;
 // Every pick of the file may become a pattern pick, repeated in the band, which holds a row
 // more for the start: a file of more moves could not be saved as a project.
 constexpr qint64 maxMoves = ProjectFileParser::maxCells / (patternRepeats + 1);
-
-constexpr quint16 slantBit = 0x40;
-constexpr quint16 reversalBit = 0x80;
 
 int wrap(int value, int modulus)
 {
@@ -49,7 +47,7 @@ bool turnSlant(quint8 code)
 const char *shapeLabel(quint16 cell)
 {
     static const char *labels[4] = {"PR", "PL", "TR", "TL"};
-    return labels[(cell >> 6) & 3];
+    return labels[PickCell::shapeOf(cell)];
 }
 
 } // namespace
@@ -241,7 +239,7 @@ void GttExchanger::buildShapes()
         QList<quint16> &rows = *warps[card];
         quint8 first = quint8(moves[0]);
         bool slant = isTurn(first) ? turnSlant(first) : bool(first & MoveZ);
-        rows.fill(slant ? slantBit : 0, 2);
+        rows.fill(slant ? PickCell::slantMask : 0, 2);
         // Each repeat weaves the pattern again from where the card stands: after an odd
         // number of twists in the pattern, the next repeat starts turned over.
         const bool oddTwists = std::count_if(moves.begin(), moves.begin() + patternLength,
@@ -252,15 +250,15 @@ void GttExchanger::buildShapes()
             quint8 code = quint8(moves[r % patternLength]);
             if (oddTwists && (r / patternLength) % 2 == 1)
                 code ^= MoveZ;
-            bool prev = rows[r] & slantBit;
+            bool prev = rows[r] & PickCell::slantMask;
             if (isTurn(code))
                 slant = turnSlant(code);
             else
                 // An idle card turned over in place shows its thread slanted the other way.
                 slant = (code & MoveTwist) ? !prev : prev;
             if (slant != prev)
-                rows[r] |= reversalBit;
-            rows.append(slant ? slantBit : 0);
+                rows[r] |= PickCell::reversalMask;
+            rows.append(slant ? PickCell::slantMask : 0);
         }
     }
 }
@@ -293,7 +291,7 @@ void GttExchanger::buildColors()
                 shown = backward ? wrap(position - 1, nbHoles) : position;
             }
             int letter = mirror ? nbHoles - 1 - shown : shown;
-            rows[r] |= quint16(quint8(colors[shown])) | quint16(letter << 8);
+            rows[r] |= quint16(quint8(colors[shown])) | quint16(letter << PickCell::letterShift);
             if (r == patternLength)
                 cardsReturning[card] = position == 0 && !turnedOver;
         }
@@ -325,7 +323,8 @@ void GttExchanger::printShapes()
     for (int card = 0; card < warps.size(); ++card) {
         std::string line = "warp n\u00B0" + std::to_string(card) + " : ";
         for (quint16 cell : *warps[card])
-            line += std::string(shapeLabel(cell)) + " [" + std::to_string(cell & 0x3F) + "],";
+            line += std::string(shapeLabel(cell)) + " [" +
+                    std::to_string(cell & PickCell::colorMask) + "],";
         std::fputs((line + "\n").c_str(), stdout);
         std::fflush(stdout);
     }

@@ -1,9 +1,9 @@
 #include "gtt/gttwriter.h"
 
 #include "document/celllists.h"
+#include "document/encodings.h"
 #include "document/outputfiles.h"
 #include "document/projectparams.h"
-#include "models/movecell.h"
 
 #include <QColor>
 
@@ -61,17 +61,16 @@ QString warpList(const QList<int> &warps)
 
 bool isDefined(quint8 move)
 {
-    const int direction = (move >> directionShift) & 3;
-    return move != undefinedMove && (direction == directionForward ||
-                                     direction == directionBackward || direction == directionIdle);
+    const int direction = directionOf(move);
+    return move != voidMove && (direction == forward || direction == backward || direction == idle);
 }
 
 const char *dirText(quint8 move)
 {
-    switch ((move >> directionShift) & 3) {
-    case directionForward:
+    switch (directionOf(move)) {
+    case forward:
         return "F";
-    case directionBackward:
+    case backward:
         return "B";
     default:
         return "I";

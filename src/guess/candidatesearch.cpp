@@ -1,7 +1,7 @@
 #include "guess/candidatesearch.h"
 
+#include "document/encodings.h"
 #include "guess/permutationtables.h"
-#include "models/solutioncode.h"
 
 #include <algorithm>
 #include <bitset>
@@ -10,10 +10,6 @@
 #include <string_view>
 
 namespace {
-constexpr quint8 labelMask = 0x3F;
-constexpr quint8 slantBit = 0x40;
-constexpr quint8 idleCell = 12;
-constexpr quint8 backwardCell = 4;
 constexpr quint64 idleStep = 50;
 } // namespace
 
@@ -21,12 +17,12 @@ CandidateSearch::CandidateSearch(const Warp &warp) : warp(warp)
 {
     labels.resize(std::max(warp.comparedPicks, 0));
     for (int p = 0; p < warp.comparedPicks; ++p)
-        labels[p] = warp.translated[p] & labelMask;
+        labels[p] = warp.translated[p] & PickCell::colorMask;
     slants.resize(std::max(warp.length, 0));
     for (int i = 0; i < warp.length; ++i)
-        slants[i] = (warp.translated[i] & slantBit) ? 1 : 0;
+        slants[i] = (warp.translated[i] & PickCell::slantMask) ? 1 : 0;
     for (int p = warp.length; p < warp.comparedPicks; ++p) {
-        if (((warp.translated[p] & slantBit) ? 1 : 0) != slants[p % warp.length])
+        if (((warp.translated[p] & PickCell::slantMask) ? 1 : 0) != slants[p % warp.length])
             slantsRepeat = false;
     }
     if (warp.length > 0)
@@ -325,8 +321,8 @@ void CandidateSearch::leaf(const Node &node)
 quint8 CandidateSearch::moveCell(int pick, bool idle) const
 {
     if (idle)
-        return idleCell | mount;
-    return slants[pick] == mount ? mount : quint8(backwardCell | mount);
+        return quint8(MoveCell::withDirection(mount, MoveCell::idle));
+    return slants[pick] == mount ? mount : MoveCell::withDirection(mount, MoveCell::backward);
 }
 
 // Side facing up after each pick: the pair of holes on top starts as (A, last hole).
@@ -336,11 +332,11 @@ void CandidateSearch::addSides(std::vector<quint8> &cells) const
     int c = 0;
     int d = n - 1;
     for (quint8 &cell : cells) {
-        const int direction = (cell >> 2) & 3;
-        if (direction == 0) {
+        const int direction = MoveCell::directionOf(cell);
+        if (direction == MoveCell::forward) {
             c = (c + n - 1) % n;
             d = (d + n - 1) % n;
-        } else if (direction == 1) {
+        } else if (direction == MoveCell::backward) {
             c = (c + 1) % n;
             d = (d + 1) % n;
         }
@@ -349,7 +345,7 @@ void CandidateSearch::addSides(std::vector<quint8> &cells) const
             side = d;
         else if (c == d + 1)
             side = c;
-        cell = quint8((side << 4) | (cell & 0x8F));
+        cell = MoveCell::withSide(cell, side);
     }
 }
 

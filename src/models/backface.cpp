@@ -74,24 +74,24 @@ QList<quint16> BackFace::backOfCard(const ProjectParams *params, const BandModel
 
     QList<quint16> back;
     back.reserve(front.size());
-    back.append(front.value(0) & BandModel::slantMask);
+    back.append(front.value(0) & PickCell::slantMask);
     for (int p = 1; p <= picks; ++p) {
         const quint16 cell = front.at(p);
-        quint16 result = cell & BandModel::shapeMask;
+        quint16 result = cell & PickCell::shapeMask;
         if (!isAvailable(n)) {
             back.append(result);
             continue;
         }
         // Without rotations the hole comes from the pick's letter, which the band keeps
         // from its slants; the colour is then unknown unless a threading exists.
-        const int letter = (cell & BandModel::letterMask) >> BandModel::letterShift;
+        const int letter = (cell & PickCell::letterMask) >> PickCell::letterShift;
         const int frontHole = p <= holes.size()
                                   ? holes.at(p - 1)
                                   : letterOfHole(letter % n, n, params->letteringType);
         const int hole = oppositeHole(frontHole, n);
         if (!threads.empty() && !turns.empty())
-            result |= threads[hole] & BandModel::colorMask;
-        result |= quint16(letterOfHole(hole, n, params->letteringType)) << BandModel::letterShift;
+            result |= threads[hole] & PickCell::colorMask;
+        result |= quint16(letterOfHole(hole, n, params->letteringType)) << PickCell::letterShift;
         back.append(result);
     }
     return back;

@@ -1,5 +1,6 @@
 #include "models/banddrawing.h"
 
+#include "document/encodings.h"
 #include "document/projectparams.h"
 #include "models/sansfont.h"
 
@@ -10,9 +11,6 @@
 #include <QPainterPath>
 
 namespace {
-constexpr quint16 colorMask = 0x003F;
-constexpr quint16 slantBit = 0x0040;
-constexpr int shapeShift = 6;
 
 // Lengths scaled for the page are truncated, like every other device length.
 int scaled(double scale, int length)
@@ -37,23 +35,23 @@ BandDrawing::BandDrawing(const ProjectParams *params, const QList<QList<quint16>
 QPainterPath BandDrawing::pickOutline(int pick, quint16 cell, int origin, int sideA, int sideB,
                                       int base, int total)
 {
-    const int shape = (cell >> shapeShift) & 3;
+    const int shape = PickCell::shapeOf(cell);
     const int half = total / 2;
     QPolygon outline;
     if (pick == 0) {
         // The leading cell is a right trapezoid that squares off the start of the band.
-        const int near = (cell & slantBit) ? sideB : sideA;
-        const int far = (cell & slantBit) ? sideA : sideB;
+        const int near = (cell & PickCell::slantMask) ? sideB : sideA;
+        const int far = (cell & PickCell::slantMask) ? sideA : sideB;
         outline << QPoint(origin, near) << QPoint(origin + base, near)
                 << QPoint(origin + total, far) << QPoint(origin, far);
-    } else if (shape == 0 || shape == 1) {
-        const int near = shape == 0 ? sideA : sideB;
-        const int far = shape == 0 ? sideB : sideA;
+    } else if (shape == PickCell::FromSideA || shape == PickCell::FromSideB) {
+        const int near = shape == PickCell::FromSideA ? sideA : sideB;
+        const int far = shape == PickCell::FromSideA ? sideB : sideA;
         outline << QPoint(origin, near) << QPoint(origin + base, near)
                 << QPoint(origin + total, far) << QPoint(origin + total - base, far);
     } else {
-        const int edge = shape == 2 ? sideA : sideB;
-        const int apex = shape == 2 ? sideB : sideA;
+        const int edge = shape == PickCell::BaseOnSideA ? sideA : sideB;
+        const int apex = shape == PickCell::BaseOnSideA ? sideB : sideA;
         outline << QPoint(origin, edge) << QPoint(origin + total, edge)
                 << QPoint(origin + half, apex);
     }
@@ -135,7 +133,7 @@ void BandDrawing::drawWarp(QPainter *p, const Geometry &g, int warpId, int rowTo
     const int picks = qMin(params->totalPicks, int(cells.size()));
     for (int k = 0; k < picks; ++k) {
         const quint16 cell = cells.at(k);
-        const int color = cell & colorMask;
+        const int color = cell & PickCell::colorMask;
         // Cell 0 only carries the slant of pick 1; a colour code outside the palette cannot
         // be shown, so both are hatched like an unpainted pick.
         if (k == 0 || color == 0 || color > params->palette.size())

@@ -11,48 +11,39 @@
 
 namespace {
 
-quint16 shapeOf(quint16 cell)
-{
-    return (cell & BandModel::shapeMask) >> BandModel::shapeShift;
-}
-
 bool slantOf(quint16 cell)
 {
-    return (cell & BandModel::slantMask) != 0;
+    return (cell & PickCell::slantMask) != 0;
 }
 
 quint16 withShape(quint16 cell, quint16 shape)
 {
-    return quint16((cell & ~BandModel::shapeMask) | (shape << 6));
+    return quint16((cell & ~PickCell::shapeMask) | (shape << PickCell::shapeShift));
 }
 
 quint16 withLetter(quint16 cell, int letter)
 {
-    return quint16((cell & ~BandModel::letterMask) | ((letter & 0xFF) << BandModel::letterShift));
+    return quint16((cell & ~PickCell::letterMask) | ((letter & 0xFF) << PickCell::letterShift));
 }
 
 quint16 withColor(quint16 cell, int color)
 {
-    return quint16((cell & ~BandModel::colorMask) | (color & BandModel::colorMask));
+    return quint16((cell & ~PickCell::colorMask) | (color & PickCell::colorMask));
 }
 
 // New shape of a pick once the pick that follows it has slant nextSlant.
 quint16 repairedShape(quint16 shape, bool nextSlant)
 {
-    if (shape == 0 && nextSlant)
-        return 2;
-    if (shape == 1 && !nextSlant)
-        return 3;
-    if (shape == 2 && !nextSlant)
-        return 0;
-    if (shape == 3 && nextSlant)
-        return 1;
+    using namespace PickCell;
+    if (shape == FromSideA && nextSlant)
+        return BaseOnSideA;
+    if (shape == FromSideB && !nextSlant)
+        return BaseOnSideB;
+    if (shape == BaseOnSideA && !nextSlant)
+        return FromSideA;
+    if (shape == BaseOnSideB && nextSlant)
+        return FromSideB;
     return shape;
-}
-
-quint8 directionOf(quint8 move)
-{
-    return (move >> 2) & 3;
 }
 
 // Follows the hole on top of a card through its turns; a reversal keeps the same hole on top.
@@ -66,20 +57,20 @@ struct HoleTracker
 
     void start(quint8 direction)
     {
-        hole = direction == MovesModel::forward ? nbHoles - 1 : 0;
-        lastBackward = direction == MovesModel::backward;
+        hole = direction == MoveCell::forward ? nbHoles - 1 : 0;
+        lastBackward = direction == MoveCell::backward;
     }
 
     // Returns true when the turn reverses the card's direction.
     bool turn(quint8 direction)
     {
-        if (direction == MovesModel::forward) {
+        if (direction == MoveCell::forward) {
             if (lastBackward) {
                 lastBackward = false;
                 return true;
             }
             hole = (hole + nbHoles - 1) % nbHoles;
-        } else if (direction == MovesModel::backward) {
+        } else if (direction == MoveCell::backward) {
             if (!lastBackward) {
                 lastBackward = true;
                 return true;
@@ -98,7 +89,7 @@ BandModel::BandModel(ProjectParams *params) : params(params)
     for (int w = 0; w < params->bandWidth; ++w) {
         auto *warp = new QList<quint16>(params->totalPicks, 0);
         for (int j = 1; j < params->totalPicks; ++j)
-            (*warp)[j] = quint16((n - 1 - ((j - 1) % n)) << letterShift);
+            (*warp)[j] = quint16((n - 1 - ((j - 1) % n)) << PickCell::letterShift);
         warps.append(warp);
         nbColoredPicks.append(0);
         selectedWarps.append(false);
@@ -127,7 +118,7 @@ void BandModel::recountColoredPicks(int warpId)
     const QList<quint16> &warp = *warps[warpId];
     quint16 count = 0;
     for (int p = 1; p < warp.size(); ++p) {
-        if (warp[p] & colorMask)
+        if (warp[p] & PickCell::colorMask)
             ++count;
     }
     nbColoredPicks[warpId] = count;
@@ -137,7 +128,7 @@ void BandModel::setRowZero(int warpId)
 {
     QList<quint16> &warp = *warps[warpId];
     if (warp.size() > 1)
-        warp[0] = warp[1] & slantMask;
+        warp[0] = warp[1] & PickCell::slantMask;
 }
 
 void BandModel::clearWarp(int warpId)
@@ -253,7 +244,7 @@ void BandModel::twistWarp(int warpId)
 {
     QList<quint16> &warp = *warps[warpId];
     for (quint16 &cell : warp)
-        cell ^= slantMask;
+        cell ^= PickCell::slantMask;
     // In band click mode the letters follow the slants until a guess letters the warp from
     // its rotations; in rotations click mode they follow the edited rotations and stay.
     if (params->creationMode == CreationMode::BandClick)
@@ -274,7 +265,7 @@ void BandModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
         const quint32 to = toDown ? (length + i - nbRoll) % length : (nbRoll + i) % length;
         rolled[int(to)] = warp[int(i) + 1];
     }
-    warp[0] = rolled[0] & slantMask;
+    warp[0] = rolled[0] & PickCell::slantMask;
     for (int k = 0; k < params->nbPatterns; ++k) {
         for (int i = 0; i < int(length); ++i)
             warp[1 + i + k * int(length)] = rolled[i];
@@ -361,8 +352,9 @@ void BandModel::shapeLockWarp(int warpId)
 void BandModel::insertPicksAfter(int warpId, int pos, int nb)
 {
     QList<quint16> &warp = *warps[warpId];
-    const quint16 shape = shapeOf(warp[pos]);
-    const quint16 cell = (shape == 1 || shape == 2) ? slantMask : 0;
+    const quint16 shape = PickCell::shapeOf(warp[pos]);
+    const quint16 cell =
+        (shape == PickCell::FromSideB || shape == PickCell::BaseOnSideA) ? PickCell::slantMask : 0;
     for (int i = 0; i < nb; ++i)
         warp.insert(pos + 1, cell);
 }
@@ -371,8 +363,8 @@ void BandModel::removePicksAfter(int warpId, int pos, int nb)
 {
     QList<quint16> &warp = *warps[warpId];
     if (pos + nb + 1 < warp.size())
-        warp[pos] =
-            withShape(warp[pos], repairedShape(shapeOf(warp[pos]), slantOf(warp[pos + nb + 1])));
+        warp[pos] = withShape(
+            warp[pos], repairedShape(PickCell::shapeOf(warp[pos]), slantOf(warp[pos + nb + 1])));
     for (int i = 0; i < nb && pos + 1 < warp.size(); ++i)
         warp.removeAt(pos + 1);
 }
@@ -381,7 +373,7 @@ void BandModel::updateHoleColor(int warpId, quint8 numHole, quint8 color)
 {
     QList<quint16> &warp = *warps[warpId];
     for (int p = 1; p < warp.size(); ++p) {
-        if ((warp[p] >> letterShift) == numHole)
+        if ((warp[p] >> PickCell::letterShift) == numHole)
             warp[p] = withColor(warp[p], color);
     }
     // The count must follow the new colours, and in rotations click mode completeness is
@@ -438,9 +430,10 @@ void BandModel::adjustLastPickShape(int warpId)
     if (last < 1)
         return;
     if (params->nbPatterns > 1 && params->patternLength <= last)
-        warp[last] = withShape(warp[last], shapeOf(warp[params->patternLength]));
+        warp[last] = withShape(warp[last], PickCell::shapeOf(warp[params->patternLength]));
     else
-        warp[last] = withShape(warp[last], repairedShape(shapeOf(warp[last]), slantOf(warp[1])));
+        warp[last] =
+            withShape(warp[last], repairedShape(PickCell::shapeOf(warp[last]), slantOf(warp[1])));
 }
 
 void BandModel::translateCompleteWarp(int warpId, bool sendSig)
@@ -463,12 +456,12 @@ void BandModel::translateCompleteWarp(int warpId, bool sendSig)
 
     const QList<quint16> &warp = *warps[warpId];
     const int last = qMin(int(warp.size()), params->totalPicks) - 1;
-    bool present[colorMask + 1] = {};
+    bool present[PickCell::colorMask + 1] = {};
     for (int p = 1; p <= last; ++p)
-        present[warp[p] & colorMask] = true;
-    quint8 labelOf[colorMask + 1] = {};
+        present[warp[p] & PickCell::colorMask] = true;
+    quint8 labelOf[PickCell::colorMask + 1] = {};
     int count = 0;
-    for (int code = 1; code <= colorMask; ++code) {
+    for (int code = 1; code <= PickCell::colorMask; ++code) {
         if (!present[code])
             continue;
         labelOf[code] = quint8(++count);
@@ -486,7 +479,8 @@ void BandModel::translateCompleteWarp(int warpId, bool sendSig)
     }
     params->nbThreadingColors[warpId] = quint8(labels);
     for (int p = 1; p <= last; ++p)
-        translated[p - 1] = quint8((warp[p] & shapeMask) | labelOf[warp[p] & colorMask]);
+        translated[p - 1] =
+            quint8((warp[p] & PickCell::shapeMask) | labelOf[warp[p] & PickCell::colorMask]);
     if (!sendSig)
         return;
     if (labels <= params->nbHoles)
@@ -538,12 +532,12 @@ QList<int> BandModel::reversalGroup(int warpId, int pickId) const
     const QList<quint16> &warp = *warps[warpId];
     const int last = warp.size() - 1;
     QList<int> group{pickId};
-    for (int p = pickId - 1; p >= 1 && (warp[p] & reversalMask); --p)
+    for (int p = pickId - 1; p >= 1 && (warp[p] & PickCell::reversalMask); --p)
         group.append(p);
-    if (warp[pickId] & reversalMask) {
+    if (warp[pickId] & PickCell::reversalMask) {
         for (int p = pickId + 1; p <= last; ++p) {
             group.append(p);
-            if (!(warp[p] & reversalMask))
+            if (!(warp[p] & PickCell::reversalMask))
                 break;
         }
     }
@@ -555,9 +549,9 @@ QList<bool> BandModel::picksToColor(int warpId, int pickId) const
     const QList<quint16> &warp = *warps[warpId];
     QList<bool> marked(warp.size(), false);
     if (params->coloringStyle == 2) {
-        const quint16 letter = warp[pickId] & letterMask;
+        const quint16 letter = warp[pickId] & PickCell::letterMask;
         for (int p = 1; p < warp.size(); ++p)
-            marked[p] = (warp[p] & letterMask) == letter;
+            marked[p] = (warp[p] & PickCell::letterMask) == letter;
     } else if (params->coloringStyle == 1) {
         for (int p : reversalGroup(warpId, pickId))
             marked[p] = true;
@@ -575,11 +569,11 @@ QList<bool> BandModel::picksToColor(int warpId, int pickId) const
 void BandModel::colorPick(int warpId, int pickId, bool justTwisted)
 {
     QList<quint16> &warp = *warps[warpId];
-    const int color = justTwisted ? (warp[pickId] & colorMask) : params->currentColor + 1;
+    const int color = justTwisted ? (warp[pickId] & PickCell::colorMask) : params->currentColor + 1;
     const QList<bool> marked = picksToColor(warpId, pickId);
     bool changed = false;
     for (int p = 1; p < warp.size(); ++p) {
-        if (marked[p] && (warp[p] & colorMask) != color) {
+        if (marked[p] && (warp[p] & PickCell::colorMask) != color) {
             warp[p] = withColor(warp[p], color);
             changed = true;
         }
@@ -611,13 +605,13 @@ void BandModel::twistPick(int warpId, int pickId)
     const int position = (pickId - 1) % length + 1;
     if (last == 1) {
         // A single pick follows itself: its slant flips and it never reverses.
-        warp[1] = withShape(warp[1], shapeOf(warp[1]) ^ 1);
-        warp[1] &= ~reversalMask;
+        warp[1] = withShape(warp[1], PickCell::shapeOf(warp[1]) ^ 1);
+        warp[1] &= ~PickCell::reversalMask;
     } else {
         for (int r = 0; r < params->nbPatterns; ++r) {
             const int i = position + r * length;
             const int j = i == 1 ? last : i - 1;
-            const int *shapes = newShapes[shapeOf(warp[j])][shapeOf(warp[i])];
+            const int *shapes = newShapes[PickCell::shapeOf(warp[j])][PickCell::shapeOf(warp[i])];
             if (shapes[0] < 0)
                 continue;
             warp[i] = withShape(warp[i], quint16(shapes[0]));
@@ -640,9 +634,9 @@ void BandModel::setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted)
     for (int p = 1; p <= last; ++p) {
         const bool twisted = whichIsTwisted[(p - 1) % length];
         const bool nextTwisted = whichIsTwisted[p % length];
-        quint16 cell = ((baseShape & 1) ^ quint16(twisted)) ? slantMask : 0;
+        quint16 cell = ((baseShape & 1) ^ quint16(twisted)) ? PickCell::slantMask : 0;
         if (p < last && twisted != nextTwisted)
-            cell |= reversalMask;
+            cell |= PickCell::reversalMask;
         warp[p] = cell;
     }
     setRowZero(warpId);
@@ -658,7 +652,7 @@ void BandModel::findHoleLettersWithoutIdles(int warpId)
 {
     QList<quint16> &warp = *warps[warpId];
     const int n = qMax(1, params->nbHoles);
-    const bool anticlockwise = params->letteringType == 2;
+    const bool anticlockwise = params->letteringType == Lettering::anticlockwise;
     const bool zMount = params->warpMounts.value(warpId) == WarpMount::Z;
     int hole = 0;
     for (int p = 1; p < warp.size(); ++p) {
@@ -675,7 +669,7 @@ void BandModel::findHoleLettersWithoutIdles(int warpId)
 
 void BandModel::updateLetteringFromMoves(int warpId, const std::vector<quint8> &moves)
 {
-    if (moves[0] == MovesModel::voidMove) {
+    if (moves[0] == MoveCell::voidMove) {
         findHoleLettersWithoutIdles(warpId);
         emit letteringChanged(warpId);
         return;
@@ -685,7 +679,7 @@ void BandModel::updateLetteringFromMoves(int warpId, const std::vector<quint8> &
     const int length = params->patternLength;
     HoleTracker tracker(n);
     for (int p = 1; p < warp.size(); ++p) {
-        const quint8 direction = directionOf(moves[(p - 1) % length]);
+        const quint8 direction = MoveCell::directionOf(moves[(p - 1) % length]);
         if (p == 1)
             tracker.start(direction);
         else
@@ -697,7 +691,8 @@ void BandModel::updateLetteringFromMoves(int warpId, const std::vector<quint8> &
 
 int BandModel::letterFor(int hole) const
 {
-    return params->letteringType == 1 ? qMax(1, params->nbHoles) - 1 - hole : hole;
+    return params->letteringType == Lettering::clockwise ? qMax(1, params->nbHoles) - 1 - hole
+                                                         : hole;
 }
 
 void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
@@ -712,27 +707,28 @@ void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves
     // the card's last turn, which for leading idles is the last turn of the pattern (the
     // weaving was under way before the first pick).
     auto turnSlant = [zMount](quint8 direction) {
-        return (direction == MovesModel::backward) != zMount;
+        return (direction == MoveCell::backward) != zMount;
     };
     bool slant = turnSlant(lastTurnOf(moves));
     HoleTracker tracker(n);
     warp.clear();
     warp.append(0);
     for (int i = 1; i <= last; ++i) {
-        const quint8 direction = directionOf(moves[(i - 1) % length]);
+        const quint8 direction = MoveCell::directionOf(moves[(i - 1) % length]);
         if (i == 1)
             tracker.start(direction);
         else
             tracker.turn(direction);
-        if (direction == MovesModel::forward || direction == MovesModel::backward)
+        if (direction == MoveCell::forward || direction == MoveCell::backward)
             slant = turnSlant(direction);
-        warp.append(quint16((letterFor(tracker.hole) << letterShift) |
-                            (thread[tracker.hole] & colorMask) | (slant ? slantMask : 0)));
+        warp.append(quint16((letterFor(tracker.hole) << PickCell::letterShift) |
+                            (thread[tracker.hole] & PickCell::colorMask) |
+                            (slant ? PickCell::slantMask : 0)));
     }
     for (int i = 1; i <= last; ++i) {
         const bool next = slantOf(warp[i < last ? i + 1 : 1]);
         if (slantOf(warp[i]) != next)
-            warp[i] |= reversalMask;
+            warp[i] |= PickCell::reversalMask;
     }
     setRowZero(warpId);
     recountColoredPicks(warpId);
@@ -751,11 +747,11 @@ void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves
 quint8 BandModel::lastTurnOf(const std::vector<quint8> &moves) const
 {
     for (int i = params->patternLength - 1; i >= 0; --i) {
-        const quint8 direction = directionOf(moves[i]);
-        if (direction == MovesModel::forward || direction == MovesModel::backward)
+        const quint8 direction = MoveCell::directionOf(moves[i]);
+        if (direction == MoveCell::forward || direction == MoveCell::backward)
             return direction;
     }
-    return MovesModel::forward;
+    return MoveCell::forward;
 }
 
 QRect BandModel::draw(QPainter *p)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/encodings.h"
+
 #include <QList>
 #include <QObject>
 #include <QRect>
@@ -21,16 +23,6 @@ class BandModel : public QObject
     friend QDataStream &operator>>(QDataStream &, BandModel &);
 
   public:
-    // Pick cell layout.
-    static constexpr quint16 colorMask = 0x003F;
-    static constexpr quint16 slantMask = 0x0040;
-    static constexpr quint16 reversalMask = 0x0080;
-    static constexpr quint16 shapeMask = 0x00C0;
-    static constexpr quint16 letterMask = 0xFF00;
-    static constexpr int letterShift = 8;
-    // The slant and reversal bits read together as the pick's shape, 0 to 3.
-    static constexpr int shapeShift = 6;
-
     explicit BandModel(ProjectParams *params);
     ~BandModel() override;
     BandModel(const BandModel &) = delete;

@@ -12,10 +12,10 @@ namespace {
 // The signed turn of one move: +1 forward, -1 backward, 0 idle (or undefined).
 int turnOf(quint8 move)
 {
-    switch ((move & MovesModel::directionMask) >> 2) {
-    case MovesModel::forward:
+    switch (MoveCell::directionOf(move)) {
+    case MoveCell::forward:
         return 1;
-    case MovesModel::backward:
+    case MoveCell::backward:
         return -1;
     default:
         return 0;
@@ -50,7 +50,7 @@ const std::vector<quint8> &CardTurns::wovenMoves(const ProjectParams *params,
     else if (params->warpMounts.value(warpId) == WarpMount::Z)
         lists = &moves->movesForZ;
     const std::vector<quint8> &list = CellLists::at(*lists, warpId);
-    if (list.empty() || params->patternLength <= 0 || list[0] == MovesModel::voidMove)
+    if (list.empty() || params->patternLength <= 0 || list[0] == MoveCell::voidMove)
         return CellLists::none();
     return list;
 }

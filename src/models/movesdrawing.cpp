@@ -1,6 +1,7 @@
 #include "models/movesdrawing.h"
 
 #include "document/celllists.h"
+#include "document/encodings.h"
 #include "document/projectparams.h"
 #include "models/sansfont.h"
 
@@ -11,15 +12,7 @@
 #include <QPainter>
 
 namespace {
-constexpr quint8 voidMove = 0x80;
-constexpr int directionBackward = 1;
-constexpr int directionIdle = 3;
 constexpr quint8 notCyclic = 2;
-
-int direction(quint8 move)
-{
-    return (move >> 2) & 3;
-}
 
 double shrinkFactor(int available, int natural)
 {
@@ -52,7 +45,7 @@ int MovesDrawing::shownSide(int s, int shift) const
     if (s == 0 || holes <= 0)
         return 0;
     // Clockwise lettering numbers the sides the other way round; the last side stays.
-    if (params->letteringType == 1 && s != holes)
+    if (params->letteringType == Lettering::clockwise && s != holes)
         s = holes - s;
     const int n = (s + shift) % holes;
     return n == 0 ? holes : n;
@@ -66,7 +59,7 @@ const std::vector<quint8> &MovesDrawing::warpMoves(int warpId) const
 
 QRect MovesDrawing::draw(QPainter *p) const
 {
-    const bool clockwise = params->letteringType == 1;
+    const bool clockwise = params->letteringType == Lettering::clockwise;
     QImage picture(clockwise ? QStringLiteral(":/icons/card-side-hor-big.png")
                              : QStringLiteral(":/icons/card-side-antihor-big.png"));
     const int dpi = p->device()->logicalDpiX();
@@ -233,21 +226,21 @@ void MovesDrawing::drawWarpCells(QPainter *p, const Geometry &g, int warpId) con
     int shift = 0;
     for (int r = 0; r < g.nRows; ++r) {
         // A warp without a move list is drawn like a void one.
-        const quint8 move = (!moves.empty() && length > 0) ? moves[r % length] : voidMove;
-        const int dir = direction(move);
+        const quint8 move = (!moves.empty() && length > 0) ? moves[r % length] : MoveCell::voidMove;
+        const int dir = MoveCell::directionOf(move);
         QColor color = Qt::white;
-        if (move != voidMove && dir == directionBackward)
+        if (move != MoveCell::voidMove && dir == MoveCell::backward)
             color = Qt::gray;
-        else if (move != voidMove && dir == directionIdle)
+        else if (move != MoveCell::voidMove && dir == MoveCell::idle)
             color = Qt::black;
         p->setBrush(QBrush(color, Qt::SolidPattern));
         p->setPen(QPen(Qt::black, 2));
         p->drawRect(QRect(QPoint(x, -(r + 1) * g.cell), QPoint(x + g.cell - 1, -r * g.cell - 1)));
-        if (move == voidMove) {
+        if (move == MoveCell::voidMove) {
             p->drawLine(x, -(r + 1) * g.cell, x + g.cell, -r * g.cell);
             p->drawLine(x + g.cell, -(r + 1) * g.cell, x, -r * g.cell);
         }
-        const int shown = shownSide((move >> 4) & 7, shift);
+        const int shown = shownSide(MoveCell::sideOf(move), shift);
         if (shown != 0)
             p->drawText(QPoint(x + (g.cell - g.w55) / 2, -r * g.cell - (g.cell - g.fh) / 2),
                         QString::number(shown));

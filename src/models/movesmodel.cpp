@@ -8,24 +8,14 @@
 
 namespace {
 
-quint8 directionOf(quint8 move)
-{
-    return (move >> 2) & 3;
-}
-
-quint8 withDirection(quint8 move, quint8 direction)
-{
-    return quint8((move & ~MovesModel::directionMask) | (direction << 2));
-}
-
 bool isVoid(const std::vector<quint8> &list)
 {
-    return list[0] == MovesModel::voidMove;
+    return list[0] == MoveCell::voidMove;
 }
 
 void setVoid(std::vector<quint8> &list)
 {
-    std::fill(list.begin(), list.end(), MovesModel::voidMove);
+    std::fill(list.begin(), list.end(), MoveCell::voidMove);
 }
 
 } // namespace
@@ -37,7 +27,7 @@ MovesModel::MovesModel(ProjectParams *params) : params(params)
 
 std::vector<quint8> MovesModel::newVoidList() const
 {
-    return std::vector<quint8>(size_t(qMax(1, params->patternLength)), voidMove);
+    return std::vector<quint8>(size_t(qMax(1, params->patternLength)), MoveCell::voidMove);
 }
 
 void MovesModel::resetVoidWarps()
@@ -134,9 +124,9 @@ void MovesModel::setPattern(int warpId, bool *fb)
     // A void list has no turns to keep: the pattern starts from plain cells of the warp's
     // mount, otherwise a forward first pick would leave the list looking void.
     if (isVoid(list))
-        std::fill(list.begin(), list.end(), params->warpMounts.value(warpId) & mountMask);
+        std::fill(list.begin(), list.end(), params->warpMounts.value(warpId) & MoveCell::mountMask);
     for (int i = 0; i < params->patternLength; ++i)
-        list[i] = withDirection(list[i], fb[i] ? backward : forward);
+        list[i] = MoveCell::withDirection(list[i], fb[i] ? MoveCell::backward : MoveCell::forward);
     updateSides(warpId, ListEdited);
     emit moveChanged(warpId);
     emit moveToggled(warpId, 0);
@@ -170,7 +160,7 @@ void MovesModel::updateForNewGuessIdle()
             continue;
         bool hasIdle = false;
         for (int i = 0; i < length && !hasIdle; ++i)
-            hasIdle = directionOf(list[i]) == idle;
+            hasIdle = MoveCell::directionOf(list[i]) == MoveCell::idle;
         if (!hasIdle)
             continue;
         setVoid(movesForS[w]);
@@ -210,13 +200,13 @@ void MovesModel::storeEditedMoves()
         std::vector<quint8> &other = zMount ? movesForS[w] : movesForZ[w];
         for (size_t i = 0; i < length; ++i) {
             const quint8 move = edited[i];
-            if (move == voidMove)
-                other[i] = voidMove;
-            else if (directionOf(move) == forward)
-                other[i] = withDirection(move, backward);
-            else if (directionOf(move) == backward)
-                other[i] = withDirection(move, forward);
-            else if (directionOf(move) == idle)
+            if (move == MoveCell::voidMove)
+                other[i] = MoveCell::voidMove;
+            else if (MoveCell::directionOf(move) == MoveCell::forward)
+                other[i] = MoveCell::withDirection(move, MoveCell::backward);
+            else if (MoveCell::directionOf(move) == MoveCell::backward)
+                other[i] = MoveCell::withDirection(move, MoveCell::forward);
+            else if (MoveCell::directionOf(move) == MoveCell::idle)
                 other[i] = move;
         }
         updateSides(w, zMount ? ListForS : ListForZ);
@@ -301,11 +291,11 @@ bool MovesModel::isVoidMove(int warpId)
 void MovesModel::toggleMove(int warpId, int moveId)
 {
     quint8 &move = moves[warpId][moveId];
-    const quint8 direction = directionOf(move);
-    if (direction == forward)
-        move = withDirection(move, backward);
-    else if (direction == backward || direction == idle)
-        move = withDirection(move, forward);
+    const quint8 direction = MoveCell::directionOf(move);
+    if (direction == MoveCell::forward)
+        move = MoveCell::withDirection(move, MoveCell::backward);
+    else if (direction == MoveCell::backward || direction == MoveCell::idle)
+        move = MoveCell::withDirection(move, MoveCell::forward);
     updateSides(warpId, ListEdited);
     emit moveChanged(warpId);
     emit moveToggled(warpId, moveId);
@@ -314,7 +304,7 @@ void MovesModel::toggleMove(int warpId, int moveId)
 void MovesModel::putIdle(int warpId, int moveId)
 {
     quint8 &move = moves[warpId][moveId];
-    move = withDirection(move, idle);
+    move = MoveCell::withDirection(move, MoveCell::idle);
     updateSides(warpId, ListEdited);
     emit moveChanged(warpId);
     emit moveToggled(warpId, moveId);
@@ -331,17 +321,17 @@ void MovesModel::updateSides(int warpId, MoveList which)
     bool flipped = false;
     for (int i = 0; i < params->patternLength; ++i) {
         const quint8 move = list[i];
-        const quint8 g = directionOf(move);
-        if (move & twistMask) {
-            if (g == forward)
+        const quint8 g = MoveCell::directionOf(move);
+        if (move & MoveCell::twistMask) {
+            if (g == MoveCell::forward)
                 d = (c + (flipped ? a - 1 : 1)) % a;
-            else if (g == backward)
+            else if (g == MoveCell::backward)
                 c = (d + (flipped ? 1 : a - 1)) % a;
             else
                 std::swap(c, d);
             flipped = !flipped;
-        } else if (g == forward || g == backward) {
-            const bool down = (g == forward) != flipped;
+        } else if (g == MoveCell::forward || g == MoveCell::backward) {
+            const bool down = (g == MoveCell::forward) != flipped;
             const int step = down ? a - 1 : 1;
             c = (c + step) % a;
             d = (d + step) % a;
@@ -351,7 +341,7 @@ void MovesModel::updateSides(int warpId, MoveList which)
             side = d;
         else if (c == d + 1)
             side = c;
-        list[i] = quint8((side << 4) | (move & 0x8F));
+        list[i] = MoveCell::withSide(move, side);
     }
 }
 

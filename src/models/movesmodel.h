@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/encodings.h"
+
 #include <QList>
 #include <QObject>
 #include <QRect>
@@ -20,16 +22,6 @@ class MovesModel : public QObject
     friend QDataStream &operator>>(QDataStream &, MovesModel &);
 
   public:
-    // Move cell layout.
-    static constexpr quint8 mountMask = 0x01;
-    static constexpr quint8 twistMask = 0x02;
-    static constexpr quint8 directionMask = 0x0C;
-    static constexpr quint8 sideMask = 0x70;
-    static constexpr quint8 voidMove = 0x80;
-    static constexpr quint8 forward = 0;
-    static constexpr quint8 backward = 1;
-    static constexpr quint8 idle = 3;
-
     // Which of the three move lists of a warp an operation works on.
     enum MoveList { ListForS, ListForZ, ListEdited };
 

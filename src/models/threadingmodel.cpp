@@ -1,8 +1,8 @@
 #include "models/threadingmodel.h"
 
+#include "document/encodings.h"
 #include "document/projectparams.h"
 #include "guess/permutationtables.h"
-#include "models/solutioncode.h"
 #include "models/threadingdrawing.h"
 
 #include <algorithm>
@@ -147,7 +147,7 @@ void ThreadingModel::updateHoleColor(int cardId, quint8 holeId)
     const int n = holeCount();
     if (holeId >= n)
         return;
-    const int h = params->letteringType == 1 ? n - 1 - holeId : holeId;
+    const int h = params->letteringType == Lettering::clockwise ? n - 1 - holeId : holeId;
     const quint8 color = quint8(params->currentColor + 1);
     std::vector<quint8> &card = threading[cardId];
     if (card[h] == color)

@@ -1,8 +1,8 @@
 #include "models/turninglist.h"
 
 #include "document/celllists.h"
+#include "document/encodings.h"
 #include "document/projectparams.h"
-#include "models/movecell.h"
 
 namespace {
 using namespace MoveCell;
@@ -24,14 +24,14 @@ TurningList::Turn TurningList::turnOf(int warp, int pick) const
     const bool z = params->warpMounts.value(warp) == WarpMount::Z;
     const std::vector<quint8> &moves = CellLists::at(z ? movesForZ : movesForS, warp);
     // A void list is marked by its first move; its other bytes mean nothing.
-    if (moves.empty() || moves[0] == undefinedMove || moves[pick] == undefinedMove)
+    if (moves.empty() || moves[0] == voidMove || moves[pick] == voidMove)
         return Undefined;
-    switch ((moves[pick] >> directionShift) & 3) {
-    case directionForward:
+    switch (directionOf(moves[pick])) {
+    case forward:
         return Forward;
-    case directionBackward:
+    case backward:
         return Backward;
-    case directionIdle:
+    case idle:
         return Idle;
     default:
         return Undefined;

@@ -45,7 +45,7 @@ QList<quint8> WeaveCheck::rotationsOf(int warpId) const
 {
     const std::vector<quint8> &list = rotationList(warpId, params->warpMounts.value(warpId));
     const int length = params->patternLength;
-    if (length <= 0 || list.size() < size_t(length) || list[0] == MovesModel::voidMove)
+    if (length <= 0 || list.size() < size_t(length) || list[0] == MoveCell::voidMove)
         return {};
     return QList<quint8>(list.begin(), list.begin() + length);
 }
@@ -64,7 +64,7 @@ QList<WeaveSimulator::Pick> WeaveCheck::weave(quint8 mount, const std::vector<qu
     const int length = params->patternLength;
     const int n = params->nbHoles;
     if (length <= 0 || n < 0 || rotations.size() < size_t(length) || holes.size() < size_t(n) ||
-        rotations[0] == MovesModel::voidMove)
+        rotations[0] == MoveCell::voidMove)
         return {};
     return WeaveSimulator(n, params->letteringType)
         .weave(mount == WarpMount::Z ? WeaveSimulator::Mount::Z : WeaveSimulator::Mount::S,
@@ -103,8 +103,8 @@ int WeaveCheck::compare(int warpId, const QList<WeaveSimulator::Pick> &woven) co
             return p;
         const quint16 cell = cells.at(p);
         const WeaveSimulator::Pick &pick = woven.at(p - 1);
-        if ((cell & BandModel::colorMask) != pick.color ||
-            ((cell & BandModel::slantMask) != 0) != pick.slant)
+        if ((cell & PickCell::colorMask) != pick.color ||
+            ((cell & PickCell::slantMask) != 0) != pick.slant)
             return p;
     }
     return noDifference;

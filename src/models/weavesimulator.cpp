@@ -1,12 +1,6 @@
 #include "models/weavesimulator.h"
 
-namespace {
-constexpr quint8 directionBits = 0x0C;
-constexpr int directionShift = 2;
-constexpr quint8 forwardCode = 0;
-constexpr quint8 backwardCode = 1;
-constexpr int reversedLettering = 1;
-} // namespace
+#include "document/encodings.h"
 
 WeaveSimulator::WeaveSimulator(int nbHoles, int letteringType)
     : nbHoles(qMax(1, nbHoles)), letteringType(letteringType)
@@ -15,10 +9,10 @@ WeaveSimulator::WeaveSimulator(int nbHoles, int letteringType)
 
 WeaveSimulator::Turn WeaveSimulator::turnOf(quint8 rotation)
 {
-    switch ((rotation & directionBits) >> directionShift) {
-    case forwardCode:
+    switch (MoveCell::directionOf(rotation)) {
+    case MoveCell::forward:
         return Turn::Forward;
-    case backwardCode:
+    case MoveCell::backward:
         return Turn::Backward;
     default:
         return Turn::Idle;
@@ -70,7 +64,8 @@ QList<WeaveSimulator::Pick> WeaveSimulator::weave(Mount mount, const QList<quint
             Pick pick;
             pick.color = shown < threading.size() ? threading.at(shown) : 0;
             pick.slant = slant;
-            pick.letter = quint8(letteringType == reversedLettering ? nbHoles - 1 - shown : shown);
+            pick.letter =
+                quint8(letteringType == Lettering::clockwise ? nbHoles - 1 - shown : shown);
             picks.append(pick);
         }
     }

@@ -1,6 +1,7 @@
 #include "models/weavingsheet.h"
 
 #include "document/celllists.h"
+#include "document/encodings.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesdrawing.h"
@@ -16,13 +17,6 @@
 #include <QTransform>
 
 namespace {
-constexpr quint16 colorMask = 0x003F;
-constexpr quint16 slantBit = 0x0040;
-constexpr quint8 undefinedMove = 0x80;
-constexpr int directionShift = 2;
-constexpr int directionBackward = 1;
-constexpr int directionIdle = 3;
-constexpr int sideShift = 4;
 constexpr int paletteSize = 16;
 
 constexpr double titlePoints = 14;
@@ -181,7 +175,8 @@ QList<int> WeavingSheet::usedColors() const
                 used[qMin(int(holes[h]), paletteSize + 1) % (paletteSize + 1)] = true;
         if (w < band.size())
             for (int k = 1; k < band[w]->size(); ++k)
-                used[qMin(band[w]->at(k) & colorMask, paletteSize + 1) % (paletteSize + 1)] = true;
+                used[qMin(band[w]->at(k) & PickCell::colorMask, paletteSize + 1) %
+                     (paletteSize + 1)] = true;
     }
     QList<int> colors;
     for (int c = 1; c <= paletteSize; ++c)
@@ -518,26 +513,28 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
     p->setFont(cellFont);
     for (int w = 0; w < params->bandWidth; ++w) {
         const std::vector<quint8> &moves = cardMoves(w);
-        const bool isVoid = moves.empty() || length <= 0 || moves[0] == undefinedMove;
+        const bool isVoid = moves.empty() || length <= 0 || moves[0] == MoveCell::voidMove;
         int shift = 0;
         for (int r = 0; r < rowsCount; ++r) {
-            const quint8 move = isVoid ? undefinedMove : moves[r % length];
-            const int direction = (move >> directionShift) & 3;
+            const quint8 move = isVoid ? MoveCell::voidMove : moves[r % length];
+            const int direction = MoveCell::directionOf(move);
             QColor fill = Qt::white;
-            if (move != undefinedMove && direction == directionBackward)
+            if (move != MoveCell::voidMove && direction == MoveCell::backward)
                 fill = Qt::lightGray;
-            else if (move != undefinedMove && direction == directionIdle)
+            else if (move != MoveCell::voidMove && direction == MoveCell::idle)
                 fill = Qt::black;
             const QRect box(gridLeft + w * cell, gridBottom - (r + 1) * cell, cell, cell);
             p->setPen(QPen(Qt::black, 1));
             p->setBrush(fill);
             p->drawRect(box);
-            if (move == undefinedMove) {
+            if (move == MoveCell::voidMove) {
                 p->drawLine(box.topLeft(), box.bottomRight());
                 p->drawLine(box.topRight(), box.bottomLeft());
             }
             const int shown =
-                move == undefinedMove ? 0 : chart.shownSide((move >> sideShift) & 7, shift);
+                move == MoveCell::voidMove
+                    ? 0
+                    : chart.shownSide((move & MoveCell::sideMask) >> MoveCell::sideShift, shift);
             if (shown != 0) {
                 p->setPen(textColorOn(fill));
                 drawCentred(p, box, QString::number(shown));
@@ -600,26 +597,26 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
         const QList<quint16> &cells = *band[w];
         for (int k = 0; k <= picks && k < cells.size(); ++k) {
             const quint16 value = cells[k];
-            const int code = value & colorMask;
+            const int code = value & PickCell::colorMask;
             if (k == 0 || code == 0 || code > paletteSize)
                 p->setBrush(unpainted);
             else
                 p->setBrush(params->palette.value(code - 1, Qt::white));
             QPolygon outline;
             const int o = k * baseS;
-            const int shape = (value & BandModel::shapeMask) >> BandModel::shapeShift;
+            const int shape = PickCell::shapeOf(value);
             if (k == 0) {
-                const int near = (value & slantBit) ? cell : 0;
+                const int near = (value & PickCell::slantMask) ? cell : 0;
                 const int far = cell - near;
                 outline << QPoint(0, near) << QPoint(baseS, near) << QPoint(totalS, far)
                         << QPoint(0, far);
-            } else if (shape < 2) {
-                const int near = shape == 0 ? 0 : cell;
+            } else if (shape == PickCell::FromSideA || shape == PickCell::FromSideB) {
+                const int near = shape == PickCell::FromSideA ? 0 : cell;
                 const int far = cell - near;
                 outline << QPoint(o, near) << QPoint(o + baseS, near) << QPoint(o + totalS, far)
                         << QPoint(o + totalS - baseS, far);
             } else {
-                const int edge = shape == 2 ? 0 : cell;
+                const int edge = shape == PickCell::BaseOnSideA ? 0 : cell;
                 outline << QPoint(o, edge) << QPoint(o + totalS, edge)
                         << QPoint(o + totalS / 2, cell - edge);
             }

@@ -36,9 +36,9 @@ inline QList<quint16> picksFromSlants(const QList<int> &slants, int color = 0)
         const int next = slants[(i + 1) % slants.size()];
         quint16 cell = quint16(color);
         if (slants[i])
-            cell |= BandModel::slantMask;
+            cell |= PickCell::slantMask;
         if (slants[i] != next)
-            cell |= BandModel::reversalMask;
+            cell |= PickCell::reversalMask;
         picks.append(cell);
     }
     return picks;
@@ -51,10 +51,10 @@ inline void setPicks(BandModel &m, int warpId, const QList<quint16> &picks)
     warp.resize(picks.size() + 1);
     for (int p = 0; p < picks.size(); ++p)
         warp[p + 1] = picks[p];
-    warp[0] = warp.size() > 1 ? (warp[1] & BandModel::slantMask) : 0;
+    warp[0] = warp.size() > 1 ? (warp[1] & PickCell::slantMask) : 0;
     quint16 count = 0;
     for (quint16 cell : picks)
-        count += (cell & BandModel::colorMask) ? 1 : 0;
+        count += (cell & PickCell::colorMask) ? 1 : 0;
     m.nbColoredPicks[warpId] = count;
 }
 
@@ -72,7 +72,7 @@ inline QList<int> slantsOf(const BandModel &m, int warpId)
     QList<int> slants;
     const QList<quint16> &warp = *m.warps[warpId];
     for (int p = 1; p < warp.size(); ++p)
-        slants.append((warp[p] & BandModel::slantMask) ? 1 : 0);
+        slants.append((warp[p] & PickCell::slantMask) ? 1 : 0);
     return slants;
 }
 
@@ -81,7 +81,7 @@ inline QList<int> lettersOf(const BandModel &m, int warpId)
     QList<int> letters;
     const QList<quint16> &warp = *m.warps[warpId];
     for (int p = 1; p < warp.size(); ++p)
-        letters.append(warp[p] >> BandModel::letterShift);
+        letters.append(warp[p] >> PickCell::letterShift);
     return letters;
 }
 
@@ -90,7 +90,7 @@ inline QList<int> colorsOf(const BandModel &m, int warpId)
     QList<int> colors;
     const QList<quint16> &warp = *m.warps[warpId];
     for (int p = 1; p < warp.size(); ++p)
-        colors.append(warp[p] & BandModel::colorMask);
+        colors.append(warp[p] & PickCell::colorMask);
     return colors;
 }
 
@@ -104,15 +104,15 @@ inline QString bandInvariantError(const BandModel &m, const ProjectParams &p, in
             .arg(warp.size())
             .arg(p.totalPicks);
     const int last = warp.size() - 1;
-    if (warp[0] != (warp[1] & BandModel::slantMask))
+    if (warp[0] != (warp[1] & PickCell::slantMask))
         return QString("warp %1: row 0 is %2, pick 1 is %3").arg(warpId).arg(warp[0]).arg(warp[1]);
     int colored = 0;
     for (int i = 1; i <= last; ++i) {
         const quint16 next = i < last ? warp[i + 1] : warp[1];
-        const bool flipped = (warp[i] & BandModel::slantMask) != (next & BandModel::slantMask);
-        if (bool(warp[i] & BandModel::reversalMask) != flipped)
+        const bool flipped = (warp[i] & PickCell::slantMask) != (next & PickCell::slantMask);
+        if (bool(warp[i] & PickCell::reversalMask) != flipped)
             return QString("warp %1: reversal flag of pick %2 is wrong").arg(warpId).arg(i);
-        if (warp[i] & BandModel::colorMask)
+        if (warp[i] & PickCell::colorMask)
             ++colored;
     }
     if (colored != m.nbColoredPicks[warpId])

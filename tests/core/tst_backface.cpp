@@ -12,9 +12,9 @@ using namespace modeltest;
 
 namespace {
 
-constexpr quint8 F = MovesModel::forward << 2;
-constexpr quint8 B = MovesModel::backward << 2;
-constexpr quint8 I = MovesModel::idle << 2;
+constexpr quint8 F = MoveCell::forward << 2;
+constexpr quint8 B = MoveCell::backward << 2;
+constexpr quint8 I = MoveCell::idle << 2;
 
 // A project in rotations click mode: the band is rebuilt from the edited rotations and
 // threading of each card, as the running program does.
@@ -47,14 +47,14 @@ struct Project
     {
         QList<int> colors;
         for (int p = 1; p < cells.size(); ++p)
-            colors.append(cells.at(p) & BandModel::colorMask);
+            colors.append(cells.at(p) & PickCell::colorMask);
         return colors;
     }
     static QList<int> shapesOf(const QList<quint16> &cells)
     {
         QList<int> shapes;
         for (int p = 0; p < cells.size(); ++p)
-            shapes.append(cells.at(p) & BandModel::shapeMask);
+            shapes.append(cells.at(p) & PickCell::shapeMask);
         return shapes;
     }
 };
@@ -114,8 +114,8 @@ class TestBackFace : public QObject
         // The letters name the holes whose threads show, in the project's lettering.
         const QList<quint16> &cells = face.column(0);
         for (int p = 1; p < cells.size(); ++p) {
-            const int frontLetter = project.band->warps.at(0)->at(p) >> BandModel::letterShift;
-            QCOMPARE(cells.at(p) >> BandModel::letterShift, (frontLetter + holes / 2) % holes);
+            const int frontLetter = project.band->warps.at(0)->at(p) >> PickCell::letterShift;
+            QCOMPARE(cells.at(p) >> PickCell::letterShift, (frontLetter + holes / 2) % holes);
         }
     }
 
@@ -148,12 +148,12 @@ class TestBackFace : public QObject
         project.setCard(1, {F, F, F, F}, {1, 2, 3, 4});
         QList<quint16> &front = *project.band->warps[0];
         for (int p = 1; p < front.size(); ++p)
-            front[p] = quint16((p % 4) << BandModel::letterShift) | 3;
+            front[p] = quint16((p % 4) << PickCell::letterShift) | 3;
         const BackFace face = project.back();
         const QList<quint16> &back = face.column(1);
         QCOMPARE(Project::colorsOf(back), QList<int>({0, 0, 0, 0}));
         for (int p = 1; p < back.size(); ++p)
-            QCOMPARE(back.at(p) >> BandModel::letterShift, (p % 4 + 2) % 4);
+            QCOMPARE(back.at(p) >> PickCell::letterShift, (p % 4 + 2) % 4);
     }
 
     // In band click mode the back follows each card's mount: its guessed rotations and the

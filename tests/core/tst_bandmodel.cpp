@@ -10,12 +10,12 @@ using namespace modeltest;
 
 namespace {
 
-constexpr quint16 S = BandModel::slantMask;
-constexpr quint16 R = BandModel::reversalMask;
+constexpr quint16 S = PickCell::slantMask;
+constexpr quint16 R = PickCell::reversalMask;
 
 quint16 letter(int l)
 {
-    return quint16(l << BandModel::letterShift);
+    return quint16(l << PickCell::letterShift);
 }
 
 // Records the names of the model's signals in the order they are emitted.
@@ -198,7 +198,7 @@ class TestBandModel : public QObject
         makeProject(p, 1, 3, 2, 3);
         BandModel m(&p);
         QList<quint16> pattern = picksFromSlants({0, 1, 1}, 4);
-        pattern[1] = (pattern[1] & ~BandModel::colorMask) | 5;
+        pattern[1] = (pattern[1] & ~PickCell::colorMask) | 5;
         setPicks(m, 0, repeated(pattern, 2));
         p.setNbPatterns(4, true);
         m.updateForNewNbPatterns(2);

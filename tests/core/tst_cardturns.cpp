@@ -14,11 +14,11 @@ QList<quint8> movesOf(const QString &text)
 {
     QList<quint8> bytes;
     for (QChar c : text) {
-        quint8 direction = MovesModel::idle;
+        quint8 direction = MoveCell::idle;
         if (c == QLatin1Char('F'))
-            direction = MovesModel::forward;
+            direction = MoveCell::forward;
         else if (c == QLatin1Char('B'))
-            direction = MovesModel::backward;
+            direction = MoveCell::backward;
         bytes.append(quint8(direction << 2));
     }
     return bytes;

@@ -99,7 +99,7 @@ QList<int> colorsAndSlants(const QList<quint16> &warp)
 {
     QList<int> result;
     for (int p = 1; p < warp.size(); ++p)
-        result << (warp[p] & (BandModel::colorMask | BandModel::slantMask));
+        result << (warp[p] & (PickCell::colorMask | PickCell::slantMask));
     return result;
 }
 
@@ -160,8 +160,8 @@ class TestGttWriter : public QObject
                 for (int p = 0;
                      p < design->params.patternLength && quint8(design->moves[w][p]) == idleMove;
                      ++p) {
-                    expected[p] &= BandModel::colorMask;
-                    actual[p] &= BandModel::colorMask;
+                    expected[p] &= PickCell::colorMask;
+                    actual[p] &= PickCell::colorMask;
                 }
                 QVERIFY2(actual == expected,
                          qPrintable(QStringLiteral("design %1 warp %2").arg(i).arg(w)));

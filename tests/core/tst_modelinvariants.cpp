@@ -53,7 +53,7 @@ class Project
         std::vector<quint8> forS(length);
         std::vector<quint8> forZ(length);
         for (int i = 0; i < length; ++i) {
-            const bool slant = (*band->warps[w])[i + 1] & BandModel::slantMask;
+            const bool slant = (*band->warps[w])[i + 1] & PickCell::slantMask;
             forS[i] = slant ? 0x04 : 0x00;
             forZ[i] = quint8((slant ? 0x00 : 0x04) | 1);
         }

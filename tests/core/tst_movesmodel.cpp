@@ -12,7 +12,7 @@ namespace {
 constexpr quint8 F = 0x00;
 constexpr quint8 B = 0x04;
 constexpr quint8 I = 0x0C;
-constexpr quint8 T = MovesModel::twistMask;
+constexpr quint8 T = MoveCell::twistMask;
 
 QList<quint8> bytesOf(const std::vector<quint8> &list, int n)
 {

@@ -11,8 +11,8 @@
 using namespace modeltest;
 
 namespace {
-constexpr quint8 F = MovesModel::forward << 2;
-constexpr quint8 B = MovesModel::backward << 2;
+constexpr quint8 F = MoveCell::forward << 2;
+constexpr quint8 B = MoveCell::backward << 2;
 const QColor highlight(255, 190, 170);
 
 struct Table

@@ -175,9 +175,9 @@ void TestWeaveSimulator::agreesWithBandDerivation()
                                       .arg(holes)
                                       .arg(repeats)
                                       .arg(params.warpMounts[0]);
-            QVERIFY2((cells[p] & BandModel::colorMask) == pick.color, qPrintable(where));
-            QVERIFY2(bool(cells[p] & BandModel::slantMask) == pick.slant, qPrintable(where));
-            QVERIFY2((cells[p] >> BandModel::letterShift) == pick.letter, qPrintable(where));
+            QVERIFY2((cells[p] & PickCell::colorMask) == pick.color, qPrintable(where));
+            QVERIFY2(bool(cells[p] & PickCell::slantMask) == pick.slant, qPrintable(where));
+            QVERIFY2((cells[p] >> PickCell::letterShift) == pick.letter, qPrintable(where));
         }
     }
 }
@@ -206,15 +206,15 @@ void TestWeaveSimulator::weaveCheckFindsFirstDifference()
 
     // Repaint pick 7 (repeat 2) only: the rotations still weave repeat 1.
     QList<quint16> &cells = *band.warps[0];
-    cells[7] = quint16((cells[7] & ~BandModel::colorMask) | 9);
+    cells[7] = quint16((cells[7] & ~PickCell::colorMask) | 9);
     QCOMPARE(check.firstDifferingPick(0), 7);
     QVERIFY(check.disagrees(0));
     QCOMPARE(check.notWovenCount(), 1);
 
     // A slant that the turns do not give is a difference too.
-    cells[7] = quint16((cells[7] & ~BandModel::colorMask) | 3);
+    cells[7] = quint16((cells[7] & ~PickCell::colorMask) | 3);
     QCOMPARE(check.firstDifferingPick(0), WeaveCheck::noDifference);
-    cells[2] ^= BandModel::slantMask;
+    cells[2] ^= PickCell::slantMask;
     QCOMPARE(check.firstDifferingPick(0), 2);
 }
 

@@ -348,7 +348,7 @@ class TestDispatchControl : public QObject
         // F, B, F, F with the threading D = 3, C = 4, B = 5, A = 6: the backward turn
         // reverses the card, so picks 1 to 3 show hole D.
         clickMoveCell(0, 1, Qt::LeftButton);
-        QCOMPARE(direction(moves()->moves.at(0)[1]), int(MovesModel::backward));
+        QCOMPARE(direction(moves()->moves.at(0)[1]), int(MoveCell::backward));
         const QList<int> expected{3, 3, 3, 4, 5, 5, 5, 6, 3, 3, 3, 4};
         for (int k = 1; k <= 12; ++k)
             QCOMPARE(colourOf(cell(0, k)), expected.at(k - 1));
@@ -357,7 +357,7 @@ class TestDispatchControl : public QObject
 
         // Idle: pick 2 repeats pick 1.
         clickMoveCell(0, 1, Qt::RightButton);
-        QCOMPARE(direction(moves()->moves.at(0)[1]), int(MovesModel::idle));
+        QCOMPARE(direction(moves()->moves.at(0)[1]), int(MoveCell::idle));
         QCOMPARE(cell(0, 2) & 0xFF7F, cell(0, 1) & 0xFF7F);
     }
 
@@ -372,9 +372,9 @@ class TestDispatchControl : public QObject
         QVERIFY(!bandPanel()->getSelectorsArea()->isHidden());
         QVERIFY(movesPanel()->getLockersArea()->isHidden());
         // The edited rotations become the S rotations, their mirror the Z ones.
-        QCOMPARE(direction(moves()->movesForS.at(0)[1]), int(MovesModel::backward));
-        QCOMPARE(direction(moves()->movesForZ.at(0)[1]), int(MovesModel::forward));
-        QCOMPARE(direction(moves()->movesForZ.at(0)[0]), int(MovesModel::backward));
+        QCOMPARE(direction(moves()->movesForS.at(0)[1]), int(MoveCell::backward));
+        QCOMPARE(direction(moves()->movesForZ.at(0)[1]), int(MoveCell::forward));
+        QCOMPARE(direction(moves()->movesForZ.at(0)[0]), int(MoveCell::backward));
     }
 
     void holeClickRecoloursTheHoleAndItsPicks()

@@ -8,6 +8,7 @@
 #include "views/moves/moveslockersview.h"
 #include "views/moves/movesselectorsview.h"
 #include "views/moves/movesszview.h"
+#include "views/moves/movestwistview.h"
 #include "views/moves/movesview.h"
 
 #include <QScrollBar>
@@ -107,6 +108,12 @@ class TestLayoutGeometry : public QObject
             rows.append({selectors, SIGNAL(warpSelected(int)), selectors->rowTop() + 2});
         }
         verifyRowsAligned(panel->getMovesArea(), panel->getMovesView()->leftMargin(), cell, rows);
+
+        // The twist figures take no clicks: their first column must start where the chart's
+        // does, whatever the cell size and the width of the pick numbers.
+        const MovesTwistView *twist = project->design->getTwistView();
+        QCOMPARE(screenX(twist, twist->leftMargin()),
+                 screenX(panel->getMovesView(), panel->getMovesView()->leftMargin()));
     }
 
     void scrollTo(ChartArea *area, double share)
@@ -152,7 +159,7 @@ class TestLayoutGeometry : public QObject
         params = &project->params;
         // Every warp has a guess, so that the mount letters show in band click mode too.
         for (int w = 0; w < warps; ++w)
-            project->moves()->movesForS[w][0] = MovesModel::forward << 2;
+            project->moves()->movesForS[w][0] = MoveCell::forward << 2;
         project->design->resize(900, 640);
         project->design->show();
         QVERIFY(QTest::qWaitForWindowExposed(project->design.get()));

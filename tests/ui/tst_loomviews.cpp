@@ -33,9 +33,9 @@
 
 namespace {
 
-constexpr quint8 F = MovesModel::forward << 2;
-constexpr quint8 B = MovesModel::backward << 2;
-constexpr quint8 I = MovesModel::idle << 2;
+constexpr quint8 F = MoveCell::forward << 2;
+constexpr quint8 B = MoveCell::backward << 2;
+constexpr quint8 I = MoveCell::idle << 2;
 
 QList<quint8> repeatedMoves(const QList<quint8> &pattern, int times)
 {

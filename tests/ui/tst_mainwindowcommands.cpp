@@ -1,19 +1,19 @@
 #include "app/filedialogs.h"
-#include "views/alignedrow.h"
-#include "views/chartarea.h"
 #include "app/mainwindow.h"
 #include "control/dispatchcontrol.h"
 #include "dialogs/insertwarpdialog.h"
+#include "document/encodings.h"
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
-#include "models/movecell.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "views/alignedrow.h"
 #include "views/band/bandview.h"
 #include "views/band/bandwidget.h"
+#include "views/chartarea.h"
 #include "views/designwidget.h"
 #include "views/moves/moveswidget.h"
 
@@ -788,7 +788,7 @@ class TestMainWindowCommands : public QObject
         };
         const quint8 guessedTurn = firstTurn();
         // Without idles to guess every rotation is a turn: forward becomes backward and back.
-        firstTurn() ^= quint8(MoveCell::directionBackward << MoveCell::directionShift);
+        firstTurn() ^= quint8(MoveCell::backward << MoveCell::directionShift);
         emit moves->moveChanged(1);
         QTRY_COMPARE(text("notWovenLabel"), QString("Warps not woven: 1"));
         QCOMPARE(text("noRotationsLabel"), QString("Without rotations: 2"));

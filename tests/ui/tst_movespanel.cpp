@@ -74,11 +74,11 @@ class TestMovesPanel : public QObject
         QTest::addColumn<int>("before");
         QTest::addColumn<bool>("right");
         QTest::addColumn<int>("after");
-        QTest::newRow("forward, left") << int(F) << false << int(MovesModel::backward);
-        QTest::newRow("backward, left") << int(B) << false << int(MovesModel::forward);
-        QTest::newRow("idle, left") << int(I) << false << int(MovesModel::forward);
-        QTest::newRow("forward, right") << int(F) << true << int(MovesModel::idle);
-        QTest::newRow("backward, right") << int(B) << true << int(MovesModel::idle);
+        QTest::newRow("forward, left") << int(F) << false << int(MoveCell::backward);
+        QTest::newRow("backward, left") << int(B) << false << int(MoveCell::forward);
+        QTest::newRow("idle, left") << int(I) << false << int(MoveCell::forward);
+        QTest::newRow("forward, right") << int(F) << true << int(MoveCell::idle);
+        QTest::newRow("backward, right") << int(B) << true << int(MoveCell::idle);
     }
     void rotationsClickModeEditsTheCell()
     {
@@ -91,7 +91,7 @@ class TestMovesPanel : public QObject
         QTest::mouseClick(view(), right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
                           cellCentre(1, 1));
         QCOMPARE(direction(model()->moves.at(1)[1]), after);
-        QCOMPARE(direction(model()->moves.at(1)[0]), int(MovesModel::forward));
+        QCOMPARE(direction(model()->moves.at(1)[0]), int(MoveCell::forward));
         QCOMPARE(toggled.count(), 1);
         QCOMPARE(toggled.at(0).at(1).toInt(), 1);
     }

@@ -38,8 +38,8 @@ namespace {
 
 using Picks = QList<QList<quint16>>;
 
-constexpr quint16 colorAndShape = BandModel::colorMask | BandModel::shapeMask;
-constexpr quint16 colorAndSlant = BandModel::colorMask | BandModel::slantMask;
+constexpr quint16 colorAndShape = PickCell::colorMask | PickCell::shapeMask;
+constexpr quint16 colorAndSlant = PickCell::colorMask | PickCell::slantMask;
 
 // The document, mediator and design area of one open project, as the main window holds
 // them; saving and reopening goes through a project file as the commands do.
@@ -356,7 +356,7 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                 const int length = 2 + random.bounded(5);
                 action = QString("pattern length %1").arg(length);
                 s.dispatch.setPatternLength(length);
-                keep = BandModel::colorMask;
+                keep = PickCell::colorMask;
             } else if (choice < 74) {
                 const int dest = random.bounded(width);
                 const bool twist = random.bounded(2);

@@ -134,7 +134,7 @@ void BackBandView::paintColumn(QPainter &painter, const BackFace &back, int colu
     const int last = qMin(lastPick, int(cells.size()) - 1);
     painter.setPen(QPen(Qt::black, 1));
     for (int k = firstPick; k <= last; ++k) {
-        const int color = cells.at(k) & BandModel::colorMask;
+        const int color = cells.at(k) & PickCell::colorMask;
         if (k > 0 && color != 0 && color <= params->palette.size())
             painter.setBrush(params->palette.at(color - 1));
         else
@@ -148,6 +148,6 @@ void BackBandView::paintColumn(QPainter &painter, const BackFace &back, int colu
     const int x = left + column * params->pickWidth + (params->pickWidth - wA) / 2;
     for (int k = qMax(1, firstPick); k <= last; ++k) {
         const int y = bottom - k * params->pickBaseLength - (params->pickTotalLength - h7) / 2;
-        painter.drawText(x, y, QString(QChar('A' + (cells.at(k) >> BandModel::letterShift))));
+        painter.drawText(x, y, QString(QChar('A' + (cells.at(k) >> PickCell::letterShift))));
     }
 }

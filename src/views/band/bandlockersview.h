@@ -1,49 +1,30 @@
 #pragma once
 
-#include "views/rowicons.h"
-
-#include <QWidget>
+#include "views/warpstrip.h"
 
 class BandModel;
-class ProjectParams;
 
 // The row of lock boxes above the band: a total lock and a shape lock per warp.
-class BandLockersView : public QWidget
+class BandLockersView : public WarpStrip
 {
     Q_OBJECT
 
   public:
     BandLockersView(ProjectParams *params, BandModel *model, QWidget *parent = nullptr);
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
   signals:
     void warpTotallyLocked(int warpId);
     void warpShapeLocked(int warpId);
 
-  public slots:
-    void updateView();
-    void updateLockers(int warpId);
-
   protected:
+    int stripHeight() const override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
   private:
-    void computeGeometry();
-    void paintRow(QPainter &painter, int y, const QList<bool> &locks, RowIcons::Icon locked,
-                  RowIcons::Icon unlocked);
+    int shapeRowTop() const { return cellSize() + 9; }
 
-    ProjectParams *params;
     BandModel *model;
-    // The lock boxes and the twist mark have different sizes: one set each.
-    RowIconSet icons;
+    // The twist mark is a cell wide, not a box wide: it keeps images of its own size.
     RowIconSet twistIcon;
-    int pickWidth = 20;
-    int icon = 14;
-    int left = 0;
-    int w55 = 0;
-    int w55s = 0;
-    int h7 = 0;
 };

@@ -1,5 +1,6 @@
 #include "views/band/bandview.h"
 
+#include "document/encodings.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/sansfont.h"
@@ -15,9 +16,6 @@ constexpr int topMargin = 5;
 constexpr int bottomMargin = 10;
 constexpr int rightMargin = 10;
 constexpr int numberGap = 5;
-constexpr quint16 colourBits = 0x3F;
-constexpr quint16 slantBit = 0x40;
-constexpr int letterShift = 8;
 
 QFont letterFont()
 {
@@ -158,17 +156,17 @@ QPolygonF BandView::outline(int warpId, int pickId, quint16 cell) const
     const int o = pickId * base;
     auto at = [this](int x, int a) { return QPointF(x, bottom - a); };
     if (pickId == 0) {
-        const bool slant = cell & slantBit;
+        const bool slant = cell & PickCell::slantMask;
         const int near = slant ? xB : xA;
         const int far = slant ? xA : xB;
         return {at(near, 0), at(near, base), at(far, total), at(far, 0)};
     }
-    switch ((cell & BandModel::shapeMask) >> BandModel::shapeShift) {
-    case 0:
+    switch (PickCell::shapeOf(cell)) {
+    case PickCell::FromSideA:
         return {at(xA, o), at(xA, o + base), at(xB, o + total), at(xB, o + total - base)};
-    case 1:
+    case PickCell::FromSideB:
         return {at(xB, o), at(xB, o + base), at(xA, o + total), at(xA, o + total - base)};
-    case 2:
+    case PickCell::BaseOnSideA:
         return {at(xA, o), at(xA, o + total), at(xB, o + half)};
     default:
         return {at(xB, o), at(xB, o + total), at(xA, o + half)};
@@ -215,7 +213,7 @@ void BandView::paintCells(QPainter &painter, const PickRange &range) const
         const QList<quint16> &cells = *model->warps.at(w);
         const int last = qMin(range.lastPick, int(cells.size()) - 1);
         for (int k = range.firstPick; k <= last; ++k) {
-            const int n = cells.at(k) & colourBits;
+            const int n = cells.at(k) & PickCell::colorMask;
             if (n != 0 && n <= params->palette.size())
                 painter.setBrush(params->palette.at(n - 1));
             else
@@ -237,10 +235,11 @@ void BandView::paintLetters(QPainter &painter, const PickRange &range) const
         const int centreX = left + w * pickWidth + pickWidth / 2;
         const int last = qMin(range.lastPick, int(cells.size()) - 1);
         for (int k = qMax(1, range.firstPick); k <= last; ++k) {
-            const int n = cells.at(k) & colourBits;
+            const int n = cells.at(k) & PickCell::colorMask;
             const bool coloured = n != 0 && n <= params->palette.size();
             painter.setPen(coloured ? letterColour(params->palette.at(n - 1)) : Qt::black);
-            const QString letter(QChar('A' + ((cells.at(k) >> letterShift) & 0xFF)));
+            const QString letter(
+                QChar('A' + ((cells.at(k) & PickCell::letterMask) >> PickCell::letterShift)));
             const int x = centreX - metrics.horizontalAdvance(letter) / 2;
             painter.drawText(x, pickCentreY(k) + toBaseline, letter);
         }

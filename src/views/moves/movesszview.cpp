@@ -4,8 +4,6 @@
 #include "models/movesmodel.h"
 #include "models/sansfont.h"
 #include "models/weavecheck.h"
-#include "views/chartcolumns.h"
-#include "views/rowicons.h"
 
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -13,59 +11,35 @@
 #include <QPainter>
 #include <QToolTip>
 
+namespace {
+constexpr int mountPointSize = 12;
+constexpr int mountTop = 10;
+} // namespace
+
 MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *parent)
-    : QWidget(parent), params(params), model(model)
+    : WarpStrip(params, Columns::Rotations, parent), model(model)
 {
-    w55 = QFontMetrics(SansFont::withPointSize(10)).horizontalAdvance(QStringLiteral("55"));
-    const QFontMetrics large(SansFont::withPointSize(12));
+    const QFontMetrics large(SansFont::withPointSize(mountPointSize));
     wZ = large.horizontalAdvance(QStringLiteral("Z"));
     h12 = large.height();
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    computeGeometry();
-    resize(sizeHint());
+    updateView();
 
-    connect(model, &MovesModel::moveChanged, this, &MovesSZView::updateMove);
+    connect(model, &MovesModel::moveChanged, this, qOverload<>(&QWidget::update));
     connect(model, &MovesModel::allMovesChanged, this, &MovesSZView::updateView);
 }
 
-QSize MovesSZView::sizeHint() const
+int MovesSZView::stripHeight() const
 {
     // The cyclic marks are only ever shown in band click mode; in rotations click mode, where
     // the lock and selection rows need the height, the row holds the mount letters alone.
-    const int height = params->creationMode == CreationMode::BandClick ? h12 + size + 21 : h12 + 15;
-    return QSize(left + size * params->bandWidth + 10, height);
+    if (params->creationMode == CreationMode::BandClick)
+        return h12 + cellSize() + 21;
+    return h12 + 15;
 }
 
-QSize MovesSZView::minimumSizeHint() const
+void MovesSZView::layoutRows()
 {
-    return sizeHint();
-}
-
-void MovesSZView::computeGeometry()
-{
-    size = params->moveSize;
-    icon = size - 4;
-    left = ChartColumns::leftMargin(size, params->patternLength);
     rowY = h12 + 15;
-}
-
-void MovesSZView::updateView()
-{
-    computeGeometry();
-    resize(sizeHint());
-    update();
-}
-
-void MovesSZView::updateMove(int)
-{
-    update();
-}
-
-void MovesSZView::updateCyclic(int)
-{
-    update();
 }
 
 bool MovesSZView::showsMount(int warpId) const
@@ -102,8 +76,8 @@ QString MovesSZView::notWovenTip(int warpId) const
 
 QRect MovesSZView::notWovenMarkRect(int warpId) const
 {
-    const int side = qMax(4, size / 4);
-    return QRect(left + warpId * size + size - side - 1, 4, side, side);
+    const int side = qMax(4, cellSize() / 4);
+    return QRect(columnX(warpId) + cellSize() - side - 1, 4, side, side);
 }
 
 bool MovesSZView::showsCyclic(int warpId) const
@@ -115,56 +89,57 @@ bool MovesSZView::showsCyclic(int warpId) const
 void MovesSZView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setFont(SansFont::withPointSize(12));
+    painter.setFont(SansFont::withPointSize(mountPointSize));
     painter.setPen(QPen(Qt::black, 1));
-    for (int w = 0; w < params->bandWidth; ++w) {
+    for (int w = 0; w < warpCount(); ++w) {
         if (!showsMount(w))
             continue;
         const QString letter =
             params->warpMounts.value(w) == WarpMount::S ? QStringLiteral("S") : QStringLiteral("Z");
-        painter.drawText(left + (size - wZ) / 2 + w * size, h12 + 10, letter);
+        painter.drawText(columnX(w) + (cellSize() - wZ) / 2, mountBaseline(), letter);
     }
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(Qt::red));
-    for (int w = 0; w < params->bandWidth; ++w) {
+    for (int w = 0; w < warpCount(); ++w) {
         if (showsNotWoven(w))
             painter.drawEllipse(notWovenMarkRect(w));
     }
     painter.restore();
     painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+    const int side = cyclicSide();
+    const int inset = (cellSize() - side) / 2;
     const qreal ratio = devicePixelRatioF();
-    for (int w = 0; w < params->bandWidth; ++w) {
+    for (int w = 0; w < warpCount(); ++w) {
         if (!showsCyclic(w))
             continue;
-        const int x = left + w * size;
-        painter.drawRect(QRect(QPoint(x + 1, rowY), QPoint(x + icon + 2, rowY + icon + 1)));
+        const int x = columnX(w);
+        painter.drawRect(QRect(QPoint(x + 1, rowY), QPoint(x + side + 2, rowY + side + 1)));
         const bool cyclic = params->cyclicPatterns.value(w) == 1;
-        painter.drawImage(QPoint(x + (size - icon) / 2, rowY + (size - icon) / 2),
-                          icons.image(cyclic ? RowIcons::Cyclic : RowIcons::Uncyclic, icon, ratio));
+        painter.drawImage(QPoint(x + inset, rowY + inset),
+                          icons.image(cyclic ? RowIcons::Cyclic : RowIcons::Uncyclic, side, ratio));
     }
 }
 
 void MovesSZView::mousePressEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
-    if (pos.x() < left || pos.x() >= left + size * params->bandWidth)
+    const int w = warpAt(pos.x());
+    if (w < 0)
         return;
-    const int w = (pos.x() - left) / size;
-    if (pos.y() >= 10 && pos.y() <= h12 + 10 && showsMount(w))
+    if (pos.y() >= mountTop && pos.y() <= mountBaseline() && showsMount(w))
         emit mountClicked(w);
-    if (pos.y() >= rowY && pos.y() <= rowY + icon + 2 && showsCyclic(w))
+    if (pos.y() >= rowY && pos.y() <= rowY + cyclicSide() + 2 && showsCyclic(w))
         emit cycleClicked(w);
 }
 
 bool MovesSZView::event(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
-        return QWidget::event(event);
+        return WarpStrip::event(event);
     auto *help = static_cast<QHelpEvent *>(event);
-    const int x = help->pos().x();
-    const int w = x >= left ? (x - left) / qMax(1, size) : -1;
-    const QString tip = w >= 0 && w < params->bandWidth ? notWovenTip(w) : QString();
+    const int w = warpAt(help->pos().x());
+    const QString tip = w >= 0 ? notWovenTip(w) : QString();
     if (tip.isEmpty()) {
         QToolTip::hideText();
         event->ignore();

@@ -1,24 +1,18 @@
 #pragma once
 
-#include "views/rowicons.h"
-
-#include <QWidget>
+#include "views/warpstrip.h"
 
 class MovesModel;
-class ProjectParams;
 class WeaveCheck;
 
 // Per warp the card's mount letter and, when allowed, whether its pattern is cyclic.
-class MovesSZView : public QWidget
+class MovesSZView : public WarpStrip
 {
     Q_OBJECT
 
   public:
     MovesSZView(ProjectParams *params, MovesModel *model, QWidget *parent = nullptr);
 
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    int leftMargin() const { return left; }
     int cyclicRowTop() const { return rowY; }
     int mountBaseline() const { return h12 + 10; }
     bool showsMount(int warpId) const;
@@ -34,28 +28,20 @@ class MovesSZView : public QWidget
     void mountClicked(int warpId);
     void cycleClicked(int warpId);
 
-  public slots:
-    void updateView();
-    void updateMove(int warpId);
-    void updateCyclic(int warpId);
-
   protected:
+    int stripHeight() const override;
+    void layoutRows() override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
 
   private:
-    void computeGeometry();
+    // Side of the cyclic mark, larger than a lock box.
+    int cyclicSide() const { return cellSize() - 4; }
 
-    ProjectParams *params;
     MovesModel *model;
     const WeaveCheck *weaveCheck = nullptr;
-    RowIconSet icons;
-    int size = 20;
-    int icon = 16;
-    int left = 0;
     int rowY = 0;
-    int w55 = 0;
     int wZ = 0;
     int h12 = 0;
 };

@@ -14,44 +14,25 @@ constexpr int rowGap = 1;
 } // namespace
 
 MovesTwistView::MovesTwistView(ProjectParams *params, LoomWatcher *watcher, QWidget *parent)
-    : QWidget(parent), params(params), watcher(watcher)
+    : WarpStrip(params, Columns::Rotations, parent), watcher(watcher)
 {
     setObjectName("movesTwistView");
-    w55 = QFontMetrics(SansFont::withPointSize(10)).horizontalAdvance(QStringLiteral("55"));
-    h7 = QFontMetrics(SansFont::withPointSize(7)).height();
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    computeGeometry();
-    resize(sizeHint());
+    updateView();
     connect(watcher, &LoomWatcher::changed, this, &MovesTwistView::updateView);
 }
 
-QSize MovesTwistView::sizeHint() const
+int MovesTwistView::stripHeight() const
 {
-    return QSize(left + size * params->bandWidth + 10, 2 * h7 + 3 * rowGap);
+    return 2 * numberHeight() + 3 * rowGap;
 }
 
-QSize MovesTwistView::minimumSizeHint() const
+void MovesTwistView::layoutRows()
 {
-    return sizeHint();
-}
-
-void MovesTwistView::computeGeometry()
-{
-    size = params->moveSize;
-    left = w55 + 15;
+    // The threshold may have changed in the options since the last layout.
     setToolTip(tr("Net turns of each card (forward turns minus backward turns): over one "
                   "pattern above, over the whole band below. Cards whose warp twists up more "
                   "than %1 full card rotations over the band are highlighted.")
                    .arg(LoomSettings::thresholdRotations()));
-}
-
-void MovesTwistView::updateView()
-{
-    computeGeometry();
-    resize(sizeHint());
-    update();
 }
 
 QString MovesTwistView::signedText(int turns)
@@ -87,16 +68,19 @@ void MovesTwistView::paintEvent(QPaintEvent *)
     painter.setFont(SansFont::withPointSize(7));
     const QFontMetrics metrics(painter.font());
     const int patternY = rowGap + metrics.ascent();
+    const int h7 = numberHeight();
     const int bandY = patternY + h7 + rowGap;
     painter.setPen(Qt::black);
-    painter.drawText(QRect(0, rowGap, left - 3, h7), Qt::AlignRight | Qt::AlignVCenter, tr("pat."));
-    painter.drawText(QRect(0, 2 * rowGap + h7, left - 3, h7), Qt::AlignRight | Qt::AlignVCenter,
-                     tr("band"));
+    painter.drawText(QRect(0, rowGap, leftMargin() - 3, h7), Qt::AlignRight | Qt::AlignVCenter,
+                     tr("pat."));
+    painter.drawText(QRect(0, 2 * rowGap + h7, leftMargin() - 3, h7),
+                     Qt::AlignRight | Qt::AlignVCenter, tr("band"));
     // One settings read per repaint, not one per card.
     const int threshold = LoomSettings::thresholdTurns(params->nbHoles);
     const CardTurns &turns = watcher->turns();
-    for (int w = 0; w < params->bandWidth; ++w) {
-        const int x = left + w * size;
+    const int size = cellSize();
+    for (int w = 0; w < warpCount(); ++w) {
+        const int x = columnX(w);
         if (turns.beyondThreshold(w, threshold))
             painter.fillRect(QRect(x + 1, 1, size - 2, height() - 2), highlightColor());
         for (const auto &[text, y] :

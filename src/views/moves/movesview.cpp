@@ -92,19 +92,19 @@ void MovesView::paintCell(QPainter &painter, int warpId, int moveId, quint8 move
     const int x = left + warpId * size;
     const int y = bottom - (moveId + 1) * size;
     painter.setPen(QPen(Qt::black, 2));
-    if (move == MovesModel::voidMove) {
+    if (move == MoveCell::voidMove) {
         painter.setBrush(QBrush(Qt::black, Qt::Dense6Pattern));
     } else {
-        const int direction = (move & MovesModel::directionMask) >> 2;
-        if (direction == MovesModel::idle)
+        const int direction = MoveCell::directionOf(move);
+        if (direction == MoveCell::idle)
             painter.setBrush(QBrush(Qt::green, Qt::SolidPattern));
-        else if (direction == MovesModel::backward)
+        else if (direction == MoveCell::backward)
             painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
         else
             painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
     }
     painter.drawRect(x, y, size, size);
-    if (move != MovesModel::voidMove && (move & MovesModel::twistMask)) {
+    if (move != MoveCell::voidMove && (move & MoveCell::twistMask)) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(QBrush(Qt::red, Qt::SolidPattern));
         painter.drawRect(x + (size - 6) / 2, y + (size - 6) / 2, 6, 6);

@@ -104,7 +104,7 @@ QLayout *ThreadingWidget::buildSettingsRow()
 
 void ThreadingWidget::showLettering()
 {
-    const bool antiClockwise = params->letteringType == 2;
+    const bool antiClockwise = params->letteringType == Lettering::anticlockwise;
     antiClockwiseRadio->setChecked(antiClockwise);
     clockwiseRadio->setChecked(!antiClockwise);
     mountPicture->setPixmap(antiClockwise ? *antiClockwisePixmap : *clockwisePixmap);
@@ -121,7 +121,7 @@ void ThreadingWidget::changeLetteringType()
 {
     const bool clockwise = clockwiseRadio->isChecked();
     mountPicture->setPixmap(clockwise ? *clockwisePixmap : *antiClockwisePixmap);
-    if (clockwise != (params->letteringType == 1))
+    if (clockwise != (params->letteringType == Lettering::clockwise))
         emit letteringTypeChanged();
 }
 
