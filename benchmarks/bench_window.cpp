@@ -49,7 +49,6 @@ struct Program
 
     Program()
     {
-        dispatch->setMainWindow(window);
         window->show();
         window->resize(screenSize);
     }

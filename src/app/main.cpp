@@ -164,7 +164,6 @@ int main(int argc, char *argv[])
     auto *project = new Project();
     auto *dispatch = new DispatchControl(project);
     auto *window = new MainWindow(project, dispatch);
-    dispatch->setMainWindow(window);
     window->show();
     // Once the window is up, so that its message boxes have a parent on screen.
     QTimer::singleShot(0, window, [&commandLine, window] { commandLine.openStartFile(window); });

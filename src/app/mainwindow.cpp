@@ -69,6 +69,11 @@ MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
     createToolBars();
     connectWarpActions();
     createLoomViewControls();
+    // Guess with idles is only for projects that do not guess idles on their own.
+    connect(dispatch, &DispatchControl::guessIdlesChanged, this, [this](bool guessIdles) {
+        enableWarpActions(true, ActionMask::GuessWithIdles,
+                          guessIdles ? ActionMask::Disable : ActionMask::Enable);
+    });
 
     titleLabel = new QLabel(tr("Velmorante : guess cards threading for you !"));
     titleLabel->setObjectName("titleLabel");

@@ -1,6 +1,5 @@
 #include "control/dispatchcontrol.h"
 
-#include "app/mainwindow.h"
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "guess/patternguesser.h"
@@ -42,11 +41,6 @@ DispatchControl::DispatchControl(Project *project)
     connect(params, &ProjectParams::guessWithIdlesSet, this,
             &DispatchControl::slotEnableGuessIdleMenu);
     connect(project, &Project::restored, this, &DispatchControl::showRestoredProject);
-}
-
-void DispatchControl::setMainWindow(MainWindow *window)
-{
-    mainWindow = window;
 }
 
 void DispatchControl::setDesignWidget(DesignWidget *widget)
@@ -456,9 +450,6 @@ void DispatchControl::slotToggleLetteringOrder()
 
 void DispatchControl::slotEnableGuessIdleMenu()
 {
-    if (mainWindow)
-        mainWindow->enableWarpActions(true, ActionMask::GuessWithIdles,
-                                      params->guessIdles ? ActionMask::Disable
-                                                         : ActionMask::Enable);
+    emit guessIdlesChanged(params->guessIdles);
     guesser->update();
 }

@@ -8,7 +8,6 @@ class BandModel;
 class BandView;
 class BandWidget;
 class DesignWidget;
-class MainWindow;
 class MovesModel;
 class MovesWidget;
 class PatternGuesser;
@@ -27,10 +26,13 @@ class DispatchControl : public QObject
 
   public:
     explicit DispatchControl(Project *project);
-    void setMainWindow(MainWindow *window);
     void setDesignWidget(DesignWidget *widget);
     void clearDesignWidget();
     DesignWidget *getDesignWidget() const { return designWidget; }
+
+  signals:
+    // Whether the project guesses idles on its own changed: "Guess with idles" follows.
+    void guessIdlesChanged(bool guessIdles);
 
   public slots:
     void insertWarp(int index, bool sendSig);
@@ -82,7 +84,6 @@ class DispatchControl : public QObject
     bool bandMode() const;
     bool movesMode() const;
 
-    MainWindow *mainWindow = nullptr;
     Project *project;
     ProjectParams *params;
     DesignWidget *designWidget = nullptr;

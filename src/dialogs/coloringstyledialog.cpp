@@ -17,9 +17,9 @@ ColoringStyleDialog::ColoringStyleDialog(ProjectParams *params, DispatchControl 
     notCyclicRadio->setObjectName("style1");
     letteringRadio = new QRadioButton(tr("following hole letters"));
     letteringRadio->setObjectName("style2");
-    cyclicRadio->setChecked(params->coloringStyle == 0);
-    notCyclicRadio->setChecked(params->coloringStyle == 1);
-    letteringRadio->setChecked(params->coloringStyle == 2);
+    cyclicRadio->setChecked(params->coloringStyle == ColoringStyle::cyclic);
+    notCyclicRadio->setChecked(params->coloringStyle == ColoringStyle::notCyclic);
+    letteringRadio->setChecked(params->coloringStyle == ColoringStyle::byHole);
     auto *styleLayout = new QVBoxLayout;
     styleLayout->addWidget(cyclicRadio);
     styleLayout->addWidget(notCyclicRadio);
@@ -34,10 +34,10 @@ ColoringStyleDialog::ColoringStyleDialog(ProjectParams *params, DispatchControl 
 void ColoringStyleDialog::checkBeforeAccept()
 {
     if (cyclicRadio->isChecked())
-        params->setColoringStyle(0);
+        params->setColoringStyle(ColoringStyle::cyclic);
     else if (notCyclicRadio->isChecked())
-        params->setColoringStyle(1);
+        params->setColoringStyle(ColoringStyle::notCyclic);
     else if (letteringRadio->isChecked())
-        params->setColoringStyle(2);
+        params->setColoringStyle(ColoringStyle::byHole);
     accept();
 }

@@ -26,6 +26,21 @@ constexpr int clockwise = 1;
 constexpr int anticlockwise = 2;
 } // namespace Lettering
 
+// Whether a card's rotations are compared over every repeat as one cycle, as
+// ProjectParams::cyclicPatterns and the project files keep it.
+namespace CyclicMark {
+constexpr quint8 cyclic = 1;
+constexpr quint8 notCyclic = 2;
+} // namespace CyclicMark
+
+// Which picks one colour click paints, as ProjectParams::coloringStyle keeps it: the same
+// pick of every repeat, the picks of one reversal group, or every pick showing the same hole.
+namespace ColoringStyle {
+constexpr quint8 cyclic = 0;
+constexpr quint8 notCyclic = 1;
+constexpr quint8 byHole = 2;
+} // namespace ColoringStyle
+
 // One pick of the band in 16 bits: the palette colour (1 based, 0 for none) in the low six
 // bits, the slant and the reversal above it, and the letter of the hole that shows in the
 // high byte.

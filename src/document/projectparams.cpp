@@ -43,7 +43,7 @@ void ProjectParams::resetParams()
     movesVertSeps.clear();
     printVertSeps = true;
     creationMode = CreationMode::BandClick;
-    coloringStyle = 0;
+    coloringStyle = ColoringStyle::cyclic;
     allowNoCyclic = false;
     modified = false;
 }
@@ -77,7 +77,7 @@ void ProjectParams::setBandWidth(int _bandWidth)
     nbWarpColors = QList<quint8>(bandWidth, 0);
     nbThreadingColors = QList<quint8>(bandWidth, 0);
     warpMounts = QList<quint8>(bandWidth, 0);
-    cyclicPatterns = QList<quint8>(bandWidth, 1);
+    cyclicPatterns = QList<quint8>(bandWidth, CyclicMark::cyclic);
 }
 
 void ProjectParams::setPatternLength(int _patternLength)
@@ -125,7 +125,7 @@ void ProjectParams::insertWarp(int index)
     nbWarpColors.insert(index, 0);
     nbThreadingColors.insert(index, 0);
     warpMounts.insert(index, 0);
-    cyclicPatterns.insert(index, 1);
+    cyclicPatterns.insert(index, CyclicMark::cyclic);
     warpColors.insert(index, zeroedCells(warpColorsSize));
     ++bandWidth;
 }
@@ -146,25 +146,21 @@ void ProjectParams::removeWarp(int index)
 void ProjectParams::toggleWarpMount(int warpId)
 {
     quint8 &mount = warpMounts[warpId];
-    if (mount == 0)
-        mount = 1;
-    else if (mount == 1)
-        mount = 0;
+    if (mount == WarpMount::S || mount == WarpMount::Z)
+        mount = mount == WarpMount::S ? WarpMount::Z : WarpMount::S;
 }
 
 void ProjectParams::setWarpMount(int warpId, quint8 ori)
 {
-    if (ori == 0 || ori == 1)
+    if (ori == WarpMount::S || ori == WarpMount::Z)
         warpMounts[warpId] = ori;
 }
 
 void ProjectParams::toggleCyclicPattern(int warpId)
 {
-    quint8 &cyclic = cyclicPatterns[warpId];
-    if (cyclic == 1)
-        cyclic = 2;
-    else if (cyclic == 2)
-        cyclic = 1;
+    quint8 &mark = cyclicPatterns[warpId];
+    if (mark == CyclicMark::cyclic || mark == CyclicMark::notCyclic)
+        mark = mark == CyclicMark::cyclic ? CyclicMark::notCyclic : CyclicMark::cyclic;
 }
 
 void ProjectParams::toggleAllowNoCyclic()

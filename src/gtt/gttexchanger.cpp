@@ -17,7 +17,6 @@ namespace {
 
 // Pattern repeats of the built band: a new project's number of repeats.
 constexpr int patternRepeats = 3;
-constexpr quint8 notCyclic = 2;
 
 // Every pick of the file may become a pattern pick, repeated in the band, which holds a row
 // more for the start: a file of more moves could not be saved as a project.
@@ -313,7 +312,7 @@ void GttExchanger::updateParams(const QString &fileName)
         params->warpMounts[card] = fileMounts.value(card, WarpMount::S);
         if (!cardsReturning.value(card, true)) {
             params->allowNoCyclic = true;
-            params->cyclicPatterns[card] = notCyclic;
+            params->cyclicPatterns[card] = CyclicMark::notCyclic;
         }
     }
 }

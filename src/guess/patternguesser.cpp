@@ -56,7 +56,7 @@ CandidateSearch::Warp PatternGuesser::searchedWarp(int warpId,
     CandidateSearch::Warp warp;
     warp.holes = int(nbHoles);
     warp.length = int(patternLength);
-    warp.cyclic = params->cyclicPatterns[warpId] == 1;
+    warp.cyclic = params->cyclicPatterns[warpId] == CyclicMark::cyclic;
     // Every repeat is compared, cyclic or not: a cyclic card comes back to its start after
     // each pattern, but an idle first pick still shows what the previous repeat ended on.
     warp.comparedPicks = std::max(int(nbPicks), warp.length);

@@ -548,11 +548,11 @@ QList<bool> BandModel::picksToColor(int warpId, int pickId) const
 {
     const QList<quint16> &warp = *warps[warpId];
     QList<bool> marked(warp.size(), false);
-    if (params->coloringStyle == 2) {
+    if (params->coloringStyle == ColoringStyle::byHole) {
         const quint16 letter = warp[pickId] & PickCell::letterMask;
         for (int p = 1; p < warp.size(); ++p)
             marked[p] = (warp[p] & PickCell::letterMask) == letter;
-    } else if (params->coloringStyle == 1) {
+    } else if (params->coloringStyle == ColoringStyle::notCyclic) {
         for (int p : reversalGroup(warpId, pickId))
             marked[p] = true;
     } else {

@@ -12,7 +12,6 @@
 #include <QPainter>
 
 namespace {
-constexpr quint8 notCyclic = 2;
 
 double shrinkFactor(int available, int natural)
 {
@@ -35,7 +34,7 @@ int MovesDrawing::bandWidth() const
 
 int MovesDrawing::rowCount() const
 {
-    const bool allPicks = params->cyclicPatterns.contains(notCyclic);
+    const bool allPicks = params->cyclicPatterns.contains(CyclicMark::notCyclic);
     return qMax(0, allPicks ? params->totalPicks - 1 : params->patternLength);
 }
 

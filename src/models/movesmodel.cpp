@@ -137,7 +137,7 @@ void MovesModel::updateForNewAllowCyclic()
     bool changed = false;
     if (!params->allowNoCyclic && params->bandWidth > 0) {
         for (int w = 0; w < params->cyclicPatterns.size(); ++w) {
-            if (params->cyclicPatterns[w] != 2)
+            if (params->cyclicPatterns[w] != CyclicMark::notCyclic)
                 continue;
             params->cyclicPatterns[w] = 1;
             changed = true;

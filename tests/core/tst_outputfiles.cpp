@@ -70,37 +70,11 @@ class TestOutputFiles : public QObject
 {
     Q_OBJECT
 
-    using Writer = std::function<QString(FaultyFolder &)>;
-
-    // Runs one writer into a folder set up with the fault, and checks what must hold after
-    // any failure: a message naming the target and the reason, and not one byte changed.
-    void checkFailure(const QStringList &names, const QString &broken, const Writer &write)
-    {
-        QFETCH(WriteFault, fault);
-        QFETCH(QStringList, reasons);
-        FaultyFolder folder;
-        QVERIFY(folder.setUp(fault, names, broken));
-        const auto before = folder.snapshot();
-        folder.arm();
-        const QString error = write(folder);
-        folder.disarm();
-        QVERIFY2(!error.isEmpty(), "the failure was reported as success");
-        bool namesTarget = false;
-        for (const QString &name : names)
-            namesTarget |= error.contains(QDir::toNativeSeparators(folder.path(name)));
-        QVERIFY2(namesTarget, qPrintable(error));
-        bool givesReason = false;
-        for (const QString &reason : reasons)
-            givesReason |= error.contains(reason);
-        QVERIFY2(givesReason, qPrintable(error));
-        QCOMPARE(folder.snapshot(), before);
-    }
-
   private slots:
     void singleFileFailure_data() { FaultyFolder::addRows(); }
     void singleFileFailure()
     {
-        checkFailure({"out.bin"}, "out.bin", [](FaultyFolder &folder) {
+        checkWriteFailure({"out.bin"}, "out.bin", [](FaultyFolder &folder) {
             return OutputFiles::write(folder.path("out.bin"), QByteArray(100000, 'n'));
         });
     }
@@ -110,7 +84,7 @@ class TestOutputFiles : public QObject
     void setIsAllOrNothing()
     {
         const QStringList names{"a.out", "b.out", "c.out"};
-        checkFailure(names, "c.out", [&names](FaultyFolder &folder) {
+        checkWriteFailure(names, "c.out", [&names](FaultyFolder &folder) {
             OutputFiles files;
             for (const QString &name : names) {
                 const QString error = files.add(folder.path(name), QByteArray(100000, 'n'));
@@ -126,7 +100,7 @@ class TestOutputFiles : public QObject
     {
         SavedProject project;
         QVERIFY(project.open());
-        checkFailure({"band.vtd"}, "band.vtd", [&project](FaultyFolder &folder) {
+        checkWriteFailure({"band.vtd"}, "band.vtd", [&project](FaultyFolder &folder) {
             return project.save(folder.path("band.vtd"));
         });
     }

@@ -17,6 +17,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -169,3 +170,31 @@ class FaultyFolder
     bool armed = false;
     rlimit saved{};
 };
+
+// Runs one write into a folder set up with the fault of the current data row, and checks what
+// must hold after any failure: a message naming one of the targets with one of the row's
+// reasons (or of otherReasons), and not one byte of the folder changed.
+inline void checkWriteFailure(const QStringList &names, const QString &broken,
+                              const std::function<QString(FaultyFolder &)> &write,
+                              const QStringList &otherReasons = {})
+{
+    QFETCH(WriteFault, fault);
+    QFETCH(QStringList, reasons);
+    reasons << otherReasons;
+    FaultyFolder folder;
+    QVERIFY(folder.setUp(fault, names, broken));
+    const auto before = folder.snapshot();
+    folder.arm();
+    const QString error = write(folder);
+    folder.disarm();
+    QVERIFY2(!error.isEmpty(), "the failure was reported as success");
+    bool namesTarget = false;
+    for (const QString &name : names)
+        namesTarget |= error.contains(QDir::toNativeSeparators(folder.path(name)));
+    QVERIFY2(namesTarget, qPrintable(error));
+    bool givesReason = false;
+    for (const QString &reason : reasons)
+        givesReason |= error.contains(reason);
+    QVERIFY2(givesReason, qPrintable(error));
+    QCOMPARE(folder.snapshot(), before);
+}

@@ -61,7 +61,6 @@ class TestCommandLineStart : public QObject
         params = project->params();
         dispatch = new DispatchControl(project);
         window = new MainWindow(project, dispatch);
-        dispatch->setMainWindow(window);
         window->show();
     }
 

@@ -117,7 +117,6 @@ class TestLoomViews : public QObject
         auto *project = new Project();
         DispatchControl dispatch(project);
         auto window = std::make_unique<MainWindow>(project, &dispatch);
-        dispatch.setMainWindow(window.get());
 
         auto *toggle = window->findChild<QAction *>("backOfBandAct");
         QVERIFY(toggle);

@@ -108,7 +108,6 @@ class TestMainWindow : public QObject
         guesser = project->guesser();
         dispatch = new DispatchControl(project);
         window = new MainWindow(project, dispatch);
-        dispatch->setMainWindow(window);
     }
 
     void cleanup()
@@ -360,6 +359,13 @@ class TestMainWindow : public QObject
         QVERIFY(action("forceIdleGuessAct")->isEnabled());
         window->enableWarpActions(true);
         QVERIFY(action("forceIdleGuessAct")->isEnabled());
+
+        // A project that guesses idles on its own offers no separate guess with idles.
+        for (bool guessIdles : {true, false}) {
+            params->guessIdles = guessIdles;
+            emit params->guessWithIdlesSet();
+            QCOMPARE(action("forceIdleGuessAct")->isEnabled(), !guessIdles);
+        }
     }
 
     void patternMenuAloneFollowsItsSwitch()

@@ -347,7 +347,6 @@ class TestMainWindowCommands : public QObject
         guesser = project->guesser();
         dispatch = new DispatchControl(project);
         window = new MainWindow(project, dispatch);
-        dispatch->setMainWindow(window);
         auto scripted = std::make_unique<ScriptedFileDialogs>();
         files = scripted.get();
         window->setFileDialogs(std::move(scripted));
@@ -866,7 +865,6 @@ class TestMainWindowCommands : public QObject
         auto *nextProject = new Project();
         DispatchControl nextDispatch(nextProject);
         MainWindow next(nextProject, &nextDispatch);
-        nextDispatch.setMainWindow(&next);
         auto scripted = std::make_unique<ScriptedFileDialogs>();
         ScriptedFileDialogs *nextFiles = scripted.get();
         next.setFileDialogs(std::move(scripted));

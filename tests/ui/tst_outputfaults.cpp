@@ -63,33 +63,6 @@ class TestOutputFaults : public QObject
 {
     Q_OBJECT
 
-    // Runs one output into a folder set up with the fault and checks what must hold after
-    // any failure: a message naming one of the targets with the reason, nothing changed.
-    void checkFailure(const QStringList &names, const QString &broken,
-                      const std::function<QString(FaultyFolder &)> &write,
-                      const QStringList &otherReasons = {})
-    {
-        QFETCH(WriteFault, fault);
-        QFETCH(QStringList, reasons);
-        reasons << otherReasons;
-        FaultyFolder folder;
-        QVERIFY(folder.setUp(fault, names, broken));
-        const auto before = folder.snapshot();
-        folder.arm();
-        const QString error = write(folder);
-        folder.disarm();
-        QVERIFY2(!error.isEmpty(), "the failure was reported as success");
-        bool namesTarget = false;
-        for (const QString &name : names)
-            namesTarget |= error.contains(QDir::toNativeSeparators(folder.path(name)));
-        QVERIFY2(namesTarget, qPrintable(error));
-        bool givesReason = false;
-        for (const QString &reason : reasons)
-            givesReason |= error.contains(reason);
-        QVERIFY2(givesReason, qPrintable(error));
-        QCOMPARE(folder.snapshot(), before);
-    }
-
   private slots:
     void initTestCase() { Q_INIT_RESOURCE(icons); }
 
@@ -98,7 +71,7 @@ class TestOutputFaults : public QObject
     {
         PaintedProject project;
         // Under a file size limit (no tmpfs), the draft is cut short as well.
-        checkFailure(
+        checkWriteFailure(
             {"band.pdf"}, "band.pdf",
             [&project](FaultyFolder &folder) { return project.printPdf(folder.path("band.pdf")); },
             {"the printed document is incomplete"});
@@ -109,7 +82,7 @@ class TestOutputFaults : public QObject
     void imagesFailure()
     {
         PaintedProject project;
-        checkFailure(imageNames("band"), "band-turning.jpg", [&project](FaultyFolder &folder) {
+        checkWriteFailure(imageNames("band"), "band-turning.jpg", [&project](FaultyFolder &folder) {
             return project.exporter().exportImages(folder.path()).join('\n');
         });
     }

@@ -110,7 +110,6 @@ class TestTranslation : public QObject
         auto *project = new Project();
         auto *dispatch = new DispatchControl(project);
         auto *window = new MainWindow(project, dispatch);
-        dispatch->setMainWindow(window);
         auto *claim = window->findChild<QLabel *>("titleLabel");
         QVERIFY(claim);
         QCOMPARE(
@@ -127,7 +126,6 @@ class TestTranslation : public QObject
         auto *project = new Project();
         auto *dispatch = new DispatchControl(project);
         auto *window = new MainWindow(project, dispatch);
-        dispatch->setMainWindow(window);
         QCOMPARE(keyboardaccess::problems(window), QStringList());
         // In rotations click mode the last menu-bar entry reads "Band click mode".
         const QString bandMode = QCoreApplication::translate("MainWindow", "&Band click mode");

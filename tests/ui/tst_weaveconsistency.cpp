@@ -205,7 +205,6 @@ void TestWeaveConsistency::gttSamplesAreWoven()
     const ProjectParams *params = project->params();
     auto dispatch = std::make_unique<DispatchControl>(project);
     auto window = std::make_unique<MainWindow>(project, dispatch.get());
-    dispatch->setMainWindow(window.get());
     QString message;
     QVERIFY2(window->importGttFile(path, &message) != 1, qPrintable(message));
 

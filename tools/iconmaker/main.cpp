@@ -4,6 +4,7 @@
 // The action icons are drawn on a 32 × 32 grid; the card pictures at the size they are
 // printed or shown at.
 
+#include "views/iconstrokes.h"
 #include "views/rowicons.h"
 
 #include <QDir>
@@ -20,101 +21,10 @@
 
 namespace {
 
-const QColor ink(40, 40, 48);
-const QColor paper(250, 250, 245);
-const QColor blue(52, 101, 164);
-const QColor lightBlue(114, 159, 207);
-const QColor green(78, 154, 6);
-const QColor red(204, 0, 0);
-const QColor orange(245, 121, 0);
-const QColor yellow(252, 233, 79);
-const QColor purple(117, 80, 123);
-const QColor brown(143, 89, 2);
-const QColor grey(136, 138, 133);
-const QColor lightGrey(211, 215, 207);
-const QColor cardColor(233, 216, 166);
-
-QPen pen(const QColor &c, qreal w)
-{
-    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-// A closed arrow head at `tip`, pointing along `angle` (degrees, 0 = right, 90 = down).
-void arrowHead(QPainter &p, QPointF tip, qreal angle, qreal size, const QColor &c)
-{
-    const qreal a = qDegreesToRadians(angle);
-    const QPointF back(tip.x() - size * qCos(a), tip.y() - size * qSin(a));
-    const QPointF side(-qSin(a) * size * 0.55, qCos(a) * size * 0.55);
-    QPainterPath head;
-    head.moveTo(tip);
-    head.lineTo(back + side);
-    head.lineTo(back - side);
-    head.closeSubpath();
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawPath(head);
-    p.restore();
-}
-
-// A straight arrow from `from` to `to`.
-void arrow(QPainter &p, QPointF from, QPointF to, const QColor &c, qreal width = 2.5)
-{
-    const QLineF line(from, to);
-    const qreal head = width * 2.8;
-    QLineF shaft = line;
-    shaft.setLength(line.length() - head * 0.7);
-    p.setPen(pen(c, width));
-    p.drawLine(shaft);
-    arrowHead(p, to, -line.angle(), head, c);
-}
-
-// An arc of an ellipse ending in an arrow head; angles in degrees, counted as QPainter does
-// (0 = three o'clock, positive = anticlockwise on screen).
-void ellipseArrow(QPainter &p, QPointF center, qreal rx, qreal ry, qreal startDeg, qreal spanDeg,
-                  const QColor &c, qreal width = 2.5)
-{
-    const auto at = [&](qreal deg) {
-        const qreal a = qDegreesToRadians(deg);
-        return QPointF(center.x() + rx * qCos(a), center.y() - ry * qSin(a));
-    };
-    const qreal head = width * 2.6;
-    // The head follows the curve: its base sits on the arc one head length before the end.
-    const qreal back = qRadiansToDegrees(head / qMax(rx, ry)) * (spanDeg > 0 ? 1 : -1);
-    const qreal endDeg = startDeg + spanDeg;
-    QPainterPath path;
-    const int steps = 48;
-    for (int i = 0; i <= steps; ++i) {
-        const QPointF pt = at(startDeg + (spanDeg - back * 0.6) * i / steps);
-        if (i == 0)
-            path.moveTo(pt);
-        else
-            path.lineTo(pt);
-    }
-    p.setPen(pen(c, width));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(path);
-    const QLineF dir(at(endDeg - back), at(endDeg));
-    arrowHead(p, at(endDeg), -dir.angle(), head, c);
-}
-
 void arcArrow(QPainter &p, QPointF center, qreal radius, qreal startDeg, qreal spanDeg,
-              const QColor &c, qreal width = 2.5)
+              const QColor &c, qreal width = IconStrokes::defaultWidth)
 {
-    ellipseArrow(p, center, radius, radius, startDeg, spanDeg, c, width);
-}
-
-// One woven stitch: a lens leaning right (top towards the right) or left.
-void stitch(QPainter &p, QPointF center, qreal length, qreal thickness, bool leanRight,
-            const QColor &fill)
-{
-    p.save();
-    p.translate(center);
-    p.rotate(leanRight ? -55 : 55);
-    p.setPen(pen(fill.darker(170), 1));
-    p.setBrush(fill);
-    p.drawEllipse(QRectF(-length / 2, -thickness / 2, length, thickness));
-    p.restore();
+    IconStrokes::ellipseArrow(p, center, radius, radius, startDeg, spanDeg, c, width);
 }
 
 // A warp as it shows in the band: a column of stitches.
@@ -122,7 +32,8 @@ void warpColumn(QPainter &p, qreal x, qreal top, int picks, const QList<QColor> 
                 bool leanRight = true)
 {
     for (int i = 0; i < picks; ++i)
-        stitch(p, QPointF(x, top + 3 + i * 6), 9, 4.2, leanRight, colors[i % colors.size()]);
+        IconStrokes::stitch(p, QPointF(x, top + 3 + i * 6), 9, 4.2, leanRight,
+                            colors[i % colors.size()]);
 }
 
 void text(QPainter &p, const QRectF &box, const QString &s, qreal pixelSize, const QColor &c,
@@ -136,7 +47,7 @@ void text(QPainter &p, const QRectF &box, const QString &s, qreal pixelSize, con
     p.drawText(box, align, s);
 }
 
-// A sheet of paper with a folded corner.
+// A sheet of IconStrokes::paper with a folded corner.
 void sheet(QPainter &p, const QRectF &r)
 {
     const qreal fold = r.width() * 0.3;
@@ -147,30 +58,30 @@ void sheet(QPainter &p, const QRectF &r)
     path.lineTo(r.bottomRight());
     path.lineTo(r.bottomLeft());
     path.closeSubpath();
-    p.setPen(pen(ink, 1.5));
+    p.setPen(IconStrokes::pen(IconStrokes::ink, 1.5));
     p.setBrush(Qt::white);
     p.drawPath(path);
     QPainterPath corner;
     corner.moveTo(r.right() - fold, r.top());
     corner.lineTo(r.right() - fold, r.top() + fold);
     corner.lineTo(r.right(), r.top() + fold);
-    p.setBrush(lightGrey);
+    p.setBrush(IconStrokes::lightGrey);
     p.drawPath(corner);
 }
 
 void floppy(QPainter &p, const QRectF &r)
 {
-    p.setPen(pen(ink, 1.5));
-    p.setBrush(blue);
+    p.setPen(IconStrokes::pen(IconStrokes::ink, 1.5));
+    p.setBrush(IconStrokes::blue);
     p.drawRoundedRect(r, 2, 2);
     const qreal w = r.width(), h = r.height();
-    p.setBrush(lightGrey);
+    p.setBrush(IconStrokes::lightGrey);
     p.drawRect(QRectF(r.left() + w * 0.25, r.top(), w * 0.5, h * 0.32));
-    p.setBrush(ink);
+    p.setBrush(IconStrokes::ink);
     p.drawRect(QRectF(r.left() + w * 0.52, r.top() + h * 0.05, w * 0.12, h * 0.2));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(r.left() + w * 0.15, r.top() + h * 0.5, w * 0.7, h * 0.45));
-    p.setPen(pen(grey, 1));
+    p.setPen(IconStrokes::pen(IconStrokes::grey, 1));
     for (int i = 1; i <= 2; ++i) {
         const qreal y = r.top() + h * (0.5 + 0.15 * i);
         p.drawLine(QPointF(r.left() + w * 0.25, y), QPointF(r.right() - w * 0.25, y));
@@ -188,14 +99,14 @@ std::function<void(QPainter &)> rowIcon(RowIcons::Icon icon)
 void fileNew(QPainter &p)
 {
     sheet(p, QRectF(6, 3, 20, 26));
-    p.setPen(pen(green, 3));
+    p.setPen(IconStrokes::pen(IconStrokes::green, 3));
     p.drawLine(QPointF(21, 18), QPointF(21, 28));
     p.drawLine(QPointF(16, 23), QPointF(26, 23));
 }
 
 void fileOpen(QPainter &p)
 {
-    p.setPen(pen(ink, 1.5));
+    p.setPen(IconStrokes::pen(IconStrokes::ink, 1.5));
     p.setBrush(QColor(196, 160, 0));
     QPainterPath back;
     back.moveTo(3, 27);
@@ -207,8 +118,8 @@ void fileOpen(QPainter &p)
     back.closeSubpath();
     p.drawPath(back);
     sheet(p, QRectF(8, 5, 14, 16));
-    p.setPen(pen(ink, 1.5));
-    p.setBrush(yellow);
+    p.setPen(IconStrokes::pen(IconStrokes::ink, 1.5));
+    p.setBrush(IconStrokes::yellow);
     QPainterPath front;
     front.moveTo(3, 27);
     front.lineTo(8, 15);
@@ -230,10 +141,10 @@ void fileSaveAs(QPainter &p)
     p.save();
     p.translate(22, 22);
     p.rotate(45);
-    p.setPen(pen(ink, 1));
-    p.setBrush(orange);
+    p.setPen(IconStrokes::pen(IconStrokes::ink, 1));
+    p.setBrush(IconStrokes::orange);
     p.drawRect(QRectF(-3, -12, 6, 16));
-    p.setBrush(cardColor);
+    p.setBrush(IconStrokes::cardColor);
     QPainterPath tip;
     tip.moveTo(-3, 4);
     tip.lineTo(3, 4);
@@ -246,7 +157,7 @@ void fileSaveAs(QPainter &p)
 void fileClose(QPainter &p)
 {
     sheet(p, QRectF(4, 3, 20, 26));
-    p.setPen(pen(red, 3.5));
+    p.setPen(IconStrokes::pen(IconStrokes::red, 3.5));
     p.drawLine(QPointF(16, 16), QPointF(28, 28));
     p.drawLine(QPointF(28, 16), QPointF(16, 28));
 }
@@ -254,28 +165,28 @@ void fileClose(QPainter &p)
 void print(QPainter &p)
 {
     sheet(p, QRectF(9, 2, 14, 12));
-    p.setPen(pen(ink, 1.5));
-    p.setBrush(grey);
+    p.setPen(IconStrokes::pen(IconStrokes::ink, 1.5));
+    p.setBrush(IconStrokes::grey);
     p.drawRoundedRect(QRectF(3, 12, 26, 12), 2, 2);
     p.setBrush(Qt::white);
     p.drawRect(QRectF(8, 20, 16, 10));
-    p.setPen(pen(blue, 1.2));
+    p.setPen(IconStrokes::pen(IconStrokes::blue, 1.2));
     p.drawLine(QPointF(11, 24), QPointF(21, 24));
     p.drawLine(QPointF(11, 27), QPointF(18, 27));
     p.setPen(Qt::NoPen);
-    p.setBrush(green);
+    p.setBrush(IconStrokes::green);
     p.drawEllipse(QPointF(25, 16), 1.5, 1.5);
 }
 
 void exportJpg(QPainter &p)
 {
-    p.setPen(pen(ink, 1.5));
-    p.setBrush(lightBlue);
+    p.setPen(IconStrokes::pen(IconStrokes::ink, 1.5));
+    p.setBrush(IconStrokes::lightBlue);
     p.drawRect(QRectF(2, 4, 22, 18));
     p.setPen(Qt::NoPen);
-    p.setBrush(yellow);
+    p.setBrush(IconStrokes::yellow);
     p.drawEllipse(QPointF(18, 9), 2.5, 2.5);
-    p.setBrush(green);
+    p.setBrush(IconStrokes::green);
     QPainterPath hills;
     hills.moveTo(2.8, 21.2);
     hills.lineTo(9, 12);
@@ -284,8 +195,8 @@ void exportJpg(QPainter &p)
     hills.lineTo(23.2, 21.2);
     hills.closeSubpath();
     p.drawPath(hills);
-    text(p, QRectF(4, 22, 28, 10), "JPG", 9, red);
-    arrow(p, QPointF(22, 12), QPointF(31, 12), blue, 2);
+    text(p, QRectF(4, 22, 28, 10), "JPG", 9, IconStrokes::red);
+    IconStrokes::arrow(p, QPointF(22, 12), QPointF(31, 12), IconStrokes::blue, 2);
 }
 
 void params(QPainter &p)
@@ -294,28 +205,28 @@ void params(QPainter &p)
     const qreal knobs[] = {10, 22, 15};
     for (int i = 0; i < 3; ++i) {
         const qreal y = 7 + i * 9;
-        p.setPen(pen(ink, 2));
+        p.setPen(IconStrokes::pen(IconStrokes::ink, 2));
         p.drawLine(QPointF(4, y), QPointF(28, y));
-        p.setPen(pen(ink, 1.2));
-        p.setBrush(i == 1 ? orange : lightBlue);
+        p.setPen(IconStrokes::pen(IconStrokes::ink, 1.2));
+        p.setBrush(i == 1 ? IconStrokes::orange : IconStrokes::lightBlue);
         p.drawRoundedRect(QRectF(knobs[i] - 3, y - 4, 6, 8), 1.5, 1.5);
     }
 }
 
 void warpColorize(QPainter &p)
 {
-    warpColumn(p, 10, 2, 5, {red});
-    warpColumn(p, 19, 2, 5, {lightGrey});
+    warpColumn(p, 10, 2, 5, {IconStrokes::red});
+    warpColumn(p, 19, 2, 5, {IconStrokes::lightGrey});
     // A brush laying the colour.
     p.save();
     p.translate(24, 22);
     p.rotate(-40);
-    p.setPen(pen(ink, 1));
-    p.setBrush(brown);
+    p.setPen(IconStrokes::pen(IconStrokes::ink, 1));
+    p.setBrush(IconStrokes::brown);
     p.drawRoundedRect(QRectF(-2, -13, 4, 12), 1, 1);
-    p.setBrush(grey);
+    p.setBrush(IconStrokes::grey);
     p.drawRect(QRectF(-2.5, -1, 5, 3));
-    p.setBrush(red);
+    p.setBrush(IconStrokes::red);
     QPainterPath tuft;
     tuft.moveTo(-2.5, 2);
     tuft.lineTo(2.5, 2);
@@ -328,63 +239,63 @@ void warpColorize(QPainter &p)
 void bandBack(QPainter &p)
 {
     // The band and its back side by side, under an arrow that turns the band over.
-    warpColumn(p, 8, 6, 4, {blue, yellow});
-    warpColumn(p, 24, 6, 4, {yellow, blue});
-    ellipseArrow(p, QPointF(16, 6), 9, 4, 160, -140, red, 2);
+    warpColumn(p, 8, 6, 4, {IconStrokes::blue, IconStrokes::yellow});
+    warpColumn(p, 24, 6, 4, {IconStrokes::yellow, IconStrokes::blue});
+    IconStrokes::ellipseArrow(p, QPointF(16, 6), 9, 4, 160, -140, IconStrokes::red, 2);
 }
 
 void warpInsert(QPainter &p)
 {
-    warpColumn(p, 6, 2, 5, {grey});
-    warpColumn(p, 26, 2, 5, {grey});
-    p.setPen(pen(green, 1.2));
+    warpColumn(p, 6, 2, 5, {IconStrokes::grey});
+    warpColumn(p, 26, 2, 5, {IconStrokes::grey});
+    p.setPen(IconStrokes::pen(IconStrokes::green, 1.2));
     p.setBrush(QColor(138, 226, 52, 90));
     p.drawRect(QRectF(11.5, 1.5, 9, 29));
-    p.setPen(pen(green, 3.5));
+    p.setPen(IconStrokes::pen(IconStrokes::green, 3.5));
     p.drawLine(QPointF(16, 9), QPointF(16, 23));
     p.drawLine(QPointF(9, 16), QPointF(23, 16));
 }
 
 void warpRemove(QPainter &p)
 {
-    warpColumn(p, 6, 2, 5, {grey});
-    warpColumn(p, 16, 2, 5, {blue});
-    warpColumn(p, 26, 2, 5, {grey});
-    p.setPen(pen(red, 3.5));
+    warpColumn(p, 6, 2, 5, {IconStrokes::grey});
+    warpColumn(p, 16, 2, 5, {IconStrokes::blue});
+    warpColumn(p, 26, 2, 5, {IconStrokes::grey});
+    p.setPen(IconStrokes::pen(IconStrokes::red, 3.5));
     p.drawLine(QPointF(10, 8), QPointF(22, 24));
     p.drawLine(QPointF(22, 8), QPointF(10, 24));
 }
 
 void warpGroupSwap(QPainter &p)
 {
-    warpColumn(p, 5, 2, 5, {red});
-    warpColumn(p, 27, 2, 5, {blue});
-    arrow(p, QPointF(9, 10), QPointF(23, 10), red, 2.5);
-    arrow(p, QPointF(23, 22), QPointF(9, 22), blue, 2.5);
+    warpColumn(p, 5, 2, 5, {IconStrokes::red});
+    warpColumn(p, 27, 2, 5, {IconStrokes::blue});
+    IconStrokes::arrow(p, QPointF(9, 10), QPointF(23, 10), IconStrokes::red, 2.5);
+    IconStrokes::arrow(p, QPointF(23, 22), QPointF(9, 22), IconStrokes::blue, 2.5);
 }
 
 void warpGroupCopy(QPainter &p)
 {
-    warpColumn(p, 6, 2, 5, {red, orange});
-    warpColumn(p, 26, 2, 5, {red, orange});
-    p.setPen(QPen(grey, 1, Qt::DashLine));
+    warpColumn(p, 6, 2, 5, {IconStrokes::red, IconStrokes::orange});
+    warpColumn(p, 26, 2, 5, {IconStrokes::red, IconStrokes::orange});
+    p.setPen(QPen(IconStrokes::grey, 1, Qt::DashLine));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(20.5, 1, 11, 30));
-    arrow(p, QPointF(11, 16), QPointF(21, 16), green, 2.5);
+    IconStrokes::arrow(p, QPointF(11, 16), QPointF(21, 16), IconStrokes::green, 2.5);
 }
 
 void guessIdle(QPainter &p)
 {
     // A card with a question mark, and the pause sign of a card left idle.
-    p.setPen(pen(ink, 1.5));
-    p.setBrush(cardColor);
+    p.setPen(IconStrokes::pen(IconStrokes::ink, 1.5));
+    p.setBrush(IconStrokes::cardColor);
     p.drawRoundedRect(QRectF(2, 6, 22, 22), 2, 2);
     p.setBrush(Qt::white);
     for (QPointF h : {QPointF(6, 10), QPointF(20, 10), QPointF(6, 24), QPointF(20, 24)})
         p.drawEllipse(h, 1.6, 1.6);
-    text(p, QRectF(2, 6, 22, 22), "?", 18, red);
-    p.setPen(pen(Qt::white, 1.2));
-    p.setBrush(blue);
+    text(p, QRectF(2, 6, 22, 22), "?", 18, IconStrokes::red);
+    p.setPen(IconStrokes::pen(Qt::white, 1.2));
+    p.setBrush(IconStrokes::blue);
     p.drawEllipse(QPointF(25, 7), 6.5, 6.5);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
@@ -394,32 +305,32 @@ void guessIdle(QPainter &p)
 
 void warpLettering(QPainter &p)
 {
-    stitch(p, QPointF(16, 16), 30, 14, true, lightBlue);
-    text(p, QRectF(0, 0, 32, 32), "A", 14, ink);
+    IconStrokes::stitch(p, QPointF(16, 16), 30, 14, true, IconStrokes::lightBlue);
+    text(p, QRectF(0, 0, 32, 32), "A", 14, IconStrokes::ink);
 }
 
 void rollColumn(QPainter &p)
 {
-    warpColumn(p, 9, 1, 5, {red, yellow, blue});
+    warpColumn(p, 9, 1, 5, {IconStrokes::red, IconStrokes::yellow, IconStrokes::blue});
 }
 
 void warpRoll(QPainter &p)
 {
     rollColumn(p);
-    arrow(p, QPointF(23, 15), QPointF(23, 2), green, 2.5);
-    arrow(p, QPointF(23, 17), QPointF(23, 30), blue, 2.5);
+    IconStrokes::arrow(p, QPointF(23, 15), QPointF(23, 2), IconStrokes::green, 2.5);
+    IconStrokes::arrow(p, QPointF(23, 17), QPointF(23, 30), IconStrokes::blue, 2.5);
 }
 
 void warpRollUp(QPainter &p)
 {
     rollColumn(p);
-    arcArrow(p, QPointF(19, 16), 11, -100, 200, green, 2.5);
+    arcArrow(p, QPointF(19, 16), 11, -100, 200, IconStrokes::green, 2.5);
 }
 
 void warpRollDown(QPainter &p)
 {
     rollColumn(p);
-    arcArrow(p, QPointF(19, 16), 11, 100, -200, blue, 2.5);
+    arcArrow(p, QPointF(19, 16), 11, 100, -200, IconStrokes::blue, 2.5);
 }
 
 void patternTwist(QPainter &p)
@@ -428,12 +339,13 @@ void patternTwist(QPainter &p)
     const bool twisted[] = {false, true, false, true};
     for (int i = 0; i < 4; ++i) {
         const qreal y = 4 + i * 7.5;
-        stitch(p, QPointF(8, y), 9, 4.2, !twisted[i], twisted[i] ? orange : blue);
-        p.setPen(pen(ink, 1.2));
+        IconStrokes::stitch(p, QPointF(8, y), 9, 4.2, !twisted[i],
+                            twisted[i] ? IconStrokes::orange : IconStrokes::blue);
+        p.setPen(IconStrokes::pen(IconStrokes::ink, 1.2));
         p.setBrush(Qt::white);
         p.drawRect(QRectF(17, y - 3, 6, 6));
         if (twisted[i]) {
-            p.setPen(pen(green, 1.8));
+            p.setPen(IconStrokes::pen(IconStrokes::green, 1.8));
             p.drawLine(QPointF(18, y), QPointF(20, y + 2.5));
             p.drawLine(QPointF(20, y + 2.5), QPointF(25, y - 4));
         }
@@ -443,22 +355,22 @@ void patternTwist(QPainter &p)
 // A hook turning back over the top: anticlockwise for undo, clockwise for redo.
 void editUndo(QPainter &p)
 {
-    arcArrow(p, QPointF(16, 19), 10, -40, 215, blue, 3.5);
+    arcArrow(p, QPointF(16, 19), 10, -40, 215, IconStrokes::blue, 3.5);
 }
 
 void editRedo(QPainter &p)
 {
-    arcArrow(p, QPointF(16, 19), 10, 220, -215, blue, 3.5);
+    arcArrow(p, QPointF(16, 19), 10, 220, -215, IconStrokes::blue, 3.5);
 }
 
 void pickRight(QPainter &p)
 {
-    stitch(p, QPointF(16, 16), 30, 11, true, blue);
+    IconStrokes::stitch(p, QPointF(16, 16), 30, 11, true, IconStrokes::blue);
 }
 
 void pickLeft(QPainter &p)
 {
-    stitch(p, QPointF(16, 16), 30, 11, false, blue);
+    IconStrokes::stitch(p, QPointF(16, 16), 30, 11, false, IconStrokes::blue);
 }
 
 void warning(QPainter &p)
@@ -468,10 +380,10 @@ void warning(QPainter &p)
     tri.lineTo(31, 29);
     tri.lineTo(1, 29);
     tri.closeSubpath();
-    p.setPen(pen(ink, 2));
-    p.setBrush(yellow);
+    p.setPen(IconStrokes::pen(IconStrokes::ink, 2));
+    p.setBrush(IconStrokes::yellow);
     p.drawPath(tri);
-    text(p, QRectF(0, 8, 32, 22), "!", 19, ink);
+    text(p, QRectF(0, 8, 32, 22), "!", 19, IconStrokes::ink);
 }
 
 // ---- Card pictures -------------------------------------------------------------------
@@ -499,8 +411,8 @@ QList<QPointF> holesOf(const QRectF &card)
 
 void drawCard(QPainter &p, const QRectF &card, qreal line)
 {
-    p.setPen(pen(ink, line));
-    p.setBrush(cardColor);
+    p.setPen(IconStrokes::pen(IconStrokes::ink, line));
+    p.setBrush(IconStrokes::cardColor);
     p.drawRoundedRect(card, card.width() * 0.06, card.width() * 0.06);
     p.setBrush(Qt::white);
     for (const QPointF &h : holesOf(card))
@@ -517,7 +429,7 @@ void cardLetters(QPainter &p, const QRectF &card, const Lettering &l, qreal font
     for (int c = 0; c < 4; ++c) {
         const QPointF at = holes[c] + towardsCentre[c];
         text(p, QRectF(at.x() - fontSize, at.y() - fontSize, 2 * fontSize, 2 * fontSize), l.at(c),
-             fontSize, red);
+             fontSize, IconStrokes::red);
     }
 }
 
@@ -525,12 +437,13 @@ void directionArrow(QPainter &p, const QRectF &card, bool clockwise, qreal width
 {
     const qreal r = card.width() * 0.17;
     if (clockwise)
-        arcArrow(p, card.center(), r, 120, -280, blue, width);
+        arcArrow(p, card.center(), r, 120, -280, IconStrokes::blue, width);
     else
-        arcArrow(p, card.center(), r, 60, 280, blue, width);
+        arcArrow(p, card.center(), r, 60, 280, IconStrokes::blue, width);
 }
 
-const QColor threadColors[] = {red, blue, green, orange};
+const QColor threadColors[] = {IconStrokes::red, IconStrokes::blue, IconStrokes::green,
+                               IconStrokes::orange};
 
 // Cards stacked one behind another across the band, seen from the front-left; the warps
 // come in from the left through the holes and the band leaves on the right.
@@ -545,7 +458,7 @@ void cardMount(QPainter &p, const QSize &size, bool clockwise, bool small)
     const qreal line = qMax<qreal>(1, W / 300);
 
     // The band: rows of stitches, drawn first so that the converging threads cover its edge.
-    p.setPen(pen(ink, line));
+    p.setPen(IconStrokes::pen(IconStrokes::ink, line));
     p.setBrush(QColor(200, 200, 200));
     p.drawRect(band);
     const int rows = 4, cols = 5;
@@ -553,8 +466,8 @@ void cardMount(QPainter &p, const QSize &size, bool clockwise, bool small)
         for (int c = 0; c < cols; ++c) {
             const QPointF centre(band.left() + band.width() * (c + 0.5) / cols,
                                  band.top() + band.height() * (r + 0.5) / rows);
-            stitch(p, centre, band.height() / rows * 0.95, band.width() / cols * 0.45, r % 2,
-                   threadColors[(r + c) % 4]);
+            IconStrokes::stitch(p, centre, band.height() / rows * 0.95, band.width() / cols * 0.45,
+                                r % 2, threadColors[(r + c) % 4]);
         }
     }
 
@@ -564,14 +477,14 @@ void cardMount(QPainter &p, const QSize &size, bool clockwise, bool small)
         const QRectF card(frontTopLeft + depth * k, QSizeF(side, side));
         const QList<QPointF> holes = holesOf(card);
         for (int h = 0; h < 4; ++h) {
-            p.setPen(pen(threadColors[h].darker(110), line * 2));
+            p.setPen(IconStrokes::pen(threadColors[h].darker(110), line * 2));
             const qreal fellY = band.top() + band.height() * (0.15 + 0.7 * (k * 4 + h) / 15.0);
             p.drawLine(holes[h], QPointF(band.left(), fellY));
             p.drawLine(QPointF(0, holes[h].y() - (H * 0.03) * k), holes[h]);
         }
         drawCard(p, card, line * 1.5);
         for (int h = 0; h < 4; ++h) {
-            p.setPen(pen(ink, line));
+            p.setPen(IconStrokes::pen(IconStrokes::ink, line));
             p.setBrush(threadColors[h]);
             p.drawEllipse(holes[h], card.width() * 0.05, card.width() * 0.05);
         }
@@ -600,7 +513,7 @@ void cardSide(QPainter &p, const QSize &size, bool clockwise)
     const int sideAt[] = {clockwise ? 1 : 3, 2, clockwise ? 3 : 1, 4};
     for (int i = 0; i < 4; ++i) {
         text(p, QRectF(mids[i].x() - fs, mids[i].y() - fs, 2 * fs, 2 * fs),
-             QString::number(sideAt[i]), fs, ink);
+             QString::number(sideAt[i]), fs, IconStrokes::ink);
     }
 }
 
@@ -635,21 +548,22 @@ bool render(const Picture &pic, const QDir &dir)
 void programIcon(QPainter &p)
 {
     const QRectF card(2.5, 5.5, 19, 19);
-    p.setPen(pen(ink, 1.2));
-    p.setBrush(cardColor);
+    p.setPen(IconStrokes::pen(IconStrokes::ink, 1.2));
+    p.setBrush(IconStrokes::cardColor);
     p.drawRoundedRect(card, 2, 2);
     const QList<QPointF> holes = holesOf(card);
     for (int h = 0; h < holes.size(); ++h) {
-        p.setPen(pen(threadColors[h].darker(150), 0.8));
+        p.setPen(IconStrokes::pen(threadColors[h].darker(150), 0.8));
         p.setBrush(threadColors[h]);
         p.drawEllipse(holes[h], 2.1, 2.1);
     }
     p.setPen(Qt::NoPen);
-    p.setBrush(paper);
+    p.setBrush(IconStrokes::paper);
     p.drawRoundedRect(QRectF(22.5, 1, 8, 30), 1.5, 1.5);
-    const QList<QColor> colors = {red, blue, green, orange};
+    const QList<QColor> colors = {IconStrokes::red, IconStrokes::blue, IconStrokes::green,
+                                  IconStrokes::orange};
     for (int i = 0; i < 5; ++i) {
-        stitch(p, QPointF(26.5, 4 + i * 6), 8, 3.6, true, colors[i % colors.size()]);
+        IconStrokes::stitch(p, QPointF(26.5, 4 + i * 6), 8, 3.6, true, colors[i % colors.size()]);
     }
 }
 

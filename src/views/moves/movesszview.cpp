@@ -115,7 +115,7 @@ void MovesSZView::paintEvent(QPaintEvent *)
             continue;
         const int x = columnX(w);
         painter.drawRect(QRect(QPoint(x + 1, rowY), QPoint(x + side + 2, rowY + side + 1)));
-        const bool cyclic = params->cyclicPatterns.value(w) == 1;
+        const bool cyclic = params->cyclicPatterns.value(w) == CyclicMark::cyclic;
         painter.drawImage(QPoint(x + inset, rowY + inset),
                           icons.image(cyclic ? RowIcons::Cyclic : RowIcons::Uncyclic, side, ratio));
     }
