@@ -65,8 +65,10 @@ struct WovenProject : OpenProject
     {
         for (int i = 0; i < turns.size(); ++i)
             moves()->moves[w][i] = turns.at(i);
-        for (int h = 0; h < threads.size(); ++h)
-            threading()->threading[w][h] = threads.at(h);
+        // Threads beyond the card's holes are dropped rather than written past its end.
+        std::vector<quint8> &card = threading()->threading[w];
+        for (int h = 0; h < threads.size() && size_t(h) < card.size(); ++h)
+            card[h] = threads.at(h);
         // As after a click: the mediator rebuilds the warp from its rotations and threading.
         emit moves()->moveToggled(w, 0);
     }
