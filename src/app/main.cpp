@@ -43,6 +43,11 @@ static void loadProgramTranslation(QTranslator &translator, const QString &local
 // for a long while and then kill it.
 static void limitMemoryToMachine()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer reserves its shadow memory as data, far beyond any machine's memory:
+    // under a limit it could not even start. Running out of memory is then its to report.
+    return;
+#endif
     const long pages = sysconf(_SC_PHYS_PAGES);
     const long pageSize = sysconf(_SC_PAGESIZE);
     rlimit limit{};

@@ -123,6 +123,9 @@ class TestBatchMemory : public QObject
   private slots:
     void initTestCase()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("AddressSanitizer's shadow memory does not fit under a data limit");
+#endif
         QVERIFY(dir.isValid());
         const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
         if (python.isEmpty())
