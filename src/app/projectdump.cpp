@@ -139,7 +139,7 @@ void ProjectDump::appendPicks(QByteArray &text, int w, int level) const
         text += field;
         text += name;
     };
-    const QList<quint16> &cells = *band->warps.at(w);
+    const QList<quint16> &cells = band->warps.at(w);
     text += "[\n";
     for (int p = 1; p < cells.size(); ++p) {
         const quint16 cell = cells.at(p);
@@ -169,7 +169,7 @@ void ProjectDump::appendPicks(QByteArray &text, int w, int level) const
 
 int ProjectDump::pickCount(int w) const
 {
-    return qMax(0, int(band->warps.at(w)->size()) - 1);
+    return qMax(0, int(band->warps.at(w).size()) - 1);
 }
 
 QJsonObject ProjectDump::toJson() const
@@ -238,7 +238,7 @@ QJsonArray ProjectDump::picks(int w) const
 {
     // Row 0 only repeats the slant of pick 1; the weaver's picks are rows 1..N.
     QJsonArray result;
-    const QList<quint16> &cells = *band->warps.at(w);
+    const QList<quint16> &cells = band->warps.at(w);
     for (int p = 1; p < cells.size(); ++p) {
         const quint16 cell = cells.at(p);
         result.append(

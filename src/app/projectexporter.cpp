@@ -157,7 +157,7 @@ QRect ProjectExporter::paintPage(QPainter *painter, int page, const QRect &area)
     if (page < WeavingSheet::pageCount)
         return pages.paint(painter, WeavingSheet::Page(page), area);
     BackFace back(params, band, moves, threading);
-    pages.setBackOfBand(back.columnPointers(), back.cardNumbers());
+    pages.setBackOfBand(back.cells(), back.cardNumbers());
     return pages.paint(painter, WeavingSheet::BandPage, area);
 }
 

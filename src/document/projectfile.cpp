@@ -131,8 +131,8 @@ bool ProjectFile::modelsMatch(const ProjectParams &params, const BandModel &band
         !sizesAre(w, moves.movesForS) || !sizesAre(w, moves.movesForZ) ||
         !sizesAre(w, threading.threadingForS) || !sizesAre(w, threading.threadingForZ))
         return false;
-    for (const QList<quint16> *warp : band.warps)
-        if (!warp || warp->size() != params.totalPicks)
+    for (const QList<quint16> &warp : band.warps)
+        if (warp.size() != params.totalPicks)
             return false;
     return true;
 }

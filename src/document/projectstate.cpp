@@ -70,26 +70,25 @@ void readParams(QDataStream &in, ProjectParams &p)
 void writeBand(QDataStream &out, const BandModel &b)
 {
     out << qint32(b.warps.size());
-    for (const QList<quint16> *warp : b.warps) {
-        out << qint32(warp->size());
-        out.writeRawData(reinterpret_cast<const char *>(warp->constData()),
-                         int(warp->size() * sizeof(quint16)));
+    for (const QList<quint16> &warp : b.warps) {
+        out << qint32(warp.size());
+        out.writeRawData(reinterpret_cast<const char *>(warp.constData()),
+                         int(warp.size() * sizeof(quint16)));
     }
     out << b.nbColoredPicks << b.selectedWarps << b.allSelected << b.totalLocks << b.shapeLocks;
 }
 
 void readBand(QDataStream &in, BandModel &b)
 {
-    qDeleteAll(b.warps);
     b.warps.clear();
     qint32 count = 0;
     in >> count;
     for (int w = 0; w < count; ++w) {
         qint32 picks = 0;
         in >> picks;
-        auto *warp = new QList<quint16>(std::max(0, picks));
-        in.readRawData(reinterpret_cast<char *>(warp->data()), int(warp->size() * sizeof(quint16)));
-        b.warps.append(warp);
+        QList<quint16> warp(std::max(0, picks));
+        in.readRawData(reinterpret_cast<char *>(warp.data()), int(warp.size() * sizeof(quint16)));
+        b.warps.append(std::move(warp));
     }
     in >> b.nbColoredPicks >> b.selectedWarps >> b.allSelected >> b.totalLocks >> b.shapeLocks;
 }

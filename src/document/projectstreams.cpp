@@ -163,7 +163,7 @@ void readCardArrays(QDataStream &in, const Parser::Dimensions &dims, int perCard
 
 bool bandFits(const BandModel &band, int bandWidth)
 {
-    return band.warps.size() == bandWidth && !band.warps.contains(nullptr);
+    return band.warps.size() == bandWidth;
 }
 } // namespace
 
@@ -193,8 +193,8 @@ QDataStream &operator>>(QDataStream &in, ProjectParams &params)
 QDataStream &operator<<(QDataStream &out, BandModel &band)
 {
     writeBlock(out, [&band](QDataStream &s) {
-        for (const QList<quint16> *warp : qAsConst(band.warps))
-            s << *warp;
+        for (const QList<quint16> &warp : qAsConst(band.warps))
+            s << warp;
         s << band.nbColoredPicks;
     });
     return out;
@@ -210,7 +210,7 @@ QDataStream &operator>>(QDataStream &in, BandModel &band)
         return in;
     }
     for (int w = 0; w < dims.bandWidth; ++w) {
-        *band.warps[w] = data.warps[w];
+        band.warps[w] = data.warps[w];
         band.adjustLastPickShape(w);
         band.findHoleLettersWithoutIdles(w);
     }

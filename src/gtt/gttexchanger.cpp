@@ -53,26 +53,15 @@ const char *shapeLabel(quint16 cell)
 
 GttExchanger::GttExchanger(ProjectParams *params) : QObject(nullptr), params(params) {}
 
-GttExchanger::~GttExchanger()
-{
-    deleteWarps();
-}
+GttExchanger::~GttExchanger() = default;
 
-QList<QList<quint16> *> GttExchanger::takeWarps()
+QList<QList<quint16>> GttExchanger::takeWarps()
 {
-    QList<QList<quint16> *> band = warps;
-    warps.clear();
-    return band;
+    return std::exchange(warps, {});
 }
 
 void GttExchanger::clearWarps()
 {
-    warps.clear();
-}
-
-void GttExchanger::deleteWarps()
-{
-    qDeleteAll(warps);
     warps.clear();
 }
 
@@ -101,7 +90,7 @@ void GttExchanger::startImport()
     warningFlags = 0;
     inputRefusal.clear();
     freeWorkingData();
-    deleteWarps();
+    warps.clear();
 }
 
 int GttExchanger::importFromGtt(QString fileName)
@@ -148,7 +137,7 @@ void GttExchanger::convert()
     }
     nbRows = patternRepeats * patternLength + 1;
     for (int card = 0; card < nbCards; ++card)
-        warps.append(new QList<quint16>);
+        warps.append(QList<quint16>());
     buildShapes();
     buildColors();
     freeWorkingData();
@@ -235,7 +224,7 @@ void GttExchanger::buildShapes()
 {
     for (int card = 0; card < nbCards; ++card) {
         const QByteArray &moves = gttMoves[card];
-        QList<quint16> &rows = *warps[card];
+        QList<quint16> &rows = warps[card];
         quint8 first = quint8(moves[0]);
         bool slant = isTurn(first) ? turnSlant(first) : bool(first & MoveZ);
         rows.fill(slant ? PickCell::slantMask : 0, 2);
@@ -274,7 +263,7 @@ void GttExchanger::buildColors()
         const QByteArray &moves = gttMoves[card];
         const QByteArray &colors = holeColors[card];
         fileMounts.append((moves[0] & MoveZ) ? WarpMount::Z : WarpMount::S);
-        QList<quint16> &rows = *warps[card];
+        QList<quint16> &rows = warps[card];
         bool mirror = moves[0] & MoveZ;
         int position = 0;
         int shown = 0;
@@ -321,7 +310,7 @@ void GttExchanger::printShapes()
 {
     for (int card = 0; card < warps.size(); ++card) {
         std::string line = "warp n\u00B0" + std::to_string(card) + " : ";
-        for (quint16 cell : *warps[card])
+        for (quint16 cell : warps[card])
             line += std::string(shapeLabel(cell)) + " [" +
                     std::to_string(cell & PickCell::colorMask) + "],";
         std::fputs((line + "\n").c_str(), stdout);

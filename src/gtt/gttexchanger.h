@@ -10,10 +10,7 @@ class ProjectParams;
 
 // Reads a GTT threaded-in pattern file and converts it into a band: one pick list per card,
 // three repeats of the pattern, and the project dimensions and palette.
-//
-// Ownership of the band: the pick lists in `warps` belong to the exchanger until they are
-// handed over, either with takeWarps() or by reading `warps` and then calling clearWarps().
-// Lists that are never handed over are deleted by the next import and by the destructor.
+// The band stays in `warps` until takeWarps() moves it out; the next import starts afresh.
 class GttExchanger : public QObject
 {
     Q_OBJECT
@@ -46,12 +43,12 @@ class GttExchanger : public QObject
 
     // Same as importFromGtt, from the bytes of a file already read; fileName names the project.
     int importFromData(const QByteArray &data, const QString &fileName);
-    // Hands the band over to the caller, who then owns (and deletes) the pick lists.
-    QList<QList<quint16> *> takeWarps();
+    // Moves the band out to the caller, leaving the exchanger empty.
+    QList<QList<quint16>> takeWarps();
     quint32 getErrorFlags() const { return errorFlags; }
     quint32 getWarningFlags() const { return warningFlags; }
 
-    QList<QList<quint16> *> warps;
+    QList<QList<quint16>> warps;
 
   public slots:
     int importFromGtt(QString fileName);
@@ -74,7 +71,6 @@ class GttExchanger : public QObject
     void buildColors();
     void updateParams(const QString &fileName);
     void freeWorkingData();
-    void deleteWarps();
     bool fail(quint32 flag);
 
     ProjectParams *params;

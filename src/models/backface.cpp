@@ -65,7 +65,7 @@ QList<quint16> BackFace::backOfCard(const ProjectParams *params, const BandModel
                                     const MovesModel *moves, const ThreadingModel *threading,
                                     int warpId) const
 {
-    const QList<quint16> &front = *band->warps.at(warpId);
+    const QList<quint16> &front = band->warps.at(warpId);
     const int n = params->nbHoles;
     const int picks = int(front.size()) - 1;
     const std::vector<quint8> &turns = CardTurns::wovenMoves(params, moves, warpId);
@@ -95,14 +95,6 @@ QList<quint16> BackFace::backOfCard(const ProjectParams *params, const BandModel
         back.append(result);
     }
     return back;
-}
-
-QList<QList<quint16> *> BackFace::columnPointers()
-{
-    QList<QList<quint16> *> pointers;
-    for (QList<quint16> &c : columns)
-        pointers.append(&c);
-    return pointers;
 }
 
 QList<int> BackFace::cardNumbers() const

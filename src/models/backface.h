@@ -35,7 +35,7 @@ class BackFace
     // Row 0 and picks 1..N of one column, in the band's pick cell layout.
     const QList<quint16> &column(int c) const { return columns.at(c); }
     // The columns as the band drawings take them; valid while this object lives.
-    QList<QList<quint16> *> columnPointers();
+    const QList<QList<quint16>> &cells() const { return columns; }
     // The card numbers (1-based) of the columns, for the labels.
     QList<int> cardNumbers() const;
 

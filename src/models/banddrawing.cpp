@@ -27,7 +27,7 @@ double shrinkFactor(int available, int natural)
 }
 } // namespace
 
-BandDrawing::BandDrawing(const ProjectParams *params, const QList<QList<quint16> *> &warps)
+BandDrawing::BandDrawing(const ProjectParams *params, const QList<QList<quint16>> &warps)
     : params(params), warps(warps)
 {
 }
@@ -129,7 +129,7 @@ void BandDrawing::drawWarp(QPainter *p, const Geometry &g, int warpId, int rowTo
     const int totalS = scaled(g.scale, g.total);
     const int x0 = g.left + g.spacing + g.labelWidth;
     const QBrush hatching(Qt::black, Qt::CrossPattern);
-    const QList<quint16> &cells = *warps.at(warpId);
+    const QList<quint16> &cells = warps.at(warpId);
     const int picks = qMin(params->totalPicks, int(cells.size()));
     for (int k = 0; k < picks; ++k) {
         const quint16 cell = cells.at(k);

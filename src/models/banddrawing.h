@@ -13,7 +13,7 @@ class QPainterPath;
 class BandDrawing
 {
   public:
-    BandDrawing(const ProjectParams *params, const QList<QList<quint16> *> &warps);
+    BandDrawing(const ProjectParams *params, const QList<QList<quint16>> &warps);
 
     // The numbers written beside the strips, first strip first, when they are not 1, 2, 3...
     // (the back of the band shows the last card first).
@@ -49,6 +49,6 @@ class BandDrawing
     int dots(double cm, int dpi) const { return int(dpi * cm / 2.54); }
 
     const ProjectParams *params;
-    QList<QList<quint16> *> warps;
+    QList<QList<quint16>> warps;
     QList<int> warpNumbers;
 };

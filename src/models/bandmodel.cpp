@@ -87,10 +87,10 @@ BandModel::BandModel(ProjectParams *params) : params(params)
 {
     const int n = qMax(1, params->nbHoles);
     for (int w = 0; w < params->bandWidth; ++w) {
-        auto *warp = new QList<quint16>(params->totalPicks, 0);
+        QList<quint16> warp(params->totalPicks, 0);
         for (int j = 1; j < params->totalPicks; ++j)
-            (*warp)[j] = quint16((n - 1 - ((j - 1) % n)) << PickCell::letterShift);
-        warps.append(warp);
+            warp[j] = quint16((n - 1 - ((j - 1) % n)) << PickCell::letterShift);
+        warps.append(std::move(warp));
         nbColoredPicks.append(0);
         selectedWarps.append(false);
         totalLocks.append(false);
@@ -98,10 +98,7 @@ BandModel::BandModel(ProjectParams *params) : params(params)
     }
 }
 
-BandModel::~BandModel()
-{
-    qDeleteAll(warps);
-}
+BandModel::~BandModel() = default;
 
 int BandModel::nbPicks() const
 {
@@ -115,7 +112,7 @@ bool BandModel::isComplete(int warpId) const
 
 void BandModel::recountColoredPicks(int warpId)
 {
-    const QList<quint16> &warp = *warps[warpId];
+    const QList<quint16> &warp = warps[warpId];
     quint16 count = 0;
     for (int p = 1; p < warp.size(); ++p) {
         if (warp[p] & PickCell::colorMask)
@@ -126,14 +123,14 @@ void BandModel::recountColoredPicks(int warpId)
 
 void BandModel::setRowZero(int warpId)
 {
-    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> &warp = warps[warpId];
     if (warp.size() > 1)
         warp[0] = warp[1] & PickCell::slantMask;
 }
 
 void BandModel::clearWarp(int warpId)
 {
-    warps[warpId]->fill(0);
+    warps[warpId].fill(0);
     selectedWarps[warpId] = false;
     totalLocks[warpId] = false;
     shapeLocks[warpId] = false;
@@ -143,7 +140,7 @@ void BandModel::clearWarp(int warpId)
 
 void BandModel::removeWarp(int warpId, bool sendSig)
 {
-    delete warps.takeAt(warpId);
+    warps.removeAt(warpId);
     nbColoredPicks.removeAt(warpId);
     selectedWarps.removeAt(warpId);
     totalLocks.removeAt(warpId);
@@ -159,7 +156,7 @@ void BandModel::removeWarp(int warpId)
 
 void BandModel::insertWarp(int warpId, bool sendSig)
 {
-    warps.insert(warpId, new QList<quint16>(params->totalPicks, 0));
+    warps.insert(warpId, QList<quint16>(params->totalPicks, 0));
     nbColoredPicks.insert(warpId, 0);
     selectedWarps.insert(warpId, false);
     totalLocks.insert(warpId, false);
@@ -199,7 +196,7 @@ void BandModel::swapWarp(int warpId1, int warpId2)
 void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
 {
     // Assignment copes with a warp copied onto itself, where emptying first would lose it.
-    *warps[warpIdDest] = QList<quint16>(*warps[warpIdSrc]);
+    warps[warpIdDest] = QList<quint16>(warps[warpIdSrc]);
     const bool wasComplete = isComplete(warpIdDest);
     const bool losesCompleteness =
         wasComplete && nbColoredPicks[warpIdSrc] < nbColoredPicks[warpIdDest];
@@ -231,7 +228,7 @@ void BandModel::copyWarp(int warpIdSrc, int warpIdDest)
 
 void BandModel::colorWarp(int warpId)
 {
-    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> &warp = warps[warpId];
     const int color = params->currentColor + 1;
     for (int p = 1; p < warp.size(); ++p)
         warp[p] = withColor(warp[p], color);
@@ -242,7 +239,7 @@ void BandModel::colorWarp(int warpId)
 
 void BandModel::twistWarp(int warpId)
 {
-    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> &warp = warps[warpId];
     for (quint16 &cell : warp)
         cell ^= PickCell::slantMask;
     // In band click mode the letters follow the slants until a guess letters the warp from
@@ -259,7 +256,7 @@ void BandModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
     const quint32 length = quint32(params->patternLength);
     if (nbRoll >= length)
         return;
-    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> &warp = warps[warpId];
     QList<quint16> rolled(int(length), 0);
     for (quint32 i = 0; i < length; ++i) {
         const quint32 to = toDown ? (length + i - nbRoll) % length : (nbRoll + i) % length;
@@ -278,28 +275,21 @@ void BandModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
     translateCompleteWarp(warpId, true);
 }
 
-void BandModel::setModel(QList<QList<quint16> *> _warps)
+void BandModel::setModel(QList<QList<quint16>> _warps)
 {
-    // Lists handed back to the model are kept, not freed under their new owner.
-    for (QList<quint16> *warp : std::as_const(warps)) {
-        if (!_warps.contains(warp))
-            delete warp;
-    }
-    warps = _warps;
+    warps = std::move(_warps);
     // A band from a file or an import may have the wrong number of warps or rows: fit it to
     // the project so that every later operation stays within its lists.
     while (warps.size() > params->bandWidth)
-        delete warps.takeLast();
+        warps.removeLast();
     while (warps.size() < params->bandWidth)
-        warps.append(new QList<quint16>(params->totalPicks, 0));
+        warps.append(QList<quint16>(params->totalPicks, 0));
     nbColoredPicks.resize(params->bandWidth);
     selectedWarps.resize(params->bandWidth);
     totalLocks.resize(params->bandWidth);
     shapeLocks.resize(params->bandWidth);
     for (int w = 0; w < warps.size(); ++w) {
-        if (!warps[w])
-            warps[w] = new QList<quint16>();
-        warps[w]->resize(params->totalPicks);
+        warps[w].resize(params->totalPicks);
         adjustLastPickShape(w);
         recountColoredPicks(w);
     }
@@ -351,7 +341,7 @@ void BandModel::shapeLockWarp(int warpId)
 
 void BandModel::insertPicksAfter(int warpId, int pos, int nb)
 {
-    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> &warp = warps[warpId];
     const quint16 shape = PickCell::shapeOf(warp[pos]);
     const quint16 cell =
         (shape == PickCell::FromSideB || shape == PickCell::BaseOnSideA) ? PickCell::slantMask : 0;
@@ -361,7 +351,7 @@ void BandModel::insertPicksAfter(int warpId, int pos, int nb)
 
 void BandModel::removePicksAfter(int warpId, int pos, int nb)
 {
-    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> &warp = warps[warpId];
     if (pos + nb + 1 < warp.size())
         warp[pos] = withShape(
             warp[pos], repairedShape(PickCell::shapeOf(warp[pos]), slantOf(warp[pos + nb + 1])));
@@ -371,7 +361,7 @@ void BandModel::removePicksAfter(int warpId, int pos, int nb)
 
 void BandModel::updateHoleColor(int warpId, quint8 numHole, quint8 color)
 {
-    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> &warp = warps[warpId];
     for (int p = 1; p < warp.size(); ++p) {
         if ((warp[p] >> PickCell::letterShift) == numHole)
             warp[p] = withColor(warp[p], color);
@@ -409,7 +399,7 @@ void BandModel::updateForNewNbPatterns(quint32 oldValue)
     const int repeats = params->nbPatterns;
     const int old = int(oldValue);
     for (int w = 0; w < warps.size(); ++w) {
-        QList<quint16> &warp = *warps[w];
+        QList<quint16> &warp = warps[w];
         if (repeats < old) {
             warp.remove(repeats * length + 1, (old - repeats) * length);
         } else {
@@ -425,7 +415,7 @@ void BandModel::updateForNewNbPatterns(quint32 oldValue)
 
 void BandModel::adjustLastPickShape(int warpId)
 {
-    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> &warp = warps[warpId];
     const int last = warp.size() - 1;
     if (last < 1)
         return;
@@ -454,7 +444,7 @@ void BandModel::translateCompleteWarp(int warpId, bool sendSig)
         oldCodes.append(table[l]);
     std::fill(table.begin(), table.end(), 0);
 
-    const QList<quint16> &warp = *warps[warpId];
+    const QList<quint16> &warp = warps[warpId];
     const int last = qMin(int(warp.size()), params->totalPicks) - 1;
     bool present[PickCell::colorMask + 1] = {};
     for (int p = 1; p <= last; ++p)
@@ -529,7 +519,7 @@ void BandModel::markWithAllRepeats(QList<bool> &marked, int pickId) const
 
 QList<int> BandModel::reversalGroup(int warpId, int pickId) const
 {
-    const QList<quint16> &warp = *warps[warpId];
+    const QList<quint16> &warp = warps[warpId];
     const int last = warp.size() - 1;
     QList<int> group{pickId};
     for (int p = pickId - 1; p >= 1 && (warp[p] & PickCell::reversalMask); --p)
@@ -546,7 +536,7 @@ QList<int> BandModel::reversalGroup(int warpId, int pickId) const
 
 QList<bool> BandModel::picksToColor(int warpId, int pickId) const
 {
-    const QList<quint16> &warp = *warps[warpId];
+    const QList<quint16> &warp = warps[warpId];
     QList<bool> marked(warp.size(), false);
     if (params->coloringStyle == ColoringStyle::byHole) {
         const quint16 letter = warp[pickId] & PickCell::letterMask;
@@ -568,7 +558,7 @@ QList<bool> BandModel::picksToColor(int warpId, int pickId) const
 
 void BandModel::colorPick(int warpId, int pickId, bool justTwisted)
 {
-    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> &warp = warps[warpId];
     const int color = justTwisted ? (warp[pickId] & PickCell::colorMask) : params->currentColor + 1;
     const QList<bool> marked = picksToColor(warpId, pickId);
     bool changed = false;
@@ -599,7 +589,7 @@ void BandModel::twistPick(int warpId, int pickId)
         {{-1, -1}, {2, 0}, {-1, -1}, {0, 0}},
         {{3, 1}, {-1, -1}, {1, 1}, {-1, -1}},
     };
-    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> &warp = warps[warpId];
     const int last = warp.size() - 1;
     const int length = params->patternLength;
     const int position = (pickId - 1) % length + 1;
@@ -628,7 +618,7 @@ void BandModel::twistPick(int warpId, int pickId)
 
 void BandModel::setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted)
 {
-    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> &warp = warps[warpId];
     const int length = params->patternLength;
     const int last = warp.size() - 1;
     for (int p = 1; p <= last; ++p) {
@@ -650,7 +640,7 @@ void BandModel::setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted)
 
 void BandModel::findHoleLettersWithoutIdles(int warpId)
 {
-    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> &warp = warps[warpId];
     const int n = qMax(1, params->nbHoles);
     const bool anticlockwise = params->letteringType == Lettering::anticlockwise;
     const bool zMount = params->warpMounts.value(warpId) == WarpMount::Z;
@@ -674,7 +664,7 @@ void BandModel::updateLetteringFromMoves(int warpId, const std::vector<quint8> &
         emit letteringChanged(warpId);
         return;
     }
-    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> &warp = warps[warpId];
     const int n = qMax(1, params->nbHoles);
     const int length = params->patternLength;
     HoleTracker tracker(n);
@@ -698,7 +688,7 @@ int BandModel::letterFor(int hole) const
 void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
                                     const std::vector<quint8> &thread, bool sendSig)
 {
-    QList<quint16> &warp = *warps[warpId];
+    QList<quint16> &warp = warps[warpId];
     const int n = qMax(1, params->nbHoles);
     const int length = params->patternLength;
     const int last = nbPicks();

@@ -28,7 +28,7 @@ class BandModel : public QObject
     BandModel(const BandModel &) = delete;
     BandModel &operator=(const BandModel &) = delete;
 
-    QList<QList<quint16> *> warps;
+    QList<QList<quint16>> warps;
     QList<quint16> nbColoredPicks;
     QList<bool> selectedWarps;
     bool allSelected = false;
@@ -66,7 +66,7 @@ class BandModel : public QObject
     void colorWarp(int warpId);
     void twistWarp(int warpId);
     void rollWarp(int warpId, quint32 nbRoll, bool toDown);
-    void setModel(QList<QList<quint16> *> _warps);
+    void setModel(QList<QList<quint16>> _warps);
     QRect draw(QPainter *p);
     void selectWarp(int warpId);
     void selectAllWarps();

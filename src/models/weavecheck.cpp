@@ -96,7 +96,7 @@ int WeaveCheck::compare(int warpId, const QList<WeaveSimulator::Pick> &woven) co
 {
     if (woven.isEmpty())
         return noRotations;
-    const QList<quint16> &cells = *band->warps.at(warpId);
+    const QList<quint16> &cells = band->warps.at(warpId);
     const int picks = int(cells.size()) - 1;
     for (int p = 1; p <= qMax(picks, int(woven.size())); ++p) {
         if (p > picks || p > woven.size())

@@ -101,7 +101,7 @@ struct WeavingSheet::Frame
     int lineHeight = 0;
 };
 
-WeavingSheet::WeavingSheet(const ProjectParams *params, const QList<QList<quint16> *> &band,
+WeavingSheet::WeavingSheet(const ProjectParams *params, const QList<QList<quint16>> &band,
                            const QList<std::vector<quint8>> &movesForS,
                            const QList<std::vector<quint8>> &movesForZ,
                            const QList<std::vector<quint8>> &threadingForS,
@@ -111,7 +111,7 @@ WeavingSheet::WeavingSheet(const ProjectParams *params, const QList<QList<quint1
 {
 }
 
-void WeavingSheet::setBackOfBand(const QList<QList<quint16> *> &backColumns,
+void WeavingSheet::setBackOfBand(const QList<QList<quint16>> &backColumns,
                                  const QList<int> &cardNumbers)
 {
     band = backColumns;
@@ -174,8 +174,8 @@ QList<int> WeavingSheet::usedColors() const
             for (int h = 0; h < params->nbHoles; ++h)
                 used[qMin(int(holes[h]), paletteSize + 1) % (paletteSize + 1)] = true;
         if (w < band.size())
-            for (int k = 1; k < band[w]->size(); ++k)
-                used[qMin(band[w]->at(k) & PickCell::colorMask, paletteSize + 1) %
+            for (int k = 1; k < band[w].size(); ++k)
+                used[qMin(band[w].at(k) & PickCell::colorMask, paletteSize + 1) %
                      (paletteSize + 1)] = true;
     }
     QList<int> colors;
@@ -594,7 +594,7 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
     for (int w = 0; w < params->bandWidth && w < band.size(); ++w) {
         // Along the warp upward from the bottom edge; side A is the column's left edge.
         const QTransform toPage(0, -1, 1, 0, gridLeft + w * cell, gridBottom);
-        const QList<quint16> &cells = *band[w];
+        const QList<quint16> &cells = band[w];
         for (int k = 0; k <= picks && k < cells.size(); ++k) {
             const quint16 value = cells[k];
             const int code = value & PickCell::colorMask;

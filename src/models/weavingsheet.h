@@ -29,7 +29,7 @@ class WeavingSheet
     enum Page { ThreadingPage, RotationsPage, BandPage, TurningPage };
     static constexpr int pageCount = 4;
 
-    WeavingSheet(const ProjectParams *params, const QList<QList<quint16> *> &band,
+    WeavingSheet(const ProjectParams *params, const QList<QList<quint16>> &band,
                  const QList<std::vector<quint8>> &movesForS,
                  const QList<std::vector<quint8>> &movesForZ,
                  const QList<std::vector<quint8>> &threadingForS,
@@ -40,7 +40,7 @@ class WeavingSheet
 
     // Makes the band page show the band from behind: its columns as seen from the back and
     // each column's card number, the cards then running from right to left.
-    void setBackOfBand(const QList<QList<quint16> *> &backColumns, const QList<int> &cardNumbers);
+    void setBackOfBand(const QList<QList<quint16>> &backColumns, const QList<int> &cardNumbers);
 
     static QString pageTitle(Page page);
     QString projectTitle() const;
@@ -72,7 +72,7 @@ class WeavingSheet
     bool isZ(int warp) const;
 
     const ProjectParams *params;
-    QList<QList<quint16> *> band;
+    QList<QList<quint16>> band;
     QList<std::vector<quint8>> movesForS;
     QList<std::vector<quint8>> movesForZ;
     QList<std::vector<quint8>> threadingForS;

@@ -47,7 +47,7 @@ inline QList<quint16> picksFromSlants(const QList<int> &slants, int color = 0)
 // Writes picks 1..N of a warp (and row 0) and counts its coloured picks.
 inline void setPicks(BandModel &m, int warpId, const QList<quint16> &picks)
 {
-    QList<quint16> &warp = *m.warps[warpId];
+    QList<quint16> &warp = m.warps[warpId];
     warp.resize(picks.size() + 1);
     for (int p = 0; p < picks.size(); ++p)
         warp[p + 1] = picks[p];
@@ -70,7 +70,7 @@ inline QList<quint16> repeated(const QList<quint16> &pattern, int repeats)
 inline QList<int> slantsOf(const BandModel &m, int warpId)
 {
     QList<int> slants;
-    const QList<quint16> &warp = *m.warps[warpId];
+    const QList<quint16> &warp = m.warps[warpId];
     for (int p = 1; p < warp.size(); ++p)
         slants.append((warp[p] & PickCell::slantMask) ? 1 : 0);
     return slants;
@@ -79,7 +79,7 @@ inline QList<int> slantsOf(const BandModel &m, int warpId)
 inline QList<int> lettersOf(const BandModel &m, int warpId)
 {
     QList<int> letters;
-    const QList<quint16> &warp = *m.warps[warpId];
+    const QList<quint16> &warp = m.warps[warpId];
     for (int p = 1; p < warp.size(); ++p)
         letters.append(warp[p] >> PickCell::letterShift);
     return letters;
@@ -88,7 +88,7 @@ inline QList<int> lettersOf(const BandModel &m, int warpId)
 inline QList<int> colorsOf(const BandModel &m, int warpId)
 {
     QList<int> colors;
-    const QList<quint16> &warp = *m.warps[warpId];
+    const QList<quint16> &warp = m.warps[warpId];
     for (int p = 1; p < warp.size(); ++p)
         colors.append(warp[p] & PickCell::colorMask);
     return colors;
@@ -97,7 +97,7 @@ inline QList<int> colorsOf(const BandModel &m, int warpId)
 // Empty string when the warp obeys the cell invariants, else what is wrong with it.
 inline QString bandInvariantError(const BandModel &m, const ProjectParams &p, int warpId)
 {
-    const QList<quint16> &warp = *m.warps[warpId];
+    const QList<quint16> &warp = m.warps[warpId];
     if (warp.size() != p.totalPicks)
         return QString("warp %1 has %2 rows, expected %3")
             .arg(warpId)

@@ -42,7 +42,7 @@ struct Project
         band->updateWarpFromMoves(w, moves->moves[w], threading->threading[w], false);
     }
     BackFace back() const { return BackFace(&params, band.get(), moves.get(), threading.get()); }
-    QList<int> frontColors(int w) const { return colorsOf(*band->warps.at(w)); }
+    QList<int> frontColors(int w) const { return colorsOf(band->warps.at(w)); }
     static QList<int> colorsOf(const QList<quint16> &cells)
     {
         QList<int> colors;
@@ -114,7 +114,7 @@ class TestBackFace : public QObject
         // The letters name the holes whose threads show, in the project's lettering.
         const QList<quint16> &cells = face.column(0);
         for (int p = 1; p < cells.size(); ++p) {
-            const int frontLetter = project.band->warps.at(0)->at(p) >> PickCell::letterShift;
+            const int frontLetter = project.band->warps.at(0).at(p) >> PickCell::letterShift;
             QCOMPARE(cells.at(p) >> PickCell::letterShift, (frontLetter + holes / 2) % holes);
         }
     }
@@ -131,7 +131,7 @@ class TestBackFace : public QObject
         QCOMPARE(face.columnCount(), 3);
         QCOMPARE(face.cardNumbers(), QList<int>({3, 2, 1}));
         for (int c = 0; c < 3; ++c) {
-            const QList<quint16> &front = *project.band->warps.at(face.cardOfColumn(c));
+            const QList<quint16> &front = project.band->warps.at(face.cardOfColumn(c));
             QCOMPARE(face.column(c).size(), front.size());
             QCOMPARE(Project::shapesOf(face.column(c)), Project::shapesOf(front));
         }
@@ -146,7 +146,7 @@ class TestBackFace : public QObject
     {
         Project project(2, 4, 1, 4);
         project.setCard(1, {F, F, F, F}, {1, 2, 3, 4});
-        QList<quint16> &front = *project.band->warps[0];
+        QList<quint16> &front = project.band->warps[0];
         for (int p = 1; p < front.size(); ++p)
             front[p] = quint16((p % 4) << PickCell::letterShift) | 3;
         const BackFace face = project.back();

@@ -48,9 +48,8 @@ struct Band
         params.setPatternLength(picks);
         params.setExportForPrinter();
         for (int w = 0; w < width; ++w)
-            warps.append(new QList<quint16>(params.totalPicks, 0));
+            warps.append(QList<quint16>(params.totalPicks, 0));
     }
-    ~Band() { qDeleteAll(warps); }
 
     QRect drawOn(QPaintDevice *device) const
     {
@@ -59,7 +58,7 @@ struct Band
     }
 
     ProjectParams params;
-    QList<QList<quint16> *> warps;
+    QList<QList<quint16>> warps;
 };
 
 int countColor(const QImage &image, const QRect &area, QColor color)
@@ -167,8 +166,8 @@ void TestBandDrawing::emptyBandAndSingleCell()
     {
         Band band(2, 4);
         band.params.totalPicks = 1;
-        for (QList<quint16> *warp : band.warps)
-            warp->resize(1);
+        for (QList<quint16> &warp : band.warps)
+            warp.resize(1);
         RecordingDevice device(pageWidth, pageHeight, dpi);
         const QRect rect = band.drawOn(&device);
         QCOMPARE(rect.right(), margin + gap + labelWidth() + length);
@@ -202,7 +201,7 @@ void TestBandDrawing::pickFilledWithItsColour()
 
     // One red pick 3 in the middle of uncoloured ones, on the second warp.
     Band band(2, 6);
-    (*band.warps[1])[3] = red | shape;
+    (band.warps[1])[3] = red | shape;
     QImage image = page();
     band.drawOn(&image);
     const QPoint origin(margin + gap + labelWidth() + 3 * step, margin + strip);
@@ -230,7 +229,7 @@ void TestBandDrawing::leadingCellIsHatchedTrapezoid()
     // Every pick blue with the slant of the leading cell; cell 0 carries colour bits that
     // must be ignored.
     Band band(1, 4);
-    QList<quint16> &warp = *band.warps[0];
+    QList<quint16> &warp = band.warps[0];
     warp[0] = leading | red;
     for (int k = 1; k < warp.size(); ++k)
         warp[k] = blue | leading;
@@ -260,7 +259,7 @@ void TestBandDrawing::outlinesJoinIntoStraightBand()
     // Consecutive parallelograms of one slant share their edges and the trapezoid squares
     // off the start: the strip is filled without gap from its start to its last pick.
     Band band(1, 8);
-    QList<quint16> &warp = *band.warps[0];
+    QList<quint16> &warp = band.warps[0];
     for (int k = 1; k < warp.size(); ++k)
         warp[k] = blue;
     QImage image = page();
@@ -318,7 +317,7 @@ void TestBandDrawing::numbersCentredInTheirStrip()
 void TestBandDrawing::colourOutsidePaletteIsHatched()
 {
     Band band(1, 3);
-    (*band.warps[0])[1] = 40;
+    (band.warps[0])[1] = 40;
     RecordingDevice device(pageWidth, pageHeight, dpi);
     band.drawOn(&device);
     const QList<RecordedItem> cells = device.items(RecordedItem::Path);

@@ -59,8 +59,8 @@ class TestBandModel : public QObject
         makeProject(p, 2, 3, 2, 4);
         BandModel m(&p);
         QCOMPARE(m.warps.size(), 2);
-        QCOMPARE(m.warps[1]->size(), 7);
-        QCOMPARE((*m.warps[0])[0], quint16(0));
+        QCOMPARE(m.warps[1].size(), 7);
+        QCOMPARE((m.warps[0])[0], quint16(0));
         QCOMPARE(lettersOf(m, 0), QList<int>({3, 2, 1, 0, 3, 2}));
         QCOMPARE(colorsOf(m, 1), QList<int>(6, 0));
         QCOMPARE(m.nbColoredPicks, QList<quint16>({0, 0}));
@@ -92,7 +92,7 @@ class TestBandModel : public QObject
         setPicks(m, 0, repeated(picksFromSlants({0, 1, 0}), 2));
         for (int r = 0; r < 2; ++r)
             for (int i = 0; i < 3; ++i)
-                (*m.warps[0])[1 + i + 3 * r] |= quint16(i + 1);
+                (m.warps[0])[1 + i + 3 * r] |= quint16(i + 1);
         m.nbColoredPicks[0] = 6;
         QSignalSpy changed(&m, &BandModel::warpChanged);
         m.rollWarp(0, nbRoll, toDown);
@@ -108,11 +108,11 @@ class TestBandModel : public QObject
         makeProject(p, 1, 3, 2, 4);
         BandModel m(&p);
         setPicks(m, 0, repeated(picksFromSlants({0, 1, 1}, 2), 2));
-        const QList<quint16> before = *m.warps[0];
+        const QList<quint16> before = m.warps[0];
         QSignalSpy changed(&m, &BandModel::warpChanged);
         m.rollWarp(0, 3, true);
         m.rollWarp(0, 7, false);
-        QCOMPARE(*m.warps[0], before);
+        QCOMPARE(m.warps[0], before);
         QCOMPARE(changed.size(), 0);
     }
 
@@ -139,10 +139,10 @@ class TestBandModel : public QObject
         // Pick 4 has slant 0 and is followed by slant 1 picks 5, 6: after the cut it is
         // followed by pick 1 of the next repeat (slant 0), so it must lose its flag.
         setPicks(m, 0, repeated(picksFromSlants({0, 0, 0, 0, 1, 1}, 3), 3));
-        QVERIFY((*m.warps[0])[4] & R);
+        QVERIFY((m.warps[0])[4] & R);
         p.setPatternLength(4);
         m.updateForNewPatternLength(6);
-        QCOMPARE(m.warps[0]->size(), 13);
+        QCOMPARE(m.warps[0].size(), 13);
         QCOMPARE(slantsOf(m, 0), QList<int>(12, 0));
         QCOMPARE(colorsOf(m, 0), QList<int>(12, 3));
         QCOMPARE(bandInvariantError(m, p, 0), QString());
@@ -163,7 +163,7 @@ class TestBandModel : public QObject
         QSignalSpy all(&m, &BandModel::allWarpsChanged);
         p.setPatternLength(5);
         m.updateForNewPatternLength(3);
-        QCOMPARE(m.warps[0]->size(), 11);
+        QCOMPARE(m.warps[0].size(), 11);
         // Inserted picks take the slant of the pick that follows the cut.
         QCOMPARE(slantsOf(m, 0), QList<int>({0, 1, 1, 0, 0, 0, 1, 1, 0, 0}));
         QCOMPARE(colorsOf(m, 0), QList<int>({2, 2, 2, 0, 0, 2, 2, 2, 0, 0}));
@@ -187,7 +187,7 @@ class TestBandModel : public QObject
         QCOMPARE(bandInvariantError(m, p, 1), QString());
         p.setPatternLength(3);
         m.updateForNewPatternLength(1);
-        QCOMPARE(m.warps[0]->size(), 10);
+        QCOMPARE(m.warps[0].size(), 10);
         QCOMPARE(bandInvariantError(m, p, 0), QString());
         QCOMPARE(m.nbColoredPicks[0], quint16(3));
     }
@@ -202,7 +202,7 @@ class TestBandModel : public QObject
         setPicks(m, 0, repeated(pattern, 2));
         p.setNbPatterns(4, true);
         m.updateForNewNbPatterns(2);
-        QCOMPARE(m.warps[0]->size(), 13);
+        QCOMPARE(m.warps[0].size(), 13);
         QCOMPARE(colorsOf(m, 0), QList<int>({4, 5, 4, 4, 5, 4, 4, 5, 4, 4, 5, 4}));
         QCOMPARE(m.nbColoredPicks[0], quint16(12));
         QCOMPARE(bandInvariantError(m, p, 0), QString());
@@ -323,16 +323,16 @@ class TestBandModel : public QObject
         setPicks(m, 0, repeated(picksFromSlants({0, 0, 0}), 3));
         m.twistPick(0, 1);
         QCOMPARE(slantsOf(m, 0), QList<int>({1, 0, 0, 1, 0, 0, 1, 0, 0}));
-        QCOMPARE((*m.warps[0])[0], S);
+        QCOMPARE((m.warps[0])[0], S);
         // The last pick now precedes a slant 1 pick: its reversal flag is set.
-        QVERIFY((*m.warps[0])[9] & R);
+        QVERIFY((m.warps[0])[9] & R);
         QCOMPARE(bandInvariantError(m, p, 0), QString());
         // A reversal pair shows one thread: pick 1 and its neighbours in the group share
         // the colour of pick 1, which had none, so no colour appears.
         QCOMPARE(m.nbColoredPicks[0], quint16(0));
         m.twistPick(0, 4);
         QCOMPARE(slantsOf(m, 0), QList<int>(9, 0));
-        QCOMPARE((*m.warps[0])[0], quint16(0));
+        QCOMPARE((m.warps[0])[0], quint16(0));
         QCOMPARE(bandInvariantError(m, p, 0), QString());
     }
 
@@ -366,7 +366,7 @@ class TestBandModel : public QObject
                 slants << ((bits >> i) & 1);
             for (int pick = 1; pick <= 8; ++pick) {
                 setPicks(m, 0, repeated(picksFromSlants(slants), 2));
-                const QList<quint16> before = *m.warps[0];
+                const QList<quint16> before = m.warps[0];
                 m.twistPick(0, pick);
                 QCOMPARE(bandInvariantError(m, p, 0), QString());
                 QList<int> expected;
@@ -375,7 +375,7 @@ class TestBandModel : public QObject
                         expected << (slants[i] ^ (i == (pick - 1) % 4 ? 1 : 0));
                 QCOMPARE(slantsOf(m, 0), expected);
                 m.twistPick(0, pick);
-                QCOMPARE(*m.warps[0], before);
+                QCOMPARE(m.warps[0], before);
             }
         }
     }
@@ -387,10 +387,10 @@ class TestBandModel : public QObject
         BandModel m(&p);
         setPicks(m, 0, {quint16(2)});
         m.twistPick(0, 1);
-        QCOMPARE((*m.warps[0])[1] & 0xFF, S | 2);
-        QCOMPARE((*m.warps[0])[0], S);
+        QCOMPARE((m.warps[0])[1] & 0xFF, S | 2);
+        QCOMPARE((m.warps[0])[0], S);
         m.twistPick(0, 1);
-        QCOMPARE((*m.warps[0])[1] & 0xFF, 2);
+        QCOMPARE((m.warps[0])[1] & 0xFF, 2);
         QCOMPARE(bandInvariantError(m, p, 0), QString());
     }
 
@@ -442,7 +442,7 @@ class TestBandModel : public QObject
         QCOMPARE(lettersOf(m, 0), QList<int>({3, 2, 2, 3}));
         QCOMPARE(slantsOf(m, 0), QList<int>({0, 0, 1, 1}));
         QCOMPARE(colorsOf(m, 0), QList<int>({4, 3, 3, 4}));
-        const QList<quint16> &w = *m.warps[0];
+        const QList<quint16> &w = m.warps[0];
         QVERIFY(!(w[1] & R));
         QVERIFY(w[2] & R);
         QVERIFY(!(w[3] & R));
@@ -549,7 +549,7 @@ class TestBandModel : public QObject
         makeProject(p, 1, 4, 2, 4);
         BandModel m(&p);
         setPicks(m, 0, repeated(picksFromSlants({0, 0, 1, 1}, 2), 2));
-        QList<quint16> &w = *m.warps[0];
+        QList<quint16> &w = m.warps[0];
         for (int i = 1; i < w.size(); ++i)
             w[i] |= letter(1);
         std::vector<quint8> moves = {0x80, 0x80, 0x80, 0x80};
@@ -667,7 +667,7 @@ class TestBandModel : public QObject
         SignalLog log(m);
         m.copyWarp(0, 1);
         QCOMPARE(log.names, QStringList({"warpUncompleted 1", "warpChanged 1"}));
-        QCOMPARE(*m.warps[1], *m.warps[0]);
+        QCOMPARE(m.warps[1], m.warps[0]);
         QVERIFY(!p.warpCompleted[1]);
         QCOMPARE(m.nbColoredPicks[1], quint16(1));
         QVERIFY(!m.selectedWarps[1]);
@@ -686,11 +686,11 @@ class TestBandModel : public QObject
         makeProject(p, 1, 3, 1, 3);
         BandModel m(&p);
         setPicks(m, 0, picksFromSlants({0, 1, 1}, 2));
-        const QList<quint16> before = *m.warps[0];
+        const QList<quint16> before = m.warps[0];
         m.copyWarp(0, 0);
         // Colours and shapes stay; the letters are those of the slants.
         for (int k = 0; k < before.size(); ++k)
-            QCOMPARE((*m.warps[0])[k] & 0xFF, before[k] & 0xFF);
+            QCOMPARE((m.warps[0])[k] & 0xFF, before[k] & 0xFF);
         QCOMPARE(lettersOf(m, 0), QList<int>({2, 2, 0}));
         QCOMPARE(m.nbColoredPicks[0], quint16(3));
     }
@@ -703,11 +703,11 @@ class TestBandModel : public QObject
         setPicks(m, 0, repeated(picksFromSlants({0, 1}, 1), 2));
         setPicks(m, 1, repeated(picksFromSlants({1, 1}), 2));
         m.totalLockWarp(0);
-        const QList<quint16> w0 = *m.warps[0];
-        const QList<quint16> w1 = *m.warps[1];
+        const QList<quint16> w0 = m.warps[0];
+        const QList<quint16> w1 = m.warps[1];
         m.swapWarp(0, 1);
-        QCOMPARE(*m.warps[0], w1);
-        QCOMPARE(*m.warps[1], w0);
+        QCOMPARE(m.warps[0], w1);
+        QCOMPARE(m.warps[1], w0);
         QCOMPARE(m.totalLocks, QList<bool>({false, true}));
         QCOMPARE(m.shapeLocks, QList<bool>({false, true}));
         QCOMPARE(m.nbColoredPicks, QList<quint16>({0, 4}));
@@ -716,7 +716,7 @@ class TestBandModel : public QObject
         QCOMPARE(slantsOf(m, 1), QList<int>({0, 0, 0, 0}));
         m.twistWarp(0);
         for (int k = 0; k < w0.size(); ++k)
-            QCOMPARE((*m.warps[0])[k] & 0xFF, w0[k] & 0xFF);
+            QCOMPARE((m.warps[0])[k] & 0xFF, w0[k] & 0xFF);
         QCOMPARE(bandInvariantError(m, p, 1), QString());
     }
 
@@ -799,7 +799,7 @@ class TestBandModel : public QObject
         m.selectWarp(0);
         m.totalLockWarp(0);
         m.clearWarp(0);
-        QCOMPARE(*m.warps[0], QList<quint16>(3, 0));
+        QCOMPARE(m.warps[0], QList<quint16>(3, 0));
         QCOMPARE(m.nbColoredPicks[0], quint16(0));
         QVERIFY(!m.selectedWarps[0] && !m.totalLocks[0] && !m.shapeLocks[0]);
     }
@@ -815,7 +815,7 @@ class TestBandModel : public QObject
         m.insertWarp(3, true);
         QCOMPARE(m.warps.size(), 4);
         // Uncoloured slant-0 picks, lettered from their slants like a new project's.
-        QCOMPARE(*m.warps[1], QList<quint16>({0, 0x200, 0x100}));
+        QCOMPARE(m.warps[1], QList<quint16>({0, 0x200, 0x100}));
         QCOMPARE(colorsOf(m, 2), QList<int>({4, 4}));
         QCOMPARE(m.nbColoredPicks, QList<quint16>({0, 0, 2, 0}));
         QCOMPARE(m.totalLocks.size(), 4);
@@ -840,10 +840,10 @@ class TestBandModel : public QObject
         QCOMPARE(colorsOf(m, 0), QList<int>({1, 0, 0, 1, 1, 1}));
         m.removePicksAfter(0, 1, 3);
         QCOMPARE(slantsOf(m, 0), QList<int>({0, 1, 0}));
-        QVERIFY((*m.warps[0])[1] & R);
+        QVERIFY((m.warps[0])[1] & R);
         // Removing past the end stops at the end of the warp.
         m.removePicksAfter(0, 2, 5);
-        QCOMPARE(m.warps[0]->size(), 3);
+        QCOMPARE(m.warps[0].size(), 3);
     }
 
     void updateHoleColor()
@@ -875,11 +875,12 @@ class TestBandModel : public QObject
         makeProject(p, 2, 2, 1, 3);
         BandModel m(&p);
         // The last pick's reversal flag is left for the model to set.
-        auto *a = new QList<quint16>{S, quint16(S | R | 1), quint16(2)};
-        auto *b = new QList<quint16>{0, quint16(3), quint16(0)};
+        const QList<quint16> a{S, quint16(S | R | 1), quint16(2)};
+        const QList<quint16> b{0, quint16(3), quint16(0)};
         m.setModel({a, b});
-        QCOMPARE(m.warps[0], a);
-        QVERIFY((*a)[2] & R);
+        QCOMPARE(m.warps[0].mid(0, 2), a.mid(0, 2));
+        QVERIFY(m.warps[0][2] & R);
+        QCOMPARE(m.warps[1], b);
         QCOMPARE(m.nbColoredPicks, QList<quint16>({2, 1}));
         QCOMPARE(bandInvariantError(m, p, 0), QString());
     }
@@ -889,17 +890,16 @@ class TestBandModel : public QObject
         ProjectParams p;
         makeProject(p, 2, 2, 1, 3);
         BandModel m(&p);
-        m.setModel({new QList<quint16>{0, 1}, new QList<quint16>{0, 1, 1, 1, 1},
-                    new QList<quint16>{0, 1, 1}});
+        m.setModel({QList<quint16>{0, 1}, QList<quint16>{0, 1, 1, 1, 1}, QList<quint16>{0, 1, 1}});
         QCOMPARE(m.warps.size(), 2);
-        QCOMPARE(m.warps[0]->size(), 3);
-        QCOMPARE(m.warps[1]->size(), 3);
+        QCOMPARE(m.warps[0].size(), 3);
+        QCOMPARE(m.warps[1].size(), 3);
         QCOMPARE(m.nbColoredPicks, QList<quint16>({1, 2}));
         m.setModel({});
         QCOMPARE(m.warps.size(), 2);
-        QCOMPARE(*m.warps[1], QList<quint16>(3, 0));
+        QCOMPARE(m.warps[1], QList<quint16>(3, 0));
         // Handing the model its own lists back keeps them alive.
-        (*m.warps[0])[1] = 7;
+        (m.warps[0])[1] = 7;
         m.setModel(m.warps);
         QCOMPARE(colorsOf(m, 0), QList<int>({7, 0}));
     }

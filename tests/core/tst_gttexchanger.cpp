@@ -212,11 +212,10 @@ class TestGttExchanger : public QObject
   private:
     ProjectParams *params = nullptr;
     GttExchanger *exchanger = nullptr;
-    QList<QList<quint16> *> band;
+    QList<QList<quint16>> band;
 
     int import(const QByteArray &data, const QString &name = "test.gtt")
     {
-        qDeleteAll(band);
         band.clear();
         int result = exchanger->importFromData(data, name);
         band = exchanger->takeWarps();
@@ -250,7 +249,7 @@ class TestGttExchanger : public QObject
     void checkCard(int card, const QList<int> &holes, const QString &slants,
                    const QString &reversals, bool mirrored = false)
     {
-        const QList<quint16> &rows = *band.at(card);
+        const QList<quint16> &rows = band.at(card);
         QList<int> slantValues = digits(slants);
         QList<int> reversalValues = digits(reversals);
         for (int i = 0; i < holes.size(); ++i) {
@@ -273,7 +272,6 @@ class TestGttExchanger : public QObject
 
     void cleanup()
     {
-        qDeleteAll(band);
         band.clear();
         delete exchanger;
         delete params;
@@ -633,8 +631,8 @@ class TestGttExchanger : public QObject
         QCOMPARE(params->patternLength, length);
         QCOMPARE(params->totalPicks, 3 * length + 1);
         QCOMPARE(band.size(), threading.size());
-        for (const QList<quint16> *warp : band)
-            QCOMPARE(warp->size(), 3 * length + 1);
+        for (const QList<quint16> &warp : band)
+            QCOMPARE(warp.size(), 3 * length + 1);
     }
 
     // Rows of card 1, worked out by hand: a card keeps its position p and whether it is
@@ -864,14 +862,14 @@ class TestGttExchanger : public QObject
         QFETCH(QByteArray, second);
         QVERIFY(import(first) != 1);
         QList<QList<quint16>> expected;
-        for (const QList<quint16> *warp : band)
-            expected.append(*warp);
+        for (const QList<quint16> &warp : band)
+            expected.append(warp);
         int expectedLength = params->patternLength;
         QVERIFY2(import(second) != 1, qPrintable(exchanger->getErrorString()));
         QCOMPARE(params->patternLength, expectedLength);
         QCOMPARE(band.size(), expected.size());
         for (int card = 0; card < band.size(); ++card)
-            QCOMPARE(*band[card], expected[card]);
+            QCOMPARE(band[card], expected[card]);
     }
 
     // GTT writes Windows-1252 without saying so; declared encodings are honoured.
@@ -906,7 +904,7 @@ class TestGttExchanger : public QObject
         QVERIFY(data.contains(name));
         QCOMPARE(import(prefix + data), 0);
         QCOMPARE(band.size(), 1);
-        QCOMPARE(colorOf(band[0]->at(1)), 4);
+        QCOMPARE(colorOf(band[0].at(1)), 4);
     }
 
     void projectUpdate()
@@ -1012,9 +1010,9 @@ class TestGttExchanger : public QObject
         QCOMPARE(import(file.xml()), 0);
         QCOMPARE(params->bandWidth, 300);
         QCOMPARE(band.size(), 300);
-        QCOMPARE(colorOf(band[0]->at(1)), 4);
-        QCOMPARE(colorOf(band[299]->at(1)), 1);
-        QCOMPARE(slantOf(band[299]->at(1)), 1);
+        QCOMPARE(colorOf(band[0].at(1)), 4);
+        QCOMPARE(colorOf(band[299].at(1)), 1);
+        QCOMPARE(slantOf(band[299].at(1)), 1);
     }
 
     void ownership()
@@ -1022,18 +1020,17 @@ class TestGttExchanger : public QObject
         GttFile file;
         file.threading = "SZ";
         file.picks = repeated({"FF"}, 8);
-        // Read directly and released: the caller owns the lists.
+        // Read directly and released: the caller keeps its copy.
         QCOMPARE(exchanger->importFromData(file.xml(), "a.gtt"), 0);
-        QList<QList<quint16> *> taken = exchanger->warps;
+        QList<QList<quint16>> taken = exchanger->warps;
         QCOMPARE(taken.size(), 2);
         exchanger->clearWarps();
         QVERIFY(exchanger->warps.isEmpty());
-        qDeleteAll(taken);
-        // Left with the exchanger: the next import, failed here, frees them.
+        // Left with the exchanger: the next import, failed here, drops them.
         QCOMPARE(exchanger->importFromData(file.xml(), "a.gtt"), 0);
         QCOMPARE(exchanger->importFromData("<TWData/>", "a.gtt"), 1);
         QVERIFY(exchanger->warps.isEmpty());
-        // Left at destruction: the destructor frees them (the sanitizer build checks).
+        // Left at destruction: they go with the exchanger (the sanitizer build checks).
         QCOMPARE(exchanger->importFromData(file.xml(), "a.gtt"), 0);
         QCOMPARE(exchanger->warps.size(), 2);
     }
@@ -1089,7 +1086,7 @@ class TestGttExchanger : public QObject
         QCOMPARE(params->patternLength, 5);
         QList<int> slants;
         for (int r = 1; r <= 15; ++r)
-            slants << slantOf(band[0]->at(r));
+            slants << slantOf(band[0].at(r));
         QCOMPARE(slants, digits("111110000011111"));
         QCOMPARE(params->cyclicPatterns[0], quint8(2));
     }

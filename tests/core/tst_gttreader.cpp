@@ -33,10 +33,9 @@ QList<QList<quint16>> bandOf(const QByteArray &data, quint32 &error, ProjectPara
     exchanger.importFromData(data, QStringLiteral("fixture.gtt"));
     error = exchanger.getErrorFlags();
     QList<QList<quint16>> band;
-    const QList<QList<quint16> *> warps = exchanger.takeWarps();
-    for (const QList<quint16> *warp : warps)
-        band.append(*warp);
-    qDeleteAll(warps);
+    const QList<QList<quint16>> warps = exchanger.takeWarps();
+    for (const QList<quint16> &warp : warps)
+        band.append(warp);
     return band;
 }
 

@@ -37,7 +37,7 @@ class TestGttSamples : public QObject
   private:
     ProjectParams *params = nullptr;
     GttExchanger *exchanger = nullptr;
-    QList<QList<quint16> *> band;
+    QList<QList<quint16>> band;
 
     QString sample(const QString &name)
     {
@@ -50,7 +50,6 @@ class TestGttSamples : public QObject
     // Imports a sample into `band`; an absent sample folder skips the test.
     int import(const QString &name)
     {
-        qDeleteAll(band);
         band.clear();
         int result = exchanger->importFromGtt(sample(name));
         band = exchanger->takeWarps();
@@ -61,7 +60,7 @@ class TestGttSamples : public QObject
     void checkRows(int card, int first, const QList<int> &colors, const QList<int> &letters,
                    const QList<int> &slants, const QList<int> &reversals)
     {
-        const QList<quint16> &rows = *band.at(card);
+        const QList<quint16> &rows = band.at(card);
         for (int i = 0; i < colors.size(); ++i) {
             int r = first + i;
             QVERIFY2(r < rows.size(), qPrintable(QString("row %1").arg(r)));
@@ -82,7 +81,6 @@ class TestGttSamples : public QObject
 
     void cleanup()
     {
-        qDeleteAll(band);
         band.clear();
         delete exchanger;
         delete params;
@@ -144,10 +142,10 @@ class TestGttSamples : public QObject
         QCOMPARE(params->totalPicks, 3 * length + 1);
         QCOMPARE(params->name, QFileInfo(file).baseName());
         QCOMPARE(band.size(), cards);
-        for (const QList<quint16> *warp : band) {
-            QCOMPARE(warp->size(), 3 * length + 1);
-            for (int r = 1; r < warp->size(); ++r)
-                QVERIFY(colorOf(warp->at(r)) >= 1 && colorOf(warp->at(r)) <= 16);
+        for (const QList<quint16> &warp : band) {
+            QCOMPARE(warp.size(), 3 * length + 1);
+            for (int r = 1; r < warp.size(); ++r)
+                QVERIFY(colorOf(warp.at(r)) >= 1 && colorOf(warp.at(r)) <= 16);
         }
     }
 
@@ -163,7 +161,7 @@ class TestGttSamples : public QObject
         // turns 0 1 2 3; the letters of a Z card are mirrored.
         checkRows(0, 1, {13, 13, 13, 10, 10, 13, 13, 13}, {0, 1, 2, 3, 3, 2, 1, 0},
                   {1, 1, 1, 1, 0, 0, 0, 0}, {0, 0, 0, 1, 0, 0, 0, 1});
-        QCOMPARE(slantOf(band[0]->at(0)), 1);
+        QCOMPARE(slantOf(band[0].at(0)), 1);
         // Card 4, S threaded, holes 9 12 15 15.
         checkRows(3, 1, {16, 16, 13, 10, 10, 13, 16, 16}, {3, 2, 1, 0, 0, 1, 2, 3},
                   {0, 0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 1, 0, 0, 0, 1});
@@ -190,8 +188,8 @@ class TestGttSamples : public QObject
                   {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0});
         // Card 13, Z, holes 3 0 1 2.
         checkRows(12, 1, {3, 2, 1, 4}, {0, 1, 2, 3}, {1, 1, 1, 1}, {0, 0, 0, 0});
-        QCOMPARE(reversalOf(band[12]->at(8)), 1);
-        QCOMPARE(slantOf(band[12]->at(9)), 0);
+        QCOMPARE(reversalOf(band[12].at(8)), 1);
+        QCOMPARE(slantOf(band[12].at(9)), 0);
     }
 
     // Two packs turn the cards; pick 16 also twists card 8 (inner pack, S, F F B B) and
@@ -201,8 +199,8 @@ class TestGttSamples : public QObject
         REQUIRE_SHARED_SAMPLE(SharedSamples::path("gttweb-packs-and-twists-16cards.gtt"));
         QCOMPARE(import("gttweb-packs-and-twists-16cards.gtt"), 2);
         // Card 1: every hole has colour 4.
-        for (int r = 1; r < band[0]->size(); ++r)
-            QCOMPARE(band[0]->at(r), quint16(5 | (letterOf(band[0]->at(r)) << 8)));
+        for (int r = 1; r < band[0].size(); ++r)
+            QCOMPARE(band[0].at(r), quint16(5 | (letterOf(band[0].at(r)) << 8)));
         // Card 9 before and at the twist: the twisted pick shows the hole shown before it,
         // slanted the other way; later picks go round the other way.
         checkRows(8, 13, {4, 4, 3, 3, 3, 3, 4, 4}, {0, 1, 2, 3, 3, 2, 1, 0},
@@ -213,7 +211,7 @@ class TestGttSamples : public QObject
                   {0, 0, 1, 1, 1, 1, 0, 0}, {0, 1, 0, 0, 0, 1, 0, 1});
         // Card 10 has no twist: its picks 16 on are those of 0 on.
         for (int r = 1; r <= 16; ++r)
-            QCOMPARE(band[9]->at(r + 16), band[9]->at(r));
+            QCOMPARE(band[9].at(r + 16), band[9].at(r));
     }
 
     // Every card has holes coloured 0 1 2 3, so the colour code is the shown hole + 1.

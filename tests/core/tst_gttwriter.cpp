@@ -139,8 +139,7 @@ class TestGttWriter : public QObject
             GttExchanger exchanger(&imported);
             const int result = exchanger.importFromData(writer.toXml(), "design.gtt");
             QVERIFY2(result != 1, qPrintable(exchanger.getErrorString()));
-            QList<QList<quint16> *> warps = exchanger.takeWarps();
-            const auto cleanup = qScopeGuard([&] { qDeleteAll(warps); });
+            QList<QList<quint16>> warps = exchanger.takeWarps();
             QCOMPARE(imported.nbHoles, design->params.nbHoles);
             QCOMPARE(warps.size(), design->params.bandWidth);
             for (int c = 0; c < 16; ++c)
@@ -152,8 +151,8 @@ class TestGttWriter : public QObject
                 continue;
             ++compared;
             for (int w = 0; w < warps.size(); ++w) {
-                QList<int> expected = colorsAndSlants(*design->band->warps[w]);
-                QList<int> actual = colorsAndSlants(*warps[w]);
+                QList<int> expected = colorsAndSlants(design->band->warps[w]);
+                QList<int> actual = colorsAndSlants(warps[w]);
                 // Idle picks at the start of a GTT file have no turn before them: they take
                 // the slant of the card's threading, where the models take the slant of the
                 // card's last turn of the pattern.
@@ -245,7 +244,7 @@ class TestGttWriter : public QObject
         ProjectParams imported;
         GttExchanger exchanger(&imported);
         QVERIFY(exchanger.importFromData(xml, "design.gtt") != 1);
-        qDeleteAll(exchanger.takeWarps());
+        QVERIFY(!exchanger.takeWarps().isEmpty());
     }
 
     void colorValueIsRedInTheLowByte()

@@ -53,7 +53,7 @@ class Project
         std::vector<quint8> forS(length);
         std::vector<quint8> forZ(length);
         for (int i = 0; i < length; ++i) {
-            const bool slant = (*band->warps[w])[i + 1] & PickCell::slantMask;
+            const bool slant = (band->warps[w])[i + 1] & PickCell::slantMask;
             forS[i] = slant ? 0x04 : 0x00;
             forZ[i] = quint8((slant ? 0x00 : 0x04) | 1);
         }
@@ -339,7 +339,7 @@ class TestModelInvariants : public QObject
         project.setNbPatterns(1);
         project.setNbPatterns(4);
         QCOMPARE(project.invariantError(), QString());
-        QCOMPARE(project.band->warps[0]->size(), 401);
+        QCOMPARE(project.band->warps[0].size(), 401);
         // The new picks left every warp incomplete; painting one again guesses it again.
         QVERIFY(project.moves->isVoidMove(99));
         project.band->colorWarp(99);
@@ -365,7 +365,7 @@ class TestModelInvariants : public QObject
         project.moves->toggleMove(0, 0);
         project.moves->putIdle(0, 0);
         QCOMPARE(project.invariantError(), QString());
-        QCOMPARE(project.band->warps[0]->size(), 2);
+        QCOMPARE(project.band->warps[0].size(), 2);
     }
 };
 

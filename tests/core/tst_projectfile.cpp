@@ -120,7 +120,7 @@ void buildFixtureProject(const fixtures::FileContent &s, ProjectParams &p,
     }
     models = std::make_unique<Models>(&p);
     for (int w = 0; w < 2; ++w) {
-        *models->band.warps[w] = s.warps[w];
+        models->band.warps[w] = s.warps[w];
         std::memcpy(models->moves.movesForS[w].data(), s.moves.constData() + 8 * w, 4);
         std::memcpy(models->moves.movesForZ[w].data(), s.moves.constData() + 8 * w + 4, 4);
         std::memcpy(models->threading.threadingForS[w].data(), s.threading.constData() + 8 * w, 4);
@@ -182,7 +182,7 @@ void buildRandomProject(ProjectParams &p, std::unique_ptr<Models> &models, int w
     }
     models = std::make_unique<Models>(&p);
     for (int w = 0; w < width; ++w) {
-        QList<quint16> &warp = *models->band.warps[w];
+        QList<quint16> &warp = models->band.warps[w];
         int colored = 0;
         for (int i = 1; i < warp.size(); ++i) {
             warp[i] =
@@ -325,7 +325,7 @@ class TestProjectFile : public QObject
         QCOMPARE(joined(params.warpColors, 17), full ? content.warpColors : QByteArray(34, 0));
 
         for (int w = 0; w < 2; ++w) {
-            const QList<quint16> &warp = *models->band.warps[w];
+            const QList<quint16> &warp = models->band.warps[w];
             QCOMPARE(warp.size(), 13);
             for (int p = 0; p < 13; ++p) {
                 QCOMPARE(warp[p] & 0xFF, content.warps[w][p] & 0xFF);
@@ -543,7 +543,7 @@ class TestProjectFile : public QObject
         good.open(QIODevice::ReadOnly);
         QCOMPARE(ProjectFile::readParams(&good, params), QString());
         models = std::make_unique<Models>(&params);
-        const QList<quint16> builtWarp = *models->band.warps[0];
+        const QList<quint16> builtWarp = models->band.warps[0];
 
         fixtures::FileContent damaged = fixtures::content(4);
         damaged.threading[15] = 30;
@@ -554,7 +554,7 @@ class TestProjectFile : public QObject
         QCOMPARE(
             ProjectFile::readModels(&bad, params, models->band, models->moves, models->threading),
             ProjectFile::corruptedText());
-        QCOMPARE(*models->band.warps[0], builtWarp);
+        QCOMPARE(models->band.warps[0], builtWarp);
         QCOMPARE(models->band.nbColoredPicks, QList<quint16>({0, 0}));
         QCOMPARE(bytesOf(models->moves.movesForS[0], 4), QByteArray(4, char(0x80)));
         QCOMPARE(bytesOf(models->threading.threadingForS[0], 4), QByteArray(4, 0));
@@ -614,8 +614,7 @@ class TestProjectFile : public QObject
             QCOMPARE(bytesOf(readModels->threading.threadingForS[w], holes),
                      bytesOf(models->threading.threadingForS[w], holes));
             for (int p = 1; p < read.totalPicks - 1; ++p)
-                QCOMPARE((*readModels->band.warps[w])[p] & 0xFF,
-                         (*models->band.warps[w])[p] & 0xFF);
+                QCOMPARE((readModels->band.warps[w])[p] & 0xFF, (models->band.warps[w])[p] & 0xFF);
         }
         // The reader recomputes letters and the last pick's shape; from then on it is stable.
         const QByteArray second = writeBytes(read, *readModels);
@@ -658,15 +657,15 @@ class TestProjectFile : public QObject
         std::vector<quint8> &list = mount ? models.moves.movesForZ[0] : models.moves.movesForS[0];
         std::copy(rotations.begin(), rotations.end(), list.begin());
         models.band.updateLetteringFromMoves(0, list);
-        const QList<quint16> withRotations = *models.band.warps[0];
+        const QList<quint16> withRotations = models.band.warps[0];
         models.band.findHoleLettersWithoutIdles(1);
-        const QList<quint16> withoutRotations = *models.band.warps[1];
+        const QList<quint16> withoutRotations = models.band.warps[1];
 
         ProjectParams read;
         std::unique_ptr<Models> readModels;
         QCOMPARE(openBytes(writeBytes(params, models), read, readModels), QString());
-        QCOMPARE(*readModels->band.warps[0], withRotations);
-        QCOMPARE(*readModels->band.warps[1], withoutRotations);
+        QCOMPARE(readModels->band.warps[0], withRotations);
+        QCOMPARE(readModels->band.warps[1], withoutRotations);
     }
 
     // An old file comes back as a 0.4 file with the same content.
@@ -776,7 +775,7 @@ class TestProjectFile : public QObject
         const QByteArray previous = file.readAll();
         file.close();
 
-        (*models->band.warps[1])[2] = 0x3F; // a colour code no palette has
+        (models->band.warps[1])[2] = 0x3F; // a colour code no palette has
         const QString error =
             ProjectFile::save(path, params, models->band, models->moves, models->threading);
         QVERIFY(error.contains(path));

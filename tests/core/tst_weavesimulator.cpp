@@ -161,7 +161,7 @@ void TestWeaveSimulator::agreesWithBandDerivation()
         const auto picks =
             WeaveSimulator(holes, params.letteringType)
                 .weave(params.warpMounts[0] ? Mount::Z : Mount::S, rotations, threading, repeats);
-        const QList<quint16> &cells = *band.warps[0];
+        const QList<quint16> &cells = band.warps[0];
         QCOMPARE(picks.size(), cells.size() - 1);
         for (int p = 1; p < cells.size(); ++p) {
             const auto &pick = picks.at(p - 1);
@@ -205,7 +205,7 @@ void TestWeaveSimulator::weaveCheckFindsFirstDifference()
     QCOMPARE(check.notWovenCount(), 0);
 
     // Repaint pick 7 (repeat 2) only: the rotations still weave repeat 1.
-    QList<quint16> &cells = *band.warps[0];
+    QList<quint16> &cells = band.warps[0];
     cells[7] = quint16((cells[7] & ~PickCell::colorMask) | 9);
     QCOMPARE(check.firstDifferingPick(0), 7);
     QVERIFY(check.disagrees(0));

@@ -59,7 +59,7 @@ struct OpenProject
         band()->colorWarp(warpId);
     }
     // Colour code of pick 1 of a warp (0 for an unpainted warp).
-    int colorOf(int warpId) const { return band()->warps[warpId]->at(1) & PickCell::colorMask; }
+    int colorOf(int warpId) const { return band()->warps[warpId].at(1) & PickCell::colorMask; }
     QList<int> colors() const
     {
         QList<int> list;
@@ -69,6 +69,6 @@ struct OpenProject
     }
     bool slantOf(int warpId, int pick) const
     {
-        return band()->warps[warpId]->at(pick) & PickCell::slantMask;
+        return band()->warps[warpId].at(pick) & PickCell::slantMask;
     }
 };

@@ -56,7 +56,7 @@ class TestBandPanel : public QObject
                       view()->bottomEdge() - k * params.pickBaseLength -
                           params.pickTotalLength / 2);
     }
-    quint16 cell(int w, int k) const { return model()->warps.at(w)->at(k); }
+    quint16 cell(int w, int k) const { return model()->warps.at(w).at(k); }
     void click(int w, int k, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(view(), button, Qt::NoModifier, pickCentre(w, k));
@@ -273,10 +273,10 @@ class TestBandPanel : public QObject
     void totallyLockedWarpIgnoresClicks()
     {
         model()->totalLockWarp(2);
-        const QList<quint16> before = *model()->warps.at(2);
+        const QList<quint16> before = model()->warps.at(2);
         click(2, 1);
         click(2, 2, Qt::RightButton);
-        QCOMPARE(*model()->warps.at(2), before);
+        QCOMPARE(model()->warps.at(2), before);
     }
 
     void clickRepaintsOnlyTheWarpColumn()

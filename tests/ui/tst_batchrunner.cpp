@@ -126,8 +126,8 @@ class TestBatchRunner : public QObject
         project.create();
         QRandomGenerator random(seed);
         // Every bit of every cell takes both values somewhere; some warps get rotations.
-        for (QList<quint16> *cells : project.band()->warps) {
-            for (quint16 &cell : *cells)
+        for (QList<quint16> &cells : project.band()->warps) {
+            for (quint16 &cell : cells)
                 cell = quint16(random.bounded(0x10000));
         }
         for (int w = 0; w < width; w += 2) {

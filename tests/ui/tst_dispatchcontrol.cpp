@@ -66,7 +66,7 @@ class TestDispatchControl : public QObject
     BandModel *band() const { return bandPanel()->getModel(); }
     MovesModel *moves() const { return movesPanel()->getModel(); }
     ThreadingModel *threading() const { return threadingPanel()->getModel(); }
-    quint16 cell(int w, int k) const { return band()->warps.at(w)->at(k); }
+    quint16 cell(int w, int k) const { return band()->warps.at(w).at(k); }
 
     void openProject(int width, int holes, int length, int repeats)
     {
@@ -252,7 +252,7 @@ class TestDispatchControl : public QObject
         QVERIFY(sz->notWovenTip(0).isEmpty());
         QSignalSpy counted(check, &WeaveCheck::notWovenCountChanged);
 
-        QList<quint16> &cells = *band()->warps[0];
+        QList<quint16> &cells = band()->warps[0];
         cells[6] = quint16((cells[6] & ~0x3F) | 9);
         emit band()->warpChanged(0);
         QVERIFY(counted.wait(1000));
@@ -277,11 +277,11 @@ class TestDispatchControl : public QObject
         dispatch->toggleCreationMode();
         clickMoveCell(0, 1, Qt::LeftButton);
         dispatch->toggleCreationMode();
-        const QList<quint16> edited = *band()->warps.at(0);
+        const QList<quint16> edited = band()->warps.at(0);
         emit movesPanel()->allowCyclicToggled();
         QVERIFY(movesPanel()->getSZView()->showsCyclic(0));
         emit movesPanel()->getControl()->cycleClicked(0);
-        QCOMPARE(*band()->warps.at(0), edited);
+        QCOMPARE(band()->warps.at(0), edited);
         QVERIFY(design->getWeaveCheck()->isWoven(0));
     }
 
@@ -311,9 +311,9 @@ class TestDispatchControl : public QObject
             clickMount(0);
             QCOMPARE(int(params->warpMounts.at(0)), 1);
         }
-        const QList<quint16> before = *band()->warps.at(0);
+        const QList<quint16> before = band()->warps.at(0);
         dispatch->setNbPatterns(4);
-        const QList<quint16> &after = *band()->warps.at(0);
+        const QList<quint16> &after = band()->warps.at(0);
         QCOMPARE(after.mid(0, before.size()), before);
         // The new repeat copies the first one.
         for (int k = 13; k <= 16; ++k)
@@ -396,14 +396,14 @@ class TestDispatchControl : public QObject
     {
         openPaintedProject();
         dispatch->toggleCreationMode();
-        const QList<quint16> warp1 = *band()->warps.at(1);
+        const QList<quint16> warp1 = band()->warps.at(1);
         clickMoveCell(1, 0, Qt::LeftButton);
-        QCOMPARE(*band()->warps.at(1), warp1);
+        QCOMPARE(band()->warps.at(1), warp1);
         moves()->totalLockMove(0);
-        const QList<quint16> warp0 = *band()->warps.at(0);
+        const QList<quint16> warp0 = band()->warps.at(0);
         clickMoveCell(0, 0, Qt::LeftButton);
         clickMoveCell(0, 2, Qt::RightButton);
-        QCOMPARE(*band()->warps.at(0), warp0);
+        QCOMPARE(band()->warps.at(0), warp0);
     }
 
     void copyMovesFromAVoidWarpChangesNothing()
@@ -412,11 +412,11 @@ class TestDispatchControl : public QObject
         dispatch->toggleCreationMode();
         params->toggleWarpMount(0);
         const QByteArray before(reinterpret_cast<const char *>(moves()->moves.at(0).data()), 4);
-        const QList<quint16> band0 = *band()->warps.at(0);
+        const QList<quint16> band0 = band()->warps.at(0);
         dispatch->copyMoves(1, 0, true);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(moves()->moves.at(0).data()), 4),
                  before);
-        QCOMPARE(*band()->warps.at(0), band0);
+        QCOMPARE(band()->warps.at(0), band0);
         QCOMPARE(int(params->warpMounts.at(0)), 1);
     }
 
@@ -449,8 +449,8 @@ class TestDispatchControl : public QObject
         openPaintedProject();
         if (mode == 2)
             dispatch->toggleCreationMode();
-        const QList<quint16> warp0 = *band()->warps.at(0);
-        const QList<quint16> warp1 = *band()->warps.at(1);
+        const QList<quint16> warp0 = band()->warps.at(0);
+        const QList<quint16> warp1 = band()->warps.at(1);
         dispatch->swapWarp(0, 1, true);
         for (int k = 1; k <= 12; ++k) {
             QCOMPARE(colourOf(cell(1, k)), colourOf(warp0.at(k)));
@@ -469,11 +469,11 @@ class TestDispatchControl : public QObject
         QSignalSpy one(band(), &BandModel::warpChanged);
         dispatch->setNbPatterns(3);
         QCOMPARE(all.count() + one.count(), 0);
-        QCOMPARE(band()->warps.at(0)->size(), 13);
+        QCOMPARE(band()->warps.at(0).size(), 13);
 
         dispatch->setNbPatterns(4);
         QCOMPARE(params->totalPicks, 17);
-        QCOMPARE(band()->warps.at(0)->size(), 17);
+        QCOMPARE(band()->warps.at(0).size(), 17);
         for (int k = 13; k <= 16; ++k)
             QCOMPARE(colourOf(cell(0, k)), colourOf(cell(0, k - 4)));
         QCOMPARE(bandPanel()->getBandView()->sizeHint().height(),
@@ -485,7 +485,7 @@ class TestDispatchControl : public QObject
         openPaintedProject();
         dispatch->setPatternLength(10);
         QCOMPARE(params->totalPicks, 31);
-        QCOMPARE(band()->warps.at(0)->size(), 31);
+        QCOMPARE(band()->warps.at(0).size(), 31);
         QVERIFY(moves()->isVoidMove(0));
         QVERIFY(params->guessIdles);
         MovesView *view = movesPanel()->getMovesView();

@@ -312,11 +312,11 @@ class TestLoomViews : public QObject
         QCOMPARE(back->face().cardNumbers(), QList<int>({2, 1}));
 
         // A click on the back paints nothing.
-        const QList<quint16> before = *project.band()->warps.at(1);
+        const QList<quint16> before = project.band()->warps.at(1);
         const QPainterPath pick = back->pickPath(0, 2, back->face().column(0).at(2));
         QTest::mouseClick(back, Qt::LeftButton, Qt::NoModifier,
                           pick.boundingRect().center().toPoint());
-        QCOMPARE(*project.band()->warps.at(1), before);
+        QCOMPARE(project.band()->warps.at(1), before);
 
         // Card 1's back, in the right-hand column, shows B, A, D, C of threads 1..4.
         QImage image = back->grab().toImage();

@@ -316,7 +316,7 @@ class TestMainWindowCommands : public QObject
             return QByteArray(reinterpret_cast<const char *>(cells.data()), size);
         };
         for (int w = 0; w < params->bandWidth; ++w) {
-            s.band.append(*window->bandModel()->warps[w]);
+            s.band.append(window->bandModel()->warps[w]);
             s.movesS.append(bytes(window->movesModel()->movesForS[w], params->patternLength));
             s.movesZ.append(bytes(window->movesModel()->movesForZ[w], params->patternLength));
             s.threadingS.append(bytes(window->threadingModel()->threadingForS[w], params->nbHoles));
@@ -1047,16 +1047,16 @@ class TestMainWindowCommands : public QObject
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         BandView *view = window->findChild<DesignWidget *>()->getBandWidget()->getBandView();
-        const QList<quint16> blank = *window->bandModel()->warps[0];
+        const QList<quint16> blank = window->bandModel()->warps[0];
         emit view->pickClicked(0, 1, false);
-        const QList<quint16> painted = *window->bandModel()->warps[0];
+        const QList<quint16> painted = window->bandModel()->warps[0];
         QVERIFY(painted != blank);
         QCOMPARE(action("undoAct")->text(), QString("&Undo Paint pick"));
         QTest::keySequence(window, QKeySequence::Undo);
-        QCOMPARE(*window->bandModel()->warps[0], blank);
+        QCOMPARE(window->bandModel()->warps[0], blank);
         QCOMPARE(action("redoAct")->text(), QString("&Redo Paint pick"));
         QTest::keySequence(window, QKeySequence::Redo);
-        QCOMPARE(*window->bandModel()->warps[0], painted);
+        QCOMPARE(window->bandModel()->warps[0], painted);
         // Saving, then undoing back past the save, marks the project modified again.
         files->answers = {tmpPath("band1.vtd")};
         trigger("saveProjectAct");
@@ -1195,7 +1195,7 @@ class TestMainWindowCommands : public QObject
         }
         QCOMPARE(order, (QList<int>{3, 0}));
         const auto colorAt = [this](int w, int pick) {
-            return (*window->bandModel()->warps[w])[pick] & 0x3F;
+            return (window->bandModel()->warps[w])[pick] & 0x3F;
         };
         for (int w = 0; w < 5; ++w) {
             const bool rolled = w == 0 || w == 3;

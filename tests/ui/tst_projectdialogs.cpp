@@ -311,7 +311,7 @@ class TestProjectDialogs : public QObject
         QCOMPARE(project.params.patternLength, 10);
         QCOMPARE(project.params.totalPicks, 31);
         for (int w = 0; w < 5; ++w)
-            QCOMPARE(project.band()->warps[w]->size(), 31);
+            QCOMPARE(project.band()->warps[w].size(), 31);
     }
 
     void paramsProjectCancelChangesNothing()
@@ -323,7 +323,7 @@ class TestProjectDialogs : public QObject
         child<QSpinBox>(&dialog, "patternLengthSpin")->setValue(12);
         click(&dialog, "Cancel");
         QCOMPARE(project.params.totalPicks, 17);
-        QCOMPARE(project.band()->warps[0]->size(), 17);
+        QCOMPARE(project.band()->warps[0].size(), 17);
         QCOMPARE(project.params.name, QString("test"));
     }
 };

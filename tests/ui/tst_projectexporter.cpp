@@ -32,7 +32,7 @@ struct Project
         threading = std::make_unique<ThreadingModel>(&params);
         moves = std::make_unique<MovesModel>(&params);
         for (int w = 0; w < params.bandWidth; ++w) {
-            QList<quint16> &warp = *band->warps[w];
+            QList<quint16> &warp = band->warps[w];
             for (int k = 1; k < warp.size(); ++k)
                 warp[k] = quint16(3 + (w + k) % 4) | (warp[k] & 0xFF00);
             const quint8 holes[] = {3, 4, 5, 6};

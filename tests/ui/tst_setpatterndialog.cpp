@@ -205,12 +205,12 @@ class TestSetPatternDialog : public QObject
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(project.params.warpMounts, expected.params.warpMounts);
         for (int w = 0; w < 6; ++w) {
-            QCOMPARE(*project.band()->warps[w], *expected.band()->warps[w]);
+            QCOMPARE(project.band()->warps[w], expected.band()->warps[w]);
             QCOMPARE(project.moves()->moves[w], expected.moves()->moves[w]);
         }
         // The pattern did reach the selected warps and only them.
         const bool changed = mode == 1
-                                 ? *project.band()->warps[2] != *project.band()->warps[0]
+                                 ? project.band()->warps[2] != project.band()->warps[0]
                                  : project.moves()->moves[5][0] != project.moves()->moves[0][0];
         QVERIFY(changed);
         if (mode == 2)

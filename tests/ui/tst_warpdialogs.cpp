@@ -387,11 +387,11 @@ class TestWarpDialogs : public QObject
         for (OpenProject *p : {&project, &expected}) {
             for (int w = 0; w < 4; ++w)
                 for (int pick = 1; pick < p->params.totalPicks; ++pick)
-                    (*p->band()->warps[w])[pick] = quint16(1 + (pick - 1) % 8);
+                    (p->band()->warps[w])[pick] = quint16(1 + (pick - 1) % 8);
         }
         expected.dispatch.rollWarp(1, quint32(count), !up);
         expected.dispatch.rollWarp(2, quint32(count), !up);
-        QVERIFY(*expected.band()->warps[1] != *project.band()->warps[1]);
+        QVERIFY(expected.band()->warps[1] != project.band()->warps[1]);
 
         RollWarpDialog dialog(&project.params, &project.dispatch, {1, 2});
         dialog.show();
@@ -401,7 +401,7 @@ class TestWarpDialogs : public QObject
             clickIndicator(child<QRadioButton>(&dialog, "upRadio"));
         click(&dialog, "OK");
         for (int w = 0; w < 4; ++w)
-            QCOMPARE(*project.band()->warps[w], *expected.band()->warps[w]);
+            QCOMPARE(project.band()->warps[w], expected.band()->warps[w]);
     }
 
     void letteringSelectAllThenOk()

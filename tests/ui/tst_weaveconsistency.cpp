@@ -99,8 +99,8 @@ struct Session
     Picks picks() const
     {
         Picks all;
-        for (const QList<quint16> *warp : band()->warps)
-            all.append(*warp);
+        for (const QList<quint16> &warp : band()->warps)
+            all.append(warp);
         return all;
     }
 };

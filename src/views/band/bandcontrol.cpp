@@ -24,9 +24,9 @@ void BandControl::setMode(int _mode)
     mode = _mode;
 }
 
-void BandControl::setModel(QList<QList<quint16> *> _warps)
+void BandControl::setModel(QList<QList<quint16>> _warps)
 {
-    model->setModel(_warps);
+    model->setModel(std::move(_warps));
 }
 
 void BandControl::twistUnlessShapeLocked(int warpId, int pickId)

@@ -24,7 +24,7 @@ class BandControl : public QObject
 
   public slots:
     void setMode(int _mode);
-    void setModel(QList<QList<quint16> *> _warps);
+    void setModel(QList<QList<quint16>> _warps);
 
   private slots:
     void slotSelectPick(int warpId, int pickId, bool rightButton);

@@ -63,7 +63,7 @@ QPolygonF BandView::pickOutline(int warpId, int pickId) const
 {
     if (warpId < 0 || warpId >= shownWarps())
         return {};
-    const QList<quint16> &cells = *model->warps.at(warpId);
+    const QList<quint16> &cells = model->warps.at(warpId);
     if (pickId < 0 || pickId >= cells.size())
         return {};
     return outline(warpId, pickId, cells.at(pickId));
@@ -210,7 +210,7 @@ void BandView::paintCells(QPainter &painter, const PickRange &range) const
 {
     const QBrush undefined(Qt::black, Qt::Dense6Pattern);
     for (int w = range.firstWarp; w <= range.lastWarp; ++w) {
-        const QList<quint16> &cells = *model->warps.at(w);
+        const QList<quint16> &cells = model->warps.at(w);
         const int last = qMin(range.lastPick, int(cells.size()) - 1);
         for (int k = range.firstPick; k <= last; ++k) {
             const int n = cells.at(k) & PickCell::colorMask;
@@ -231,7 +231,7 @@ void BandView::paintLetters(QPainter &painter, const PickRange &range) const
     for (int w = range.firstWarp; w <= range.lastWarp; ++w) {
         if (w >= params->warpLetterings.size() || !params->warpLetterings.at(w))
             continue;
-        const QList<quint16> &cells = *model->warps.at(w);
+        const QList<quint16> &cells = model->warps.at(w);
         const int centreX = left + w * pickWidth + pickWidth / 2;
         const int last = qMin(range.lastPick, int(cells.size()) - 1);
         for (int k = qMax(1, range.firstPick); k <= last; ++k) {
@@ -248,7 +248,7 @@ void BandView::paintLetters(QPainter &painter, const PickRange &range) const
 
 int BandView::hitPick(int warpId, const QPoint &pos) const
 {
-    const QList<quint16> &cells = *model->warps.at(warpId);
+    const QList<quint16> &cells = model->warps.at(warpId);
     // Upward from the lowest pick that can reach the point: a point on an edge shared by
     // two picks belongs to the lower one. Picks below that one end under the point.
     const int reach = (bottom - pos.y() - pickTotalLength) / pickBaseLength;
