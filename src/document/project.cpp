@@ -138,28 +138,12 @@ void Project::setNbPatterns(int nbPatterns)
         bandModel->updateForNewNbPatterns(oldCount);
         for (int w = 0; w < params()->bandWidth; ++w) {
             if (woven.at(w))
-                bandModel->updateWarpFromMoves(w, shownMoves(w), shownThreading(w), false);
+                bandModel->updateWarpFromMoves(w, movesModel->shownMoves(w),
+                                               threadingModel->shownThreading(w), false);
             if (bandMode)
                 bandModel->translateCompleteWarp(w, false);
         }
     });
-}
-
-const std::vector<quint8> &Project::shownMoves(int warpId) const
-{
-    if (params()->creationMode == CreationMode::RotationsClick)
-        return movesModel->moves.at(warpId);
-    return params()->warpMounts.at(warpId) == WarpMount::Z ? movesModel->movesForZ.at(warpId)
-                                                           : movesModel->movesForS.at(warpId);
-}
-
-const std::vector<quint8> &Project::shownThreading(int warpId) const
-{
-    if (params()->creationMode == CreationMode::RotationsClick)
-        return threadingModel->threading.at(warpId);
-    return params()->warpMounts.at(warpId) == WarpMount::Z
-               ? threadingModel->threadingForZ.at(warpId)
-               : threadingModel->threadingForS.at(warpId);
 }
 
 void Project::guessWarp(int warpId)
@@ -169,7 +153,7 @@ void Project::guessWarp(int warpId)
 
 void Project::reletterWarp(int warpId)
 {
-    bandModel->updateLetteringFromMoves(warpId, shownMoves(warpId));
+    bandModel->updateLetteringFromMoves(warpId, movesModel->shownMoves(warpId));
 }
 
 void Project::onWarpUncompleted(int warpId)

@@ -96,10 +96,6 @@ class Project : public QObject
     void rebuildWarpFromMoves(int warpId);
     // Changes the number of repeats as one undoable step, keeping every warp's painted band.
     void setNbPatterns(int nbPatterns);
-    // The rotations and threading the panels show for a warp: the edited ones in rotations
-    // click mode, else the guessed ones of the warp's mount.
-    const std::vector<quint8> &shownMoves(int warpId) const;
-    const std::vector<quint8> &shownThreading(int warpId) const;
 
   signals:
     // After undo or redo replaced the state: views must re-read everything, including the

@@ -1,5 +1,6 @@
 #include "models/movesmodel.h"
 
+#include "document/celllists.h"
 #include "document/projectparams.h"
 #include "models/movesdrawing.h"
 
@@ -348,4 +349,12 @@ void MovesModel::updateSides(int warpId, MoveList which)
 QRect MovesModel::draw(QPainter *p)
 {
     return MovesDrawing(params, movesForS, movesForZ).draw(p);
+}
+
+const std::vector<quint8> &MovesModel::shownMoves(int warpId) const
+{
+    if (params->creationMode == CreationMode::RotationsClick)
+        return CellLists::at(moves, warpId);
+    return CellLists::at(params->warpMounts.value(warpId) == WarpMount::Z ? movesForZ : movesForS,
+                         warpId);
 }

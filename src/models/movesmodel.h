@@ -71,6 +71,9 @@ class MovesModel : public QObject
     int nbSelected();
     void totalLockMove(int warpId);
     bool isVoidMove(int warpId);
+    // The rotations a warp shows and weaves in the current click mode: those edited in
+    // rotations click mode, otherwise those guessed for its mount (empty when there are none).
+    const std::vector<quint8> &shownMoves(int warpId) const;
     void toggleMove(int warpId, int moveId);
     void putIdle(int warpId, int moveId);
 

@@ -1,5 +1,6 @@
 #include "models/threadingmodel.h"
 
+#include "document/celllists.h"
 #include "document/encodings.h"
 #include "document/projectparams.h"
 #include "guess/permutationtables.h"
@@ -234,4 +235,12 @@ bool ThreadingModel::chooseSolution(int cardId, const QList<quint16> &codes, boo
 QRect ThreadingModel::draw(QPainter *p)
 {
     return ThreadingDrawing(params, threadingForS, threadingForZ).draw(p);
+}
+
+const std::vector<quint8> &ThreadingModel::shownThreading(int cardId) const
+{
+    if (params->creationMode == CreationMode::RotationsClick)
+        return CellLists::at(threading, cardId);
+    return CellLists::at(
+        params->warpMounts.value(cardId) == WarpMount::Z ? threadingForZ : threadingForS, cardId);
 }

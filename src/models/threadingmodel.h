@@ -27,6 +27,10 @@ class ThreadingModel : public QObject
     QList<std::vector<quint8>> threading;
     ProjectParams *params;
 
+    // The threading a card shows in the current click mode: the one edited in rotations click
+    // mode, otherwise the one guessed for its mount (empty when there is none).
+    const std::vector<quint8> &shownThreading(int cardId) const;
+
   signals:
     void threadingChanged(int cardId);
     void holeColorChanged(int cardId, quint8 holeId, quint8 color);

@@ -1,6 +1,5 @@
 #include "views/moves/movesview.h"
 
-#include "document/celllists.h"
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
 #include "models/sansfont.h"
@@ -80,11 +79,7 @@ void MovesView::updateCyclic(int)
 
 const std::vector<quint8> &MovesView::shownMoves(int warpId) const
 {
-    if (params->creationMode != CreationMode::BandClick)
-        return CellLists::at(model->moves, warpId);
-    if (params->warpMounts.value(warpId) == WarpMount::Z)
-        return CellLists::at(model->movesForZ, warpId);
-    return CellLists::at(model->movesForS, warpId);
+    return model->shownMoves(warpId);
 }
 
 void MovesView::paintCell(QPainter &painter, int warpId, int moveId, quint8 move)

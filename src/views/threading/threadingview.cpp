@@ -1,6 +1,5 @@
 #include "views/threading/threadingview.h"
 
-#include "document/celllists.h"
 #include "document/projectparams.h"
 #include "models/sansfont.h"
 #include "models/threadingmodel.h"
@@ -72,11 +71,7 @@ QChar ThreadingView::letterOfRow(int row) const
 
 const std::vector<quint8> &ThreadingView::shownThreading(int cardId) const
 {
-    if (params->creationMode != CreationMode::BandClick)
-        return CellLists::at(model->threading, cardId);
-    if (params->warpMounts.value(cardId) == WarpMount::Z)
-        return CellLists::at(model->threadingForZ, cardId);
-    return CellLists::at(model->threadingForS, cardId);
+    return model->shownThreading(cardId);
 }
 
 bool ThreadingView::showsMount(int cardId) const
