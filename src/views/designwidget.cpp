@@ -282,9 +282,7 @@ void DesignWidget::applyBandSide()
     backArea->setVisible(backShown);
     bandWidget->getBandArea()->setVisible(!backShown);
     // The lock and selection rows belong to the front's columns.
-    const bool rows = !backShown && params->creationMode == CreationMode::BandClick;
-    bandWidget->getLockersArea()->setVisible(rows);
-    bandWidget->getSelectorsArea()->setVisible(rows);
+    bandWidget->showEditRows(!backShown && params->creationMode == CreationMode::BandClick);
     if (backShown) {
         // Start at the same height of the band as the front shows.
         backArea->verticalScrollBar()->setValue(

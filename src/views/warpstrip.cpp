@@ -1,28 +1,19 @@
 #include "views/warpstrip.h"
 
 #include "document/projectparams.h"
-#include "models/sansfont.h"
 #include "views/chartcolumns.h"
+#include "views/chartlabels.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
 // Space left of the last column, so that the last box is not drawn against the edge.
 constexpr int rightGap = 10;
-constexpr int warpNumberPointSize = 7;
 } // namespace
 
 WarpStrip::WarpStrip(const ProjectParams *params, Columns columns, QWidget *parent)
-    : QWidget(parent), params(params), columns(columns)
+    : ChartView(parent), params(params), columns(columns)
 {
-    const QFontMetrics small(SansFont::withPointSize(warpNumberPointSize));
-    // Numbers are centred as if two digits wide, so that all of them line up.
-    numberWidth = small.horizontalAdvance(QStringLiteral("55"));
-    smallHeight = small.height();
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QSize WarpStrip::sizeHint() const
@@ -30,18 +21,11 @@ QSize WarpStrip::sizeHint() const
     return QSize(left + cell * warpCount() + rightGap, stripHeight());
 }
 
-QSize WarpStrip::minimumSizeHint() const
-{
-    return sizeHint();
-}
-
-void WarpStrip::updateView()
+void WarpStrip::computeGeometry()
 {
     cell = columns == Columns::Band ? params->pickWidth : params->moveSize;
     left = ChartColumns::leftMargin(cell, params->patternLength);
     layoutRows();
-    resize(sizeHint());
-    update();
 }
 
 int WarpStrip::warpCount() const
@@ -69,9 +53,10 @@ int WarpStrip::warpOfBoxAt(int x, int side) const
 
 void WarpStrip::paintWarpNumbers(QPainter &painter, int baseline) const
 {
-    painter.setFont(SansFont::withPointSize(warpNumberPointSize));
+    painter.setFont(ChartLabels::smallFont());
     for (int w = 0; w < warpCount(); ++w)
-        painter.drawText(columnX(w) + (cell - numberWidth) / 2, baseline, QString::number(w + 1));
+        painter.drawText(columnX(w) + (cell - labels.cardNumberWidth()) / 2, baseline,
+                         QString::number(w + 1));
 }
 
 void WarpStrip::paintLockRow(QPainter &painter, int y, const QList<bool> &locks,

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "views/chartlabels.h"
+#include "views/chartview.h"
 #include "views/rowicons.h"
-
-#include <QWidget>
 
 class ProjectParams;
 
@@ -10,7 +10,7 @@ class ProjectParams;
 // rotations chart (locks, selection boxes, mount letters, twist figures). The strip holds the
 // geometry, the warp numbers, the boxes and the hit testing they share; a row view adds what
 // it paints in a column and what a click on it does.
-class WarpStrip : public QWidget
+class WarpStrip : public ChartView
 {
     Q_OBJECT
 
@@ -19,15 +19,12 @@ class WarpStrip : public QWidget
     enum class Columns { Band, Rotations };
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    int leftMargin() const { return left; }
-
-  public slots:
-    // Follows a change of column size, band width or pattern length.
-    void updateView();
 
   protected:
     WarpStrip(const ProjectParams *params, Columns columns, QWidget *parent);
+
+    // Follows the column size, the band width and the pattern length.
+    void computeGeometry() override;
 
     // The strip's height for the current column size.
     virtual int stripHeight() const = 0;
@@ -37,7 +34,7 @@ class WarpStrip : public QWidget
     int cellSize() const { return cell; }
     // Side of the lock and selection boxes.
     int boxSide() const { return cell - boxInset; }
-    int numberHeight() const { return smallHeight; }
+    int numberHeight() const { return labels.smallHeight(); }
     int warpCount() const;
     int columnX(int warp) const { return left + warp * cell; }
     // The warp whose column holds x, or -1.
@@ -58,7 +55,5 @@ class WarpStrip : public QWidget
 
     Columns columns;
     int cell = 20;
-    int left = 0;
-    int smallHeight = 0;
-    int numberWidth = 0;
+    const ChartLabels labels;
 };

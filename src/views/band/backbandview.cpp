@@ -3,7 +3,8 @@
 #include "document/projectparams.h"
 #include "models/banddrawing.h"
 #include "models/bandmodel.h"
-#include "models/sansfont.h"
+#include "views/chartcolumns.h"
+#include "views/chartlabels.h"
 #include "views/homepickmarks.h"
 #include "views/loomwatcher.h"
 
@@ -19,19 +20,12 @@ constexpr int margin = 5;
 } // namespace
 
 BackBandView::BackBandView(ProjectParams *params, LoomWatcher *watcher, QWidget *parent)
-    : QWidget(parent), params(params), watcher(watcher)
+    : ChartView(parent), params(params), watcher(watcher)
 {
     setObjectName("backBandView");
-    w55 = QFontMetrics(SansFont::withPointSize(10)).horizontalAdvance(QStringLiteral("55"));
-    h7 = QFontMetrics(SansFont::withPointSize(7)).height();
-    wA = QFontMetrics(SansFont::withPointSize(7)).horizontalAdvance(QStringLiteral("A"));
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setToolTip(tr("Back of the band, seen after turning the band over: the last card is on "
                   "the left. Read-only."));
-    computeGeometry();
-    resize(sizeHint());
+    fitGeometry();
     connect(watcher, &LoomWatcher::changed, this, &BackBandView::updateView);
 }
 
@@ -40,24 +34,17 @@ QSize BackBandView::sizeHint() const
     return QSize(left + params->pickWidth * params->bandWidth + 10, bottom + 10);
 }
 
-QSize BackBandView::minimumSizeHint() const
-{
-    return sizeHint();
-}
-
 void BackBandView::computeGeometry()
 {
-    left = w55 + 15;
-    top = margin + h7 + margin;
+    left = labels.pickNumberWidth() + 15;
+    top = margin + labels.smallHeight() + margin;
     bottom = top + (params->totalPicks - 1) * params->pickBaseLength + params->pickTotalLength;
 }
 
 void BackBandView::updateView()
 {
     cached.reset();
-    computeGeometry();
-    resize(sizeHint());
-    update();
+    ChartView::updateView();
 }
 
 const BackFace &BackBandView::face()
@@ -106,7 +93,7 @@ void BackBandView::paintEvent(QPaintEvent *event)
 
 void BackBandView::paintCardNumbers(QPainter &painter, const BackFace &back)
 {
-    painter.setFont(SansFont::withPointSize(7));
+    painter.setFont(ChartLabels::smallFont());
     const QFontMetrics metrics(painter.font());
     for (int c = 0; c < back.columnCount(); ++c) {
         const QString number = QString::number(back.cardOfColumn(c) + 1);
@@ -118,10 +105,11 @@ void BackBandView::paintCardNumbers(QPainter &painter, const BackFace &back)
 
 void BackBandView::paintPickNumbers(QPainter &painter, int firstPick, int lastPick)
 {
-    painter.setFont(SansFont::withPointSize(10));
+    painter.setFont(ChartColumns::numberFont());
     const int length = qMax(1, params->patternLength);
     for (int k = firstPick; k <= lastPick; ++k) {
-        const int y = bottom - k * params->pickBaseLength - (params->pickBaseLength - h7) / 2;
+        const int y = bottom - k * params->pickBaseLength -
+                      (params->pickBaseLength - labels.smallHeight()) / 2;
         painter.drawText(10, y, QString::number((k - 1) % length + 1));
     }
 }
@@ -144,10 +132,12 @@ void BackBandView::paintColumn(QPainter &painter, const BackFace &back, int colu
     const int card = back.cardOfColumn(column);
     if (!params->warpLetterings.value(card))
         return;
-    painter.setFont(SansFont::withPointSize(7));
-    const int x = left + column * params->pickWidth + (params->pickWidth - wA) / 2;
+    painter.setFont(ChartLabels::smallFont());
+    const int x =
+        left + column * params->pickWidth + (params->pickWidth - labels.smallLetterWidth()) / 2;
     for (int k = qMax(1, firstPick); k <= last; ++k) {
-        const int y = bottom - k * params->pickBaseLength - (params->pickTotalLength - h7) / 2;
+        const int y = bottom - k * params->pickBaseLength -
+                      (params->pickTotalLength - labels.smallHeight()) / 2;
         painter.drawText(x, y, QString(QChar('A' + (cells.at(k) >> PickCell::letterShift))));
     }
 }

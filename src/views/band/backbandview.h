@@ -1,8 +1,8 @@
 #pragma once
 
 #include "models/backface.h"
-
-#include <QWidget>
+#include "views/chartlabels.h"
+#include "views/chartview.h"
 
 #include <optional>
 
@@ -12,7 +12,7 @@ class ProjectParams;
 // The back of the band, read-only: the band turned over sideways, so the last card is the
 // leftmost column, drawn like the front (columns growing upward, the same pick numbers and
 // the same home marks) with the card numbers above the columns.
-class BackBandView : public QWidget
+class BackBandView : public ChartView
 {
     Q_OBJECT
 
@@ -20,9 +20,7 @@ class BackBandView : public QWidget
     BackBandView(ProjectParams *params, LoomWatcher *watcher, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
-    int leftMargin() const { return left; }
     int bottomEdge() const { return bottom; }
     // The outline of one pick of one column, in the view's coordinates.
     QPainterPath pickPath(int column, int pickId, quint16 cell) const;
@@ -30,13 +28,13 @@ class BackBandView : public QWidget
     const BackFace &face();
 
   public slots:
-    void updateView();
+    void updateView() override;
 
   protected:
     void paintEvent(QPaintEvent *event) override;
 
   private:
-    void computeGeometry();
+    void computeGeometry() override;
     void paintCardNumbers(QPainter &painter, const BackFace &back);
     void paintPickNumbers(QPainter &painter, int firstPick, int lastPick);
     void paintColumn(QPainter &painter, const BackFace &back, int column, int firstPick,
@@ -45,10 +43,7 @@ class BackBandView : public QWidget
     ProjectParams *params;
     LoomWatcher *watcher;
     std::optional<BackFace> cached;
-    int w55 = 0;
-    int h7 = 0;
-    int wA = 0;
-    int left = 0;
+    const ChartLabels labels;
     int top = 0;
     int bottom = 0;
 };

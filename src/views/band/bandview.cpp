@@ -3,8 +3,8 @@
 #include "document/encodings.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
-#include "models/sansfont.h"
 #include "views/chartcolumns.h"
+#include "views/chartlabels.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -17,11 +17,6 @@ constexpr int bottomMargin = 10;
 constexpr int rightMargin = 10;
 constexpr int numberGap = 5;
 
-QFont letterFont()
-{
-    return SansFont::withPointSize(7);
-}
-
 // Vertical offset from the centre of a capital or a digit to its baseline.
 int baselineBelowCentre(const QFontMetrics &metrics)
 {
@@ -30,13 +25,9 @@ int baselineBelowCentre(const QFontMetrics &metrics)
 } // namespace
 
 BandView::BandView(ProjectParams *params, BandModel *model, QWidget *parent)
-    : QWidget(parent), params(params), model(model)
+    : ChartView(parent), params(params), model(model)
 {
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    computeGeometry();
-    resize(sizeHint());
+    fitGeometry();
 
     connect(model, &BandModel::warpChanged, this, &BandView::updateWarp);
     connect(model, &BandModel::letteringChanged, this, &BandView::updateLettering);
@@ -46,11 +37,6 @@ BandView::BandView(ProjectParams *params, BandModel *model, QWidget *parent)
 QSize BandView::sizeHint() const
 {
     return QSize(left + pickWidth * params->bandWidth + rightMargin, bottom + bottomMargin);
-}
-
-QSize BandView::minimumSizeHint() const
-{
-    return sizeHint();
 }
 
 QRect BandView::warpRect(int warpId) const
@@ -96,9 +82,7 @@ QColor BandView::letterColour(const QColor &pickColour)
 void BandView::updateView()
 {
     params->modified = true;
-    computeGeometry();
-    resize(sizeHint());
-    update();
+    ChartView::updateView();
 }
 
 void BandView::updateWarp(int warpId)
@@ -225,7 +209,7 @@ void BandView::paintCells(QPainter &painter, const PickRange &range) const
 
 void BandView::paintLetters(QPainter &painter, const PickRange &range) const
 {
-    painter.setFont(letterFont());
+    painter.setFont(ChartLabels::smallFont());
     const QFontMetrics metrics = painter.fontMetrics();
     const int toBaseline = baselineBelowCentre(metrics);
     for (int w = range.firstWarp; w <= range.lastWarp; ++w) {

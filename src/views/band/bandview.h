@@ -1,8 +1,9 @@
 #pragma once
 
+#include "views/chartview.h"
+
 #include <QPainterPath>
 #include <QPolygonF>
-#include <QWidget>
 
 class BandModel;
 class ProjectParams;
@@ -10,7 +11,7 @@ class ProjectParams;
 // The on-screen band: every warp is a column growing upward from the bottom edge. Nothing is
 // cached per pick: a paint draws only the exposed picks, their outlines computed from the
 // model and the current sizes, so the largest band costs no more to show than a small one.
-class BandView : public QWidget
+class BandView : public ChartView
 {
     Q_OBJECT
 
@@ -18,10 +19,8 @@ class BandView : public QWidget
     BandView(ProjectParams *params, BandModel *model, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
 
     // Geometry, exposed so the panel and the tests can aim at a pick.
-    int leftMargin() const { return left; }
     int bottomEdge() const { return bottom; }
     QRect warpRect(int warpId) const;
     // The outline of a pick in widget coordinates; empty outside the band.
@@ -40,7 +39,7 @@ class BandView : public QWidget
     void pickClicked(int warpId, int pickId, bool rightButton);
 
   public slots:
-    void updateView();
+    void updateView() override;
     void updateWarp(int warpId);
     void updateLettering(int warpId);
 
@@ -57,7 +56,7 @@ class BandView : public QWidget
         int lastPick;
     };
 
-    void computeGeometry();
+    void computeGeometry() override;
     int shownWarps() const;
     PickRange rangeIn(const QRect &dirty) const;
     QPolygonF outline(int warpId, int pickId, quint16 cell) const;
@@ -71,6 +70,5 @@ class BandView : public QWidget
     int pickWidth = 20;
     int pickBaseLength = 25;
     int pickTotalLength = 50;
-    int left = 0;
     int bottom = 0;
 };

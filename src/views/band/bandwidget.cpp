@@ -28,31 +28,24 @@ constexpr QSize smallestBandArea(160, 160);
 } // namespace
 
 BandWidget::BandWidget(Project *project, QWidget *parent)
-    : QWidget(parent), project(project), params(project->params()), model(project->band())
+    : ChartPanel(project, parent), model(project->band()), bandView(new BandView(params, model)),
+      lockersView(new BandLockersView(params, model)),
+      selectorsView(new BandSelectorsView(params, model)),
+      control(std::make_unique<BandControl>(project, bandView, lockersView, selectorsView))
 {
-    bandView = new BandView(params, model);
-    lockersView = new BandLockersView(params, model);
-    selectorsView = new BandSelectorsView(params, model);
-    control = new BandControl(project, bandView, lockersView, selectorsView);
-
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(buildBandBox());
-    layout->addLayout(buildRightColumn());
+    buildBandBox();
+    panelRow()->addLayout(buildRightColumn());
 
     connect(colorRadio, &QRadioButton::clicked, this, &BandWidget::setMode);
     connect(twistRadio, &QRadioButton::clicked, this, &BandWidget::setMode);
-    connect(params, &ProjectParams::bandWidthChanged, this, &BandWidget::resizeScrollArea);
     connect(model, &BandModel::progressStarted, this, &BandWidget::slotProgressStarted);
     connect(model, &BandModel::progressChanged, this, &BandWidget::slotProgressChanged);
     connect(model, &BandModel::progressFinished, this, &BandWidget::slotProgressFinished);
 }
 
-BandWidget::~BandWidget()
-{
-    delete control;
-}
+BandWidget::~BandWidget() = default;
 
-QWidget *BandWidget::buildBandBox()
+void BandWidget::buildBandBox()
 {
     warningIcon = new QLabel();
     const QPixmap warning(QStringLiteral(":/icons/warning.png"));
@@ -68,25 +61,18 @@ QWidget *BandWidget::buildBandBox()
     warningIcon->hide();
     warningLabel->hide();
 
-    bandArea = new ChartArea(bandView, smallestBandArea);
+    ChartArea *bandArea =
+        setChart(bandView, smallestBandArea, Qt::AlignLeft | Qt::AlignTop, QSizePolicy::Expanding);
     bandArea->setGrid([this] {
         const int top = bandView->bottomEdge() - (params->totalPicks - 1) * params->pickBaseLength;
         return QRect(bandView->leftMargin(), top, params->bandWidth * params->pickWidth,
                      bandView->bottomEdge() - top);
     });
-    bandArea->setBackgroundRole(QPalette::Dark);
-    bandArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    bandArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    lockersArea = new AlignedRow(lockersView, bandArea);
-    selectorsArea = new AlignedRow(selectorsView, bandArea);
+    setEditRows(lockersView, selectorsView);
 
-    bandBox = new QGroupBox(tr("Band"));
-    auto *boxLayout = new QVBoxLayout(bandBox);
-    boxLayout->addWidget(lockersArea);
-    boxLayout->addWidget(bandArea);
-    boxLayout->addWidget(selectorsArea);
+    QVBoxLayout *boxLayout = addChartBox(tr("Band"));
+    placeChart(boxLayout);
     boxLayout->addLayout(warningRow);
-    return bandBox;
 }
 
 QLayout *BandWidget::buildRightColumn()
@@ -100,12 +86,12 @@ QLayout *BandWidget::buildRightColumn()
     auto *colorRow = new QHBoxLayout();
     colorRow->addWidget(colorRadio);
     colorRow->addWidget(colorSwatch);
-    changePicksBox = new QGroupBox(tr("Change picks"));
+    auto *changePicksBox = new QGroupBox(tr("Change picks"));
     auto *picksLayout = new QVBoxLayout(changePicksBox);
     picksLayout->addLayout(colorRow);
     picksLayout->addWidget(twistRadio);
 
-    paletteBox = new QGroupBox(tr("Palette"));
+    auto *paletteBox = new QGroupBox(tr("Palette"));
     buildPaletteButtons(paletteBox);
 
     auto *column = new QVBoxLayout();
@@ -178,11 +164,6 @@ void BandWidget::changeColor(quint8 numCol)
     emit paletteChanged(numCol, color);
 }
 
-void BandWidget::resizeScrollArea()
-{
-    bandArea->updateGeometry();
-}
-
 void BandWidget::updateForNewSizes()
 {
     bandView->updateView();
@@ -193,9 +174,7 @@ void BandWidget::updateForNewSizes()
 
 void BandWidget::updateForNewCreationMode()
 {
-    const bool bandMode = params->creationMode == CreationMode::BandClick;
-    lockersArea->setVisible(bandMode);
-    selectorsArea->setVisible(bandMode);
+    showEditRows(params->creationMode == CreationMode::BandClick);
 }
 
 void BandWidget::slotProgressStarted(const QString &label, int maximum)

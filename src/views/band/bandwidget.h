@@ -1,18 +1,17 @@
 #pragma once
 
+#include "views/chartpanel.h"
+
 #include <QColor>
 #include <QList>
-#include <QWidget>
 
-class AlignedRow;
+#include <memory>
+
 class BandControl;
 class BandLockersView;
 class BandModel;
 class BandSelectorsView;
 class BandView;
-class Project;
-class ChartArea;
-class ProjectParams;
 class QGroupBox;
 class QLayout;
 class QLabel;
@@ -22,7 +21,7 @@ class QRadioButton;
 
 // The band panel: the band between its lock and selection rows, the palette and the
 // choice of what a click on a pick changes.
-class BandWidget : public QWidget
+class BandWidget : public ChartPanel
 {
     Q_OBJECT
 
@@ -37,12 +36,10 @@ class BandWidget : public QWidget
     BandView *getBandView() const { return bandView; }
     BandLockersView *getLockersView() const { return lockersView; }
     BandSelectorsView *getSelectorsView() const { return selectorsView; }
-    BandControl *getControl() const { return control; }
+    BandControl *getControl() const { return control.get(); }
     QLabel *getWarningIcon() const { return warningIcon; }
     QLabel *getWarningLabel() const { return warningLabel; }
-    ChartArea *getBandArea() const { return bandArea; }
-    AlignedRow *getLockersArea() const { return lockersArea; }
-    AlignedRow *getSelectorsArea() const { return selectorsArea; }
+    ChartArea *getBandArea() const { return chartArea(); }
     QRadioButton *getColorRadio() const { return colorRadio; }
     QRadioButton *getTwistRadio() const { return twistRadio; }
     QLabel *getColorSwatch() const { return colorSwatch; }
@@ -56,7 +53,6 @@ class BandWidget : public QWidget
     void setMode();
     void updatePalette(int colorId);
     void updateForNewCreationMode();
-    void resizeScrollArea();
     void updateForNewSizes();
     void chooseColor(quint8 numCol);
     void changeColor(quint8 numCol);
@@ -67,26 +63,18 @@ class BandWidget : public QWidget
     void slotProgressFinished();
 
   private:
-    QWidget *buildBandBox();
+    void buildBandBox();
     QLayout *buildRightColumn();
     void buildPaletteButtons(QGroupBox *box);
     void fillSwatch(const QColor &color);
 
-    Project *project;
-    ProjectParams *params;
     BandModel *model;
     BandView *bandView;
     BandLockersView *lockersView;
     BandSelectorsView *selectorsView;
-    BandControl *control;
+    std::unique_ptr<BandControl> control;
     QLabel *warningIcon = nullptr;
     QLabel *warningLabel = nullptr;
-    ChartArea *bandArea = nullptr;
-    AlignedRow *lockersArea = nullptr;
-    AlignedRow *selectorsArea = nullptr;
-    QGroupBox *bandBox = nullptr;
-    QGroupBox *changePicksBox = nullptr;
-    QGroupBox *paletteBox = nullptr;
     QRadioButton *colorRadio = nullptr;
     QRadioButton *twistRadio = nullptr;
     QLabel *colorSwatch = nullptr;

@@ -2,26 +2,21 @@
 
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
-#include "models/sansfont.h"
 #include "models/weavecheck.h"
+#include "views/chartlabels.h"
 
-#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
 namespace {
-constexpr int mountPointSize = 12;
 constexpr int mountTop = 10;
 } // namespace
 
 MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *parent)
     : WarpStrip(params, Columns::Rotations, parent), model(model)
 {
-    const QFontMetrics large(SansFont::withPointSize(mountPointSize));
-    wZ = large.horizontalAdvance(QStringLiteral("Z"));
-    h12 = large.height();
     updateView();
 
     connect(model, &MovesModel::moveChanged, this, qOverload<>(&QWidget::update));
@@ -33,13 +28,13 @@ int MovesSZView::stripHeight() const
     // The cyclic marks are only ever shown in band click mode; in rotations click mode, where
     // the lock and selection rows need the height, the row holds the mount letters alone.
     if (params->creationMode == CreationMode::BandClick)
-        return h12 + cellSize() + 21;
-    return h12 + 15;
+        return labels.largeHeight() + cellSize() + 21;
+    return labels.largeHeight() + 15;
 }
 
 void MovesSZView::layoutRows()
 {
-    rowY = h12 + 15;
+    rowY = labels.largeHeight() + 15;
 }
 
 bool MovesSZView::showsMount(int warpId) const
@@ -89,14 +84,15 @@ bool MovesSZView::showsCyclic(int warpId) const
 void MovesSZView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setFont(SansFont::withPointSize(mountPointSize));
+    painter.setFont(ChartLabels::largeFont());
     painter.setPen(QPen(Qt::black, 1));
     for (int w = 0; w < warpCount(); ++w) {
         if (!showsMount(w))
             continue;
         const QString letter =
             params->warpMounts.value(w) == WarpMount::S ? QStringLiteral("S") : QStringLiteral("Z");
-        painter.drawText(columnX(w) + (cellSize() - wZ) / 2, mountBaseline(), letter);
+        painter.drawText(columnX(w) + (cellSize() - labels.mountLetterWidth()) / 2, mountBaseline(),
+                         letter);
     }
     painter.save();
     painter.setPen(Qt::NoPen);

@@ -14,7 +14,7 @@ class MovesSZView : public WarpStrip
     MovesSZView(ProjectParams *params, MovesModel *model, QWidget *parent = nullptr);
 
     int cyclicRowTop() const { return rowY; }
-    int mountBaseline() const { return h12 + 10; }
+    int mountBaseline() const { return labels.largeHeight() + 10; }
     bool showsMount(int warpId) const;
     bool showsCyclic(int warpId) const;
     void setWeaveCheck(const WeaveCheck *check);
@@ -42,6 +42,5 @@ class MovesSZView : public WarpStrip
     MovesModel *model;
     const WeaveCheck *weaveCheck = nullptr;
     int rowY = 0;
-    int wZ = 0;
-    int h12 = 0;
+    const ChartLabels labels;
 };

@@ -2,7 +2,7 @@
 
 #include "document/loomsettings.h"
 #include "document/projectparams.h"
-#include "models/sansfont.h"
+#include "views/chartlabels.h"
 #include "views/loomwatcher.h"
 
 #include <QFontMetrics>
@@ -65,7 +65,7 @@ QColor MovesTwistView::highlightColor()
 void MovesTwistView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setFont(SansFont::withPointSize(7));
+    painter.setFont(ChartLabels::smallFont());
     const QFontMetrics metrics(painter.font());
     const int patternY = rowGap + metrics.ascent();
     const int h7 = numberHeight();

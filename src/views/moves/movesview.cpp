@@ -2,8 +2,8 @@
 
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
-#include "models/sansfont.h"
 #include "views/chartcolumns.h"
+#include "views/chartlabels.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -15,18 +15,9 @@ constexpr int numberGap = 5;
 } // namespace
 
 MovesView::MovesView(ProjectParams *params, MovesModel *model, QWidget *parent)
-    : QWidget(parent), params(params), model(model)
+    : ChartView(parent), params(params), model(model)
 {
-    w55 = QFontMetrics(SansFont::withPointSize(10)).horizontalAdvance(QStringLiteral("55"));
-    h10 = QFontMetrics(SansFont::withPointSize(10)).height();
-    const QFontMetrics small(SansFont::withPointSize(7));
-    w55s = small.horizontalAdvance(QStringLiteral("55"));
-    h7 = small.height();
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    computeGeometry();
-    resize(sizeHint());
+    fitGeometry();
 
     connect(model, &MovesModel::moveChanged, this, &MovesView::updateMove);
     connect(model, &MovesModel::allMovesChanged, this, &MovesView::updateView);
@@ -37,24 +28,12 @@ QSize MovesView::sizeHint() const
     return QSize(left + size * params->bandWidth + 10, bottom + 10);
 }
 
-QSize MovesView::minimumSizeHint() const
-{
-    return sizeHint();
-}
-
 void MovesView::computeGeometry()
 {
     size = params->moveSize;
     left = ChartColumns::leftMargin(size, params->patternLength);
-    top = h7 + 15;
-    bottom = params->patternLength * size + h7 + 15;
-}
-
-void MovesView::updateView()
-{
-    computeGeometry();
-    resize(sizeHint());
-    update();
+    top = labels.smallHeight() + 15;
+    bottom = top + params->patternLength * size;
 }
 
 QRect MovesView::warpRect(int warpId) const
@@ -129,9 +108,10 @@ void MovesView::paintEvent(QPaintEvent *event)
         }
     }
     if (dirty.top() < top) {
-        painter.setFont(SansFont::withPointSize(7));
+        painter.setFont(ChartLabels::smallFont());
         for (int w = firstWarp; w <= lastWarp; ++w)
-            painter.drawText(left + (size - w55s) / 2 + w * size, h7 + 10, QString::number(w + 1));
+            painter.drawText(left + (size - labels.cardNumberWidth()) / 2 + w * size,
+                             labels.smallHeight() + 10, QString::number(w + 1));
     }
 
     for (int w = firstWarp; w <= lastWarp; ++w) {

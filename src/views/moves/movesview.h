@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "views/chartlabels.h"
+#include "views/chartview.h"
 
 #include <vector>
 
@@ -8,7 +9,7 @@ class MovesModel;
 class ProjectParams;
 
 // The rotation grid of one pattern: a column per warp, the first pick at the bottom.
-class MovesView : public QWidget
+class MovesView : public ChartView
 {
     Q_OBJECT
 
@@ -16,8 +17,6 @@ class MovesView : public QWidget
     MovesView(ProjectParams *params, MovesModel *model, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    int leftMargin() const { return left; }
     int gridTopEdge() const { return top; }
     int gridBottomEdge() const { return bottom; }
     // What a change of one warp's moves repaints.
@@ -29,7 +28,6 @@ class MovesView : public QWidget
     void moveClicked(int warpId, int pickId, bool rightButton);
 
   public slots:
-    void updateView();
     void updateMove(int warpId);
     void updateCyclic(int warpId);
 
@@ -38,17 +36,13 @@ class MovesView : public QWidget
     void mousePressEvent(QMouseEvent *event) override;
 
   private:
-    void computeGeometry();
+    void computeGeometry() override;
     void paintCell(QPainter &painter, int warpId, int moveId, quint8 move);
 
     ProjectParams *params;
     MovesModel *model;
     int size = 20;
-    int w55 = 0;
-    int w55s = 0;
-    int h7 = 0;
-    int h10 = 0;
-    int left = 0;
+    const ChartLabels labels;
     int top = 0;
     int bottom = 0;
 };

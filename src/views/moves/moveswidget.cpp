@@ -23,55 +23,40 @@ constexpr QSize smallestMovesArea(160, 110);
 } // namespace
 
 MovesWidget::MovesWidget(Project *project, QWidget *parent)
-    : QWidget(parent), project(project), params(project->params()), model(project->moves())
+    : ChartPanel(project, parent), model(project->moves()), movesView(new MovesView(params, model)),
+      lockersView(new MovesLockersView(params, model)),
+      selectorsView(new MovesSelectorsView(params, model)), szView(new MovesSZView(params, model)),
+      control(
+          std::make_unique<MovesControl>(project, movesView, selectorsView, lockersView, szView))
 {
-    movesView = new MovesView(params, model);
-    lockersView = new MovesLockersView(params, model);
-    selectorsView = new MovesSelectorsView(params, model);
-    szView = new MovesSZView(params, model);
-    control = new MovesControl(project, movesView, selectorsView, lockersView, szView);
-
-    movesArea = new ChartArea(movesView, smallestMovesArea);
+    ChartArea *movesArea = setChart(movesView, smallestMovesArea, Qt::AlignLeft | Qt::AlignBottom,
+                                    QSizePolicy::Expanding);
     movesArea->setGrid([this] {
         const int height = params->patternLength * params->moveSize;
         return QRect(movesView->leftMargin(), movesView->gridBottomEdge() - height,
                      params->bandWidth * params->moveSize, height);
     });
-    movesArea->setBackgroundRole(QPalette::Dark);
-    movesArea->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    movesArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    lockersArea = new AlignedRow(lockersView, movesArea);
-    selectorsArea = new AlignedRow(selectorsView, movesArea);
-    szArea = new AlignedRow(szView, movesArea);
-    lockersArea->hide();
-    selectorsArea->hide();
+    setEditRows(lockersView, selectorsView);
+    showEditRows(false);
+    szArea = alignedRow(szView);
 
-    rotationsBox = new QGroupBox(tr("Rotations"));
-    auto *boxLayout = new QVBoxLayout(rotationsBox);
+    QVBoxLayout *boxLayout = addChartBox(tr("Rotations"));
     boxLayout->addLayout(buildTopRow());
-    boxLayout->addWidget(lockersArea);
-    boxLayout->addWidget(movesArea);
-    boxLayout->addWidget(selectorsArea);
+    placeChart(boxLayout);
     boxLayout->addWidget(szArea);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(rotationsBox);
 
     connect(guessCheck, &QCheckBox::clicked, this, &MovesWidget::guessIdleToggled);
     connect(allowCyclicCheck, &QCheckBox::clicked, this, &MovesWidget::allowCyclicToggled);
     connect(refreshButton, &QPushButton::clicked, this, &MovesWidget::refreshClicked);
-    connect(params, &ProjectParams::bandWidthChanged, this, &MovesWidget::resizeScrollArea);
     connect(params, &ProjectParams::guessWithIdlesSet, this, &MovesWidget::slotUpdateGuessCheck);
 }
 
-MovesWidget::~MovesWidget()
-{
-    delete control;
-}
+MovesWidget::~MovesWidget() = default;
 
 AlignedRow *MovesWidget::addSideRow(QWidget *view)
 {
-    auto *row = new AlignedRow(view, movesArea);
-    rotationsBox->layout()->addWidget(row);
+    AlignedRow *row = alignedRow(view);
+    chartBox()->layout()->addWidget(row);
     return row;
 }
 
@@ -105,14 +90,8 @@ void MovesWidget::updateForNewCreationMode()
     guessCheck->setVisible(!movesMode);
     allowCyclicCheck->setVisible(!movesMode);
     refreshButton->setVisible(!movesMode);
-    lockersArea->setVisible(movesMode);
-    selectorsArea->setVisible(movesMode);
+    showEditRows(movesMode);
     szView->updateView();
-}
-
-void MovesWidget::resizeScrollArea()
-{
-    movesArea->updateGeometry();
 }
 
 void MovesWidget::updateForNewSizes()

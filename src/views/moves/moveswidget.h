@@ -1,24 +1,22 @@
 #pragma once
 
-#include <QWidget>
+#include "views/chartpanel.h"
 
-class AlignedRow;
-class ChartArea;
+#include <memory>
+
 class MovesControl;
 class MovesLockersView;
 class MovesModel;
 class MovesSelectorsView;
 class MovesSZView;
 class MovesView;
-class Project;
-class ProjectParams;
 class QCheckBox;
-class QGroupBox;
+class QLayout;
 class QPushButton;
 
 // The rotations panel: the rotation grid with its mount and cyclic row, the lock and
 // selection rows of rotations click mode, and the guessing options.
-class MovesWidget : public QWidget
+class MovesWidget : public ChartPanel
 {
     Q_OBJECT
 
@@ -32,10 +30,8 @@ class MovesWidget : public QWidget
     MovesLockersView *getLockersView() const { return lockersView; }
     MovesSelectorsView *getSelectorsView() const { return selectorsView; }
     MovesSZView *getSZView() const { return szView; }
-    MovesControl *getControl() const { return control; }
-    ChartArea *getMovesArea() const { return movesArea; }
-    AlignedRow *getLockersArea() const { return lockersArea; }
-    AlignedRow *getSelectorsArea() const { return selectorsArea; }
+    MovesControl *getControl() const { return control.get(); }
+    ChartArea *getMovesArea() const { return chartArea(); }
     AlignedRow *getSZArea() const { return szArea; }
     QCheckBox *getGuessCheck() const { return guessCheck; }
     QCheckBox *getAllowCyclicCheck() const { return allowCyclicCheck; }
@@ -54,7 +50,6 @@ class MovesWidget : public QWidget
     void updateForNewCreationMode();
     // Sets the guessing check boxes to the document's options.
     void showOptions();
-    void resizeScrollArea();
     void updateForNewSizes();
 
   private slots:
@@ -63,19 +58,13 @@ class MovesWidget : public QWidget
   private:
     QLayout *buildTopRow();
 
-    Project *project;
-    ProjectParams *params;
     MovesModel *model;
     MovesView *movesView;
     MovesLockersView *lockersView;
     MovesSelectorsView *selectorsView;
     MovesSZView *szView;
-    MovesControl *control;
-    ChartArea *movesArea = nullptr;
-    AlignedRow *lockersArea = nullptr;
-    AlignedRow *selectorsArea = nullptr;
+    std::unique_ptr<MovesControl> control;
     AlignedRow *szArea = nullptr;
-    QGroupBox *rotationsBox = nullptr;
     QPushButton *refreshButton = nullptr;
     QCheckBox *guessCheck = nullptr;
     QCheckBox *allowCyclicCheck = nullptr;

@@ -1,28 +1,16 @@
 #include "views/threading/threadingview.h"
 
 #include "document/projectparams.h"
-#include "models/sansfont.h"
 #include "models/threadingmodel.h"
+#include "views/chartlabels.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
 ThreadingView::ThreadingView(ProjectParams *params, ThreadingModel *model, QWidget *parent)
-    : QWidget(parent), params(params), model(model)
+    : ChartView(parent), params(params), model(model)
 {
-    const QFontMetrics small(SansFont::withPointSize(7));
-    w55s = small.horizontalAdvance(QStringLiteral("55"));
-    h7 = small.height();
-    const QFontMetrics large(SansFont::withPointSize(12));
-    wB = large.horizontalAdvance(QStringLiteral("B"));
-    wZ = large.horizontalAdvance(QStringLiteral("Z"));
-    h12 = large.height();
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    computeGeometry();
-    resize(sizeHint());
+    fitGeometry();
 
     connect(model, &ThreadingModel::threadingChanged, this, &ThreadingView::updateCard);
     connect(model, &ThreadingModel::allThreadingsChanged, this, &ThreadingView::updateView);
@@ -30,27 +18,15 @@ ThreadingView::ThreadingView(ProjectParams *params, ThreadingModel *model, QWidg
 
 QSize ThreadingView::sizeHint() const
 {
-    return QSize(left + size * params->bandWidth + 10, gridBottom + h12 + 15);
-}
-
-QSize ThreadingView::minimumSizeHint() const
-{
-    return sizeHint();
+    return QSize(left + size * params->bandWidth + 10, gridBottom + labels.largeHeight() + 15);
 }
 
 void ThreadingView::computeGeometry()
 {
     size = params->threadSize;
-    left = wB + 15;
-    gridTop = h7 + 15;
+    left = labels.holeLetterWidth() + 15;
+    gridTop = labels.smallHeight() + 15;
     gridBottom = gridTop + params->nbHoles * size;
-}
-
-void ThreadingView::updateView()
-{
-    computeGeometry();
-    resize(sizeHint());
-    update();
 }
 
 void ThreadingView::updateCard(int)
@@ -92,14 +68,14 @@ void ThreadingView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 2));
-    const QFont large = SansFont::withPointSize(12);
-    painter.setFont(large);
+    painter.setFont(ChartLabels::largeFont());
     for (int j = 0; j < params->nbHoles; ++j)
         painter.drawText(10, gridTop + (j + 1) * size - 4, QString(letterOfRow(j)));
 
-    painter.setFont(SansFont::withPointSize(7));
+    painter.setFont(ChartLabels::smallFont());
     for (int c = 0; c < params->bandWidth; ++c)
-        painter.drawText(left + (size - w55s) / 2 + c * size, h7 + 10, QString::number(c + 1));
+        painter.drawText(left + (size - labels.cardNumberWidth()) / 2 + c * size,
+                         labels.smallHeight() + 10, QString::number(c + 1));
 
     const QBrush empty(Qt::black, Qt::Dense6Pattern);
     for (int c = 0; c < params->bandWidth; ++c) {
@@ -114,13 +90,14 @@ void ThreadingView::paintEvent(QPaintEvent *)
         }
     }
 
-    painter.setFont(large);
+    painter.setFont(ChartLabels::largeFont());
     for (int c = 0; c < params->bandWidth; ++c) {
         if (!showsMount(c))
             continue;
         const QString mount =
             params->warpMounts.value(c) == WarpMount::S ? QStringLiteral("S") : QStringLiteral("Z");
-        painter.drawText(left + (size - wZ) / 2 + c * size, gridBottom + h12 + 5, mount);
+        painter.drawText(left + (size - labels.mountLetterWidth()) / 2 + c * size,
+                         gridBottom + labels.largeHeight() + 5, mount);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QWidget>
+#include "views/chartlabels.h"
+#include "views/chartview.h"
 
 #include <vector>
 
@@ -8,7 +9,7 @@ class ProjectParams;
 class ThreadingModel;
 
 // The threading grid: one column per card, one row per hole letter.
-class ThreadingView : public QWidget
+class ThreadingView : public ChartView
 {
     Q_OBJECT
 
@@ -16,8 +17,6 @@ class ThreadingView : public QWidget
     ThreadingView(ProjectParams *params, ThreadingModel *model, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-    int leftMargin() const { return left; }
     // Whether the card's mount letter is drawn under it.
     bool showsMount(int cardId) const;
     int gridTopEdge() const { return gridTop; }
@@ -33,7 +32,6 @@ class ThreadingView : public QWidget
     void holeClicked(int cardId, int holeId, bool rightButton);
 
   public slots:
-    void updateView();
     void updateCard(int cardId);
 
   protected:
@@ -41,17 +39,12 @@ class ThreadingView : public QWidget
     void mousePressEvent(QMouseEvent *event) override;
 
   private:
-    void computeGeometry();
+    void computeGeometry() override;
 
     ProjectParams *params;
     ThreadingModel *model;
     int size = 20;
-    int w55s = 0;
-    int h7 = 0;
-    int wB = 0;
-    int wZ = 0;
-    int h12 = 0;
-    int left = 0;
+    const ChartLabels labels;
     int gridTop = 0;
     int gridBottom = 0;
 };

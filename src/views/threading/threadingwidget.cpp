@@ -25,7 +25,7 @@ constexpr int mountPictureHeight = 100;
 
 // Scaled from the small picture where it is large enough for the screen (its letters are drawn
 // larger), else from the large one, so the picture stays sharp at any display scale.
-QPixmap *mountPixmap(bool clockwise)
+QPixmap mountPixmap(bool clockwise)
 {
     const qreal ratio = qGuiApp->devicePixelRatio();
     const int pixels = qRound(mountPictureHeight * ratio);
@@ -36,45 +36,30 @@ QPixmap *mountPixmap(bool clockwise)
             ? small
             : QPixmap(clockwise ? QStringLiteral(":/icons/card-mount-hor-big.png")
                                 : QStringLiteral(":/icons/card-mount-antihor-big.png"));
-    auto *picture = new QPixmap(source.scaledToHeight(pixels, Qt::SmoothTransformation));
-    picture->setDevicePixelRatio(ratio);
+    QPixmap picture = source.scaledToHeight(pixels, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(ratio);
     return picture;
 }
 } // namespace
 
 ThreadingWidget::ThreadingWidget(Project *project, QWidget *parent)
-    : QWidget(parent), project(project), params(project->params()), model(project->threading()),
-      clockwisePixmap(mountPixmap(true)), antiClockwisePixmap(mountPixmap(false))
+    : ChartPanel(project, parent), model(project->threading()), clockwisePixmap(mountPixmap(true)),
+      antiClockwisePixmap(mountPixmap(false)), threadingView(new ThreadingView(params, model)),
+      control(std::make_unique<ThreadingControl>(project, threadingView))
 {
-    threadingView = new ThreadingView(params, model);
-    control = new ThreadingControl(project, threadingView);
-
-    threadingArea = new ChartArea(threadingView, smallestThreadingArea);
-    threadingArea->setBackgroundRole(QPalette::Dark);
-    threadingArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    threadingArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-
-    threadingBox = new QGroupBox(tr("Threading"));
-    auto *boxLayout = new QVBoxLayout(threadingBox);
+    QVBoxLayout *boxLayout = addChartBox(tr("Threading"));
     boxLayout->addLayout(buildSettingsRow());
-    boxLayout->addWidget(threadingArea);
-    auto *layout = new QHBoxLayout(this);
-    layout->addWidget(threadingBox);
+    boxLayout->addWidget(setChart(threadingView, smallestThreadingArea,
+                                  Qt::AlignLeft | Qt::AlignTop, QSizePolicy::Preferred));
 
     connect(clockwiseRadio, &QRadioButton::clicked, this, &ThreadingWidget::changeLetteringType);
     connect(antiClockwiseRadio, &QRadioButton::clicked, this,
             &ThreadingWidget::changeLetteringType);
     connect(ascendingRadio, &QRadioButton::clicked, this, &ThreadingWidget::changeLetteringOrder);
     connect(descendingRadio, &QRadioButton::clicked, this, &ThreadingWidget::changeLetteringOrder);
-    connect(params, &ProjectParams::bandWidthChanged, this, &ThreadingWidget::resizeScrollArea);
 }
 
-ThreadingWidget::~ThreadingWidget()
-{
-    delete clockwisePixmap;
-    delete antiClockwisePixmap;
-    delete control;
-}
+ThreadingWidget::~ThreadingWidget() = default;
 
 QLayout *ThreadingWidget::buildSettingsRow()
 {
@@ -107,7 +92,7 @@ void ThreadingWidget::showLettering()
     const bool antiClockwise = params->letteringType == Lettering::anticlockwise;
     antiClockwiseRadio->setChecked(antiClockwise);
     clockwiseRadio->setChecked(!antiClockwise);
-    mountPicture->setPixmap(antiClockwise ? *antiClockwisePixmap : *clockwisePixmap);
+    mountPicture->setPixmap(antiClockwise ? antiClockwisePixmap : clockwisePixmap);
     descendingRadio->setChecked(params->numberingOrder == 1);
     ascendingRadio->setChecked(params->numberingOrder != 1);
 }
@@ -120,7 +105,7 @@ void ThreadingWidget::updateForNewCreationMode()
 void ThreadingWidget::changeLetteringType()
 {
     const bool clockwise = clockwiseRadio->isChecked();
-    mountPicture->setPixmap(clockwise ? *clockwisePixmap : *antiClockwisePixmap);
+    mountPicture->setPixmap(clockwise ? clockwisePixmap : antiClockwisePixmap);
     if (clockwise != (params->letteringType == Lettering::clockwise))
         emit letteringTypeChanged();
 }
@@ -129,11 +114,6 @@ void ThreadingWidget::changeLetteringOrder()
 {
     if (descendingRadio->isChecked() != (params->numberingOrder == 1))
         emit letteringOrderChanged();
-}
-
-void ThreadingWidget::resizeScrollArea()
-{
-    threadingArea->updateGeometry();
 }
 
 void ThreadingWidget::updateForNewSizes()

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <QWidget>
+#include "views/chartpanel.h"
 
-class Project;
-class ChartArea;
-class ProjectParams;
-class QGroupBox;
+#include <QPixmap>
+
+#include <memory>
+
 class QLabel;
-class QPixmap;
+class QLayout;
 class QRadioButton;
 class ThreadingControl;
 class ThreadingModel;
 class ThreadingView;
 
 // The threading panel: the threading grid and the choices of how holes are lettered.
-class ThreadingWidget : public QWidget
+class ThreadingWidget : public ChartPanel
 {
     Q_OBJECT
 
@@ -25,7 +25,7 @@ class ThreadingWidget : public QWidget
 
     ThreadingModel *getModel() const { return model; }
     ThreadingView *getThreadingView() const { return threadingView; }
-    ChartArea *getThreadingArea() const { return threadingArea; }
+    ChartArea *getThreadingArea() const { return chartArea(); }
     QRadioButton *getClockwiseRadio() const { return clockwiseRadio; }
     QRadioButton *getAntiClockwiseRadio() const { return antiClockwiseRadio; }
     QRadioButton *getAscendingRadio() const { return ascendingRadio; }
@@ -42,24 +42,19 @@ class ThreadingWidget : public QWidget
     void showLettering();
     void changeLetteringType();
     void changeLetteringOrder();
-    void resizeScrollArea();
     void updateForNewSizes();
 
   private:
     QLayout *buildSettingsRow();
 
-    Project *project;
-    ProjectParams *params;
     ThreadingModel *model;
+    const QPixmap clockwisePixmap;
+    const QPixmap antiClockwisePixmap;
     ThreadingView *threadingView;
-    ThreadingControl *control;
-    ChartArea *threadingArea = nullptr;
-    QGroupBox *threadingBox = nullptr;
+    std::unique_ptr<ThreadingControl> control;
     QRadioButton *clockwiseRadio = nullptr;
     QRadioButton *antiClockwiseRadio = nullptr;
     QRadioButton *ascendingRadio = nullptr;
     QRadioButton *descendingRadio = nullptr;
     QLabel *mountPicture = nullptr;
-    QPixmap *clockwisePixmap;
-    QPixmap *antiClockwisePixmap;
 };

@@ -1,0 +1,67 @@
+#include "views/chartpanel.h"
+
+#include "document/project.h"
+#include "document/projectparams.h"
+#include "views/alignedrow.h"
+#include "views/chartarea.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+ChartPanel::ChartPanel(Project *project, QWidget *parent)
+    : QWidget(parent), params(project->params()), row(new QHBoxLayout(this))
+{
+    connect(params, &ProjectParams::bandWidthChanged, this, &ChartPanel::resizeScrollArea);
+}
+
+QVBoxLayout *ChartPanel::addChartBox(const QString &title)
+{
+    box = new QGroupBox(title);
+    row->addWidget(box);
+    return new QVBoxLayout(box);
+}
+
+ChartArea *ChartPanel::setChart(QWidget *chart, const QSize &smallest, Qt::Alignment corner,
+                                QSizePolicy::Policy vertical)
+{
+    area = new ChartArea(chart, smallest);
+    area->setBackgroundRole(QPalette::Dark);
+    area->setAlignment(corner);
+    area->setSizePolicy(QSizePolicy::Expanding, vertical);
+    return area;
+}
+
+AlignedRow *ChartPanel::alignedRow(QWidget *rowView) const
+{
+    return new AlignedRow(rowView, area);
+}
+
+void ChartPanel::setEditRows(QWidget *lockers, QWidget *selectors)
+{
+    lockersRow = alignedRow(lockers);
+    selectorsRow = alignedRow(selectors);
+}
+
+void ChartPanel::placeChart(QVBoxLayout *boxLayout)
+{
+    if (lockersRow)
+        boxLayout->addWidget(lockersRow);
+    boxLayout->addWidget(area);
+    if (selectorsRow)
+        boxLayout->addWidget(selectorsRow);
+}
+
+void ChartPanel::showEditRows(bool shown)
+{
+    if (!lockersRow)
+        return;
+    lockersRow->setVisible(shown);
+    selectorsRow->setVisible(shown);
+}
+
+void ChartPanel::resizeScrollArea()
+{
+    if (area)
+        area->updateGeometry();
+}
