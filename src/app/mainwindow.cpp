@@ -317,16 +317,6 @@ void MainWindow::enableFileActions(bool enbMenu, quint16 mask, quint8 op)
     applyFileMask();
 }
 
-void MainWindow::enableFileActions(bool enbMenu, quint16 mask)
-{
-    enableFileActions(enbMenu, mask, ActionMask::Enable);
-}
-
-void MainWindow::enableFileActions(bool enbMenu)
-{
-    enableFileActions(enbMenu, 0, ActionMask::Enable);
-}
-
 void MainWindow::applyFileMask()
 {
     const QList<QAction *> byBit = {
@@ -344,16 +334,6 @@ void MainWindow::enableWarpActions(bool enbMenu, quint16 mask, quint8 op)
     warpsMenu->setEnabled(enbMenu);
     warpActionsMask = combineMask(warpActionsMask, mask, op);
     applyWarpMask();
-}
-
-void MainWindow::enableWarpActions(bool enbMenu, quint16 mask)
-{
-    enableWarpActions(enbMenu, mask, ActionMask::Enable);
-}
-
-void MainWindow::enableWarpActions(bool enbMenu)
-{
-    enableWarpActions(enbMenu, 0, ActionMask::Enable);
 }
 
 void MainWindow::applyWarpMask()

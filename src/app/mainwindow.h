@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/projectexporter.h"
+#include "document/encodings.h"
+
 #include <QColor>
 #include <QKeySequence>
 #include <QList>
@@ -78,12 +80,8 @@ class MainWindow : public QMainWindow
     void setFileDialogs(std::unique_ptr<FileDialogs> dialogs);
 
   public slots:
-    void enableFileActions(bool enbMenu, quint16 mask, quint8 op);
-    void enableFileActions(bool enbMenu, quint16 mask);
-    void enableFileActions(bool enbMenu);
-    void enableWarpActions(bool enbMenu, quint16 mask, quint8 op);
-    void enableWarpActions(bool enbMenu, quint16 mask);
-    void enableWarpActions(bool enbMenu);
+    void enableFileActions(bool enbMenu, quint16 mask = 0, quint8 op = ActionMask::Enable);
+    void enableWarpActions(bool enbMenu, quint16 mask = 0, quint8 op = ActionMask::Enable);
     void enablePatternActions(bool enbMenu);
 
   protected:

@@ -2,23 +2,15 @@
 
 #include "control/dispatchcontrol.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
 ColorWarpDialog::ColorWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                  const QList<int> &selectedWarps, QWidget *parent)
-    : BandDialog(tr("Painting warps"), tr("Question"), params, dispatch, parent),
-      selectedWarps(selectedWarps)
+    : WarpQuestionDialog(tr("Painting warps"), tr("Paint selected warps with current color ?"),
+                         params, dispatch, selectedWarps, parent)
 {
-    auto *layout = new QVBoxLayout;
-    layout->addWidget(new QLabel(tr("Paint selected warps with current color ?")));
-    setDialogLayout(layout);
 }
 
-void ColorWarpDialog::checkBeforeAccept()
+void ColorWarpDialog::apply(const QList<int> &warps)
 {
-    // The dialog itself is the question; OK is the weaver's answer.
-    for (int warpId : selectedWarps)
+    for (int warpId : warps)
         dispatch->colorWarp(warpId);
-    accept();
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "dialogs/banddialog.h"
-
-#include <QList>
+#include "dialogs/warpquestiondialog.h"
 
 // Paints every pick of the selected warps with the current colour, after confirmation.
-class ColorWarpDialog : public BandDialog
+class ColorWarpDialog : public WarpQuestionDialog
 {
     Q_OBJECT
 
@@ -13,9 +11,6 @@ class ColorWarpDialog : public BandDialog
     ColorWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                     const QList<int> &selectedWarps, QWidget *parent = nullptr);
 
-  private slots:
-    void checkBeforeAccept() override;
-
   private:
-    QList<int> selectedWarps;
+    void apply(const QList<int> &warps) override;
 };

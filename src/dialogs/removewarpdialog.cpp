@@ -2,24 +2,16 @@
 
 #include "control/dispatchcontrol.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
 RemoveWarpDialog::RemoveWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                    const QList<int> &selectedWarps, QWidget *parent)
-    : BandDialog(tr("Removing warps"), tr("Question"), params, dispatch, parent),
-      selectedWarps(selectedWarps)
+    : WarpQuestionDialog(tr("Removing warps"), tr("Remove selected warps ?"), params, dispatch,
+                         selectedWarps, parent)
 {
-    auto *layout = new QVBoxLayout;
-    layout->addWidget(new QLabel(tr("Remove selected warps ?")));
-    setDialogLayout(layout);
 }
 
-void RemoveWarpDialog::checkBeforeAccept()
+void RemoveWarpDialog::apply(const QList<int> &warps)
 {
-    // The dialog itself is the question; OK is the weaver's answer.
     // Highest index first: removing a warp shifts only the warps after it.
-    for (int k = selectedWarps.size() - 1; k >= 0; --k)
-        dispatch->removeWarp(selectedWarps[k], k == 0);
-    accept();
+    for (int k = warps.size() - 1; k >= 0; --k)
+        dispatch->removeWarp(warps[k], k == 0);
 }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "dialogs/banddialog.h"
-
-#include <QList>
+#include "dialogs/warpquestiondialog.h"
 
 // Removes the selected warps after confirmation.
-class RemoveWarpDialog : public BandDialog
+class RemoveWarpDialog : public WarpQuestionDialog
 {
     Q_OBJECT
 
@@ -13,9 +11,6 @@ class RemoveWarpDialog : public BandDialog
     RemoveWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                      const QList<int> &selectedWarps, QWidget *parent = nullptr);
 
-  private slots:
-    void checkBeforeAccept() override;
-
   private:
-    QList<int> selectedWarps;
+    void apply(const QList<int> &warps) override;
 };

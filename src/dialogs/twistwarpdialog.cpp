@@ -2,22 +2,15 @@
 
 #include "control/dispatchcontrol.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-
 TwistWarpDialog::TwistWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                  const QList<int> &selectedWarps, QWidget *parent)
-    : BandDialog(tr("Twisting warps"), tr("Question"), params, dispatch, parent),
-      selectedWarps(selectedWarps)
+    : WarpQuestionDialog(tr("Twisting warps"), tr("Twist selected warps ?"), params, dispatch,
+                         selectedWarps, parent)
 {
-    auto *layout = new QVBoxLayout;
-    layout->addWidget(new QLabel(tr("Twist selected warps ?")));
-    setDialogLayout(layout);
 }
 
-void TwistWarpDialog::checkBeforeAccept()
+void TwistWarpDialog::apply(const QList<int> &warps)
 {
-    for (int k = selectedWarps.size() - 1; k >= 0; --k)
-        dispatch->twistWarp(selectedWarps[k]);
-    accept();
+    for (int k = warps.size() - 1; k >= 0; --k)
+        dispatch->twistWarp(warps[k]);
 }

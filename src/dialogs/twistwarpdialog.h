@@ -1,11 +1,9 @@
 #pragma once
 
-#include "dialogs/banddialog.h"
-
-#include <QList>
+#include "dialogs/warpquestiondialog.h"
 
 // Twists the selected warps: flips their slants, or their mounts in rotations click mode.
-class TwistWarpDialog : public BandDialog
+class TwistWarpDialog : public WarpQuestionDialog
 {
     Q_OBJECT
 
@@ -13,9 +11,6 @@ class TwistWarpDialog : public BandDialog
     TwistWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                     const QList<int> &selectedWarps, QWidget *parent = nullptr);
 
-  private slots:
-    void checkBeforeAccept() override;
-
   private:
-    QList<int> selectedWarps;
+    void apply(const QList<int> &warps) override;
 };

@@ -97,11 +97,6 @@ void ProjectParams::setNbPatterns(int _nbPatterns, bool update)
         resetTranslatedWarps();
 }
 
-void ProjectParams::setNbPatterns(int _nbPatterns)
-{
-    setNbPatterns(_nbPatterns, false);
-}
-
 void ProjectParams::setNbHoles(int _nbHoles)
 {
     nbHoles = _nbHoles;

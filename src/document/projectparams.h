@@ -84,8 +84,7 @@ class ProjectParams : public QObject
     void setName(QString _name);
     void setBandWidth(int _bandWidth);
     void setPatternLength(int _patternLength);
-    void setNbPatterns(int _nbPatterns, bool update);
-    void setNbPatterns(int _nbPatterns);
+    void setNbPatterns(int _nbPatterns, bool update = false);
     void setNbHoles(int _nbHoles);
     void setPalette(int colorId, QColor c);
     void setCurrentColor(quint8 colorId);

@@ -149,11 +149,6 @@ void BandModel::removeWarp(int warpId, bool sendSig)
         emit allWarpsChanged();
 }
 
-void BandModel::removeWarp(int warpId)
-{
-    removeWarp(warpId, false);
-}
-
 void BandModel::insertWarp(int warpId, bool sendSig)
 {
     warps.insert(warpId, QList<quint16>(params->totalPicks, 0));
@@ -165,11 +160,6 @@ void BandModel::insertWarp(int warpId, bool sendSig)
     findHoleLettersWithoutIdles(warpId);
     if (sendSig)
         emit allWarpsChanged();
-}
-
-void BandModel::insertWarp(int warpId)
-{
-    insertWarp(warpId, false);
 }
 
 void BandModel::swapWarp(int warpId1, int warpId2, bool twist)
@@ -186,11 +176,6 @@ void BandModel::swapWarp(int warpId1, int warpId2, bool twist)
         emit warpChanged(warpId1);
         emit warpChanged(warpId2);
     }
-}
-
-void BandModel::swapWarp(int warpId1, int warpId2)
-{
-    swapWarp(warpId1, warpId2, false);
 }
 
 void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
@@ -219,11 +204,6 @@ void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
         translateCompleteWarp(warpIdDest, true);
     }
     emit warpChanged(warpIdDest);
-}
-
-void BandModel::copyWarp(int warpIdSrc, int warpIdDest)
-{
-    copyWarp(warpIdSrc, warpIdDest, false);
 }
 
 void BandModel::colorWarp(int warpId)
@@ -479,11 +459,6 @@ void BandModel::translateCompleteWarp(int warpId, bool sendSig)
         emit warpUnweavable(warpId);
 }
 
-void BandModel::translateCompleteWarp(int warpId)
-{
-    translateCompleteWarp(warpId, true);
-}
-
 void BandModel::refresh(bool guess)
 {
     if (guess) {
@@ -572,11 +547,6 @@ void BandModel::colorPick(int warpId, int pickId, bool justTwisted)
     translateCompleteWarp(warpId, true);
     if (changed || justTwisted)
         emit warpChanged(warpId);
-}
-
-void BandModel::colorPick(int warpId, int pickId)
-{
-    colorPick(warpId, pickId, false);
 }
 
 void BandModel::twistPick(int warpId, int pickId)

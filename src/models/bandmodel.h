@@ -55,14 +55,10 @@ class BandModel : public QObject
 
   public slots:
     void clearWarp(int warpId);
-    void removeWarp(int warpId, bool sendSig);
-    void removeWarp(int warpId);
-    void insertWarp(int warpId, bool sendSig);
-    void insertWarp(int warpId);
-    void swapWarp(int warpId1, int warpId2, bool twist);
-    void swapWarp(int warpId1, int warpId2);
-    void copyWarp(int warpIdSrc, int warpIdDest, bool twist);
-    void copyWarp(int warpIdSrc, int warpIdDest);
+    void removeWarp(int warpId, bool sendSig = false);
+    void insertWarp(int warpId, bool sendSig = false);
+    void swapWarp(int warpId1, int warpId2, bool twist = false);
+    void copyWarp(int warpIdSrc, int warpIdDest, bool twist = false);
     void colorWarp(int warpId);
     void twistWarp(int warpId);
     void rollWarp(int warpId, quint32 nbRoll, bool toDown);
@@ -79,11 +75,9 @@ class BandModel : public QObject
     void updateForNewPatternLength(quint32 oldValue);
     void updateForNewNbPatterns(quint32 oldValue);
 
-    void translateCompleteWarp(int warpId, bool sendSig);
-    void translateCompleteWarp(int warpId);
+    void translateCompleteWarp(int warpId, bool sendSig = true);
     void refresh(bool guess);
-    void colorPick(int warpId, int pickId, bool justTwisted);
-    void colorPick(int warpId, int pickId);
+    void colorPick(int warpId, int pickId, bool justTwisted = false);
     void twistPick(int warpId, int pickId);
     void setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted);
     void findHoleLettersWithoutIdles(int warpId);

@@ -63,11 +63,6 @@ void MovesModel::removeWarp(int warpId, bool sendSig)
         emit allMovesChanged();
 }
 
-void MovesModel::removeWarp(int warpId)
-{
-    removeWarp(warpId, false);
-}
-
 void MovesModel::insertWarp(int warpId, bool sendSig)
 {
     movesForS.insert(warpId, newVoidList());
@@ -77,11 +72,6 @@ void MovesModel::insertWarp(int warpId, bool sendSig)
     lockedMoves.insert(warpId, false);
     if (sendSig)
         emit allMovesChanged();
-}
-
-void MovesModel::insertWarp(int warpId)
-{
-    insertWarp(warpId, false);
 }
 
 void MovesModel::copyWarp(int warpIdSrc, int warpIdDest)

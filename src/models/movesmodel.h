@@ -47,10 +47,8 @@ class MovesModel : public QObject
     void moveGuessed(int warpId);
 
   public slots:
-    void removeWarp(int warpId, bool sendSig);
-    void removeWarp(int warpId);
-    void insertWarp(int warpId, bool sendSig);
-    void insertWarp(int warpId);
+    void removeWarp(int warpId, bool sendSig = false);
+    void insertWarp(int warpId, bool sendSig = false);
     void copyWarp(int warpIdSrc, int warpIdDest);
     void swapWarp(int warpId1, int warpId2);
     QRect draw(QPainter *p);

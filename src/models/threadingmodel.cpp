@@ -35,11 +35,6 @@ void ThreadingModel::removeCard(int cardId, bool sendSig)
         emit allThreadingsChanged();
 }
 
-void ThreadingModel::removeCard(int cardId)
-{
-    removeCard(cardId, false);
-}
-
 void ThreadingModel::insertCard(int cardId, bool sendSig)
 {
     threadingForS.insert(cardId, newCard());
@@ -47,11 +42,6 @@ void ThreadingModel::insertCard(int cardId, bool sendSig)
     threading.insert(cardId, newCard());
     if (sendSig)
         emit allThreadingsChanged();
-}
-
-void ThreadingModel::insertCard(int cardId)
-{
-    insertCard(cardId, false);
 }
 
 void ThreadingModel::copyCard(int cardIdSrc, int cardIdDest)

@@ -37,10 +37,8 @@ class ThreadingModel : public QObject
     void allThreadingsChanged();
 
   public slots:
-    void removeCard(int cardId, bool sendSig);
-    void removeCard(int cardId);
-    void insertCard(int cardId, bool sendSig);
-    void insertCard(int cardId);
+    void removeCard(int cardId, bool sendSig = false);
+    void insertCard(int cardId, bool sendSig = false);
     void copyCard(int cardIdSrc, int cardIdDest);
     void swapCard(int cardIdSrc, int cardIdDest);
     void updateForNewNbHoles();

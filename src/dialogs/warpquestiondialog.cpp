@@ -1,0 +1,20 @@
+#include "dialogs/warpquestiondialog.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+WarpQuestionDialog::WarpQuestionDialog(const QString &title, const QString &question,
+                                       ProjectParams *params, DispatchControl *dispatch,
+                                       const QList<int> &selectedWarps, QWidget *parent)
+    : BandDialog(title, tr("Question"), params, dispatch, parent), selectedWarps(selectedWarps)
+{
+    auto *layout = new QVBoxLayout;
+    layout->addWidget(new QLabel(question));
+    setDialogLayout(layout);
+}
+
+void WarpQuestionDialog::checkBeforeAccept()
+{
+    apply(selectedWarps);
+    accept();
+}
