@@ -103,10 +103,6 @@
         <translation>Coloration des fils de chaîne</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-    <message>
         <source>Paint selected warps with current color ?</source>
         <translation>Peindre les fils de chaîne sélectionnés avec la couleur courante&#xa0;?</translation>
     </message>
@@ -974,6 +970,26 @@
         <source>Roll up warps %1</source>
         <translation>Rouler vers le haut les fils de chaîne %1</translation>
     </message>
+    <message>
+        <source>Project parameters</source>
+        <translation>Paramètres du projet</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Pick lettering</source>
+        <translation>Lettres sur les duites</translation>
+    </message>
+    <message>
+        <source>Set coloring style</source>
+        <translation>Mode de coloration</translation>
+    </message>
+    <message>
+        <source>Guess with idles</source>
+        <translation>Deviner avec repos</translation>
+    </message>
 </context>
 <context>
     <name>MovesControl</name>
@@ -1283,10 +1299,6 @@
         <translation>Suppression de fils de chaîne</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-    <message>
         <source>Remove selected warps ?</source>
         <translation>Supprimer les fils de chaîne sélectionnés&#xa0;?</translation>
     </message>
@@ -1577,12 +1589,15 @@
         <translation>Inversion de la torsion des fils de chaîne</translation>
     </message>
     <message>
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-    <message>
         <source>Twist selected warps ?</source>
         <translation>Inverser la torsion des fils de chaîne sélectionnés&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>WarpQuestionDialog</name>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
     </message>
 </context>
 <context>

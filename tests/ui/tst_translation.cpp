@@ -14,8 +14,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -103,6 +105,27 @@ class TestTranslation : public QObject
             const QString built = translator.translate(m.context.toUtf8(), m.source.toUtf8());
             QVERIFY2(built == m.translation, qPrintable(where + " -> " + built));
         }
+    }
+
+    // The catalogue holds every text the sources pass to tr(), and none they no longer use:
+    // the message extractor run over the sources finds nothing new and nothing gone.
+    void catalogueMatchesTheSources()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString copy = dir.filePath("velmorante_fr.ts");
+        QVERIFY(QFile::copy(VELMORANTE_TS_DIR "/velmorante_fr.ts", copy));
+        QProcess lupdate;
+        lupdate.start(VELMORANTE_LUPDATE,
+                      {"-silent", "-locations", "none", VELMORANTE_SOURCE_DIR "/src", "-ts", copy});
+        QVERIFY(lupdate.waitForFinished(120000));
+        QCOMPARE(lupdate.exitCode(), 0);
+        QStringList mismatched;
+        for (const Message &m : readCatalogue(copy)) {
+            if (!m.finished)
+                mismatched << m.context + ": " + m.source;
+        }
+        QVERIFY2(mismatched.isEmpty(), qPrintable(mismatched.join('\n')));
     }
 
     void mainWindowClaimIsFrench()
