@@ -30,13 +30,8 @@ void CopyGroupWarpDialog::checkBeforeAccept()
         return;
     const bool mirror = mirrorCheck->isChecked();
     const bool copyThreading = copyThreadingCheck->isChecked();
-    const int from = fromSpin->value();
-    const int to = toSpin->value();
-    const int count = nbWarpSpin->value();
     const bool bandMode = params->creationMode == CreationMode::BandClick;
-    for (int i = 0; i < count; ++i) {
-        const int source = from - 1 + i;
-        const int destination = mirror ? to + count - 2 - i : to - 1 + i;
+    for (const auto &[source, destination] : warpPairs()) {
         if (bandMode)
             dispatch->copyWarp(source, destination, mirror);
         else

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 CustomDialog::CustomDialog(const QString &title, const QString &groupTitle, QWidget *parent)
@@ -52,4 +53,21 @@ void CustomDialog::addLabelled(QHBoxLayout *row, const QString &text, QWidget *w
     label->setBuddy(widget);
     row->addWidget(label);
     row->addWidget(widget);
+}
+
+QGroupBox *CustomDialog::choiceBox(QRadioButton *first, QRadioButton *second)
+{
+    auto *box = new QGroupBox;
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(first);
+    layout->addWidget(second);
+    return box;
+}
+
+void CustomDialog::setSentence(std::initializer_list<QWidget *> words)
+{
+    auto *layout = new QHBoxLayout;
+    for (QWidget *word : words)
+        layout->addWidget(word);
+    setDialogLayout(layout);
 }

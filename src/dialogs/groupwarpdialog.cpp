@@ -113,6 +113,18 @@ void GroupWarpDialog::setMessage()
 
 // A start value that was just moved onto the other block's start is moved one step further
 // in the direction of the edit, or back inside the band at its ends.
+QList<std::pair<int, int>> GroupWarpDialog::warpPairs() const
+{
+    const int from = fromSpin->value();
+    const int to = toSpin->value();
+    const int count = nbWarpSpin->value();
+    const bool mirror = mirrorCheck->isChecked();
+    QList<std::pair<int, int>> pairs;
+    for (int i = 0; i < count; ++i)
+        pairs.append({from - 1 + i, mirror ? to + count - 2 - i : to - 1 + i});
+    return pairs;
+}
+
 int GroupWarpDialog::movedOffCollision(int val, int last) const
 {
     const int width = params->bandWidth;

@@ -2,6 +2,10 @@
 
 #include "dialogs/banddialog.h"
 
+#include <QList>
+
+#include <utility>
+
 class QCheckBox;
 class QLabel;
 class QSpinBox;
@@ -27,6 +31,9 @@ class GroupWarpDialog : public BandDialog
   protected:
     // The summary line with %1 -> %2 for the first block and %3 -> %4 for the second.
     virtual QString messageTemplate(bool bandMode, bool mirror) const = 0;
+    // The warp indices the two blocks pair, first block first: in order, or with the second
+    // block reversed when mirrored.
+    QList<std::pair<int, int>> warpPairs() const;
 
     QSpinBox *fromSpin;
     QSpinBox *nbWarpSpin;

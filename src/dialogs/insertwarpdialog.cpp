@@ -3,11 +3,9 @@
 #include "control/dispatchcontrol.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 InsertWarpDialog::InsertWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                    const QList<int> &selectedWarps, QWidget *parent)
@@ -18,23 +16,13 @@ InsertWarpDialog::InsertWarpDialog(ProjectParams *params, DispatchControl *dispa
     countSpin->setObjectName("countSpin");
     countSpin->setRange(1, 50);
     countSpin->setValue(1);
-    positionBox = new QGroupBox;
     beforeRadio = new QRadioButton(tr("before"));
     beforeRadio->setObjectName("beforeRadio");
     beforeRadio->setChecked(true);
     afterRadio = new QRadioButton(tr("after"));
     afterRadio->setObjectName("afterRadio");
-    auto *positionLayout = new QVBoxLayout;
-    positionLayout->addWidget(beforeRadio);
-    positionLayout->addWidget(afterRadio);
-    positionBox->setLayout(positionLayout);
-
-    auto *layout = new QHBoxLayout;
-    layout->addWidget(new QLabel(tr("Insert")));
-    layout->addWidget(countSpin);
-    layout->addWidget(positionBox);
-    layout->addWidget(new QLabel(tr("selected warps")));
-    setDialogLayout(layout);
+    setSentence({new QLabel(tr("Insert")), countSpin, choiceBox(beforeRadio, afterRadio),
+                 new QLabel(tr("selected warps"))});
 }
 
 void InsertWarpDialog::checkBeforeAccept()

@@ -4,7 +4,6 @@
 
 #include <QList>
 
-class QGroupBox;
 class QRadioButton;
 class QSpinBox;
 
@@ -21,7 +20,6 @@ class InsertWarpDialog : public BandDialog
     void checkBeforeAccept() override;
 
   private:
-    QGroupBox *positionBox;
     QRadioButton *afterRadio;
     QRadioButton *beforeRadio;
     QSpinBox *countSpin;

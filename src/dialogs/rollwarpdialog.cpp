@@ -4,11 +4,9 @@
 #include "document/projectparams.h"
 
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QVBoxLayout>
 
 RollWarpDialog::RollWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                const QList<int> &selectedWarps, QWidget *parent)
@@ -21,23 +19,13 @@ RollWarpDialog::RollWarpDialog(ProjectParams *params, DispatchControl *dispatch,
     // keeps the value 1.
     countSpin->setRange(1, qMax(1, params->patternLength - 1));
     countSpin->setValue(1);
-    directionBox = new QGroupBox;
     upRadio = new QRadioButton(tr("up"));
     upRadio->setObjectName("upRadio");
     downRadio = new QRadioButton(tr("down"));
     downRadio->setObjectName("downRadio");
     downRadio->setChecked(true);
-    auto *directionLayout = new QVBoxLayout;
-    directionLayout->addWidget(upRadio);
-    directionLayout->addWidget(downRadio);
-    directionBox->setLayout(directionLayout);
-
-    auto *layout = new QHBoxLayout;
-    layout->addWidget(new QLabel(tr("Roll")));
-    layout->addWidget(countSpin);
-    layout->addWidget(directionBox);
-    layout->addWidget(new QLabel(tr("selected warps")));
-    setDialogLayout(layout);
+    setSentence({new QLabel(tr("Roll")), countSpin, choiceBox(upRadio, downRadio),
+                 new QLabel(tr("selected warps"))});
 }
 
 void RollWarpDialog::checkBeforeAccept()

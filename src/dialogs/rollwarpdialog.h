@@ -4,7 +4,6 @@
 
 #include <QList>
 
-class QGroupBox;
 class QRadioButton;
 class QSpinBox;
 
@@ -22,7 +21,6 @@ class RollWarpDialog : public BandDialog
 
   private:
     QList<int> selectedWarps;
-    QGroupBox *directionBox;
     QRadioButton *upRadio;
     QRadioButton *downRadio;
     QSpinBox *countSpin;

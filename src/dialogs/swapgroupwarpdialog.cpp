@@ -21,14 +21,8 @@ void SwapGroupWarpDialog::checkBeforeAccept()
     if (!confirmAccept())
         return;
     const bool mirror = mirrorCheck->isChecked();
-    const int from = fromSpin->value();
-    const int to = toSpin->value();
-    const int count = nbWarpSpin->value();
-    for (int i = 0; i < count; ++i) {
-        const int source = from - 1 + i;
-        const int destination = mirror ? to + count - 2 - i : to - 1 + i;
+    for (const auto &[source, destination] : warpPairs())
         dispatch->swapWarp(source, destination, mirror);
-    }
     accept();
 }
 
