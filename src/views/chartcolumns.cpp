@@ -1,5 +1,6 @@
 #include "views/chartcolumns.h"
-#include "models/sansfont.h"
+
+#include "views/chartlabels.h"
 
 #include <QFontMetrics>
 
@@ -10,13 +11,8 @@ constexpr int smallestNumber = 55;
 
 int ChartColumns::leftMargin(int cellSize, int largestNumber)
 {
-    const QFontMetrics metrics(numberFont());
+    const QFontMetrics metrics(ChartLabels::numberFont());
     const int numbers =
         metrics.horizontalAdvance(QString::number(qMax(smallestNumber, largestNumber)));
     return numberX + qMax(numbers, cellSize) + gap;
-}
-
-QFont ChartColumns::numberFont()
-{
-    return SansFont::withPointSize(10);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QFont>
-
 // The horizontal layout shared by a chart and the rows drawn in step with its columns (locks,
 // selection, mount letters): all of them must agree on where column 0 starts, whatever the
 // sizes chosen in Options or by zooming.
@@ -15,5 +13,4 @@ class ChartColumns
     // `largestNumber`. The margin holds the widest number and, in the side rows, the
     // select-all box and the twist icon, which are about a cell wide.
     static int leftMargin(int cellSize, int largestNumber);
-    static QFont numberFont();
 };

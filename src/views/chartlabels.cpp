@@ -1,12 +1,12 @@
 #include "views/chartlabels.h"
 
 #include "models/sansfont.h"
-#include "views/chartcolumns.h"
 
 #include <QFontMetrics>
 
 namespace {
 constexpr int smallPointSize = 7;
+constexpr int numberPointSize = 10;
 constexpr int largePointSize = 12;
 constexpr QLatin1String twoDigits("55");
 } // namespace
@@ -14,7 +14,7 @@ constexpr QLatin1String twoDigits("55");
 ChartLabels::ChartLabels()
 {
     const QFontMetrics small(smallFont());
-    const QFontMetrics numbers(ChartColumns::numberFont());
+    const QFontMetrics numbers(numberFont());
     const QFontMetrics large(largeFont());
     smallLineHeight = small.height();
     largeLineHeight = large.height();
@@ -28,6 +28,11 @@ ChartLabels::ChartLabels()
 QFont ChartLabels::smallFont()
 {
     return SansFont::withPointSize(smallPointSize);
+}
+
+QFont ChartLabels::numberFont()
+{
+    return SansFont::withPointSize(numberPointSize);
 }
 
 QFont ChartLabels::largeFont()

@@ -12,6 +12,7 @@ class ChartLabels
     ChartLabels();
 
     static QFont smallFont();
+    static QFont numberFont();
     static QFont largeFont();
 
     int smallHeight() const { return smallLineHeight; }

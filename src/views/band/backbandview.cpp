@@ -3,7 +3,6 @@
 #include "document/projectparams.h"
 #include "models/banddrawing.h"
 #include "models/bandmodel.h"
-#include "views/chartcolumns.h"
 #include "views/chartlabels.h"
 #include "views/homepickmarks.h"
 #include "views/loomwatcher.h"
@@ -105,7 +104,7 @@ void BackBandView::paintCardNumbers(QPainter &painter, const BackFace &back)
 
 void BackBandView::paintPickNumbers(QPainter &painter, int firstPick, int lastPick)
 {
-    painter.setFont(ChartColumns::numberFont());
+    painter.setFont(ChartLabels::numberFont());
     const int length = qMax(1, params->patternLength);
     for (int k = firstPick; k <= lastPick; ++k) {
         const int y = bottom - k * params->pickBaseLength -

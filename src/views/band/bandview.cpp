@@ -180,7 +180,7 @@ QString BandView::pickNumber(int pickId) const
 
 void BandView::paintPickNumbers(QPainter &painter, const PickRange &range) const
 {
-    painter.setFont(ChartColumns::numberFont());
+    painter.setFont(ChartLabels::numberFont());
     const QFontMetrics metrics = painter.fontMetrics();
     const int toBaseline = baselineBelowCentre(metrics);
     for (int k = qMax(1, range.firstPick); k <= range.lastPick; ++k) {

@@ -98,7 +98,7 @@ void MovesView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
     if (dirty.left() < left) {
-        painter.setFont(ChartColumns::numberFont());
+        painter.setFont(ChartLabels::numberFont());
         const QFontMetrics metrics = painter.fontMetrics();
         const int toBaseline = metrics.capHeight() / 2;
         for (int i = firstMove; i <= lastMove; ++i) {
