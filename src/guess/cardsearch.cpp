@@ -1,5 +1,7 @@
 #include "guess/cardsearch.h"
 
+#include "document/cardstart.h"
+
 #include <algorithm>
 #include <array>
 #include <limits>
@@ -87,6 +89,37 @@ CardSearch::Result CardSearch::search(const Options &options, const PickCost &co
         last = turn;
     }
     return result;
+}
+
+quint64 CardSearch::costOf(const Options &options, const std::vector<Turn> &turns,
+                           const PickCost &cost) const
+{
+    const int length = int(turns.size());
+    if (length == 0 || !cost)
+        return std::numeric_limits<quint64>::max();
+    const bool lastBackward = CardStart::endsBackward(
+        turns, [](Turn t) { return t != Turn::Idle; }, [](Turn t) { return t == Turn::Backward; });
+    int front = 0;
+    int shown = CardStart::shownHole(lastBackward, holes);
+    bool slant = slantOf(zMount, lastBackward ? Turn::Backward : Turn::Forward);
+    quint64 total = 0;
+    const int picks = std::max(options.bandPicks, length);
+    for (int p = 0; p < picks; ++p) {
+        const Turn turn = turns[size_t(p % length)];
+        if (turn == Turn::Forward) {
+            front = wrap(front - 1, holes);
+            shown = front;
+        } else if (turn == Turn::Backward) {
+            shown = front;
+            front = wrap(front + 1, holes);
+        }
+        if (turn != Turn::Idle)
+            slant = slantOf(zMount, turn);
+        total += cost(p, threading[size_t(shown)], slant);
+        if (p == length - 1 && options.cyclic && front != 0)
+            return std::numeric_limits<quint64>::max();
+    }
+    return total;
 }
 
 // Cost of every pattern pick, per hole shown and slant, summed over the repeats.

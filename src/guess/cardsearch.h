@@ -54,6 +54,10 @@ class CardSearch
     CardSearch(int holes, bool zMount, std::vector<quint8> threading);
 
     Result search(const Options &options, const PickCost &cost) const;
+    // The cost of weaving the band with the given turns (one per pattern pick), by the same
+    // rules; the highest value when a cyclic pattern does not bring the card home.
+    quint64 costOf(const Options &options, const std::vector<Turn> &turns,
+                   const PickCost &cost) const;
 
     // The slant bit of a pick woven by a turn of this mount (idles keep the last one).
     static bool slantOf(bool zMount, Turn turn) { return (turn == Turn::Backward) != zMount; }

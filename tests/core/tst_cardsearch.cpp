@@ -221,6 +221,8 @@ void TestCardSearch::matchesBruteForce()
         QVERIFY2(own.has_value(), qPrintable(where));
         QVERIFY2(*own == *best, qPrintable(where));
         QCOMPARE(result.cost, std::get<0>(*best));
+        QCOMPARE(CardSearch(c.holes, c.zMount, c.threading).costOf(c.options, result.turns, cost),
+                 result.cost);
         QCOMPARE(result.reversals + result.idles, std::get<1>(*best));
         QCOMPARE(length - result.forwards, std::get<2>(*best));
     }
