@@ -412,10 +412,6 @@
         <translation>Le fichier ne peut pas être analysé car sa structure est incorrecte. Il est peut-être endommagé.</translation>
     </message>
     <message>
-        <source>The file does not contain a threaded-in pattern.</source>
-        <translation>Le fichier ne contient pas de motif à enfilage.</translation>
-    </message>
-    <message>
         <source>An element in the file has an incorrect value. Try to load then save it in the last version of GTT.</source>
         <translation>Un élément du fichier a une valeur incorrecte. Essayez de l&apos;ouvrir puis de l&apos;enregistrer avec la dernière version de GTT.</translation>
     </message>
@@ -436,16 +432,24 @@
         <translation>Erreur indéterminée</translation>
     </message>
     <message>
-        <source>The pattern seems to be in anglo-saxon style. The pattern length has been set up to %1 but the result may be not accurate.</source>
-        <translation>Le motif semble être noté à l&apos;anglo-saxonne. La longueur du motif a été fixée à %1, mais le résultat peut être inexact.</translation>
+        <source>The file holds a %1 pattern. Velmorante reads threaded-in, double-face and 3/1 broken twill patterns.</source>
+        <translation>Le fichier contient un motif %1. Velmorante lit les motifs à enfilage, double face et sergé brisé 3/1.</translation>
     </message>
     <message>
-        <source>Impossible to find the pattern length. It has been set up to %1 but the result may be not accurate. Try to load the pattern in GTT and correct it to have the same sequence twice.</source>
-        <translation>Impossible de trouver la longueur du motif. Elle a été fixée à %1, mais le résultat peut être inexact. Essayez d&apos;ouvrir le motif dans GTT et de le corriger pour que la même séquence y figure deux fois.</translation>
+        <source>brocade</source>
+        <translation>broché</translation>
     </message>
     <message>
-        <source>Undefined warning</source>
-        <translation>Avertissement indéterminé</translation>
+        <source>twist-patterned</source>
+        <translation>à torsions</translation>
+    </message>
+    <message>
+        <source>lettered band</source>
+        <translation>de bande à lettres</translation>
+    </message>
+    <message>
+        <source>untyped</source>
+        <translation>sans type</translation>
     </message>
 </context>
 <context>
@@ -1031,6 +1035,10 @@
         <source>Warp %1: these rotations and this threading do not weave the band shown; the first pick that differs is pick %2.</source>
         <translation>Fil de chaîne %1&#xa0;: ces rotations et cet enfilage ne tissent pas la bande affichée&#xa0;; la première duite qui diffère est la duite %2.</translation>
     </message>
+    <message>
+        <source>Card %1 is threaded %2; click to thread it %3.</source>
+        <translation>La carte %1 est enfilée en %2 ; cliquez pour l’enfiler en %3.</translation>
+    </message>
 </context>
 <context>
     <name>MovesWidget</name>
@@ -1252,6 +1260,18 @@
     <message>
         <source>Set number of patterns</source>
         <translation>Nombre de motifs</translation>
+    </message>
+    <message>
+        <source>Cards %1 turn two holes at once in the file, and no rotations weave their band.</source>
+        <translation>Dans le fichier, les cartes %1 tournent de deux trous à la fois, et aucune rotation ne tisse leur bande.</translation>
+    </message>
+    <message>
+        <source>Cards %1 are twisted in the file, and no rotations weave their band.</source>
+        <translation>Dans le fichier, les cartes %1 sont retournées, et aucune rotation ne tisse leur bande.</translation>
+    </message>
+    <message>
+        <source>Cards %1 have no rotations that weave their band.</source>
+        <translation>Aucune rotation ne tisse la bande des cartes %1.</translation>
     </message>
 </context>
 <context>

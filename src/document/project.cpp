@@ -365,13 +365,25 @@ QString Project::save(const QString &fileName)
     if (!isOpen())
         return tr("There is no project to save.");
     // Rotations click mode edits working copies of the rotations and the threading; the file
-    // holds the lists of both mounts, brought up to date here without leaving the mode.
+    // holds the lists of both mounts as leaving the mode would make them. They are made for
+    // the file only: saving changes nothing in the project, so undo and redo across a save
+    // find the lists as they were.
+    QString error;
     if (params()->creationMode == CreationMode::RotationsClick) {
+        const auto movesForS = movesModel->movesForS;
+        const auto movesForZ = movesModel->movesForZ;
+        const auto threadingForS = threadingModel->threadingForS;
+        const auto threadingForZ = threadingModel->threadingForZ;
         movesModel->storeEditedMoves();
         threadingModel->storeEditedThreading();
+        error = ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
+        movesModel->movesForS = movesForS;
+        movesModel->movesForZ = movesForZ;
+        threadingModel->threadingForS = threadingForS;
+        threadingModel->threadingForZ = threadingForZ;
+    } else {
+        error = ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
     }
-    const QString error =
-        ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
     if (!error.isEmpty())
         return error;
     path = fileName;

@@ -277,7 +277,13 @@ void BandModel::setModel(QList<QList<quint16>> _warps)
     shapeLocks.resize(params->bandWidth);
     for (int w = 0; w < warps.size(); ++w) {
         warps[w].resize(params->totalPicks);
-        adjustLastPickShape(w);
+        // The band is kept as it came: only the last pick's reversal follows the first pick,
+        // which comes after it; its slant stays what the weaver painted.
+        QList<quint16> &warp = warps[w];
+        const int last = int(warp.size()) - 1;
+        if (last >= 1)
+            warp[last] = withShape(warp[last], repairedShape(PickCell::shapeOf(warp[last]),
+                                                             slantOf(warp[1])));
         recountColoredPicks(w);
     }
 }

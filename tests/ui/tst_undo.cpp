@@ -379,6 +379,22 @@ class TestUndo : public QObject
         QVERIFY(p.params.modified);
     }
 
+    // Saving in rotations click mode writes both mounts' lists to the file without changing
+    // the project, so that undo and redo across the save find the states around it.
+    void savingInRotationsModeChangesNothing()
+    {
+        OpenProject p(2, 4, 2);
+        QTemporaryDir dir;
+        p.dispatch.colorWarp(0);
+        p.dispatch.toggleCreationMode();
+        // An edited rotation and hole, so that the edited lists differ from the stored ones.
+        p.moves()->moves[1] = {0x00, 0x04, 0x0C, 0x00};
+        p.threading()->threading[1] = {1, 2, 2, 1};
+        const QByteArray before = p.project.snapshot();
+        QCOMPARE(p.project.save(dir.filePath("r.vtd")), QString());
+        QVERIFY(p.project.snapshot() == before);
+    }
+
     void openingStartsAnEmptyHistory()
     {
         QTemporaryDir dir;
