@@ -101,9 +101,10 @@ void Project::retranslateAfterRotationsMode()
     }
 }
 
-// The other mount's rotations come back as the mirror of the edited ones; an idle first pick
-// shows hole A on either mount, so the mirror may weave another band. Rather than show
-// instructions that do not weave the band, that mount is left without rotations.
+// The other mount's rotations come back as the mirror of the edited ones, which weaves the
+// same band (a card at home before its first turn shows the mirrored hole with the mirrored
+// slant). Should it ever weave another, rather than show instructions that do not weave the
+// band, that mount is left without rotations.
 void Project::dropUnwovenMirror(int warpId)
 {
     const quint8 other =

@@ -177,8 +177,10 @@ void BandModel::swapWarp(int warpId1, int warpId2, bool twist)
     shapeLocks.swapItemsAt(warpId1, warpId2);
     nbColoredPicks.swapItemsAt(warpId1, warpId2);
     if (twist) {
+        // A warp swapped with itself is mirrored once, not twice.
         twistWarp(warpId1);
-        twistWarp(warpId2);
+        if (warpId2 != warpId1)
+            twistWarp(warpId2);
     } else {
         emit warpChanged(warpId1);
         emit warpChanged(warpId2);

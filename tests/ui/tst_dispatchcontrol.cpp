@@ -462,6 +462,26 @@ class TestDispatchControl : public QObject
         QCOMPARE(int(params->warpMounts.at(1)), mountsToggle ? 1 : 0);
     }
 
+    // A warp swapped with itself, mirrored, is that warp mirrored once: as a twist makes it.
+    void swapWarpWithItselfMirrored_data() { swapWarpWithTwist_data(); }
+    void swapWarpWithItselfMirrored()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, mountsToggle);
+        openPaintedProject();
+        if (mode == 2)
+            dispatch->toggleCreationMode();
+        const QByteArray start = project->snapshot();
+        dispatch->twistWarp(0);
+        const QList<quint16> twisted = band()->warps.at(0);
+        const quint8 twistedMount = params->warpMounts.at(0);
+        project->restore(start);
+        dispatch->swapWarp(0, 0, true);
+        QCOMPARE(band()->warps.at(0), twisted);
+        QCOMPARE(params->warpMounts.at(0), twistedMount);
+        QCOMPARE(int(twistedMount), mountsToggle ? 1 : 0);
+    }
+
     void setNbPatterns()
     {
         openPaintedProject();
