@@ -1262,16 +1262,16 @@
         <translation>Nombre de motifs</translation>
     </message>
     <message>
-        <source>Cards %1 turn two holes at once in the file, and no rotations weave their band.</source>
-        <translation>Dans le fichier, les cartes %1 tournent de deux trous à la fois, et aucune rotation ne tisse leur bande.</translation>
+        <source>These cards turn two holes at once in the file, and no rotations weave their band: %1.</source>
+        <translation>Dans le fichier, ces cartes tournent de deux trous à la fois, et aucune rotation ne tisse leur bande : %1.</translation>
     </message>
     <message>
-        <source>Cards %1 are twisted in the file, and no rotations weave their band.</source>
-        <translation>Dans le fichier, les cartes %1 sont retournées, et aucune rotation ne tisse leur bande.</translation>
+        <source>These cards are twisted in the file, and no rotations weave their band: %1.</source>
+        <translation>Dans le fichier, ces cartes sont retournées, et aucune rotation ne tisse leur bande : %1.</translation>
     </message>
     <message>
-        <source>Cards %1 have no rotations that weave their band.</source>
-        <translation>Aucune rotation ne tisse la bande des cartes %1.</translation>
+        <source>These cards have no rotations that weave their band: %1.</source>
+        <translation>Aucune rotation ne tisse la bande de ces cartes : %1.</translation>
     </message>
 </context>
 <context>

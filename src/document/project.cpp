@@ -349,14 +349,14 @@ QString Project::describeUnwovenImport() const
     }
     QStringList lines;
     if (!doubles.isEmpty())
-        lines << tr("Cards %1 turn two holes at once in the file, and no rotations weave their "
-                    "band.")
+        lines << tr("These cards turn two holes at once in the file, and no rotations weave "
+                    "their band: %1.")
                      .arg(doubles.join(QStringLiteral(", ")));
     if (!twists.isEmpty())
-        lines << tr("Cards %1 are twisted in the file, and no rotations weave their band.")
+        lines << tr("These cards are twisted in the file, and no rotations weave their band: %1.")
                      .arg(twists.join(QStringLiteral(", ")));
     if (!others.isEmpty())
-        lines << tr("Cards %1 have no rotations that weave their band.")
+        lines << tr("These cards have no rotations that weave their band: %1.")
                      .arg(others.join(QStringLiteral(", ")));
     return lines.join(QLatin1Char('\n'));
 }

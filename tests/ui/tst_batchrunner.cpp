@@ -3,12 +3,12 @@
 
 #include "app/batchrunner.h"
 #include "app/projectdump.h"
+#include "document/encodings.h"
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
-#include "document/encodings.h"
 #include "sharedsamples.h"
 
 #include <QApplication>
@@ -67,8 +67,7 @@ class TestBatchRunner : public QObject
         if (action == BatchRequest::ExportImages)
             QVERIFY(QDir(tmp.path()).mkpath(output));
         BatchRunner runner;
-        const int status =
-            runner.run({BatchRequest::Action(action), input, target});
+        const int status = runner.run({BatchRequest::Action(action), input, target});
         QVERIFY2(status == 0, qPrintable(runner.messages().join('\n')));
         // Checked while the runner and its project still exist.
         QVERIFY2(QApplication::allWidgets().isEmpty(),
@@ -167,13 +166,13 @@ class TestBatchRunner : public QObject
         params->letteringType = quint8(lettering);
         // Hole 0 is A anticlockwise, D clockwise.
         project.threading()->threadingForS[0] = {1, 2, 3, 4};
-        const QJsonObject warp = ProjectDump(params, project.band(), project.moves(),
-                                             project.threading())
-                                     .toJson()
-                                     .value("warps")
-                                     .toArray()
-                                     .at(0)
-                                     .toObject();
+        const QJsonObject warp =
+            ProjectDump(params, project.band(), project.moves(), project.threading())
+                .toJson()
+                .value("warps")
+                .toArray()
+                .at(0)
+                .toObject();
         QStringList holes;
         for (const QJsonValue &hole : warp.value("threadingS").toArray())
             holes << QString::number(hole.toInt());
