@@ -259,6 +259,27 @@ void BM_AutoGuessIdlesRandomBands(benchmark::State &state)
         state.SkipWithError("no random band found a solution");
 }
 
+// The slowest automatic guess found over 90,000 random warps of two colours on 6 holes, L = 20,
+// not cyclic (the mix of randomBand(), timed by CPU time, each of the slowest timed again):
+// a band of long runs of one slant, woven then one pick changed, every repeat compared.
+Band slowestFound()
+{
+    Band band;
+    band.length = 20;
+    band.cyclic = false;
+    band.colors = band.keptColors = 2;
+    const quint8 pattern[] = {2,  2,  2,  2,  2,  66, 66, 66, 66, 66,
+                              66, 66, 66, 66, 66, 66, 66, 66, 66, 65};
+    for (int r = 0; r < repeats; ++r)
+        band.picks.insert(band.picks.end(), std::begin(pattern), std::end(pattern));
+    return band;
+}
+
+void BM_AutoGuessIdlesSlowestFound(benchmark::State &state)
+{
+    autoGuess(state, slowestFound(), Expect::NoSolution);
+}
+
 void BM_ForcedGuessTwoIdles(benchmark::State &state)
 {
     run(state, twoIdles(100), false, Expect::Solution,
@@ -278,6 +299,7 @@ BENCHMARK(BM_AutoGuessIdlesOneColourNotCyclic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoGuessIdlesFiveColoursKeptSixth)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoGuessIdlesNoSolution)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoGuessIdlesRandomBands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoGuessIdlesSlowestFound)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ForcedGuessTwoIdles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ForcedGuessNoSolution)->Unit(benchmark::kMicrosecond);
 
