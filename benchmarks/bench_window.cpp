@@ -155,6 +155,8 @@ void paintFinished(Project &project)
         warps.append(cells);
     }
     project.band()->setModel(warps);
+    // Guessed once here and saved with the file, as a weaver's finished design is.
+    project.band()->refresh(true);
 }
 
 // The largest project of one design, saved once. VELMORANTE_BENCH_PROJECT (painted) and
@@ -181,35 +183,54 @@ const QString &savedProject(Design design)
     return path;
 }
 
-// Fails the benchmark unless every warp of a finished design got rotations that weave it: the
-// figures must be those of the guesses and checks a weaver's design asks for.
-bool checkFinished(benchmark::State &state, const Program &program, Design design)
+// How many warps are not woven and how many have no rotations, as the status bar says.
+struct WovenCounts
+{
+    int notWoven = 0;
+    int withoutRotations = 0;
+};
+
+WovenCounts wovenCounts(const Program &program)
+{
+    const Project *project = program.project;
+    return {project->weaveCheck()->notWovenCount(),
+            StatusIndicators::warpsWithoutRotations(*project->params(), *project->moves())};
+}
+
+// Fails the benchmark unless every warp of a finished design had rotations that weave it once
+// opened: the figures must be those of the guesses and checks a weaver's design asks for.
+bool checkFinished(benchmark::State &state, const WovenCounts &counts, Design design)
 {
     if (design != Design::Finished)
         return true;
-    const Project *project = program.project;
-    const int unwoven = project->weaveCheck()->notWovenCount();
-    const int without =
-        StatusIndicators::warpsWithoutRotations(*project->params(), *project->moves());
-    state.counters["not_woven"] = unwoven;
-    state.counters["without_rotations"] = without;
-    if (unwoven == 0 && without == 0)
+    state.counters["not_woven"] = counts.notWoven;
+    state.counters["without_rotations"] = counts.withoutRotations;
+    if (counts.notWoven == 0 && counts.withoutRotations == 0)
         return true;
     state.SkipWithError("the finished design is not woven in full");
     return false;
 }
 
-Program &opened(Design design)
+struct OpenedProgram
 {
-    static Program *programs[2] = {nullptr, nullptr};
-    Program *&program = programs[int(design)];
-    if (!program) {
-        program = new Program();
-        program->window->openProjectFile(savedProject(design));
-        program->window->resize(screenSize);
-        program->settle();
+    Program *program = nullptr;
+    WovenCounts countsWhenOpened;
+};
+
+// The program with the project opened once for all benchmarks of a design; the counts are
+// taken before any benchmark changes the band.
+OpenedProgram &opened(Design design)
+{
+    static OpenedProgram programs[2];
+    OpenedProgram &opened = programs[int(design)];
+    if (!opened.program) {
+        opened.program = new Program();
+        opened.program->window->openProjectFile(savedProject(design));
+        opened.program->window->resize(screenSize);
+        opened.program->settle();
+        opened.countsWhenOpened = wovenCounts(*opened.program);
     }
-    return *program;
+    return opened;
 }
 
 void BM_OpenLargest(benchmark::State &state, Design design)
@@ -221,7 +242,7 @@ void BM_OpenLargest(benchmark::State &state, Design design)
         program.settle();
         if (!error.isEmpty())
             state.SkipWithError(qPrintable(error));
-        else if (!checkFinished(state, program, design))
+        else if (!checkFinished(state, wovenCounts(program), design))
             break;
     }
     state.counters["peak_MB"] = peakMegabytes();
@@ -236,7 +257,7 @@ BENCHMARK_CAPTURE(BM_OpenLargest, finished, Design::Finished)
 // The whole window painted at 1366 x 768, as when it is uncovered.
 void BM_WindowRepaint(benchmark::State &state, Design design)
 {
-    Program &program = opened(design);
+    Program &program = *opened(design).program;
     for (auto _ : state)
         benchmark::DoNotOptimize(program.window->grab());
 }
@@ -246,9 +267,9 @@ void BM_WindowRepaint(benchmark::State &state, Design design)
 // changes the band and the warp, complete on the finished design, is guessed every time.
 void BM_PickClick(benchmark::State &state, Design design)
 {
-    Program &program = opened(design);
-    if (!checkFinished(state, program, design))
+    if (!checkFinished(state, opened(design).countsWhenOpened, design))
         return;
+    Program &program = *opened(design).program;
     BandView *view = program.design()->getBandWidget()->getBandView();
     const QPoint visible = view->visibleRegion().boundingRect().center();
     ProjectParams &params = *program.project->params();
@@ -277,20 +298,20 @@ void scrollPages(benchmark::State &state, ChartArea *area, const Program &progra
 
 void BM_ScrollBandPage(benchmark::State &state, Design design)
 {
-    Program &program = opened(design);
+    Program &program = *opened(design).program;
     scrollPages(state, program.design()->getBandWidget()->getBandArea(), program);
 }
 
 void BM_ScrollRotationsPage(benchmark::State &state, Design design)
 {
-    Program &program = opened(design);
+    Program &program = *opened(design).program;
     scrollPages(state, program.design()->getMovesWidget()->getMovesArea(), program);
 }
 
 // Into rotations click mode and back: two switches an iteration.
 void BM_ModeSwitchTwice(benchmark::State &state, Design design)
 {
-    Program &program = opened(design);
+    Program &program = *opened(design).program;
     QAction *modeAct = program.window->findChild<QAction *>(QStringLiteral("creationModeAct"));
     for (auto _ : state) {
         modeAct->trigger();
@@ -302,7 +323,7 @@ void BM_ModeSwitchTwice(benchmark::State &state, Design design)
 
 void BM_PaletteChange(benchmark::State &state, Design design)
 {
-    Program &program = opened(design);
+    Program &program = *opened(design).program;
     int hue = 0;
     for (auto _ : state) {
         hue = (hue + 37) % 360;
@@ -315,7 +336,7 @@ void BM_PaletteChange(benchmark::State &state, Design design)
 // One zoom step in and one out, every view and row laid out again and repainted.
 void BM_ZoomInOut(benchmark::State &state, Design design)
 {
-    Program &program = opened(design);
+    Program &program = *opened(design).program;
     for (auto _ : state) {
         program.design()->zoom(1);
         program.settle();
