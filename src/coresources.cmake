@@ -1,6 +1,7 @@
 # The widget-free core's files, relative to src/: the program's build and the fuzz build
 # (tools/fuzz) both read this one list.
 set(VELMORANTE_CORE_FILES
+  document/cardstart.h
   document/celllists.h
   document/encodings.h
   document/inputfile.cpp
@@ -31,6 +32,8 @@ set(VELMORANTE_CORE_FILES
   gtt/gttwriter.h
   guess/candidatesearch.cpp
   guess/candidatesearch.h
+  guess/cardsearch.cpp
+  guess/cardsearch.h
   guess/patternguesser.cpp
   guess/patternguesser.h
   guess/permutationtables.cpp

@@ -57,8 +57,7 @@
 
 MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
     : QMainWindow(nullptr), project(project), params(project->params()),
-      guesser(project->guesser()), dispatch(dispatch),
-      fileDialogs(std::make_unique<FileDialogs>())
+      guesser(project->guesser()), dispatch(dispatch), fileDialogs(std::make_unique<FileDialogs>())
 {
     recentFiles = new RecentFiles(this);
     connect(recentFiles, &RecentFiles::fileChosen, this, &MainWindow::openRecentFile);
@@ -537,9 +536,14 @@ void MainWindow::openImportedProject()
 int MainWindow::importGttFile(const QString &path, QString *message)
 {
     QString text;
-    const int result = runGttImport(path, text);
-    if (result != 1)
+    int result = runGttImport(path, text);
+    if (result != 1) {
         openImportedProject();
+        if (!project->importWarning().isEmpty()) {
+            text = project->importWarning();
+            result = 2;
+        }
+    }
     if (message)
         *message = text;
     return result;
@@ -644,6 +648,10 @@ void MainWindow::importGttAndReport(const QString &path)
     if (result == 2)
         QMessageBox::warning(this, tr("Warning on opening gtt file"), message, QMessageBox::Ok);
     openImportedProject();
+    // Which cards no rotations weave is known once they are guessed.
+    const QString unwoven = project->importWarning();
+    if (!unwoven.isEmpty())
+        QMessageBox::warning(this, tr("Warning on opening gtt file"), unwoven, QMessageBox::Ok);
 }
 
 void MainWindow::slotNewProject()
@@ -882,8 +890,7 @@ QString MainWindow::selectionText() const
 }
 
 // Runs a warp dialog on the selected warps; with no warp selected nothing opens.
-template <class Dialog>
-void MainWindow::runOnSelection(const std::function<QString()> &stepName)
+template <class Dialog> void MainWindow::runOnSelection(const std::function<QString()> &stepName)
 {
     const QList<int> selection = selectedWarpIds();
     if (selection.isEmpty())
@@ -907,17 +914,19 @@ template <class Dialog> void MainWindow::runOnProject(const QString &stepName)
 void MainWindow::slotInsertWarp()
 {
     const int before = params->bandWidth;
-    runOnSelection<InsertWarpDialog>(
-        [this, before] { return warpCountText(tr("Insert 1 warp"), tr("Insert %1 warps"),
-                                              params->bandWidth - before); });
+    runOnSelection<InsertWarpDialog>([this, before] {
+        return warpCountText(tr("Insert 1 warp"), tr("Insert %1 warps"),
+                             params->bandWidth - before);
+    });
 }
 
 void MainWindow::slotRemoveWarp()
 {
     const int before = params->bandWidth;
-    runOnSelection<RemoveWarpDialog>(
-        [this, before] { return warpCountText(tr("Remove 1 warp"), tr("Remove %1 warps"),
-                                              before - params->bandWidth); });
+    runOnSelection<RemoveWarpDialog>([this, before] {
+        return warpCountText(tr("Remove 1 warp"), tr("Remove %1 warps"),
+                             before - params->bandWidth);
+    });
 }
 
 void MainWindow::slotCopyGroupWarp()

@@ -61,7 +61,8 @@ void ProjectParams::resetWarpColors()
 
 void ProjectParams::updateGuessWithIdles()
 {
-    guessIdles = static_cast<unsigned>(patternLength) < 21u;
+    // The exact per-card search guesses idles at any pattern length.
+    guessIdles = true;
     emit guessWithIdlesSet();
 }
 

@@ -1,5 +1,6 @@
 #include "models/bandmodel.h"
 
+#include "document/cardstart.h"
 #include "document/projectparams.h"
 #include "models/banddrawing.h"
 #include "models/movesmodel.h"
@@ -55,10 +56,16 @@ struct HoleTracker
 
     explicit HoleTracker(int n) : nbHoles(n) {}
 
-    void start(quint8 direction)
+    // Before its first turn the card stands as the pattern's last turn left it (CardStart).
+    void start(quint8 direction, bool lastTurnBackward)
     {
-        hole = direction == MoveCell::forward ? nbHoles - 1 : 0;
-        lastBackward = direction == MoveCell::backward;
+        if (direction == MoveCell::forward || direction == MoveCell::backward) {
+            hole = direction == MoveCell::forward ? nbHoles - 1 : 0;
+            lastBackward = direction == MoveCell::backward;
+            return;
+        }
+        hole = CardStart::shownHole(lastTurnBackward, nbHoles);
+        lastBackward = lastTurnBackward;
     }
 
     // Returns true when the turn reverses the card's direction.
@@ -638,10 +645,11 @@ void BandModel::updateLetteringFromMoves(int warpId, const std::vector<quint8> &
     const int n = qMax(1, params->nbHoles);
     const int length = params->patternLength;
     HoleTracker tracker(n);
+    const bool lastBackward = lastTurnOf(moves) == MoveCell::backward;
     for (int p = 1; p < warp.size(); ++p) {
         const quint8 direction = MoveCell::directionOf(moves[(p - 1) % length]);
         if (p == 1)
-            tracker.start(direction);
+            tracker.start(direction, lastBackward);
         else
             tracker.turn(direction);
         warp[p] = withLetter(warp[p], letterFor(tracker.hole));
@@ -676,7 +684,7 @@ void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves
     for (int i = 1; i <= last; ++i) {
         const quint8 direction = MoveCell::directionOf(moves[(i - 1) % length]);
         if (i == 1)
-            tracker.start(direction);
+            tracker.start(direction, lastTurnOf(moves) == MoveCell::backward);
         else
             tracker.turn(direction);
         if (direction == MoveCell::forward || direction == MoveCell::backward)

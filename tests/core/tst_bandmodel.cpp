@@ -5,7 +5,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 using namespace modeltest;
 
 namespace {
@@ -474,11 +473,11 @@ class TestBandModel : public QObject
         QTest::newRow("idle repeats the hole")
             << 0 << 2 << QList<quint8>{0, 3, 0} << QList<int>{0, 0, 0, 0, 0, 0}
             << QList<int>{3, 3, 2, 1, 1, 0} << false;
-        // Idle first after a backward turn at the end: pick 1 takes the slant of the card
-        // that last turned backward.
+        // Idle first after a backward turn at the end: pick 1 shows what a card that last
+        // turned backward shows, its last hole with that slant, as every later repeat does.
         QTest::newRow("idle first after backward")
             << 0 << 2 << QList<quint8>{3, 0, 1} << QList<int>{1, 0, 1, 1, 0, 1}
-            << QList<int>{0, 3, 3, 3, 3, 3} << true;
+            << QList<int>{3, 3, 3, 3, 3, 3} << true;
     }
 
     void updateWarpFromMoves()
