@@ -34,10 +34,14 @@ set(VELMORANTE_CORE_FILES
   guess/candidatesearch.h
   guess/cardsearch.cpp
   guess/cardsearch.h
+  guess/colourdistance.cpp
+  guess/colourdistance.h
   guess/patternguesser.cpp
   guess/patternguesser.h
   guess/permutationtables.cpp
   guess/permutationtables.h
+  guess/weavablesearch.cpp
+  guess/weavablesearch.h
   models/backface.cpp
   models/backface.h
   models/banddrawing.cpp

@@ -175,9 +175,7 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
     auto index = [](int position, int backward, int turned) {
         return (position * directions + backward) * stages + turned;
     };
-    auto frontOf = [this, &track](int position) {
-        return wrap(position - track.origin, holes);
-    };
+    auto frontOf = [this, &track](int position) { return wrap(position - track.origin, holes); };
     struct Cell
     {
         Score score;

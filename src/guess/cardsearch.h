@@ -52,6 +52,7 @@ class CardSearch
         int reversals = 0; // turns against the turn before, the pattern read as a loop
         int idles = 0;
         int forwards = 0;
+        int netTurns = 0;        // forward minus backward turns of one pattern
         std::vector<Turn> turns; // one per pattern pick
     };
 
