@@ -1,6 +1,8 @@
 # The widget-free core's files, relative to src/: the program's build and the fuzz build
 # (tools/fuzz) both read this one list.
 set(VELMORANTE_CORE_FILES
+  document/bandtarget.cpp
+  document/bandtarget.h
   document/cardstart.h
   document/celllists.h
   document/encodings.h
@@ -8,6 +10,8 @@ set(VELMORANTE_CORE_FILES
   document/inputfile.h
   document/loomsettings.cpp
   document/loomsettings.h
+  document/makeweavable.cpp
+  document/makeweavable.h
   document/outputfiles.cpp
   document/outputfiles.h
   document/project.cpp
