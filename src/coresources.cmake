@@ -14,6 +14,8 @@ set(VELMORANTE_CORE_FILES
   document/makeweavable.h
   document/outputfiles.cpp
   document/outputfiles.h
+  document/pictureimport.cpp
+  document/pictureimport.h
   document/project.cpp
   document/project.h
   document/projectfile.cpp
