@@ -1192,7 +1192,7 @@
     </message>
     <message>
         <source>Make &amp;weavable</source>
-        <translation>Rendre ti<translation>Rendre &amp;tissable</translation>amp;ssable</translation>
+        <translation>Rendre ti&amp;ssable</translation>
     </message>
     <message>
         <source>Change the selected warps into the nearest band that cards weave</source>
