@@ -540,7 +540,7 @@
     </message>
     <message>
         <source>The file holds a %1 pattern. Velmorante reads threaded-in, double-face and 3/1 broken twill patterns.</source>
-        <translation>Le fichier contient un motif %1. Velmorante lit les motifs enfilés, double face et en sergé brisé 3/1.</translation>
+        <translation>Le fichier contient un motif %1. Velmorante lit les motifs à enfilage, double face et sergé brisé 3/1.</translation>
     </message>
     <message>
         <source>brocade</source>
@@ -1321,6 +1321,10 @@
         <source>Warp %1: these rotations and this threading do not weave the band shown; the first pick that differs is pick %2.</source>
         <translation>Fil de chaîne %1&#xa0;: ces rotations et cet enfilage ne tissent pas la bande affichée&#xa0;; la première duite qui diffère est la duite %2.</translation>
     </message>
+    <message>
+        <source>Card %1 is threaded %2; click to thread it %3.</source>
+        <translation>La carte %1 est enfilée en %2&#xa0;; cliquez pour l’enfiler en %3.</translation>
+    </message>
 </context>
 <context>
     <name>MovesTwistView</name>
@@ -1582,16 +1586,16 @@
         <translation>Nombre de motifs</translation>
     </message>
     <message>
-        <source>Cards %1 turn two holes at once in the file, and no rotations weave their band.</source>
-        <translation>Les cartes %1 tournent de deux trous à la fois dans le fichier, et aucune rotation ne tisse leur bande.</translation>
+        <source>These cards turn two holes at once in the file, and no rotations weave their band: %1.</source>
+        <translation>Dans le fichier, ces cartes tournent de deux trous à la fois, et aucune rotation ne tisse leur bande&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>Cards %1 are twisted in the file, and no rotations weave their band.</source>
-        <translation>Les cartes %1 sont tordues dans le fichier, et aucune rotation ne tisse leur bande.</translation>
+        <source>These cards are twisted in the file, and no rotations weave their band: %1.</source>
+        <translation>Dans le fichier, ces cartes sont retournées, et aucune rotation ne tisse leur bande&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>Cards %1 have no rotations that weave their band.</source>
-        <translation>Les cartes %1 n&apos;ont pas de rotations qui tissent leur bande.</translation>
+        <source>These cards have no rotations that weave their band: %1.</source>
+        <translation>Aucune rotation ne tisse la bande de ces cartes&#xa0;: %1.</translation>
     </message>
 </context>
 <context>

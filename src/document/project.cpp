@@ -101,9 +101,10 @@ void Project::retranslateAfterRotationsMode()
     }
 }
 
-// The other mount's rotations come back as the mirror of the edited ones; an idle first pick
-// shows hole A on either mount, so the mirror may weave another band. Rather than show
-// instructions that do not weave the band, that mount is left without rotations.
+// The other mount's rotations come back as the mirror of the edited ones, which weaves the
+// same band (a card at home before its first turn shows the mirrored hole with the mirrored
+// slant). Should it ever weave another, rather than show instructions that do not weave the
+// band, that mount is left without rotations.
 void Project::dropUnwovenMirror(int warpId)
 {
     const quint8 other =
@@ -348,14 +349,14 @@ QString Project::describeUnwovenImport() const
     }
     QStringList lines;
     if (!doubles.isEmpty())
-        lines << tr("Cards %1 turn two holes at once in the file, and no rotations weave their "
-                    "band.")
+        lines << tr("These cards turn two holes at once in the file, and no rotations weave "
+                    "their band: %1.")
                      .arg(doubles.join(QStringLiteral(", ")));
     if (!twists.isEmpty())
-        lines << tr("Cards %1 are twisted in the file, and no rotations weave their band.")
+        lines << tr("These cards are twisted in the file, and no rotations weave their band: %1.")
                      .arg(twists.join(QStringLiteral(", ")));
     if (!others.isEmpty())
-        lines << tr("Cards %1 have no rotations that weave their band.")
+        lines << tr("These cards have no rotations that weave their band: %1.")
                      .arg(others.join(QStringLiteral(", ")));
     return lines.join(QLatin1Char('\n'));
 }
@@ -365,13 +366,25 @@ QString Project::save(const QString &fileName)
     if (!isOpen())
         return tr("There is no project to save.");
     // Rotations click mode edits working copies of the rotations and the threading; the file
-    // holds the lists of both mounts, brought up to date here without leaving the mode.
+    // holds the lists of both mounts as leaving the mode would make them. They are made for
+    // the file only: saving changes nothing in the project, so undo and redo across a save
+    // find the lists as they were.
+    QString error;
     if (params()->creationMode == CreationMode::RotationsClick) {
+        const auto movesForS = movesModel->movesForS;
+        const auto movesForZ = movesModel->movesForZ;
+        const auto threadingForS = threadingModel->threadingForS;
+        const auto threadingForZ = threadingModel->threadingForZ;
         movesModel->storeEditedMoves();
         threadingModel->storeEditedThreading();
+        error = ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
+        movesModel->movesForS = movesForS;
+        movesModel->movesForZ = movesForZ;
+        threadingModel->threadingForS = threadingForS;
+        threadingModel->threadingForZ = threadingForZ;
+    } else {
+        error = ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
     }
-    const QString error =
-        ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
     if (!error.isEmpty())
         return error;
     path = fileName;

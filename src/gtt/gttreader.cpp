@@ -132,7 +132,7 @@ quint32 GttReader::read(const QByteArray &data, Pattern &pattern, qint64 maxMove
     quint32 error = needsWindows1252(data) ? readSource(fromWindows1252(data), maxMoves)
                                            : readSource(data, maxMoves);
     // The type names a refused pattern in the message.
-    pattern.type = patternType;
+    pattern.type = patternType == placeholder ? QString() : patternType;
     if (error == 0)
         fill(pattern);
     reset();

@@ -179,8 +179,10 @@ void BandModel::swapWarp(int warpId1, int warpId2, bool twist)
     shapeLocks.swapItemsAt(warpId1, warpId2);
     nbColoredPicks.swapItemsAt(warpId1, warpId2);
     if (twist) {
+        // A warp swapped with itself is mirrored once, not twice.
         twistWarp(warpId1);
-        twistWarp(warpId2);
+        if (warpId2 != warpId1)
+            twistWarp(warpId2);
     } else {
         emit warpChanged(warpId1);
         emit warpChanged(warpId2);
@@ -286,7 +288,13 @@ void BandModel::setModel(QList<QList<quint16>> _warps)
     shapeLocks.resize(params->bandWidth);
     for (int w = 0; w < warps.size(); ++w) {
         warps[w].resize(params->totalPicks);
-        adjustLastPickShape(w);
+        // The band is kept as it came: only the last pick's reversal follows the first pick,
+        // which comes after it; its slant stays what the weaver painted.
+        QList<quint16> &warp = warps[w];
+        const int last = int(warp.size()) - 1;
+        if (last >= 1)
+            warp[last] = withShape(warp[last], repairedShape(PickCell::shapeOf(warp[last]),
+                                                             slantOf(warp[1])));
         recountColoredPicks(w);
     }
 }

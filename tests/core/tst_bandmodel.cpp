@@ -884,6 +884,23 @@ class TestBandModel : public QObject
         QCOMPARE(bandInvariantError(m, p, 0), QString());
     }
 
+    // A band read from a file keeps every slant: a last pick painted unlike the last pick of
+    // the first repeat stays as painted, only its reversal following the first pick.
+    void setModelKeepsTheLastSlant()
+    {
+        ProjectParams p;
+        makeProject(p, 1, 2, 2, 4);
+        BandModel m(&p);
+        const QList<quint16> painted{0, quint16(1), quint16(R | 1), quint16(S | 1), quint16(1)};
+        m.setModel({painted});
+        QCOMPARE(m.warps[0][4] & S, 0);
+        QVERIFY(!(m.warps[0][4] & R));
+        QCOMPARE(m.warps[0].mid(1, 3), painted.mid(1, 3));
+        m.setModel({QList<quint16>{0, quint16(1), quint16(1), quint16(1), quint16(S | 1)}});
+        QVERIFY(m.warps[0][4] & S);
+        QVERIFY(m.warps[0][4] & R);
+    }
+
     void setModelFitsWrongSizes()
     {
         ProjectParams p;
