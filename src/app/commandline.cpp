@@ -180,27 +180,31 @@ CommandLine::Request CommandLine::readBatch()
         error = tr("Unexpected argument '%1'.").arg(files.at(needsInput ? 1 : 0));
         return Invalid;
     }
-    const MakeWeavable::Options weavable = batch.weavable;
-    const PictureImport::Settings picture = batch.picture;
+    // The choices read above stay; the action and its files are set here.
+    auto request = [this](BatchRequest::Action action, const QString &input,
+                          const QString &output) {
+        batch.action = action;
+        batch.input = input;
+        batch.output = output;
+    };
     if (parser.isSet(importOption)) {
-        batch = {BatchRequest::ImportAndSave, parser.value(importOption), parser.value(saveOption)};
+        request(BatchRequest::ImportAndSave, parser.value(importOption), parser.value(saveOption));
     } else if (parser.isSet(makeWeavableOption)) {
-        batch = {BatchRequest::MakeWeavableAndSave, parser.value(makeWeavableOption),
-                 parser.value(saveOption)};
+        request(BatchRequest::MakeWeavableAndSave, parser.value(makeWeavableOption),
+                parser.value(saveOption));
     } else if (parser.isSet(importPictureOption)) {
-        batch = {BatchRequest::ImportPictureAndSave, parser.value(importPictureOption),
-                 parser.value(saveOption)};
+        request(BatchRequest::ImportPictureAndSave, parser.value(importPictureOption),
+                parser.value(saveOption));
     } else if (parser.isSet(imagesOption)) {
-        batch = {BatchRequest::ExportImages, files.first(), parser.value(imagesOption), format};
+        request(BatchRequest::ExportImages, files.first(), parser.value(imagesOption));
+        batch.format = format;
     } else if (parser.isSet(pdfOption)) {
-        batch = {BatchRequest::PrintPdf, files.first(), parser.value(pdfOption)};
+        request(BatchRequest::PrintPdf, files.first(), parser.value(pdfOption));
     } else if (parser.isSet(exportGttOption)) {
-        batch = {BatchRequest::ExportGtt, files.first(), parser.value(exportGttOption)};
+        request(BatchRequest::ExportGtt, files.first(), parser.value(exportGttOption));
     } else {
-        batch = {BatchRequest::Dump, parser.value(dumpOption), QString()};
+        request(BatchRequest::Dump, parser.value(dumpOption), QString());
     }
-    batch.weavable = weavable;
-    batch.picture = picture;
     return RunBatch;
 }
 

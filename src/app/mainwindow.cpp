@@ -854,8 +854,9 @@ void MainWindow::slotMakeWeavable()
 void MainWindow::slotAcceptWeavable()
 {
     project->edit(tr("Accept weavable band"), [this] { params->target.clear(); });
-    if (designWidget)
-        designWidget->getBandWidget()->getBandView()->updateView();
+    // The outlines and the status bar's count go with the target.
+    if (isProjectOpen())
+        emit bandModel()->allWarpsChanged();
 }
 
 void MainWindow::slotExportGtt()
