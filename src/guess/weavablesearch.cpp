@@ -92,7 +92,11 @@ class WeavableSearch::Branching
 
     void searchAll()
     {
-        for (bool zMount : {false, true}) {
+        // A mount changes the slants only: where slants do not count, an S card weaves what
+        // a Z card with the same threading and turns weaves, at the same cost and plan.
+        const std::vector<bool> mounts =
+            options.coloursOnly ? std::vector<bool>{false} : std::vector<bool>{false, true};
+        for (bool zMount : mounts) {
             std::vector<quint8> threading(size_t(options.holes), openHole);
             descend(zMount, threading, 0);
         }
@@ -126,12 +130,20 @@ class WeavableSearch::Branching
     {
         if (cancel && cancel->load(std::memory_order_relaxed))
             return;
+        // Where slants do not count, a card threaded the other way round, turned backward
+        // where this one turns forward, shows the same colours: one of the two is searched.
+        if (hole == options.holes && options.coloursOnly &&
+            std::lexicographical_compare(threading.rbegin(), threading.rend(), threading.begin(),
+                                         threading.end()))
+            return;
         CardSearch::Options bound = fast;
         bound.costLimit = limit();
         if (!CardSearch(options.holes, zMount, threading).search(bound, costFunction()).found)
             return;
         if (hole == options.holes) {
             finish(zMount, threading);
+            if (options.coloursOnly)
+                finish(zMount, std::vector<quint8>(threading.rbegin(), threading.rend()));
             return;
         }
         for (quint8 colour : candidates) {
