@@ -223,6 +223,11 @@ QJsonObject ProjectDump::warpState(int w, const WeaveCheck &check, const CardTur
                       {"threadingS", holes(threading->threadingForS.at(w))},
                       {"threadingZ", holes(threading->threadingForZ.at(w))}};
     addNetTurns(entry, turns, w);
+    // Null when no wish is kept for the warp: nothing to differ from.
+    entry.insert("differsFromTarget",
+                 params->target.hasWarp(w)
+                     ? QJsonValue(params->target.differingPicks(w, band->warps.at(w)))
+                     : QJsonValue());
     return entry;
 }
 

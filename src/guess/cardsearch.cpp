@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <limits>
 #include <utility>
 
@@ -56,11 +57,12 @@ CardSearch::Result CardSearch::search(const Options &options, const PickCost &co
     }
     Options band = options;
     band.bandPicks = picks;
+    const Track track = trackFor(band);
     Candidate best;
     for (int shift : shifts) {
         const std::vector<quint64> pickCosts = repeatCosts(band, bandCosts, std::max(shift, 0));
         for (bool startBackward : {false, true}) {
-            Candidate candidate = searchFrom(band, pickCosts, shift, startBackward);
+            Candidate candidate = searchFrom(band, track, pickCosts, shift, startBackward);
             if (candidate.found && (!best.found || candidate.score < best.score))
                 best = std::move(candidate);
         }
@@ -78,6 +80,7 @@ CardSearch::Result CardSearch::search(const Options &options, const PickCost &co
         }
         if (turn == Turn::Forward)
             ++result.forwards;
+        result.netTurns += turn == Turn::Forward ? 1 : -1;
         last = turn;
     }
     // The pattern read as a loop: the first turn follows the last one.
@@ -142,18 +145,37 @@ std::vector<quint64> CardSearch::repeatCosts(const Options &options,
     return costs;
 }
 
+// Following the net turns needs a position for every net count the card can reach on its
+// way to the bound: at most halfway between the bound and the pattern length.
+CardSearch::Track CardSearch::trackFor(const Options &options) const
+{
+    Track track;
+    if (options.maxNetTurns < 0) {
+        track.positions = holes;
+        return track;
+    }
+    const int length = options.patternLength;
+    const int reach = std::min(length, (options.maxNetTurns + length + 1) / 2);
+    track.positions = 2 * reach + 1;
+    track.origin = reach;
+    track.wraps = false;
+    track.maxNetTurns = options.maxNetTurns;
+    return track;
+}
+
 // The card starts at home as a last turn in direction `startBackward` left it, and must end
 // the pattern `shift` holes on (any position when shift < 0) after a last turn in that same
 // direction, or without any turn when that direction is forward.
-CardSearch::Candidate CardSearch::searchFrom(const Options &options,
+CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track &track,
                                              const std::vector<quint64> &pickCosts, int shift,
                                              bool startBackward) const
 {
     const int length = options.patternLength;
-    const int states = holes * directions * stages;
-    auto index = [this](int front, int backward, int turned) {
-        return (front * directions + backward) * stages + turned;
+    const int states = track.positions * directions * stages;
+    auto index = [](int position, int backward, int turned) {
+        return (position * directions + backward) * stages + turned;
     };
+    auto frontOf = [this, &track](int position) { return wrap(position - track.origin, holes); };
     struct Cell
     {
         Score score;
@@ -162,17 +184,18 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options,
         bool reached = false;
     };
     std::vector<Cell> table(size_t(length + 1) * states);
-    table[index(0, startBackward ? 1 : 0, 0)].reached = true;
+    table[index(track.origin, startBackward ? 1 : 0, 0)].reached = true;
     for (int i = 0; i < length; ++i) {
         const Cell *row = &table[size_t(i) * states];
         if (std::none_of(row, row + states, [](const Cell &cell) { return cell.reached; }))
             return Candidate();
         Cell *next = &table[size_t(i + 1) * states];
         const quint64 *costs = &pickCosts[size_t(i) * holes * slants];
-        for (int front = 0; front < holes; ++front) {
+        for (int position = 0; position < track.positions; ++position) {
+            const int front = frontOf(position);
             for (int backward = 0; backward < directions; ++backward) {
                 for (int turned = 0; turned < stages; ++turned) {
-                    const int from = index(front, backward, turned);
+                    const int from = index(position, backward, turned);
                     if (!row[from].reached)
                         continue;
                     for (Turn turn : turnOrder) {
@@ -191,8 +214,12 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options,
                             ++score.notForward;
                         } else {
                             const bool back = turn == Turn::Backward;
-                            const int moved = wrap(front + (back ? 1 : -1), holes);
-                            shown = back ? front : moved;
+                            int moved = position + (back ? 1 : -1);
+                            if (track.wraps)
+                                moved = wrap(moved, holes);
+                            else if (moved < 0 || moved >= track.positions)
+                                continue;
+                            shown = back ? front : frontOf(moved);
                             slant = slantOf(zMount, turn);
                             to = index(moved, back ? 1 : 0, 1);
                             if (back != bool(backward))
@@ -218,16 +245,23 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options,
     Candidate best;
     const Cell *last = &table[size_t(length) * states];
     int bestState = -1;
-    for (int front = 0; front < holes; ++front) {
-        if (shift >= 0 && front != shift)
+    for (int position = 0; position < track.positions; ++position) {
+        if (shift >= 0 && frontOf(position) != shift)
+            continue;
+        const int twist = track.wraps ? 0 : std::abs(track.origin - position);
+        if (twist > track.maxNetTurns && !track.wraps)
             continue;
         for (int turned = 0; turned < stages; ++turned) {
             if (!turned && startBackward)
                 continue; // a card that never turns stands as after a forward turn
-            const int state = index(front, startBackward ? 1 : 0, turned);
-            if (last[state].reached && (bestState < 0 || last[state].score < best.score)) {
+            const int state = index(position, startBackward ? 1 : 0, turned);
+            if (!last[state].reached)
+                continue;
+            Score score = last[state].score;
+            score.twist = twist;
+            if (bestState < 0 || score < best.score) {
                 bestState = state;
-                best.score = last[state].score;
+                best.score = score;
             }
         }
     }

@@ -38,6 +38,11 @@ class CardSearch
         // Sequences costing more are dropped as soon as they do: 0 asks for an exact weave
         // and lets a wrong threading fail within a few picks.
         quint64 costLimit = std::numeric_limits<quint64>::max();
+        // A bound on one pattern's net turns (forward minus backward turns) when 0 or more:
+        // the search then follows the card's net turns rather than its hole, keeps within
+        // the bound and, among sequences of equal cost, reversals and idles, takes the least
+        // net twist.
+        int maxNetTurns = unboundedTwist;
     };
 
     struct Result
@@ -47,6 +52,7 @@ class CardSearch
         int reversals = 0; // turns against the turn before, the pattern read as a loop
         int idles = 0;
         int forwards = 0;
+        int netTurns = 0;        // forward minus backward turns of one pattern
         std::vector<Turn> turns; // one per pattern pick
     };
 
@@ -62,15 +68,18 @@ class CardSearch
     // The slant bit of a pick woven by a turn of this mount (idles keep the last one).
     static bool slantOf(bool zMount, Turn turn) { return (turn == Turn::Backward) != zMount; }
 
+    static constexpr int unboundedTwist = -1;
     static constexpr int minHoles = 3;
     static constexpr int maxHoles = 8;
 
   private:
-    // Lexicographic: cost, then reversals and idles, then turns that are not forward.
+    // Lexicographic: cost, then reversals and idles, then the net twist (when followed),
+    // then turns that are not forward.
     struct Score
     {
         quint64 cost = 0;
         int changes = 0;
+        int twist = 0;
         int notForward = 0;
         bool operator<(const Score &o) const
         {
@@ -78,8 +87,20 @@ class CardSearch
                 return cost < o.cost;
             if (changes != o.changes)
                 return changes < o.changes;
+            if (twist != o.twist)
+                return twist < o.twist;
             return notForward < o.notForward;
         }
+    };
+    // The positions the search tells apart: the card's hole at the front (`wraps`, holes
+    // positions), or its net turns, position `origin` being none and one position less
+    // being one more forward turn.
+    struct Track
+    {
+        int positions = 0;
+        int origin = 0;
+        bool wraps = true;
+        int maxNetTurns = unboundedTwist;
     };
     struct Candidate
     {
@@ -88,8 +109,10 @@ class CardSearch
         bool found = false;
     };
 
-    Candidate searchFrom(const Options &options, const std::vector<quint64> &pickCosts, int shift,
+    Candidate searchFrom(const Options &options, const Track &track,
+                         const std::vector<quint64> &pickCosts, int shift,
                          bool startBackward) const;
+    Track trackFor(const Options &options) const;
     std::vector<quint64> repeatCosts(const Options &options, const std::vector<quint32> &bandCosts,
                                      int shift) const;
 

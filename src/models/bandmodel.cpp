@@ -137,6 +137,8 @@ void BandModel::setRowZero(int warpId)
 
 void BandModel::clearWarp(int warpId)
 {
+    // The weaver paints over the wish that Make weavable kept.
+    params->target.forgetWarp(warpId);
     warps[warpId].fill(0);
     selectedWarps[warpId] = false;
     totalLocks[warpId] = false;
@@ -189,6 +191,7 @@ void BandModel::swapWarp(int warpId1, int warpId2, bool twist)
 
 void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
 {
+    params->target.forgetWarp(warpIdDest);
     // Assignment copes with a warp copied onto itself, where emptying first would lose it.
     warps[warpIdDest] = QList<quint16>(warps[warpIdSrc]);
     const bool wasComplete = isComplete(warpIdDest);
@@ -217,6 +220,8 @@ void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
 
 void BandModel::colorWarp(int warpId)
 {
+    // The weaver paints over the wish that Make weavable kept.
+    params->target.forgetWarp(warpId);
     QList<quint16> &warp = warps[warpId];
     const int color = params->currentColor + 1;
     for (int p = 1; p < warp.size(); ++p)
@@ -228,6 +233,8 @@ void BandModel::colorWarp(int warpId)
 
 void BandModel::twistWarp(int warpId)
 {
+    // The weaver paints over the wish that Make weavable kept.
+    params->target.forgetWarp(warpId);
     QList<quint16> &warp = warps[warpId];
     for (quint16 &cell : warp)
         cell ^= PickCell::slantMask;
@@ -242,6 +249,8 @@ void BandModel::twistWarp(int warpId)
 
 void BandModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
 {
+    // The weaver paints over the wish that Make weavable kept.
+    params->target.forgetWarp(warpId);
     const quint32 length = quint32(params->patternLength);
     if (nbRoll >= length)
         return;
@@ -356,6 +365,8 @@ void BandModel::removePicksAfter(int warpId, int pos, int nb)
 
 void BandModel::updateHoleColor(int warpId, quint8 numHole, quint8 color)
 {
+    // The weaver paints over the wish that Make weavable kept.
+    params->target.forgetWarp(warpId);
     QList<quint16> &warp = warps[warpId];
     for (int p = 1; p < warp.size(); ++p) {
         if ((warp[p] >> PickCell::letterShift) == numHole)
@@ -548,6 +559,8 @@ QList<bool> BandModel::picksToColor(int warpId, int pickId) const
 
 void BandModel::colorPick(int warpId, int pickId, bool justTwisted)
 {
+    // The weaver paints over the wish that Make weavable kept.
+    params->target.forgetWarp(warpId);
     QList<quint16> &warp = warps[warpId];
     const int color = justTwisted ? (warp[pickId] & PickCell::colorMask) : params->currentColor + 1;
     const QList<bool> marked = picksToColor(warpId, pickId);
@@ -566,6 +579,7 @@ void BandModel::colorPick(int warpId, int pickId, bool justTwisted)
 
 void BandModel::twistPick(int warpId, int pickId)
 {
+    params->target.forgetWarp(warpId);
     // New shapes of a pick i and its predecessor j when the slant of i flips, indexed by the
     // shapes of j and i; -1 marks combinations that break the reversal rule.
     static const int newShapes[4][4][2] = {
@@ -603,6 +617,8 @@ void BandModel::twistPick(int warpId, int pickId)
 
 void BandModel::setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted)
 {
+    // The weaver paints over the wish that Make weavable kept.
+    params->target.forgetWarp(warpId);
     QList<quint16> &warp = warps[warpId];
     const int length = params->patternLength;
     const int last = warp.size() - 1;

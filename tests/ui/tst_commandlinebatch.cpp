@@ -262,9 +262,11 @@ class TestCommandLineBatch : public QObject
         for (const QJsonValue &value : warps) {
             const QJsonObject warp = value.toObject();
             QCOMPARE(keysOf(warp),
-                     QStringList({"completed", "cyclic", "lettering", "mount", "movesS", "movesZ",
-                                  "netTurnsBand", "netTurnsPattern", "picks", "threadingS",
-                                  "threadingZ", "woven"}));
+                     QStringList({"completed", "cyclic", "differsFromTarget", "lettering",
+                                  "mount", "movesS", "movesZ", "netTurnsBand", "netTurnsPattern",
+                                  "picks", "threadingS", "threadingZ", "woven"}));
+            // A file no Make weavable ran on keeps no target.
+            QVERIFY(warp.value("differsFromTarget").isNull());
             QVERIFY(warp.value("mount") == "S" || warp.value("mount") == "Z");
             QVERIFY(warp.value("cyclic").isBool() && warp.value("completed").isBool());
             QCOMPARE(warp.value("picks").toArray().size(), picks);

@@ -4,7 +4,8 @@
 // was) and recorded again when the import started keeping each card's mount from the file,
 // marking cards that do not come back to their start as not cyclic, and the dump gained the
 // "woven" key, then the twist figures, and again when the import started keeping the file's
-// turns, length and name and reading double-face and broken twill designs. Any change in a
+// turns, length and name and reading double-face and broken twill designs, and when the dump
+// gained "differsFromTarget". Any change in a
 // byte of a dump, in the exit status or in the messages is a change in what the importer reads.
 #include "sharedsamples.h"
 
@@ -102,25 +103,25 @@ class TestGttDumps : public QObject
             return QStringList{doubles.arg(twoHoles), twisted.arg(twists)};
         };
         sample("gttweb-chevrons-24cards-48picks.gtt", 0,
-               "5599d48c3841ba8fbf787fb5d8cb22b45aa063727300bbb228caa4ee75113b25", none);
+               "8b8ace59f4549fe752fc3fa180aa61e88ba862870d8d6b89821aaaa85a108144", none);
         sample("gttweb-gen-broc-brocade-8cards.gtt", 1, empty, {unread.arg("brocade")});
         sample("gttweb-gen-df2-doubleface-8cards.gtt", 0,
                "a6023c5cdecd17127e9d6decb10a0e79c47c8be5ca8e3e12b0839558172bdb74", none);
         sample("gttweb-packs-and-twists-16cards.gtt", 0,
-               "98e37265c904f5ef66ff316f79e67e272c3e0e9c8aefccec9a27112351d30988", none);
+               "b9dbb7d6c9bef79499ce5345b5eabff338cd8a8b2797e525296c945fc643f8cf", none);
         sample("gttweb-t1-basic-4cards.gtt", 0,
-               "dc0077f465c6bd6965497faf73429a7514e3886ef0a4716533371e8ee5f2e1f7", none);
+               "a6deab08a9a6ec58af986eacd2c7df806685d101a0e0a9c8097596de9dd32bbb", none);
         sample("gttweb-t2-dist-twist-idle-5cards.gtt", 0,
-               "a122d14b18cf52be87f296b5d7d76f508a27d8f624b47b539477ccb30bd0b1e7",
+               "4d8ce1b8b51fe4eb8360dacaf53482cb23f39d8d0f8b6dc428d12702388dd053",
                unwoven("1", "4"));
         sample("gttweb-twill-s-brokentwill-12cards.gtt", 0,
                "040bdc9a39478fae62a226336bcc37a96f2e23acfda4e67a4259705156bf08ad", none);
         sample("gttweb-twist-small-twistpatterned-10cards.gtt", 1, empty,
                {unread.arg("twist-patterned")});
         sample("jtt-sample9-threaded12.gtt", 0,
-               "22833abfa649c8242d74aff8baf83c324175216a725cacf2876cf5c08f8d8afe", none);
+               "6cddeaab1fa0b2f62e7010da655f709ba1247761657a4d9e9e567746a1365771", none);
         sample("twine-oseberg-10cards-threaded.gtt", 0,
-               "74f0b6b2067f3e25ae1e55062eefc41447dedc603a2e8e10861897b9b18d52a9", none);
+               "70e0d0331878722547ed8d15cd4ea822ecb379258c53089b3367cbb152476faa", none);
 
         auto generated = [&](const char *name, const QString &arguments, const char *sha,
                              const QStringList &messages) {
@@ -128,27 +129,27 @@ class TestGttDumps : public QObject
                                 << QByteArray(sha) << messages;
         };
         generated("4x20 repeating, compact", "4 20 1 --holes 4 --repeat 5 --layout compact",
-                  "3d48f6d7f758c48dbad3033a7f38bba2212978ff58d801bf9ea1bf91bd5fc872", none);
+                  "0ed076f4b7af8df15e9accccaefe71ca3c3fd65ae3cecd4a3f2c0382d058a0be", none);
         generated("8x24 six holes, indented", "8 24 2 --holes 6 --layout indented",
-                  "c45953f6914ad5dfcdb8e48f3e239e644efe68bff154dab865904818b7922d92",
+                  "60f8170b4b19bb1b8e0056b108838d48756160041c69b5ba1f7e7f3ee3c0c840",
                   unwoven("8", "1, 4"));
         generated("12x30 three holes, Windows-1252", "12 30 3 --holes 3 --repeat 10 --layout mixed",
-                  "844c86a04a9533898169aae321f1dc0a04379b022b245659ec8c066508c95137",
+                  "0edc433aa19090676a7643f423801e122c2196c48597d3e4067a74be3f1a7b01",
                   unwoven("1, 3, 6", "10"));
         generated("5x40 five holes, repeating", "5 40 4 --holes 5 --repeat 8 --layout compact",
-                  "67648a75fffbc61dac1c0b5bc71bc1635d496391f00d2b1b0deb9d1c16e09881", none);
+                  "efe555bbf964bda4dd87139aa90fe24cd9db75650af48085fc43e8f6fc1270b2", none);
         generated("30x60 indented", "30 60 5 --holes 4 --layout indented",
-                  "de24cb72d8a27481903796d61963f56d6650afa34487450a4c875935b70c6045",
+                  "68230f199e17a571d6360b33384db735c9ce7afbc1d1dfbd7feea160fc17503d",
                   unwoven("3, 4, 5, 8, 9, 10, 11, 13, 14, 16, 19, 20, 21, 22, 24, 25, 26, 27, "
                           "28, 29",
                           "6, 15, 23"));
         generated("one card", "1 6 6 --holes 4 --layout mixed",
-                  "d87aefe787c2b0ad2ae9c3c8f4fb663174dc58c6b0536e436d365dc9cb8497e7", none);
+                  "c059e3e9aa0edd444bc877970753a0f05ca8b48a4a623bad63dc8ffd0e6a434d", none);
         generated("16x48 packs and twists", "16 48 7 --holes 4 --repeat 16 --layout compact",
-                  "ec4faac2877337d7b9c5f6fe48047033cf7a484d59f0ddda8af0be8d17dc4b52",
+                  "3811d5c3f58020c79b2f2f966e982aed4e151c057c669bd08d81cd6192d7b213",
                   unwoven("1, 3, 4, 5, 6, 7, 9, 11, 12, 16", "14"));
         generated("100x100", "100 100 8 --holes 4 --layout compact",
-                  "c3317ebd6fcb7a5791332452658b19a3853fc7e1d4948e12be589526a2558b19",
+                  "2560072b455ca5157de3b7933de9d24738d7d75f9ac0e9e88721314b3cd18b82",
                   unwoven("1, 2, 3, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 21, 22, 24, 26, "
                           "27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39, 40, 43, 44, 45, 46, "
                           "47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 61, 63, 64, 65, "
