@@ -292,6 +292,38 @@ void BM_ForcedGuessNoSolution(benchmark::State &state)
         [](PatternGuesser &g) { return g.forcedGuessForWarp(0, 10); });
 }
 
+// A finished design the candidate walk never handled: 24 warps of 48 picks, each woven by a
+// card with idles, found by the exact per-card search. Every warp must be guessed.
+void BM_AutoGuessLongPatternsWithIdles(benchmark::State &state)
+{
+    QRandomGenerator rng(6);
+    std::vector<Band> bands;
+    for (int w = 0; w < 24; ++w) {
+        const int a = 1 + int(rng.bounded(46));
+        const int b = (a + 1 + int(rng.bounded(45))) % 48;
+        bands.push_back(weave(cyclicMoves(rng, 48, {a, b}), {1, 2, 3, 1, 2, 4}, 4));
+    }
+    ProjectParams params;
+    prepare(params, bands);
+    PatternGuesser guesser(&params);
+    guesser.update();
+    int solved = 0;
+    QObject::connect(&guesser, &PatternGuesser::movesChanged,
+                     [&](int, const std::vector<quint8> &s, const std::vector<quint8> &z) {
+                         solved += !s.empty() || !z.empty();
+                     });
+    for (int w = 0; w < int(bands.size()); ++w)
+        guesser.autoGuessForWarp(w);
+    if (solved != int(bands.size()))
+        state.SkipWithError("a woven warp was not guessed");
+    state.counters["solved"] = solved;
+    for (auto _ : state) {
+        for (int w = 0; w < int(bands.size()); ++w)
+            benchmark::DoNotOptimize(guesser.autoGuessForWarp(w));
+    }
+    state.counters["warps"] = double(bands.size());
+}
+
 } // namespace
 
 BENCHMARK(BM_AutoGuessIdlesOneColour)->Unit(benchmark::kMicrosecond);
@@ -302,5 +334,6 @@ BENCHMARK(BM_AutoGuessIdlesRandomBands)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoGuessIdlesSlowestFound)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ForcedGuessTwoIdles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ForcedGuessNoSolution)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoGuessLongPatternsWithIdles)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -112,7 +112,7 @@ class TestGttReader : public QObject
     void tooLarge()
     {
         constexpr int cards = 5000;
-        constexpr int pickCount = 2501; // cards × picks just past the limit
+        constexpr int pickCount = 5001; // cards × picks just past the limit
         QByteArray data = "<TWData><Pattern Type='Threaded-in'><Cards>";
         for (int c = 1; c <= cards; ++c)
             data += QByteArray("<Card Holes='4' Number='") + QByteArray::number(c) +

@@ -197,13 +197,12 @@ class TestCommandLineBatch : public QObject
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no pattern length")
-            << "gttweb-t1-basic-4cards.gtt" << 0
-            << "Warning on opening gtt file: Impossible to find the pattern length. It has been "
-               "set up to";
-        QTest::newRow("not threaded in")
-            << "gttweb-twill-s-brokentwill-12cards.gtt" << 1
-            << "Error on opening gtt file: The file does not contain a threaded-in pattern.";
+        QTest::newRow("cards left unwoven")
+            << "gttweb-t2-dist-twist-idle-5cards.gtt" << 0
+            << "Warning on opening gtt file: These cards turn two holes at once in the file";
+        QTest::newRow("a type not read")
+            << "gttweb-gen-broc-brocade-8cards.gtt" << 1
+            << "Error on opening gtt file: The file holds a brocade pattern.";
     }
     void warningAndRefusal()
     {
@@ -262,9 +261,11 @@ class TestCommandLineBatch : public QObject
         for (const QJsonValue &value : warps) {
             const QJsonObject warp = value.toObject();
             QCOMPARE(keysOf(warp),
-                     QStringList({"completed", "cyclic", "lettering", "mount", "movesS", "movesZ",
-                                  "netTurnsBand", "netTurnsPattern", "picks", "threadingS",
-                                  "threadingZ", "woven"}));
+                     QStringList({"completed", "cyclic", "differsFromTarget", "lettering",
+                                  "mount", "movesS", "movesZ", "netTurnsBand", "netTurnsPattern",
+                                  "picks", "threadingS", "threadingZ", "woven"}));
+            // A file no Make weavable ran on keeps no target.
+            QVERIFY(warp.value("differsFromTarget").isNull());
             QVERIFY(warp.value("mount") == "S" || warp.value("mount") == "Z");
             QVERIFY(warp.value("cyclic").isBool() && warp.value("completed").isBool());
             QCOMPARE(warp.value("picks").toArray().size(), picks);

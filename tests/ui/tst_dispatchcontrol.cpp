@@ -8,10 +8,10 @@
 #include "models/weavecheck.h"
 #include "paneltestutils.h"
 #include "views/alignedrow.h"
-#include "views/chartarea.h"
 #include "views/band/bandlockersview.h"
 #include "views/band/bandview.h"
 #include "views/band/bandwidget.h"
+#include "views/chartarea.h"
 #include "views/designwidget.h"
 #include "views/moves/movescontrol.h"
 #include "views/moves/movesszview.h"
@@ -460,6 +460,26 @@ class TestDispatchControl : public QObject
         }
         QCOMPARE(int(params->warpMounts.at(0)), mountsToggle ? 1 : 0);
         QCOMPARE(int(params->warpMounts.at(1)), mountsToggle ? 1 : 0);
+    }
+
+    // A warp swapped with itself, mirrored, is that warp mirrored once: as a twist makes it.
+    void swapWarpWithItselfMirrored_data() { swapWarpWithTwist_data(); }
+    void swapWarpWithItselfMirrored()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, mountsToggle);
+        openPaintedProject();
+        if (mode == 2)
+            dispatch->toggleCreationMode();
+        const QByteArray start = project->snapshot();
+        dispatch->twistWarp(0);
+        const QList<quint16> twisted = band()->warps.at(0);
+        const quint8 twistedMount = params->warpMounts.at(0);
+        project->restore(start);
+        dispatch->swapWarp(0, 0, true);
+        QCOMPARE(band()->warps.at(0), twisted);
+        QCOMPARE(params->warpMounts.at(0), twistedMount);
+        QCOMPARE(int(twistedMount), mountsToggle ? 1 : 0);
     }
 
     void setNbPatterns()

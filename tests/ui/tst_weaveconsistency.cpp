@@ -219,10 +219,14 @@ void TestWeaveConsistency::gttSamplesAreWoven_data()
     // Without samples one row reports the missing folder.
     if (files.isEmpty())
         QTest::newRow("samples") << SharedSamples::folder();
-    // Only threaded-in patterns can be imported.
+    // The types the import reads: threaded-in, double-face and 3/1 broken twill.
     for (const QString &file : files) {
         QFile sample(SharedSamples::path(file));
-        if (sample.open(QIODevice::ReadOnly) && sample.readAll().contains("\"Threaded-in\""))
+        if (!sample.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = sample.readAll();
+        if (text.contains("\"Threaded-in\"") || text.contains("\"Doubleface\"") ||
+            text.contains("\"BrokenTwill\""))
             QTest::newRow(qPrintable(file)) << sample.fileName();
     }
 }
