@@ -242,7 +242,8 @@ class TestCommandLineBatch : public QObject
         QCOMPARE(keysOf(dump),
                  QStringList({"bandWidth", "letteringType", "name", "nbHoles", "nbPatterns",
                               "numberingOrder", "palette", "patternLength", "warps"}));
-        QCOMPARE(dump.value("name").toString(), QString("jtt-sample9-threaded12"));
+        // The pattern's own name.
+        QCOMPARE(dump.value("name").toString(), QString("Simple Threaded #9"));
         const int width = dump.value("bandWidth").toInt();
         const int length = dump.value("patternLength").toInt();
         const int holes = dump.value("nbHoles").toInt();
@@ -365,7 +366,7 @@ class TestCommandLineBatch : public QObject
         const QString suffix = format.isEmpty() ? QString("jpg") : format.toLower();
         QStringList expected;
         for (const char *page : {"band", "moves", "threading", "turning"})
-            expected << QString("twine-oseberg-10cards-threaded-%1.%2").arg(page, suffix);
+            expected << QString("Oseberg 12 L 1 - 4 pattern cards-%1.%2").arg(page, suffix);
         QCOMPARE(QDir(dir.path())
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  expected);
@@ -475,7 +476,7 @@ class TestCommandLineBatch : public QObject
         const QByteArray content = file.readAll();
         QVERIFY(content.startsWith("%PDF"));
         QCOMPARE(content.count("/Type /Page\n"), 4);
-        checkSheetText(pdf, "gttweb-chevrons-24cards-48picks");
+        checkSheetText(pdf, "Woad and madder chevrons");
     }
 
     // A broken input stops the run with the window's message and leaves the outputs as they
@@ -597,7 +598,7 @@ class TestCommandLineBatch : public QObject
         QFETCH(QStringList, reasons);
         const QString input = sample("twine-oseberg-10cards-threaded.gtt");
         REQUIRE_SHARED_SAMPLE(input);
-        const QString base = "twine-oseberg-10cards-threaded";
+        const QString base = "Oseberg 12 L 1 - 4 pattern cards";
         const QStringList images = {base + "-threading.jpg", base + "-moves.jpg",
                                     base + "-band.jpg"};
         const QStringList names = action == "--export-images"

@@ -891,7 +891,8 @@ class TestMainWindowCommands : public QObject
         QVERIFY(window->currentFileName().isEmpty());
         QCOMPARE(params->bandWidth, 10);
         QCOMPARE(params->patternLength, 4);
-        QCOMPARE(params->name, QString("twine-oseberg-10cards-threaded"));
+        // The pattern's own name, not the file's.
+        QCOMPARE(params->name, QString("Oseberg 12 L 1 - 4 pattern cards"));
         int guessed = 0;
         for (int w = 0; w < params->bandWidth; ++w) {
             QVERIFY(window->bandModel()->nbColoredPicks[w] + 1 == params->totalPicks);
@@ -907,7 +908,7 @@ class TestMainWindowCommands : public QObject
 
         // Save then asks for a name, proposing the imported pattern's.
         trigger("saveProjectAct");
-        QVERIFY(files->asked.last().proposed.endsWith("/twine-oseberg-10cards-threaded.vtd"));
+        QVERIFY(files->asked.last().proposed.endsWith("/Oseberg 12 L 1 - 4 pattern cards.vtd"));
     }
 
     void importWarningNamesTheUnwovenCards()
@@ -1344,10 +1345,10 @@ class TestMainWindowCommands : public QObject
         trigger("jpgProjectAct");
         settle();
         QCOMPARE(QDir(tmpPath("images")).entryList(QDir::Files),
-                 (QStringList{"twine-oseberg-10cards-threaded-band.jpg",
-                              "twine-oseberg-10cards-threaded-moves.jpg",
-                              "twine-oseberg-10cards-threaded-threading.jpg",
-                              "twine-oseberg-10cards-threaded-turning.jpg"}));
+                 (QStringList{"Oseberg 12 L 1 - 4 pattern cards-band.jpg",
+                              "Oseberg 12 L 1 - 4 pattern cards-moves.jpg",
+                              "Oseberg 12 L 1 - 4 pattern cards-threading.jpg",
+                              "Oseberg 12 L 1 - 4 pattern cards-turning.jpg"}));
         QVERIFY(window->isProjectOpen());
 
         // Exported to GTT (the suffix added) and imported again: the same design.
