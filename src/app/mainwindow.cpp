@@ -190,10 +190,10 @@ void MainWindow::createActions()
         makeAction("setPatternAct", ":/icons/pattern-twist.png", tr("Set pattern &twists"),
                    tr("Set the twist for each pick of the pattern, for selected warps"));
     makeWeavableAct =
-        makeAction("makeWeavableAct", QString(), tr("Make &weavable"),
+        makeAction("makeWeavableAct", ":/icons/pattern-weavable.png", tr("Make &weavable"),
                    tr("Change the selected warps into the nearest band that cards weave"));
     connect(makeWeavableAct, &QAction::triggered, this, &MainWindow::slotMakeWeavable);
-    acceptWeavableAct = makeAction("acceptWeavableAct", QString(), tr("&Accept weavable band"),
+    acceptWeavableAct = makeAction("acceptWeavableAct", ":/icons/pattern-accept.png", tr("&Accept weavable band"),
                                    tr("Forget the band as it was wished before Make weavable"));
     connect(acceptWeavableAct, &QAction::triggered, this, &MainWindow::slotAcceptWeavable);
     creationModeAct = makeAction("creationModeAct", QString(), tr("&Rotations click mode"),

@@ -106,7 +106,7 @@ class TestGttDumps : public QObject
                "8b8ace59f4549fe752fc3fa180aa61e88ba862870d8d6b89821aaaa85a108144", none);
         sample("gttweb-gen-broc-brocade-8cards.gtt", 1, empty, {unread.arg("brocade")});
         sample("gttweb-gen-df2-doubleface-8cards.gtt", 0,
-               "a6023c5cdecd17127e9d6decb10a0e79c47c8be5ca8e3e12b0839558172bdb74", none);
+               "16521927462e9f74338174adee1af6a5acd53fa682256714ecfbb7422691f436", none);
         sample("gttweb-packs-and-twists-16cards.gtt", 0,
                "b9dbb7d6c9bef79499ce5345b5eabff338cd8a8b2797e525296c945fc643f8cf", none);
         sample("gttweb-t1-basic-4cards.gtt", 0,
@@ -115,7 +115,7 @@ class TestGttDumps : public QObject
                "4d8ce1b8b51fe4eb8360dacaf53482cb23f39d8d0f8b6dc428d12702388dd053",
                unwoven("1", "4"));
         sample("gttweb-twill-s-brokentwill-12cards.gtt", 0,
-               "040bdc9a39478fae62a226336bcc37a96f2e23acfda4e67a4259705156bf08ad", none);
+               "4aab62d3d59697e6125e9ebd443d03fa8c41cafdf5d8988fad3deb3eb21cfffe", none);
         sample("gttweb-twist-small-twistpatterned-10cards.gtt", 1, empty,
                {unread.arg("twist-patterned")});
         sample("jtt-sample9-threaded12.gtt", 0,

@@ -156,16 +156,19 @@ class TestMainWindow : public QObject
         QCOMPARE(barEntries, QStringList({"Project", "Edit", "Warps", "Pattern", "View",
                                           "Rotations click mode"}));
         QCOMPARE(entries(menu("editMenu")), QStringList({"Undo", "Redo"}));
-        QCOMPARE(entries(menu("projectMenu")),
-                 QStringList({"Create", "Open", "Open Recent", "Save", "Save As", "Close", "-",
-                              "Project parameters", "Options", "-", "Import Gtt file",
-                              "Export Gtt file", "Print", "Export as images", "-", "Quit"}));
+        QCOMPARE(
+            entries(menu("projectMenu")),
+            QStringList({"Create", "Open", "Open Recent", "Save", "Save As", "Close", "-",
+                         "Project parameters", "Options", "-", "Import Gtt file", "Export Gtt file",
+                         "Import picture", "Print", "Export as images", "-", "Quit"}));
         QCOMPARE(entries(menu("warpsMenu")),
                  QStringList({"Colorize", "Twist", "-", "Copy", "Swap", "-", "Insert", "Remove",
                               "-", "Guess with idles", "-", "Advanced modes"}));
         QCOMPARE(entries(menu("advancedModesMenu")),
                  QStringList({"Pick lettering", "Set coloring style"}));
-        QCOMPARE(entries(menu("patternMenu")), QStringList({"Roll up/down", "Set pattern twists"}));
+        QCOMPARE(entries(menu("patternMenu")),
+                 QStringList({"Roll up/down", "Set pattern twists", "-", "Make weavable",
+                              "Accept weavable band"}));
 
         auto toolEntries = [this](const char *name) {
             QStringList texts;
@@ -193,14 +196,16 @@ class TestMainWindow : public QObject
                 QCOMPARE(act->shortcut(), QKeySequence(QKeySequence::Undo));
             else if (act->objectName() == "redoAct")
                 QCOMPARE(act->shortcut(), QKeySequence(QKeySequence::Redo));
-            if (act->objectName() == "creationModeAct" || act->objectName() == "quitAct") {
+            // Check-box toggles show their state, not an icon.
+            if (act->objectName() == "creationModeAct" || act->objectName() == "quitAct" ||
+                act->objectName() == "targetDifferencesAct") {
                 QVERIFY(act->icon().isNull());
                 continue;
             }
             QVERIFY2(!act->icon().pixmap(16, 16).isNull(), qPrintable(act->objectName()));
             QVERIFY(act->isIconVisibleInMenu());
         }
-        QCOMPARE(named, 29);
+        QCOMPARE(named, 33);
     }
 
     // The desktop's keys, or the usual ones where the platform defines none.

@@ -352,6 +352,31 @@ void patternTwist(QPainter &p)
     }
 }
 
+void patternWeavable(QPainter &p)
+{
+    // A column of stitches set right, and the tick of a band that cards weave.
+    for (int i = 0; i < 4; ++i)
+        IconStrokes::stitch(p, QPointF(9, 4 + i * 7.5), 9, 4.2, i % 2 == 0, IconStrokes::blue);
+    p.setPen(IconStrokes::pen(IconStrokes::green, 3));
+    p.drawLine(QPointF(17, 18), QPointF(21.5, 25));
+    p.drawLine(QPointF(21.5, 25), QPointF(29.5, 7));
+}
+
+void patternAccept(QPainter &p)
+{
+    // The wished band's dashed outline let go of: the band stays as it is woven.
+    for (int i = 0; i < 4; ++i)
+        IconStrokes::stitch(p, QPointF(12, 4 + i * 7.5), 9, 4.2, i % 2 == 0, IconStrokes::blue);
+    QPen dashed = IconStrokes::pen(IconStrokes::purple, 1.5);
+    dashed.setStyle(Qt::DashLine);
+    p.setPen(dashed);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(5, 1, 14, 30));
+    p.setPen(IconStrokes::pen(IconStrokes::red, 2.5));
+    p.drawLine(QPointF(21, 20), QPointF(30, 29));
+    p.drawLine(QPointF(30, 20), QPointF(21, 29));
+}
+
 // A hook turning back over the top: anticlockwise for undo, clockwise for redo.
 void editUndo(QPainter &p)
 {
@@ -608,6 +633,8 @@ int main(int argc, char *argv[])
         {"warp-rollup.png", icon, warpRollUp},
         {"warp-rolldown.png", icon, warpRollDown},
         {"pattern-twist.png", icon, patternTwist},
+        {"pattern-weavable.png", icon, patternWeavable},
+        {"pattern-accept.png", icon, patternAccept},
         {"pattern-cyclic.png", icon, rowIcon(RowIcons::Cyclic)},
         {"pattern-uncyclic.png", icon, rowIcon(RowIcons::Uncyclic)},
         {"edit-undo.png", icon, editUndo},
