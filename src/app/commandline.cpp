@@ -32,12 +32,16 @@ CommandLine::CommandLine()
                 tr("OUT.pdf")),
       dumpOption("dump",
                  tr("Writes the project INPUT (a project or a GTT file) as JSON on the standard "
-                    "output."),
+                    "output, or into the file given by --output."),
                  tr("INPUT")),
       exportGttOption("export-gtt",
                       tr("Writes the project INPUT (a project or a GTT file) as the threaded-in "
                          "GTT file OUT."),
                       tr("OUT.gtt")),
+      outputOption("output",
+                   tr("The file written by --dump instead of the standard output, replaced only "
+                      "once the whole dump is written."),
+                   tr("FILE")),
       formatOption("format",
                    tr("The format of the images written by --export-images: jpg (the default), "
                       "png or svg."),
@@ -45,7 +49,7 @@ CommandLine::CommandLine()
 {
     parser.setApplicationDescription(tr("Velmorante : guess cards threading for you !"));
     parser.addOptions({helpOption, versionOption, importOption, saveOption, imagesOption, pdfOption,
-                       dumpOption, exportGttOption, formatOption});
+                       dumpOption, exportGttOption, outputOption, formatOption});
     parser.addPositionalArgument(
         tr("FILE"),
         tr("A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; "
@@ -109,6 +113,10 @@ CommandLine::Request CommandLine::readBatch()
             tr("Unknown image format '%1': use jpg, png or svg.").arg(parser.value(formatOption));
         return Invalid;
     }
+    if (parser.isSet(outputOption) && !parser.isSet(dumpOption)) {
+        error = tr("--output goes with --dump.");
+        return Invalid;
+    }
     if (parser.isSet(importOption) != parser.isSet(saveOption)) {
         error = tr("--import-gtt and --save go together.");
         return Invalid;
@@ -133,7 +141,7 @@ CommandLine::Request CommandLine::readBatch()
     } else if (parser.isSet(exportGttOption)) {
         batch = {BatchRequest::ExportGtt, files.first(), parser.value(exportGttOption)};
     } else {
-        batch = {BatchRequest::Dump, parser.value(dumpOption), QString()};
+        batch = {BatchRequest::Dump, parser.value(dumpOption), parser.value(outputOption)};
     }
     return RunBatch;
 }

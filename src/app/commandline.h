@@ -13,7 +13,9 @@ struct BatchRequest
     enum Action { None, ImportAndSave, ExportImages, PrintPdf, Dump, ExportGtt };
     Action action = None;
     QString input;  // the project or GTT file read
-    QString output; // the saved project, the image directory, the PDF or the GTT file
+    // The saved project, the image directory, the PDF, the GTT file or the dump's file (empty
+    // for the standard output).
+    QString output;
     QString format = QStringLiteral("jpg"); // the format of the images
 };
 
@@ -67,6 +69,7 @@ class CommandLine
     QCommandLineOption pdfOption;
     QCommandLineOption dumpOption;
     QCommandLineOption exportGttOption;
+    QCommandLineOption outputOption;
     QCommandLineOption formatOption;
     QString error;
     QString startFile;

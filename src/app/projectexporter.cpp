@@ -3,6 +3,7 @@
 #include "document/loomsettings.h"
 #include "document/outputfiles.h"
 #include "document/projectparams.h"
+#include "document/xmltext.h"
 #include "models/backface.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
@@ -290,7 +291,9 @@ QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &cov
     const QString title = page < WeavingSheet::pageCount
                               ? WeavingSheet::pageTitle(WeavingSheet::Page(page))
                               : WeavingSheet::tr("Back of band");
-    svg->setTitle(params->name + QStringLiteral(" — ") + title);
+    // The generator writes its title as it is given: a name holding markup would end up as
+    // live markup in the file.
+    svg->setTitle(XmlText::escaped(params->name + QStringLiteral(" — ") + title));
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(svg.get()))
         return OutputFiles::failureText(fileName, tr("the drawing could not be started"));
@@ -301,5 +304,8 @@ QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &cov
             painter->end();
         },
         painter, svg);
+    // The drawn texts are escaped by the generator, but control characters of a name pass
+    // through it and would make the file one no XML parser reads.
+    bytes = XmlText::withoutForbidden(bytes);
     return QString();
 }

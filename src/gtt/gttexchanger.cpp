@@ -146,9 +146,12 @@ void GttExchanger::convert()
 bool GttExchanger::readFile(const QByteArray &data)
 {
     GttReader::Pattern pattern;
-    const quint32 error = GttReader().read(data, pattern, maxMoves);
-    if (error)
+    GttReader reader;
+    const quint32 error = reader.read(data, pattern, maxMoves);
+    if (error) {
+        inputRefusal = reader.excessText();
         return fail(error);
+    }
     nbCards = pattern.nbCards;
     nbHoles = pattern.nbHoles;
     nbPicks = pattern.nbPicks;
@@ -320,7 +323,7 @@ void GttExchanger::printShapes()
 
 QString GttExchanger::getErrorString()
 {
-    if ((errorFlags & ErrCannotOpen) && !inputRefusal.isEmpty())
+    if ((errorFlags & (ErrCannotOpen | ErrOverLimit)) && !inputRefusal.isEmpty())
         return inputRefusal;
     if (errorFlags & ErrCannotOpen)
         return tr("Cannot open file. Check if it exists or if you have sufficient permissions.");

@@ -23,7 +23,8 @@ class GttExchanger : public QObject
         ErrNotThreadedIn = 0x08,
         ErrHolesDiffer = 0x20,
         ErrHolesOutOfRange = 0x40,
-        ErrTooLarge = 0x80
+        ErrTooLarge = 0x80,
+        ErrOverLimit = 0x100 // the file would cost more to read than any pattern needs
     };
     enum WarningFlag : quint32 { WarnNoPatternLength = 0x01, WarnAngloSaxon = 0x02 };
 
@@ -82,7 +83,8 @@ class GttExchanger : public QObject
     int nbHoles = 0;
     quint32 errorFlags = 0;
     quint32 warningFlags = 0;
-    // Why the file was not even read (not a regular file, too large), for the error text.
+    // Why the file was not even read (not a regular file, too large, beyond a bound on what
+    // reading it costs), for the error text.
     QString inputRefusal;
     QList<QByteArray> holeColors;
     QList<bool> zThreaded;

@@ -1,6 +1,8 @@
 #include "gtt/gttreader.h"
 
+#include "document/projectfileparser.h"
 #include "gtt/gttexchanger.h"
+#include "gtt/markupscan.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -88,13 +90,20 @@ bool isValidUtf8(const QByteArray &data)
     return true;
 }
 
+// Without a byte order mark or the zero bytes of UTF-16 and UTF-32, markup characters are
+// single ASCII bytes.
+bool isAsciiCompatible(const QByteArray &data)
+{
+    return !data.startsWith("\xFE\xFF") && !data.startsWith("\xFF\xFE") &&
+           !data.left(4).contains('\0');
+}
+
 // GTT writes Windows-1252 without an XML declaration, which a parser would take for UTF-8.
 // Files that carry a byte order mark, look like UTF-16/32, or name their encoding are
 // left to the parser.
 bool needsWindows1252(const QByteArray &data)
 {
-    if (data.startsWith("\xEF\xBB\xBF") || data.startsWith("\xFE\xFF") ||
-        data.startsWith("\xFF\xFE") || data.left(4).contains('\0'))
+    if (data.startsWith("\xEF\xBB\xBF") || !isAsciiCompatible(data))
         return false;
     return !declaresEncoding(data) && !isValidUtf8(data);
 }
@@ -125,12 +134,64 @@ bool isLayout(const QXmlStreamReader &reader)
 quint32 GttReader::read(const QByteArray &data, Pattern &pattern, qint64 maxMoves)
 {
     reset();
+    const QString passed = costExcess(data, maxMoves);
+    if (!passed.isEmpty()) {
+        excess = passed;
+        return GttExchanger::ErrOverLimit;
+    }
     quint32 error = needsWindows1252(data) ? readSource(fromWindows1252(data), maxMoves)
                                            : readSource(data, maxMoves);
     if (error == 0)
         fill(pattern);
     reset();
     return error;
+}
+
+// The markup is walked in the form the parser will read: bytes for UTF-8 and Windows-1252,
+// whose markup is ASCII either way, text for the wider encodings.
+QString GttReader::costExcess(const QByteArray &data, qint64 maxMoves) const
+{
+    enum Counted { Cards, Picks };
+    MarkupScan scan({maxAttributes, maxNamespaces, maxNodeLength},
+                    {QLatin1String("Card"), QLatin1String("Pick")});
+    MarkupScan::Excess found;
+    if (isAsciiCompatible(data)) {
+        found = scan.scan(QByteArrayView(data));
+    } else {
+        QStringDecoder decoder(
+            QStringConverter::encodingForData(data).value_or(QStringConverter::Utf8));
+        found = scan.scan(QString(decoder.decode(data)));
+    }
+    switch (found) {
+    case MarkupScan::Excess::Attributes:
+        return tr("An element in the file has more than %L1 attributes; at most %L1 are read.")
+            .arg(maxAttributes);
+    case MarkupScan::Excess::Namespaces:
+        return tr("The file declares more than %L1 namespaces; at most %L1 are read.")
+            .arg(maxNamespaces);
+    case MarkupScan::Excess::NodeLength:
+        return tr("The file holds a text or value of more than %L1 characters; at most %L1 are "
+                  "read.")
+            .arg(maxNodeLength);
+    case MarkupScan::Excess::None:
+        break;
+    }
+    const qint64 nbCards = scan.count(Cards);
+    const qint64 nbPicks = scan.count(Picks);
+    if (nbCards > ProjectFileParser::maxBandWidth)
+        return tr("The file has %L1 cards; at most %L2 are read.")
+            .arg(nbCards)
+            .arg(ProjectFileParser::maxBandWidth);
+    if (nbPicks > ProjectFileParser::maxPatternLength)
+        return tr("The file has %L1 picks; at most %L2 are read.")
+            .arg(nbPicks)
+            .arg(ProjectFileParser::maxPatternLength);
+    if (nbCards * nbPicks > maxMoves)
+        return tr("The file has %L1 cards of %L2 picks; at most %L3 moves in all are read.")
+            .arg(nbCards)
+            .arg(nbPicks)
+            .arg(maxMoves);
+    return QString();
 }
 
 void GttReader::reset()
