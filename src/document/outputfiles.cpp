@@ -118,9 +118,9 @@ QString OutputFiles::resolveLink(const QString &target, QString &resolved)
     resolved = info.absoluteFilePath();
     if (!info.isSymLink())
         return QString();
-    // Empty for a link that leads nowhere, a loop included.
+    // A link that leads nowhere, a loop included, does not exist.
     const QString real = info.canonicalFilePath();
-    if (real.isEmpty())
+    if (!info.exists() || real.isEmpty())
         return tr("it is a symbolic link to %1, which does not exist")
             .arg(QDir::toNativeSeparators(info.symLinkTarget()));
     const QFileInfo realInfo(real);

@@ -32,6 +32,9 @@ const QByteArray fixture =
     "</Cards>" +
     packs + picks + "<Palette Size='1'><Colour Index='1'>255</Colour></Palette></Pattern></TWData>";
 
+// The bound on node lengths of the markup walk's table, longer than the markup of its rows.
+constexpr qsizetype boundLength = 40;
+
 // The band a file gives, as plain values; empty when the file is refused.
 QList<QList<quint16>> bandOf(const QByteArray &data, quint32 &error, ProjectParams &params)
 {
@@ -254,17 +257,20 @@ class TestGttReader : public QObject
             << 0LL;
         QTest::newRow("not a namespace") << QByteArray("<a xmlnsx='u' x:xmlns='v'/><b xmlns:c='w'/>")
                                          << none << 0LL;
-        QTest::newRow("text of eight") << QByteArray("<a>12345678</a>") << none << 0LL;
-        QTest::newRow("text of nine") << QByteArray("<a>123456789</a>") << length << 0LL;
-        QTest::newRow("trailing text of nine") << QByteArray("<a/>123456789") << length << 0LL;
-        QTest::newRow("value of nine") << QByteArray("<a b='123456789'/>") << length << 0LL;
-        QTest::newRow("name of nine") << QByteArray("<abcdefghi/>") << length << 0LL;
-        QTest::newRow("attribute name of nine")
-            << QByteArray("<a bcdefghij='1'/>") << length << 0LL;
-        QTest::newRow("end tag of nine") << QByteArray("<a></abcdefgh>") << length << 0LL;
+        const QByteArray atBound(boundLength, 'x');
+        const QByteArray pastBound(boundLength + 1, 'x');
+        QTest::newRow("text at the bound") << "<a>" + atBound + "</a>" << none << 0LL;
+        QTest::newRow("text past the bound") << "<a>" + pastBound + "</a>" << length << 0LL;
+        QTest::newRow("trailing text past the bound") << "<a/>" + pastBound << length << 0LL;
+        QTest::newRow("value past the bound") << "<a b='" + pastBound + "'/>" << length << 0LL;
+        QTest::newRow("name past the bound") << "<" + pastBound + "/>" << length << 0LL;
+        QTest::newRow("attribute name past the bound") << "<a " + pastBound + "='1'/>" << length << 0LL;
+        QTest::newRow("end tag past the bound") << "<a></" + pastBound + ">" << length << 0LL;
+        QTest::newRow("comment past the bound") << "<a><!--" + pastBound + "--></a>" << length << 0LL;
+        QTest::newRow("CDATA past the bound") << "<a><![CDATA[" + pastBound + "]]></a>" << length << 0LL;
+        QTest::newRow("unclosed comment") << "<a><!-- " + atBound << length << 0LL;
         QTest::newRow("long tag of short parts")
-            << QByteArray("<a b='12345678' c='12345678'/>") << none << 0LL;
-        QTest::newRow("unclosed comment") << QByteArray("<a><!-- 123456789") << length << 0LL;
+            << "<a b='" + atBound + "' c='" + atBound + "'/>" << none << 0LL;
         QTest::newRow("unclosed tag") << QByteArray("<a b='1' <Card") << none << 0LL;
     }
     void markupScan()
@@ -272,12 +278,13 @@ class TestGttReader : public QObject
         QFETCH(QByteArray, data);
         QFETCH(int, excess);
         QFETCH(qint64, cards);
-        MarkupScan scan({3, 2, 8}, {QLatin1String("Card")});
+        const MarkupScan::Limits limits{3, 2, boundLength};
+        MarkupScan scan(limits, {QLatin1String("Card")});
         QCOMPARE(int(scan.scan(QByteArrayView(data))), excess);
         if (excess == int(MarkupScan::Excess::None))
             QCOMPARE(scan.count(0), cards);
         // Walked as text, the same document gives the same answer.
-        MarkupScan textScan({3, 2, 8}, {QLatin1String("Card")});
+        MarkupScan textScan(limits, {QLatin1String("Card")});
         QCOMPARE(int(textScan.scan(QString::fromLatin1(data))), excess);
         QCOMPARE(textScan.count(0), scan.count(0));
     }

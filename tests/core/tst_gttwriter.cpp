@@ -271,8 +271,8 @@ class TestGttWriter : public QObject
         QXmlStreamReader reader(xml);
         QString readName;
         int elements = 0;
-        while (reader.readNextStartElement() || !reader.atEnd()) {
-            if (!reader.isStartElement())
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
                 continue;
             ++elements;
             if (reader.name() == QLatin1String("Name"))
