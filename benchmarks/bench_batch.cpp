@@ -220,11 +220,12 @@ void BM_PrintPdf(benchmark::State &state)
 void BM_ExportImages(benchmark::State &state, const char *format)
 {
     const QString name = QString::fromLatin1(format);
-    runCommand(state, {[name](const Designs &d, const Size &s, const QString &out) {
-                           return QStringList{"--export-images", out + "/images", d.vtd(s),
-                                              "--format", name};
-                       },
-                       0});
+    runCommand(
+        state,
+        {[name](const Designs &d, const Size &s, const QString &out) {
+             return QStringList{"--export-images", out + "/images", d.vtd(s), "--format", name};
+         },
+         0});
 }
 
 } // namespace

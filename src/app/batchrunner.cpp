@@ -136,8 +136,8 @@ QString BatchRunner::exportGtt(const QString &fileName)
 {
     const MovesModel *moves = project.moves();
     const ThreadingModel *threading = project.threading();
-    return GttWriter(project.params(), moves->movesForS, moves->movesForZ,
-                     threading->threadingForS, threading->threadingForZ)
+    return GttWriter(project.params(), moves->movesForS, moves->movesForZ, threading->threadingForS,
+                     threading->threadingForZ)
         .write(fileName);
 }
 
@@ -147,9 +147,8 @@ QString BatchRunner::dump(const QString &fileName)
     if (!fileName.isEmpty()) {
         OutputFiles files;
         const QString error = files.add(fileName, [&text](QIODevice &device) {
-            return text.write([&device](const QByteArray &piece) {
-                return device.write(piece) == piece.size();
-            });
+            return text.write(
+                [&device](const QByteArray &piece) { return device.write(piece) == piece.size(); });
         });
         return error.isEmpty() ? files.commit() : error;
     }

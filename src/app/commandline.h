@@ -12,7 +12,7 @@ struct BatchRequest
 {
     enum Action { None, ImportAndSave, ExportImages, PrintPdf, Dump, ExportGtt };
     Action action = None;
-    QString input;  // the project or GTT file read
+    QString input; // the project or GTT file read
     // The saved project, the image directory, the PDF, the GTT file or the dump's file (empty
     // for the standard output).
     QString output;

@@ -145,8 +145,7 @@ void OutputFiles::removeStrayDrafts(const QString &target)
         folder.entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString &name : candidates) {
         const QFileInfo candidate(folder.filePath(name));
-        if (draftName.match(name).hasMatch() && !candidate.isSymLink() &&
-            isOwnedByUser(candidate))
+        if (draftName.match(name).hasMatch() && !candidate.isSymLink() && isOwnedByUser(candidate))
             QFile::remove(candidate.filePath());
     }
 }

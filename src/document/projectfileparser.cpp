@@ -184,7 +184,9 @@ ProjectFileParser::Result ProjectFileParser::readDimensions(QDataStream &in, Par
 QString ProjectFileParser::excessOf(const Dimensions &d, qint64 totalPicks)
 {
     if (d.bandWidth > maxBandWidth)
-        return tr("The file has %L1 cards; at most %L2 are read.").arg(d.bandWidth).arg(maxBandWidth);
+        return tr("The file has %L1 cards; at most %L2 are read.")
+            .arg(d.bandWidth)
+            .arg(maxBandWidth);
     if (d.patternLength > maxPatternLength)
         return tr("The file has a pattern of %L1 picks; at most %L2 are read.")
             .arg(d.patternLength)
@@ -194,7 +196,9 @@ QString ProjectFileParser::excessOf(const Dimensions &d, qint64 totalPicks)
             .arg(d.nbPatterns)
             .arg(maxNbPatterns);
     if (totalPicks > maxTotalPicks)
-        return tr("The file has %L1 picks; at most %L2 are read.").arg(totalPicks).arg(maxTotalPicks);
+        return tr("The file has %L1 picks; at most %L2 are read.")
+            .arg(totalPicks)
+            .arg(maxTotalPicks);
     if (totalPicks * d.bandWidth > maxCells)
         return tr("The file has %L1 cards of %L2 picks; at most %L3 picks in all are read.")
             .arg(d.bandWidth)

@@ -71,7 +71,8 @@ bool XmlText::isAllowed(char32_t c)
 {
     if (c < firstPrintable)
         return c == tab || c == lineFeed || c == carriageReturn;
-    return c <= lastBeforeSurrogates || (c >= firstAfterSurrogates && c <= lastBeforeNonCharacters) ||
+    return c <= lastBeforeSurrogates ||
+           (c >= firstAfterSurrogates && c <= lastBeforeNonCharacters) ||
            (c >= firstSupplementary && c <= lastCodePoint);
 }
 

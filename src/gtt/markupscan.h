@@ -19,8 +19,8 @@ class MarkupScan
   public:
     struct Limits
     {
-        int attributes = 0;  // per element, namespace declarations included
-        int namespaces = 0;  // declarations in the whole document
+        int attributes = 0;       // per element, namespace declarations included
+        int namespaces = 0;       // declarations in the whole document
         qsizetype nodeLength = 0; // per text, comment, CDATA section, attribute value...
     };
     enum class Excess { None, Attributes, Namespaces, NodeLength };

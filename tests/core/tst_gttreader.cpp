@@ -2,8 +2,8 @@
 // XML allows more than one reading: layout text, comments and CDATA before a value, packs
 // named before they are defined, declarations a namespace-aware reader lets pass; and the
 // refusal, before parsing, of files that would cost far more to read than a pattern needs.
-#include "document/projectparams.h"
 #include "document/projectfileparser.h"
+#include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "gtt/gttreader.h"
 #include "gtt/markupscan.h"
@@ -157,9 +157,8 @@ class TestGttReader : public QObject
         QTest::newRow("one attribute past the bound")
             << withPattern(attributes(atMostAttributes, "a"))
             << QStringList{"attributes", number(atMostAttributes)};
-        QTest::newRow("100,000 attributes")
-            << withPattern(attributes(100000, "a"))
-            << QStringList{"attributes", number(atMostAttributes)};
+        QTest::newRow("100,000 attributes") << withPattern(attributes(100000, "a"))
+                                            << QStringList{"attributes", number(atMostAttributes)};
         QTest::newRow("100,000 namespace declarations")
             << withPattern(attributes(100000, "xmlns:n"))
             << QStringList{"attributes", number(atMostAttributes)};
@@ -171,17 +170,14 @@ class TestGttReader : public QObject
             << QStringList{"namespaces", number(GttReader::maxNamespaces)};
         QTest::newRow("text at the bound")
             << withNotes(QByteArray(atMostText, 'n')) << QStringList();
-        QTest::newRow("text past the bound")
-            << withNotes(QByteArray(atMostText + 1, 'n'))
-            << QStringList{"text", number(atMostText)};
+        QTest::newRow("text past the bound") << withNotes(QByteArray(atMostText + 1, 'n'))
+                                             << QStringList{"text", number(atMostText)};
         QTest::newRow("64 MB text")
             << withNotes(QByteArray(64 << 20, 'n')) << QStringList{"text", number(atMostText)};
-        QTest::newRow("long comment")
-            << withNotes("<!--" + QByteArray(atMostText, '-') + "-->")
-            << QStringList{"text", number(atMostText)};
-        QTest::newRow("long CDATA")
-            << withNotes("<![CDATA[" + QByteArray(atMostText, 'c') + "]]>")
-            << QStringList{"text", number(atMostText)};
+        QTest::newRow("long comment") << withNotes("<!--" + QByteArray(atMostText, '-') + "-->")
+                                      << QStringList{"text", number(atMostText)};
+        QTest::newRow("long CDATA") << withNotes("<![CDATA[" + QByteArray(atMostText, 'c') + "]]>")
+                                    << QStringList{"text", number(atMostText)};
         QTest::newRow("long attribute value")
             << withPattern(" Name='" + QByteArray(atMostText + 1, 'v') + "'")
             << QStringList{"text", number(atMostText)};
@@ -235,28 +231,25 @@ class TestGttReader : public QObject
         const int length = int(MarkupScan::Excess::NodeLength);
         QTest::newRow("plain") << QByteArray("<a><Card x='1'/><Card/></a>") << none << 2LL;
         QTest::newRow("names that only start alike")
-            << QByteArray("<a><Cards><CardX/><Card\n/><Card>t</Card></Cards></a>") << none
-            << 2LL;
+            << QByteArray("<a><Cards><CardX/><Card\n/><Card>t</Card></Cards></a>") << none << 2LL;
         QTest::newRow("markup in values")
             << QByteArray("<a x='<Card>' y=\"a=b=c=d\"><Card/></a>") << none << 1LL;
         QTest::newRow("markup in a comment")
             << QByteArray("<a><!-- <Card a='1' b='2' c='3' d='4'> --></a>") << none << 0LL;
         QTest::newRow("markup in CDATA") << QByteArray("<a><![CDATA[<Card>]]></a>") << none << 0LL;
-        QTest::newRow("markup in an instruction")
-            << QByteArray("<?x <Card> ?><a/>") << none << 0LL;
+        QTest::newRow("markup in an instruction") << QByteArray("<?x <Card> ?><a/>") << none << 0LL;
         QTest::newRow("declaration with brackets")
             << QByteArray("<!DOCTYPE a [<!ELEMENT a ANY>]><a><Card/></a>") << none << 1LL;
-        QTest::newRow("three attributes") << QByteArray("<a b='1' c = '2'\nd=\"3\"/>") << none
-                                          << 0LL;
-        QTest::newRow("four attributes") << QByteArray("<a b='1' c='2' d='3' e='4'/>")
-                                         << attributes << 0LL;
-        QTest::newRow("two namespaces") << QByteArray("<a xmlns='u'><b xmlns:p='v'/></a>")
-                                        << none << 0LL;
+        QTest::newRow("three attributes")
+            << QByteArray("<a b='1' c = '2'\nd=\"3\"/>") << none << 0LL;
+        QTest::newRow("four attributes")
+            << QByteArray("<a b='1' c='2' d='3' e='4'/>") << attributes << 0LL;
+        QTest::newRow("two namespaces")
+            << QByteArray("<a xmlns='u'><b xmlns:p='v'/></a>") << none << 0LL;
         QTest::newRow("three namespaces")
-            << QByteArray("<a xmlns='u'><b xmlns:p='v'/><c xmlns:q='w'/></a>") << namespaces
-            << 0LL;
-        QTest::newRow("not a namespace") << QByteArray("<a xmlnsx='u' x:xmlns='v'/><b xmlns:c='w'/>")
-                                         << none << 0LL;
+            << QByteArray("<a xmlns='u'><b xmlns:p='v'/><c xmlns:q='w'/></a>") << namespaces << 0LL;
+        QTest::newRow("not a namespace")
+            << QByteArray("<a xmlnsx='u' x:xmlns='v'/><b xmlns:c='w'/>") << none << 0LL;
         const QByteArray atBound(boundLength, 'x');
         const QByteArray pastBound(boundLength + 1, 'x');
         QTest::newRow("text at the bound") << "<a>" + atBound + "</a>" << none << 0LL;
@@ -264,10 +257,13 @@ class TestGttReader : public QObject
         QTest::newRow("trailing text past the bound") << "<a/>" + pastBound << length << 0LL;
         QTest::newRow("value past the bound") << "<a b='" + pastBound + "'/>" << length << 0LL;
         QTest::newRow("name past the bound") << "<" + pastBound + "/>" << length << 0LL;
-        QTest::newRow("attribute name past the bound") << "<a " + pastBound + "='1'/>" << length << 0LL;
+        QTest::newRow("attribute name past the bound")
+            << "<a " + pastBound + "='1'/>" << length << 0LL;
         QTest::newRow("end tag past the bound") << "<a></" + pastBound + ">" << length << 0LL;
-        QTest::newRow("comment past the bound") << "<a><!--" + pastBound + "--></a>" << length << 0LL;
-        QTest::newRow("CDATA past the bound") << "<a><![CDATA[" + pastBound + "]]></a>" << length << 0LL;
+        QTest::newRow("comment past the bound")
+            << "<a><!--" + pastBound + "--></a>" << length << 0LL;
+        QTest::newRow("CDATA past the bound")
+            << "<a><![CDATA[" + pastBound + "]]></a>" << length << 0LL;
         QTest::newRow("unclosed comment") << "<a><!-- " + atBound << length << 0LL;
         QTest::newRow("long tag of short parts")
             << "<a b='" + atBound + "' c='" + atBound + "'/>" << none << 0LL;

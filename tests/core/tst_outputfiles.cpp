@@ -149,11 +149,16 @@ class TestOutputFiles : public QObject
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("dangling, into an existing folder") << "dangling" << "does not exist";
-        QTest::newRow("dangling, into a missing folder") << "missing folder" << "does not exist";
-        QTest::newRow("loop") << "loop" << "does not exist";
-        QTest::newRow("into a folder of another user") << "their folder" << "not yours";
-        QTest::newRow("to a file of another user") << "their file" << "not yours";
+        QTest::newRow("dangling, into an existing folder") << "dangling"
+                                                           << "does not exist";
+        QTest::newRow("dangling, into a missing folder") << "missing folder"
+                                                         << "does not exist";
+        QTest::newRow("loop") << "loop"
+                              << "does not exist";
+        QTest::newRow("into a folder of another user") << "their folder"
+                                                       << "not yours";
+        QTest::newRow("to a file of another user") << "their file"
+                                                   << "not yours";
     }
     void unsafeLinksAreRefused()
     {
@@ -227,7 +232,8 @@ class TestOutputFiles : public QObject
         for (const QString &name : kept)
             QCOMPARE(contentOf(name), QByteArray("the user's"));
         QVERIFY(QFileInfo(linkedDraft).isSymLink());
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
                      .size(),
                  kept.size() + 2);
     }

@@ -10,9 +10,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -492,7 +492,8 @@ class TestProjectFile : public QObject
             damage(content);
             QTest::newRow(name) << fixtures::file(content) << words;
         };
-        row("one card past the limit", [](FileContent &s) { s.bandWidth = Parser::maxBandWidth + 1; },
+        row("one card past the limit",
+            [](FileContent &s) { s.bandWidth = Parser::maxBandWidth + 1; },
             {"cards", number(Parser::maxBandWidth + 1), number(Parser::maxBandWidth)});
         row("a million cards", [](FileContent &s) { s.bandWidth = 1000000; },
             {"cards", number(1000000), number(Parser::maxBandWidth)});

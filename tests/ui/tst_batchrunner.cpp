@@ -1,6 +1,7 @@
 // The batch actions work on a project alone: no main window and no widget of any kind is
 // built while they run, and what they write matches what the project holds.
 
+#include "../core/writefaults.h"
 #include "app/batchrunner.h"
 #include "app/projectdump.h"
 #include "document/project.h"
@@ -8,7 +9,6 @@
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "sharedsamples.h"
-#include "../core/writefaults.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,8 +64,7 @@ class TestBatchRunner : public QObject
         if (action == BatchRequest::ExportImages)
             QVERIFY(QDir(tmp.path()).mkpath(output));
         BatchRunner runner;
-        const int status =
-            runner.run({BatchRequest::Action(action), input, target});
+        const int status = runner.run({BatchRequest::Action(action), input, target});
         QVERIFY2(status == 0, qPrintable(runner.messages().join('\n')));
         // Checked while the runner and its project still exist.
         QVERIFY2(QApplication::allWidgets().isEmpty(),
