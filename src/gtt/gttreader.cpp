@@ -4,6 +4,7 @@
 #include "gtt/gttexchanger.h"
 #include "gtt/markupscan.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -51,14 +52,21 @@ const char16_t cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026,
                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromWindows1252(const QByteArray &data)
+// The file as UTF-8, which the stream reader takes for a file without a declaration.
+QByteArray windows1252ToUtf8(const QByteArray &data)
 {
-    QString text(data.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < data.size(); ++i) {
-        uchar c = uchar(data.at(i));
-        text[i] = (c >= 0x80 && c < 0xA0) ? QChar(cp1252High[c - 0x80]) : QChar(c);
+    QByteArray utf8;
+    utf8.reserve(data.size() + data.size() / 8);
+    for (const char byte : data) {
+        const uchar c = uchar(byte);
+        if (c < 0x80) {
+            utf8 += byte;
+            continue;
+        }
+        const char16_t unit = c < 0xA0 ? cp1252High[c - 0x80] : char16_t(c);
+        utf8 += QString(QChar(unit)).toUtf8();
     }
-    return text;
+    return utf8;
 }
 
 bool declaresEncoding(const QByteArray &data)
@@ -139,7 +147,7 @@ quint32 GttReader::read(const QByteArray &data, Pattern &pattern, qint64 maxMove
         excess = passed;
         return GttExchanger::ErrOverLimit;
     }
-    quint32 error = needsWindows1252(data) ? readSource(fromWindows1252(data), maxMoves)
+    quint32 error = needsWindows1252(data) ? readSource(windows1252ToUtf8(data), maxMoves)
                                            : readSource(data, maxMoves);
     if (error == 0)
         fill(pattern);
@@ -202,9 +210,14 @@ void GttReader::reset()
 // Refuses what GTT never writes: entity declarations (a small file could expand to gigabytes),
 // deep nesting, and a second document type declaration, which the stream reader lets pass.
 // Text made only of spaces between elements is layout, not a node of its own.
-template <typename Source> quint32 GttReader::readSource(const Source &source, qint64 maxMoves)
+// Given the bytes themselves, the stream reader would decode the whole file at once, twice its
+// size; read through a device, it decodes a few kilobytes at a time.
+quint32 GttReader::readSource(const QByteArray &source, qint64 maxMoves)
 {
-    QXmlStreamReader reader(source);
+    QBuffer device;
+    device.setData(source);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&device);
     bool typeDeclared = false;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {

@@ -93,7 +93,7 @@ class GttReader
         quint8 code;   // GttExchanger::MoveBits, or badDirection
     };
 
-    template <typename Source> quint32 readSource(const Source &source, qint64 maxMoves);
+    quint32 readSource(const QByteArray &source, qint64 maxMoves);
     QString costExcess(const QByteArray &data, qint64 maxMoves) const;
     void reset();
     void startElement(QXmlStreamReader &reader);
