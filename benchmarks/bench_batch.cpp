@@ -1,8 +1,10 @@
-// Every batch command on the largest GTT pattern the reader accepts (1,000 cards of 1,000 picks:
-// its bound of a million moves), imported as a finished design (every warp complete and
-// guessed) and saved: the whole program is run, and its peak memory is compared with the same
-// command on a small design, which gives what it holds per pick of the band. Each run checks
-// that the command did its work (status 0, an output of the size the band calls for).
+// The batch commands on the largest GTT pattern the reader accepts (1,000 cards of 1,000 picks:
+// its bound of a million moves), imported with every warp complete and saved (3,001,000 band
+// picks): the whole program is run, and its peak memory is compared with the same command on a
+// small design, which gives what it holds per pick of the band. Each run checks that the
+// command did its work (status 0, an output of the size the band calls for). The GTT export
+// needs rotations for every warp, which the generated patterns seldom get, and an SVG of this
+// band is refused up front: neither is measured here.
 
 #include <QByteArray>
 #include <QDir>
@@ -201,14 +203,6 @@ void BM_DumpProjectToFile(benchmark::State &state)
                        100});
 }
 
-void BM_ExportGtt(benchmark::State &state)
-{
-    runCommand(state, {[](const Designs &d, const Size &s, const QString &out) {
-                           return QStringList{"--export-gtt", out + "/b.gtt", d.vtd(s)};
-                       },
-                       20});
-}
-
 void BM_PrintPdf(benchmark::State &state)
 {
     runCommand(state, {[](const Designs &d, const Size &s, const QString &out) {
@@ -234,7 +228,6 @@ BENCHMARK(BM_ImportGttAndSave)->Iterations(1)->UseManualTime()->Unit(benchmark::
 BENCHMARK(BM_DumpGtt)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_DumpProject)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_DumpProjectToFile)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-BENCHMARK(BM_ExportGtt)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(BM_PrintPdf)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(BM_ExportImages, jpg, "jpg")
     ->Iterations(1)
@@ -244,9 +237,4 @@ BENCHMARK_CAPTURE(BM_ExportImages, png, "png")
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(BM_ExportImages, svg, "svg")
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kSecond);
-
 BENCHMARK_MAIN();

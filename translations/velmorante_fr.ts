@@ -1315,6 +1315,10 @@
         <source>the drawing could not be started</source>
         <translation>le dessin n'a pas pu être commencé</translation>
     </message>
+    <message>
+        <source>The band has %L1 picks in all; an SVG export holds at most %L2. Choose PNG or JPEG for this band.</source>
+        <translation>La bande a %L1 duites en tout&#xa0;; un export SVG en contient au plus %L2. Choisissez PNG ou JPEG pour cette bande.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFile</name>

@@ -231,6 +231,12 @@ QStringList ProjectExporter::exportImages(const QString &directory, ImageFormat 
 QStringList ProjectExporter::exportImages(const QString &directory, const QString &baseName,
                                           ImageFormat format)
 {
+    const qint64 picks = qint64(params->bandWidth) * params->totalPicks;
+    if (format == Svg && picks > maxSvgPicks)
+        return {tr("The band has %L1 picks in all; an SVG export holds at most %L2. Choose PNG or "
+                   "JPEG for this band.")
+                    .arg(picks)
+                    .arg(maxSvgPicks)};
     QImage image(imageWidth, imageHeight, QImage::Format_RGB888);
     throwIfNotAllocated(image);
     image.setDotsPerMeterX(imageDotsPerMeter);

@@ -7,6 +7,7 @@
 #include "hostilenames.h"
 #include "openproject.h"
 
+#include <QLocale>
 #include <QPrinter>
 #include <QSet>
 #include <QTest>
@@ -158,6 +159,25 @@ class TestOutputFaults : public QObject
             QVERIFY2(titles.first().startsWith(hostilenames::asReadBack(name) + " — "),
                      qPrintable(titles.first()));
         }
+    }
+
+    // A band too large for vector pages is refused as SVG up front, naming the bound, and
+    // nothing is written; the raster formats still take it.
+    void svgRefusedPastItsBound()
+    {
+        const int width = 100;
+        const int length = int(ProjectExporter::maxSvgPicks / width / 2);
+        OpenProject project(width, length, 2);
+        ProjectExporter exporter(&project.params, project.threading(), project.moves(),
+                                 project.band());
+        QTemporaryDir dir;
+        const QStringList errors = exporter.exportImages(dir.path(), ProjectExporter::Svg);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QLocale().toString(ProjectExporter::maxSvgPicks)),
+                 qPrintable(errors.first()));
+        QCOMPARE(everythingIn(dir.path()), QStringList());
+        QCOMPARE(exporter.exportImages(dir.path(), ProjectExporter::Png), QStringList());
+        QCOMPARE(everythingIn(dir.path()).size(), imageSuffixes.size());
     }
 
     // New outputs are readable by all under umask 022, as any other file the user makes.
