@@ -106,8 +106,39 @@ QString ProjectFile::readModels(QIODevice *device, ProjectParams &params, BandMo
         in >> threading;
     if (in.status() != QDataStream::Ok)
         return corruptedText();
+    if (Parser::Dimensions::fromParams(params).hasSections()) {
+        QList<Parser::Section> sections;
+        if (!Parser::readSections(in, sections) ||
+            !applySections(sections, params, band, moves, threading))
+            return corruptedText();
+    }
     letterFromRotations(params, band, moves);
     return QString();
+}
+
+// No feature stores a section yet: a 0.5 file ends with an empty list.
+QList<ProjectFileParser::Section> ProjectFile::sectionsOf(const ProjectParams &, const BandModel &,
+                                                          const MovesModel &,
+                                                          const ThreadingModel &)
+{
+    return {};
+}
+
+// Every section passed the parser's checks; one of a known tag whose bytes do not parse
+// makes the file corrupted, one of an unknown tag is skipped.
+bool ProjectFile::applySections(const QList<ProjectFileParser::Section> &, ProjectParams &,
+                                BandModel &, MovesModel &, ThreadingModel &)
+{
+    return true;
+}
+
+void ProjectFile::writeSections(QDataStream &out, const QList<ProjectFileParser::Section> &sections)
+{
+    out << quint32(sections.size());
+    for (const Parser::Section &section : sections) {
+        out << section.tag << quint32(section.payload.size());
+        out.writeRawData(section.payload.constData(), int(section.payload.size()));
+    }
 }
 
 // The band block stores letters the reader cannot trust for warps with idle picks; a warp
@@ -157,6 +188,7 @@ QString ProjectFile::write(QIODevice *device, ProjectParams &params, BandModel &
         QDataStream out(&bytes, QIODevice::WriteOnly);
         out.setVersion(QDataStream::Qt_4_0);
         out << params << band << moves << threading;
+        writeSections(out, sectionsOf(params, band, moves, threading));
     }
     // A file that this program would refuse to open is worse than no file at all.
     QBuffer written(&bytes);

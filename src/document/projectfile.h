@@ -1,6 +1,9 @@
 #pragma once
 
+#include "document/projectfileparser.h"
+
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 class QIODevice;
@@ -40,6 +43,16 @@ class ProjectFile
                         MovesModel &moves, ThreadingModel &threading);
 
   private:
+    // The tagged sections that end the file: each feature stored after format 0.4 adds its
+    // section in sectionsOf and takes it back in applySections; an unknown tag is skipped.
+    static QList<ProjectFileParser::Section> sectionsOf(const ProjectParams &params,
+                                                        const BandModel &band,
+                                                        const MovesModel &moves,
+                                                        const ThreadingModel &threading);
+    static bool applySections(const QList<ProjectFileParser::Section> &sections,
+                              ProjectParams &params, BandModel &band, MovesModel &moves,
+                              ThreadingModel &threading);
+    static void writeSections(QDataStream &out, const QList<ProjectFileParser::Section> &sections);
     static void letterFromRotations(const ProjectParams &params, BandModel &band,
                                     MovesModel &moves);
     static QString unreadableText(QIODevice *device);

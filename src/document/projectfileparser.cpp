@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -349,6 +350,29 @@ bool ProjectFileParser::readCards(QDataStream &in, const Dimensions &dims, int p
     return true;
 }
 
+bool ProjectFileParser::readSections(QDataStream &in, QList<Section> &sections)
+{
+    quint32 count = 0;
+    if (!readValue(in, count) || count > quint32(maxSections))
+        return false;
+    QList<Section> read;
+    for (quint32 i = 0; i < count; ++i) {
+        Section section;
+        quint32 length = 0;
+        if (!readString(in, section.tag) || section.tag.isEmpty() ||
+            section.tag.size() > maxSectionTagLength || !readValue(in, length) ||
+            !readBytes(in, length, section.payload))
+            return false;
+        const bool repeated = std::any_of(read.cbegin(), read.cend(),
+                                          [&](const Section &s) { return s.tag == section.tag; });
+        if (repeated)
+            return false;
+        read.append(section);
+    }
+    sections = read;
+    return true;
+}
+
 bool ProjectFileParser::readModelBlocks(QDataStream &in, const Dimensions &dims)
 {
     BandData band;
@@ -358,8 +382,11 @@ bool ProjectFileParser::readModelBlocks(QDataStream &in, const Dimensions &dims)
         return true;
     CardData moves;
     CardData threading;
-    return readCards(in, dims, dims.patternLength, false, moves) &&
-           readCards(in, dims, dims.nbHoles, true, threading);
+    if (!readCards(in, dims, dims.patternLength, false, moves) ||
+        !readCards(in, dims, dims.nbHoles, true, threading))
+        return false;
+    QList<Section> sections;
+    return !dims.hasSections() || readSections(in, sections);
 }
 
 ProjectFileParser::Result ProjectFileParser::readAll(QDataStream &in, QString &excess)

@@ -38,7 +38,10 @@ class ProjectFileParser
     static constexpr int maxDisplaySize = 1000;
     static constexpr quint8 maxColorCode = 16;
     static constexpr qint8 currentMajor = 0;
-    static constexpr qint8 currentMinor = 4;
+    static constexpr qint8 currentMinor = 5;
+    // Format 0.5 ends with tagged sections; a file holds at most this many.
+    static constexpr int maxSections = 64;
+    static constexpr int maxSectionTagLength = 64;
 
     struct Dimensions
     {
@@ -56,6 +59,21 @@ class ProjectFileParser
         bool hasCyclicFields() const { return minor > 1; }
         // Display sizes, per-warp colour state and the rotations and threading blocks.
         bool hasFullState() const { return minor > 3; }
+        // Tagged sections after the four blocks.
+        bool hasSections() const { return minor > 4; }
+    };
+
+    // What a feature added after format 0.4 stores: a tag naming it and its own bytes. The
+    // tags are unique in a file; a reader skips the sections whose tag it does not know, so a
+    // new feature needs no new format version.
+    struct Section
+    {
+        QString tag;
+        QByteArray payload;
+        bool operator==(const Section &other) const
+        {
+            return tag == other.tag && payload == other.payload;
+        }
     };
 
     struct ParamsData
@@ -105,7 +123,9 @@ class ProjectFileParser
     // Block 3 (perCard = patternLength, any byte) or block 4 (perCard = nbHoles, colour codes).
     static bool readCards(QDataStream &in, const Dimensions &dims, int perCard, bool colorCodes,
                           CardData &data);
-    // Blocks 2 to 4 as the format of dims has them.
+    // The section list that ends a file of format 0.5 and later.
+    static bool readSections(QDataStream &in, QList<Section> &sections);
+    // Blocks 2 to 4 as the format of dims has them, then the sections.
     static bool readModelBlocks(QDataStream &in, const Dimensions &dims);
     // The whole file: block 1, then the model blocks on the dimensions it announces. excess
     // says which limit a file refused as TooLarge passed.

@@ -71,7 +71,7 @@ class ProjectParams : public QObject
     double exportMoveSize = 0.5;
     double exportThreadSize = 0.5;
     qint8 fileVersionMajor = 0;
-    qint8 fileVersionMinor = 4;
+    qint8 fileVersionMinor = 5;
 
     static constexpr int warpColorsSize = 17;
 

@@ -20,7 +20,7 @@ struct FileContent
 {
     QString magic = QStringLiteral("velmorante");
     qint8 major = 0;
-    qint8 minor = 4;
+    qint8 minor = 5;
     QString name = QStringLiteral("fixture band");
     qint32 bandWidth = 2;
     qint32 patternLength = 4;
@@ -52,6 +52,12 @@ struct FileContent
     QList<quint16> nbColoredPicks{12, 6};
     QByteArray moves;     // per warp L bytes for S then L for Z
     QByteArray threading; // per card H bytes for S then H for Z
+    struct Section
+    {
+        QString tag;
+        QByteArray payload;
+    };
+    QList<Section> sections; // format 0.5 on
 };
 
 inline QList<Rgb> fixturePalette()
@@ -204,6 +210,14 @@ inline QByteArray file(const FileContent &s)
         Bytes threading;
         threading.data = s.threading;
         f.block(threading);
+    }
+    if (s.minor > 4) {
+        f.u32(quint32(s.sections.size()));
+        for (const FileContent::Section &section : s.sections) {
+            f.string(section.tag);
+            f.u32(quint32(section.payload.size()));
+            f.data.append(section.payload);
+        }
     }
     return f.data;
 }

@@ -127,7 +127,7 @@ class TestInstall : public QObject
     void projectFilesAreKnownByNameAndContent_data()
     {
         QTest::addColumn<int>("minor");
-        for (int minor = 0; minor <= 4; ++minor)
+        for (int minor = 0; minor <= 5; ++minor)
             QTest::addRow("format 0.%d", minor) << minor;
     }
 

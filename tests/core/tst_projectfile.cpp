@@ -244,7 +244,7 @@ class TestProjectFile : public QObject
     // The writer against the format tables, byte for byte, on W = 2, L = 4, P = 3, H = 4.
     void goldenBytes()
     {
-        fixtures::FileContent content = fixtures::content(4);
+        fixtures::FileContent content = fixtures::content(5);
         content.warpCompleted = content.warpCompletedAgain; // the writer stores one list twice
         ProjectParams params;
         std::unique_ptr<Models> models;
@@ -255,7 +255,7 @@ class TestProjectFile : public QObject
 
         QCOMPARE(bytes.mid(4, 4), QByteArray::fromHex("00000014"));
         QCOMPARE(bytes.mid(8, 20), QByteArray::fromHex("00760065006c006d006f00720061006e00740065"));
-        QCOMPARE(bytes.mid(28, 2), QByteArray::fromHex("0004"));
+        QCOMPARE(bytes.mid(28, 2), QByteArray::fromHex("0005"));
         const int dims = nameOffset + 4 + 2 * content.name.size();
         QCOMPARE(u32At(bytes, dims + 12), 13u); // totalPicks after W, L, P
         const int block2 = 4 + int(u32At(bytes, 0));
@@ -263,7 +263,8 @@ class TestProjectFile : public QObject
         const int block3 = block2 + 4 + 68;
         QCOMPARE(u32At(bytes, block3), 16u);
         QCOMPARE(u32At(bytes, block3 + 20), 16u);
-        QCOMPARE(bytes.size(), block3 + 40);
+        QCOMPARE(u32At(bytes, block3 + 40), 0u); // no section yet
+        QCOMPARE(bytes.size(), block3 + 44);
 
         const QByteArray expected = fixtures::file(content);
         for (int i = 0; i < qMin(bytes.size(), expected.size()); ++i)
@@ -274,7 +275,7 @@ class TestProjectFile : public QObject
     void readsEveryFormat_data()
     {
         QTest::addColumn<int>("minor");
-        for (int minor = 0; minor <= 4; ++minor)
+        for (int minor = 0; minor <= 5; ++minor)
             QTest::addRow("0.%d", minor) << minor;
     }
 
@@ -388,7 +389,7 @@ class TestProjectFile : public QObject
     {
         QTest::addColumn<QByteArray>("bytes");
         using fixtures::FileContent;
-        auto row = [](const char *name, void (*damage)(FileContent &), int minor = 4) {
+        auto row = [](const char *name, void (*damage)(FileContent &), int minor = 5) {
             FileContent content = fixtures::content(minor);
             damage(content);
             QTest::newRow(name) << fixtures::file(content);
@@ -399,7 +400,16 @@ class TestProjectFile : public QObject
         row("wrong magic", [](FileContent &s) { s.magic = "velmorantf"; });
         row("magic too long", [](FileContent &s) { s.magic = "velmorante!"; });
         row("format 1.4", [](FileContent &s) { s.major = 1; });
-        row("format 0.5", [](FileContent &s) { s.minor = 5; });
+        row("format 0.6", [](FileContent &s) { s.minor = 6; });
+        row("section tag repeated", [](FileContent &s) {
+            s.sections = {{"later", "a"}, {"later", "b"}};
+        });
+        row("section without tag", [](FileContent &s) { s.sections = {{"", "a"}}; });
+        row("section tag too long", [](FileContent &s) { s.sections = {{QString(65, 'x'), ""}}; });
+        row("too many sections", [](FileContent &s) {
+            for (int i = 0; i <= 64; ++i)
+                s.sections.append({QStringLiteral("s%1").arg(i), ""});
+        });
         row("format 0.255", [](FileContent &s) { s.minor = -1; });
         row("no warp", [](FileContent &s) { s.bandWidth = 0; });
         row("negative width", [](FileContent &s) { s.bandWidth = -2; });
@@ -534,6 +544,7 @@ class TestProjectFile : public QObject
         QTest::newRow("0.1") << 1;
         QTest::newRow("0.3") << 3;
         QTest::newRow("0.4") << 4;
+        QTest::newRow("0.5") << 5;
     }
 
     void refusesEveryTruncation()
@@ -717,6 +728,23 @@ class TestProjectFile : public QObject
         QCOMPARE(readModels->band.warps[1], withoutRotations);
     }
 
+    // Sections of features this build does not know are skipped: the file opens as the same
+    // project without them.
+    void unknownSectionsAreSkipped()
+    {
+        fixtures::FileContent content = fixtures::content(5);
+        ProjectParams plain;
+        std::unique_ptr<Models> plainModels;
+        QCOMPARE(openBytes(fixtures::file(content), plain, plainModels), QString());
+        content.sections = {{QStringLiteral("from a later build"), QByteArray(100, '\xff')},
+                            {QStringLiteral("empty"), QByteArray()}};
+        ProjectParams params;
+        std::unique_ptr<Models> models;
+        QCOMPARE(openBytes(fixtures::file(content), params, models), QString());
+        QCOMPARE(stateOf(params), stateOf(plain));
+        QCOMPARE(models->band.warps, plainModels->band.warps);
+    }
+
     // An old file comes back as a 0.4 file with the same content.
     void oldFormatIsWrittenAsCurrent()
     {
@@ -724,11 +752,11 @@ class TestProjectFile : public QObject
         std::unique_ptr<Models> models;
         QCOMPARE(openBytes(fixtures::file(1), params, models), QString());
         const QByteArray written = writeBytes(params, *models);
-        QCOMPARE(written.mid(28, 2), QByteArray::fromHex("0004"));
+        QCOMPARE(written.mid(28, 2), QByteArray::fromHex("0005"));
         ProjectParams again;
         std::unique_ptr<Models> againModels;
         QCOMPARE(openBytes(written, again, againModels), QString());
-        params.fileVersionMinor = 4;
+        params.fileVersionMinor = 5;
         QCOMPARE(stateOf(again), stateOf(params));
     }
 
