@@ -14,6 +14,7 @@ namespace {
 // Room left for the suffixes the exports add ("-threading.jpg") within the 255 bytes most
 // file systems allow for a name.
 constexpr int maxNameBytes = 200;
+constexpr int maxFileNameBytes = 255;
 // What a new file's mode starts from before the umask takes its part.
 constexpr mode_t newFileMode = 0666;
 constexpr mode_t modeBits = 07777;
@@ -90,10 +91,19 @@ QString OutputFiles::failureText(const QString &target, const QString &reason)
     return tr("The file %1 could not be written: %2").arg(QDir::toNativeSeparators(target), reason);
 }
 
+// A long target name is shortened in its draft's, which must stay within what file systems
+// take for a name.
 QString OutputFiles::draftPattern(const QString &target)
 {
     const QFileInfo info(target);
-    return info.absoluteDir().filePath(draftPrefix + info.fileName() + draftSuffix);
+    QString name = info.fileName();
+    while (!name.isEmpty() &&
+           (draftPrefix + name + draftSuffix).toUtf8().size() > maxFileNameBytes) {
+        name.chop(1);
+        if (!name.isEmpty() && name.back().isHighSurrogate())
+            name.chop(1);
+    }
+    return info.absoluteDir().filePath(draftPrefix + name + draftSuffix);
 }
 
 QString OutputFiles::refusalOf(const QString &target)
@@ -137,7 +147,7 @@ void OutputFiles::removeStrayDrafts(const QString &target)
 {
     const QFileInfo info(target);
     const QDir folder = info.absoluteDir();
-    QString named = draftPrefix + info.fileName() + draftSuffix;
+    QString named = QFileInfo(draftPattern(target)).fileName();
     named.chop(draftUnique.size());
     const QRegularExpression draftName(QRegularExpression::anchoredPattern(
         QRegularExpression::escape(named) + QStringLiteral("[A-Za-z0-9]{6}")));

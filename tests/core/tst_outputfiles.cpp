@@ -203,6 +203,20 @@ class TestOutputFiles : public QObject
         QCOMPARE(tree(), before);
     }
 
+    // A name as long as file systems allow still gets a draft beside it.
+    void longestNameIsWritten()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QString(255, QLatin1Char('n')));
+        QCOMPARE(OutputFiles::write(target, "first"), QString());
+        QCOMPARE(OutputFiles::write(target, "second"), QString());
+        QCOMPARE(contentOf(target), QByteArray("second"));
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                     .size(),
+                 1);
+    }
+
     // A draft left by a killed write is removed by the next write of its target, and nothing
     // else is: not a file of the user's with a similar name, not another target's draft, not a
     // link.
