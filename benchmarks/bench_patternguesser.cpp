@@ -1,8 +1,10 @@
 // Time of one guess of one warp, as the mediator asks for it after each completed warp
 // (automatic guess) or as the "guess with idles" command does (forced guess).
 
+#include "document/encodings.h"
 #include "document/projectparams.h"
 #include "guess/patternguesser.h"
+#include "models/weavesimulator.h"
 
 #include <QRandomGenerator>
 
@@ -29,27 +31,29 @@ struct Band
     std::vector<quint8> picks; // (slant << 6) | label, every pick of the band
 };
 
-// The band an S-mounted card weaves with these moves (repeated) and this threading of labels.
+// The band an S-mounted card weaves with these moves (repeated) and this threading of labels,
+// woven by the program's own simulator: an idle pick keeps the slant of the card's last turn.
 Band weave(const std::vector<int> &moves, const std::vector<int> &threading, int colors)
 {
     Band band;
     band.length = int(moves.size());
     band.colors = band.keptColors = colors;
-    int top = 0;
-    int visible = 0;
-    for (int p = 0; p < band.length * repeats; ++p) {
-        const int move = moves[p % band.length];
-        if (move == forward) {
-            top = (top + holes - 1) % holes;
-            visible = top;
-        } else if (move == backward) {
-            visible = top;
-            top = (top + 1) % holes;
-        }
-        const int slant = move == backward ? 1 : 0;
-        band.picks.push_back(quint8(slant << 6 | threading[visible]));
-    }
+    QList<quint8> rotations;
+    for (int move : moves)
+        rotations.append(quint8(move << MoveCell::directionShift));
+    const QList<quint8> labels(threading.begin(), threading.end());
+    for (const WeaveSimulator::Pick &pick :
+         WeaveSimulator(holes, Lettering::anticlockwise)
+             .weave(WeaveSimulator::Mount::S, rotations, labels, repeats))
+        band.picks.push_back(quint8((pick.slant ? 1 : 0) << 6 | pick.color));
     return band;
+}
+
+// Copies the first pattern of a band into its other repeats.
+void repeatFirstPattern(Band &band)
+{
+    for (size_t p = size_t(band.length); p < band.picks.size(); ++p)
+        band.picks[p] = band.picks[p % size_t(band.length)];
 }
 
 // Random forward/backward moves with the given idles, shifted until the card returns.
@@ -71,14 +75,11 @@ std::vector<int> cyclicMoves(QRandomGenerator &rng, int length, const std::vecto
     }
 }
 
+// One colour in every hole, the slants of random turns that bring the card home.
 Band oneColour()
 {
     QRandomGenerator rng(1);
-    Band band;
-    band.length = 20;
-    for (int p = 0; p < band.length * repeats; ++p)
-        band.picks.push_back(quint8((rng.bounded(2) << 6) | 1));
-    return band;
+    return weave(cyclicMoves(rng, 20, {}), std::vector<int>(holes, 1), 1);
 }
 
 // Five colours woven with two idles; the sixth label is a colour the threading may keep.
@@ -90,7 +91,8 @@ Band fiveColoursKeptSixth()
     return band;
 }
 
-// Four colours painted at random: no row and no threading weave it.
+// Four colours painted at random in the first pattern and repeated, so that the search runs
+// (a band whose repeats differ is turned down before it): no row and no threading weave it.
 Band noSolution(int length)
 {
     QRandomGenerator rng(3);
@@ -99,6 +101,7 @@ Band noSolution(int length)
     band.colors = band.keptColors = 4;
     for (int p = 0; p < band.length * repeats; ++p)
         band.picks.push_back(quint8((rng.bounded(2) << 6) | (1 + (p % 4 + rng.bounded(2)) % 4)));
+    repeatFirstPattern(band);
     return band;
 }
 
@@ -109,7 +112,8 @@ Band twoIdles(int length)
 }
 
 // A mix of bands a weaver may paint: woven by a random row with idles, the same with one pick
-// changed, or coloured at random; cyclic or not.
+// of the pattern changed, or the pattern coloured at random; cyclic or not. Every repeat is
+// painted the same, as a weaver paints a pattern.
 Band randomBand(QRandomGenerator &rng)
 {
     const int colors = 1 + int(rng.bounded(holes));
@@ -128,7 +132,8 @@ Band randomBand(QRandomGenerator &rng)
             pick = quint8((rng.bounded(2) << 6) | (1 + rng.bounded(colors)));
     }
     if (kind == 1)
-        band.picks[rng.bounded(int(band.picks.size()))] ^= 0x40;
+        band.picks[rng.bounded(band.length)] ^= 0x40;
+    repeatFirstPattern(band);
     // Number the colours actually shown 1..k, as the band model does.
     std::vector<int> shown;
     for (quint8 pick : band.picks)
@@ -165,9 +170,27 @@ void prepare(ProjectParams &params, const Band &band)
     prepare(params, std::vector<Band>{band});
 }
 
-// Runs the guess once outside the timing to report whether the band has a solution.
+// Counts the warps a guesser published a solution for, from its signal.
+struct SolvedCounter
+{
+    std::vector<bool> solved;
+    SolvedCounter(PatternGuesser &guesser, int warps) : solved(size_t(warps), false)
+    {
+        QObject::connect(&guesser, &PatternGuesser::movesChanged,
+                         [this](int w, const std::vector<quint8> &s, const std::vector<quint8> &z) {
+                             solved[size_t(w)] = !s.empty() || !z.empty();
+                         });
+    }
+    int count() const { return int(std::count(solved.begin(), solved.end(), true)); }
+};
+
+enum class Expect { Solution, NoSolution };
+
+// Runs the guess once outside the timing to report whether the band has a solution; a band
+// woven by real moves that finds none (or a band made to have none that finds one) fails
+// the benchmark, which would otherwise time a search that is not the one named.
 template <typename Guess>
-void run(benchmark::State &state, const Band &band, bool guessIdles, Guess guess)
+void run(benchmark::State &state, const Band &band, bool guessIdles, Expect expect, Guess guess)
 {
     ProjectParams params;
     prepare(params, band);
@@ -175,20 +198,21 @@ void run(benchmark::State &state, const Band &band, bool guessIdles, Guess guess
         params.toggleGuessIdles();
     PatternGuesser guesser(&params);
     guesser.update();
-    bool solved = false;
-    QObject::connect(&guesser, &PatternGuesser::movesChanged,
-                     [&](int, const std::vector<quint8> &s, const std::vector<quint8> &z) {
-                         solved = !s.empty() || !z.empty();
-                     });
+    const SolvedCounter solved(guesser, 1);
     guess(guesser);
-    state.counters["solved"] = solved ? 1 : 0;
+    state.counters["solved"] = solved.count();
+    if ((solved.count() == 1) != (expect == Expect::Solution)) {
+        state.SkipWithError(expect == Expect::Solution ? "a woven band found no solution"
+                                                       : "a band without solution found one");
+        return;
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(guess(guesser));
 }
 
-void autoGuess(benchmark::State &state, const Band &band)
+void autoGuess(benchmark::State &state, const Band &band, Expect expect = Expect::Solution)
 {
-    run(state, band, true, [](PatternGuesser &g) { return g.autoGuessForWarp(0); });
+    run(state, band, true, expect, [](PatternGuesser &g) { return g.autoGuessForWarp(0); });
 }
 
 void BM_AutoGuessIdlesOneColour(benchmark::State &state)
@@ -210,7 +234,7 @@ void BM_AutoGuessIdlesFiveColoursKeptSixth(benchmark::State &state)
 
 void BM_AutoGuessIdlesNoSolution(benchmark::State &state)
 {
-    autoGuess(state, noSolution(20));
+    autoGuess(state, noSolution(20), Expect::NoSolution);
 }
 
 // 100 random bands, one warp each: each iteration guesses every warp.
@@ -224,22 +248,80 @@ void BM_AutoGuessIdlesRandomBands(benchmark::State &state)
     prepare(params, bands);
     PatternGuesser guesser(&params);
     guesser.update();
+    const SolvedCounter solved(guesser, int(bands.size()));
     for (auto _ : state) {
         for (int w = 0; w < int(bands.size()); ++w)
             benchmark::DoNotOptimize(guesser.autoGuessForWarp(w));
     }
     state.counters["warps"] = double(bands.size());
+    state.counters["solved"] = solved.count();
+    if (solved.count() == 0)
+        state.SkipWithError("no random band found a solution");
+}
+
+// The slowest automatic guess found over 90,000 random warps of two colours on 6 holes, L = 20,
+// not cyclic (the mix of randomBand(), timed by CPU time, each of the slowest timed again):
+// a band of long runs of one slant, woven then one pick changed, every repeat compared.
+Band slowestFound()
+{
+    Band band;
+    band.length = 20;
+    band.cyclic = false;
+    band.colors = band.keptColors = 2;
+    const quint8 pattern[] = {2,  2,  2,  2,  2,  66, 66, 66, 66, 66,
+                              66, 66, 66, 66, 66, 66, 66, 66, 66, 65};
+    for (int r = 0; r < repeats; ++r)
+        band.picks.insert(band.picks.end(), std::begin(pattern), std::end(pattern));
+    return band;
+}
+
+void BM_AutoGuessIdlesSlowestFound(benchmark::State &state)
+{
+    autoGuess(state, slowestFound(), Expect::NoSolution);
 }
 
 void BM_ForcedGuessTwoIdles(benchmark::State &state)
 {
-    run(state, twoIdles(100), false, [](PatternGuesser &g) { return g.forcedGuessForWarp(0, 10); });
+    run(state, twoIdles(100), false, Expect::Solution,
+        [](PatternGuesser &g) { return g.forcedGuessForWarp(0, 10); });
 }
 
 void BM_ForcedGuessNoSolution(benchmark::State &state)
 {
-    run(state, noSolution(100), false,
+    run(state, noSolution(100), false, Expect::NoSolution,
         [](PatternGuesser &g) { return g.forcedGuessForWarp(0, 10); });
+}
+
+// A finished design the candidate walk never handled: 24 warps of 48 picks, each woven by a
+// card with idles, found by the exact per-card search. Every warp must be guessed.
+void BM_AutoGuessLongPatternsWithIdles(benchmark::State &state)
+{
+    QRandomGenerator rng(6);
+    std::vector<Band> bands;
+    for (int w = 0; w < 24; ++w) {
+        const int a = 1 + int(rng.bounded(46));
+        const int b = (a + 1 + int(rng.bounded(45))) % 48;
+        bands.push_back(weave(cyclicMoves(rng, 48, {a, b}), {1, 2, 3, 1, 2, 4}, 4));
+    }
+    ProjectParams params;
+    prepare(params, bands);
+    PatternGuesser guesser(&params);
+    guesser.update();
+    int solved = 0;
+    QObject::connect(&guesser, &PatternGuesser::movesChanged,
+                     [&](int, const std::vector<quint8> &s, const std::vector<quint8> &z) {
+                         solved += !s.empty() || !z.empty();
+                     });
+    for (int w = 0; w < int(bands.size()); ++w)
+        guesser.autoGuessForWarp(w);
+    if (solved != int(bands.size()))
+        state.SkipWithError("a woven warp was not guessed");
+    state.counters["solved"] = solved;
+    for (auto _ : state) {
+        for (int w = 0; w < int(bands.size()); ++w)
+            benchmark::DoNotOptimize(guesser.autoGuessForWarp(w));
+    }
+    state.counters["warps"] = double(bands.size());
 }
 
 } // namespace
@@ -249,7 +331,9 @@ BENCHMARK(BM_AutoGuessIdlesOneColourNotCyclic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoGuessIdlesFiveColoursKeptSixth)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoGuessIdlesNoSolution)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoGuessIdlesRandomBands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoGuessIdlesSlowestFound)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ForcedGuessTwoIdles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ForcedGuessNoSolution)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoGuessLongPatternsWithIdles)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

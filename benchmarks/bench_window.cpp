@@ -2,12 +2,21 @@
 // 100-pick pattern repeated 100 times), in the whole window at a real screen size: opening
 // the saved project, repainting the window, a click on a pick with every view it repaints,
 // scrolling each chart by a page, a mode switch and a palette change.
+//
+// Each is measured on two projects: `painted`, the first pattern of every warp painted at
+// random with some picks left uncoloured, and `finished`, a design a weaver has done, where
+// every pick of every warp is painted as real cards weave it, so that every warp is complete,
+// guessed and checked.
 
 #include "app/mainwindow.h"
+#include "app/statusindicators.h"
 #include "control/dispatchcontrol.h"
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "models/movesmodel.h"
+#include "models/weavecheck.h"
+#include "models/weavesimulator.h"
 #include "views/band/bandview.h"
 #include "views/band/bandwidget.h"
 #include "views/chartarea.h"
@@ -65,24 +74,31 @@ struct Program
     void settle() const { QCoreApplication::processEvents(); }
 };
 
-// The largest project, painted at random in the first pattern of every warp, saved once.
-// VELMORANTE_BENCH_PROJECT names a file to keep it in, for measuring the whole program on it.
-const QString &savedProject()
+enum class Design { Painted, Finished };
+
+void saveOrDie(Project &project, const QString &path)
 {
-    static QTemporaryDir dir;
-    static QString path;
-    if (!path.isEmpty())
-        return path;
-    path = qEnvironmentVariable("VELMORANTE_BENCH_PROJECT",
-                                dir.filePath(QStringLiteral("largest.vtd")));
-    Project project;
+    const QString error = project.save(path);
+    if (!error.isEmpty())
+        qFatal("cannot save the benchmark project: %s", qPrintable(error));
+}
+
+void sizeLargest(Project &project, const QString &name)
+{
     ProjectParams &params = *project.params();
-    params.setName(QStringLiteral("largest"));
+    params.setName(name);
     params.setNbHoles(holes);
     params.setBandWidth(cards);
     params.setNbPatterns(repeats);
     params.setPatternLength(patternLength);
     project.create();
+}
+
+// Painted at random in the first pattern of every warp, a sixth of the picks left without
+// colour, so that no warp is complete.
+void paintAtRandom(Project &project)
+{
+    ProjectParams &params = *project.params();
     BandModel *band = project.band();
     QRandomGenerator random(7);
     for (int w = 0; w < cards; ++w) {
@@ -91,61 +107,182 @@ const QString &savedProject()
             band->colorPick(w, k);
         }
     }
-    const QString error = project.save(path);
-    if (!error.isEmpty())
-        qFatal("cannot save the benchmark project: %s", qPrintable(error));
+}
+
+// The rotations of one S-mounted card of a real design: runs of forward and of backward
+// turns, each pattern bringing the card home so that every repeat weaves the same.
+QList<quint8> cardRotations(QRandomGenerator &random)
+{
+    for (;;) {
+        QList<quint8> rotations;
+        int turns = 0;
+        while (rotations.size() < patternLength) {
+            const bool forward = random.bounded(2) == 0;
+            for (int run = 1 + random.bounded(8); run > 0 && rotations.size() < patternLength;
+                 --run) {
+                rotations.append(quint8((forward ? MoveCell::forward : MoveCell::backward)
+                                        << MoveCell::directionShift));
+                turns += forward ? 1 : -1;
+            }
+        }
+        if (turns % holes == 0)
+            return rotations;
+    }
+}
+
+// Every pick of every warp painted as a card threaded with up to four colours and turned by
+// cardRotations() weaves it: the band of a finished design.
+void paintFinished(Project &project)
+{
+    const ProjectParams &params = *project.params();
+    QRandomGenerator random(11);
+    QList<QList<quint16>> warps;
+    for (int w = 0; w < cards; ++w) {
+        QList<quint8> threading;
+        for (int h = 0; h < holes; ++h)
+            threading.append(quint8(1 + random.bounded(4)));
+        const QList<WeaveSimulator::Pick> woven =
+            WeaveSimulator(holes, params.letteringType)
+                .weave(WeaveSimulator::Mount::S, cardRotations(random), threading, repeats);
+        QList<quint16> cells(woven.size() + 1, 0);
+        for (qsizetype p = 0; p < woven.size(); ++p) {
+            const bool reverses = woven.at(p).slant != woven.at((p + 1) % woven.size()).slant;
+            cells[p + 1] =
+                quint16(woven.at(p).color | (woven.at(p).slant ? PickCell::slantMask : 0) |
+                        (reverses ? PickCell::reversalMask : 0));
+        }
+        cells[0] = cells.value(1) & PickCell::slantMask;
+        warps.append(cells);
+    }
+    project.band()->setModel(warps);
+    // Guessed once here and saved with the file, as a weaver's finished design is.
+    project.band()->refresh(true);
+}
+
+// The largest project of one design, saved once. VELMORANTE_BENCH_PROJECT (painted) and
+// VELMORANTE_BENCH_FINISHED (finished) name files to keep them in, for measuring the whole
+// program on them.
+const QString &savedProject(Design design)
+{
+    static QTemporaryDir dir;
+    static QString paths[2];
+    QString &path = paths[int(design)];
+    if (!path.isEmpty())
+        return path;
+    const bool finished = design == Design::Finished;
+    path = qEnvironmentVariable(
+        finished ? "VELMORANTE_BENCH_FINISHED" : "VELMORANTE_BENCH_PROJECT",
+        dir.filePath(finished ? QStringLiteral("finished.vtd") : QStringLiteral("largest.vtd")));
+    Project project;
+    sizeLargest(project, finished ? QStringLiteral("finished") : QStringLiteral("largest"));
+    if (finished)
+        paintFinished(project);
+    else
+        paintAtRandom(project);
+    saveOrDie(project, path);
     return path;
 }
 
-Program &opened()
+// How many warps are not woven and how many have no rotations, as the status bar says.
+struct WovenCounts
 {
-    static Program *program = [] {
-        auto *p = new Program();
-        p->window->openProjectFile(savedProject());
-        p->window->resize(screenSize);
-        p->settle();
-        return p;
-    }();
-    return *program;
+    int notWoven = 0;
+    int withoutRotations = 0;
+};
+
+WovenCounts wovenCounts(const Program &program)
+{
+    const Project *project = program.project;
+    return {project->weaveCheck()->notWovenCount(),
+            StatusIndicators::warpsWithoutRotations(*project->params(), *project->moves())};
 }
 
-void BM_OpenLargest(benchmark::State &state)
+// Fails the benchmark unless every warp of a finished design had rotations that weave it once
+// opened: the figures must be those of the guesses and checks a weaver's design asks for.
+bool checkFinished(benchmark::State &state, const WovenCounts &counts, Design design)
 {
-    const QString path = savedProject();
+    if (design != Design::Finished)
+        return true;
+    state.counters["not_woven"] = counts.notWoven;
+    state.counters["without_rotations"] = counts.withoutRotations;
+    if (counts.notWoven == 0 && counts.withoutRotations == 0)
+        return true;
+    state.SkipWithError("the finished design is not woven in full");
+    return false;
+}
+
+struct OpenedProgram
+{
+    Program *program = nullptr;
+    WovenCounts countsWhenOpened;
+};
+
+// The program with the project opened once for all benchmarks of a design; the counts are
+// taken before any benchmark changes the band.
+OpenedProgram &opened(Design design)
+{
+    static OpenedProgram programs[2];
+    OpenedProgram &opened = programs[int(design)];
+    if (!opened.program) {
+        opened.program = new Program();
+        opened.program->window->openProjectFile(savedProject(design));
+        opened.program->window->resize(screenSize);
+        opened.program->settle();
+        opened.countsWhenOpened = wovenCounts(*opened.program);
+    }
+    return opened;
+}
+
+void BM_OpenLargest(benchmark::State &state, Design design)
+{
+    const QString path = savedProject(design);
     for (auto _ : state) {
         Program program;
         const QString error = program.window->openProjectFile(path);
         program.settle();
         if (!error.isEmpty())
             state.SkipWithError(qPrintable(error));
+        else if (!checkFinished(state, wovenCounts(program), design))
+            break;
     }
     state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_OpenLargest)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_OpenLargest, painted, Design::Painted)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK_CAPTURE(BM_OpenLargest, finished, Design::Finished)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The whole window painted at 1366 x 768, as when it is uncovered.
-void BM_WindowRepaint(benchmark::State &state)
+void BM_WindowRepaint(benchmark::State &state, Design design)
 {
-    Program &program = opened();
+    Program &program = *opened(design).program;
     for (auto _ : state)
         benchmark::DoNotOptimize(program.window->grab());
 }
-BENCHMARK(BM_WindowRepaint)->Unit(benchmark::kMillisecond);
 
-// A click on a visible pick, the model's update and every repaint it asks for.
-void BM_PickClick(benchmark::State &state)
+// A click on a visible pick, the model's update, the warp's guess and check, and every
+// repaint it asks for. The clicks paint the pick in two colours in turn, so that each one
+// changes the band and the warp, complete on the finished design, is guessed every time.
+void BM_PickClick(benchmark::State &state, Design design)
 {
-    Program &program = opened();
+    if (!checkFinished(state, opened(design).countsWhenOpened, design))
+        return;
+    Program &program = *opened(design).program;
     BandView *view = program.design()->getBandWidget()->getBandView();
     const QPoint visible = view->visibleRegion().boundingRect().center();
+    ProjectParams &params = *program.project->params();
+    const quint8 colours[2] = {1, 4};
+    int click = 0;
     for (auto _ : state) {
+        params.setCurrentColor(colours[click++ % 2]);
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, visible);
         program.settle();
     }
     // Every click is a step of the undo history, which holds up to its limit of them.
     state.counters["peak_MB"] = peakMegabytes();
 }
-BENCHMARK(BM_PickClick)->Unit(benchmark::kMillisecond);
 
 void scrollPages(benchmark::State &state, ChartArea *area, const Program &program)
 {
@@ -159,24 +296,22 @@ void scrollPages(benchmark::State &state, ChartArea *area, const Program &progra
     }
 }
 
-void BM_ScrollBandPage(benchmark::State &state)
+void BM_ScrollBandPage(benchmark::State &state, Design design)
 {
-    Program &program = opened();
+    Program &program = *opened(design).program;
     scrollPages(state, program.design()->getBandWidget()->getBandArea(), program);
 }
-BENCHMARK(BM_ScrollBandPage)->Unit(benchmark::kMillisecond);
 
-void BM_ScrollRotationsPage(benchmark::State &state)
+void BM_ScrollRotationsPage(benchmark::State &state, Design design)
 {
-    Program &program = opened();
+    Program &program = *opened(design).program;
     scrollPages(state, program.design()->getMovesWidget()->getMovesArea(), program);
 }
-BENCHMARK(BM_ScrollRotationsPage)->Unit(benchmark::kMillisecond);
 
 // Into rotations click mode and back: two switches an iteration.
-void BM_ModeSwitchTwice(benchmark::State &state)
+void BM_ModeSwitchTwice(benchmark::State &state, Design design)
 {
-    Program &program = opened();
+    Program &program = *opened(design).program;
     QAction *modeAct = program.window->findChild<QAction *>(QStringLiteral("creationModeAct"));
     for (auto _ : state) {
         modeAct->trigger();
@@ -185,11 +320,10 @@ void BM_ModeSwitchTwice(benchmark::State &state)
         program.settle();
     }
 }
-BENCHMARK(BM_ModeSwitchTwice)->Unit(benchmark::kMillisecond);
 
-void BM_PaletteChange(benchmark::State &state)
+void BM_PaletteChange(benchmark::State &state, Design design)
 {
-    Program &program = opened();
+    Program &program = *opened(design).program;
     int hue = 0;
     for (auto _ : state) {
         hue = (hue + 37) % 360;
@@ -198,12 +332,11 @@ void BM_PaletteChange(benchmark::State &state)
         program.settle();
     }
 }
-BENCHMARK(BM_PaletteChange)->Unit(benchmark::kMillisecond);
 
 // One zoom step in and one out, every view and row laid out again and repainted.
-void BM_ZoomInOut(benchmark::State &state)
+void BM_ZoomInOut(benchmark::State &state, Design design)
 {
-    Program &program = opened();
+    Program &program = *opened(design).program;
     for (auto _ : state) {
         program.design()->zoom(1);
         program.settle();
@@ -211,7 +344,19 @@ void BM_ZoomInOut(benchmark::State &state)
         program.settle();
     }
 }
-BENCHMARK(BM_ZoomInOut)->Unit(benchmark::kMillisecond);
+
+// Each benchmark on both designs, the finished one second.
+#define ON_BOTH_DESIGNS(function)                                                                  \
+    BENCHMARK_CAPTURE(function, painted, Design::Painted)->Unit(benchmark::kMillisecond);          \
+    BENCHMARK_CAPTURE(function, finished, Design::Finished)->Unit(benchmark::kMillisecond)
+
+ON_BOTH_DESIGNS(BM_WindowRepaint);
+ON_BOTH_DESIGNS(BM_PickClick);
+ON_BOTH_DESIGNS(BM_ScrollBandPage);
+ON_BOTH_DESIGNS(BM_ScrollRotationsPage);
+ON_BOTH_DESIGNS(BM_ModeSwitchTwice);
+ON_BOTH_DESIGNS(BM_PaletteChange);
+ON_BOTH_DESIGNS(BM_ZoomInOut);
 
 } // namespace
 

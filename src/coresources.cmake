@@ -1,14 +1,21 @@
 # The widget-free core's files, relative to src/: the program's build and the fuzz build
 # (tools/fuzz) both read this one list.
 set(VELMORANTE_CORE_FILES
+  document/bandtarget.cpp
+  document/bandtarget.h
+  document/cardstart.h
   document/celllists.h
   document/encodings.h
   document/inputfile.cpp
   document/inputfile.h
   document/loomsettings.cpp
   document/loomsettings.h
+  document/makeweavable.cpp
+  document/makeweavable.h
   document/outputfiles.cpp
   document/outputfiles.h
+  document/pictureimport.cpp
+  document/pictureimport.h
   document/project.cpp
   document/project.h
   document/projectfile.cpp
@@ -35,10 +42,16 @@ set(VELMORANTE_CORE_FILES
   gtt/markupscan.h
   guess/candidatesearch.cpp
   guess/candidatesearch.h
+  guess/cardsearch.cpp
+  guess/cardsearch.h
+  guess/colourdistance.cpp
+  guess/colourdistance.h
   guess/patternguesser.cpp
   guess/patternguesser.h
   guess/permutationtables.cpp
   guess/permutationtables.h
+  guess/weavablesearch.cpp
+  guess/weavablesearch.h
   models/backface.cpp
   models/backface.h
   models/banddrawing.cpp

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>BackBandView</name>
+    <message>
+        <source>Back of the band, seen after turning the band over: the last card is on the left. Read-only.</source>
+        <translation>Envers de la bande, vu après avoir retourné la bande&#xa0;: la dernière carte est à gauche. Lecture seule.</translation>
+    </message>
+</context>
+<context>
     <name>BandControl</name>
     <message>
         <source>Twist pick</source>
@@ -47,21 +54,6 @@
     </message>
 </context>
 <context>
-    <name>DesignWidget</name>
-    <message>
-        <source>Zoom in</source>
-        <translation>Agrandir</translation>
-    </message>
-    <message>
-        <source>Zoom out</source>
-        <translation>Réduire</translation>
-    </message>
-    <message>
-        <source>Original size</source>
-        <translation>Taille d’origine</translation>
-    </message>
-</context>
-<context>
     <name>BatchRunner</name>
     <message>
         <source>Not enough memory to finish the command: nothing was written.</source>
@@ -92,8 +84,12 @@
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Unknown image format '%1': use jpg, png or svg.</source>
-        <translation>Format d'image inconnu « %1 » : utilisez jpg, png ou svg.</translation>
+        <source>Unknown image format &apos;%1&apos;: use jpg, png or svg.</source>
+        <translation>Format d&apos;image inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez jpg, png ou svg.</translation>
+    </message>
+    <message>
+        <source>The colours of the picture %1 could not be reduced.</source>
+        <translation>Les couleurs de l&apos;image %1 n&apos;ont pas pu être réduites.</translation>
     </message>
 </context>
 <context>
@@ -161,10 +157,6 @@
         <translation>IN.gtt</translation>
     </message>
     <message>
-        <source>The project file written by --import-gtt.</source>
-        <translation>Le fichier de projet écrit par --import-gtt.</translation>
-    </message>
-    <message>
         <source>OUT.vtd</source>
         <translation>OUT.vtd</translation>
     </message>
@@ -205,10 +197,6 @@
         <translation>[FICHIER]</translation>
     </message>
     <message>
-        <source>Only one of --import-gtt, --export-images, --print-pdf, --export-gtt and --dump can be given at a time.</source>
-        <translation>Une seule des options --import-gtt, --export-images, --print-pdf, --export-gtt et --dump peut être donnée à la fois.</translation>
-    </message>
-    <message>
         <source>--import-gtt and --save go together.</source>
         <translation>--import-gtt et --save vont ensemble.</translation>
     </message>
@@ -226,7 +214,7 @@
     </message>
     <message>
         <source>The format of the images written by --export-images: jpg (the default), png or svg.</source>
-        <translation>Le format des images écrites par --export-images : jpg (par défaut), png ou svg.</translation>
+        <translation>Le format des images écrites par --export-images&#xa0;: jpg (par défaut), png ou svg.</translation>
     </message>
     <message>
         <source>FORMAT</source>
@@ -245,8 +233,112 @@
         <translation>--output va avec --dump.</translation>
     </message>
     <message>
-        <source>Unknown image format '%1': use jpg, png or svg.</source>
-        <translation>Format d'image inconnu « %1 » : utilisez jpg, png ou svg.</translation>
+        <source>Unknown image format &apos;%1&apos;: use jpg, png or svg.</source>
+        <translation>Format d&apos;image inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez jpg, png ou svg.</translation>
+    </message>
+    <message>
+        <source>The project file written by --import-gtt, --make-weavable or --import-picture.</source>
+        <translation>Le fichier de projet écrit par --import-gtt, --make-weavable ou --import-picture.</translation>
+    </message>
+    <message>
+        <source>Changes every warp of INPUT (a project or a GTT file) that no card weaves into the nearest band that cards weave, and saves the project given by --save, without opening a window.</source>
+        <translation>Change chaque fil de chaîne de INPUT (un projet ou un fichier GTT) qu&apos;aucune carte ne tisse en la bande la plus proche que des cartes tissent, et enregistre le projet indiqué par --save, sans ouvrir de fenêtre.</translation>
+    </message>
+    <message>
+        <source>Makes a project of the picture IMAGE (one pixel per card and pick when --cards and --picks give its size), makes it weavable and saves it as given by --save, without opening a window.</source>
+        <translation>Fait un projet de l&apos;image IMAGE (un pixel par carte et par duite quand --cards et --picks donnent sa taille), le rend tissable et l&apos;enregistre comme l&apos;indique --save, sans ouvrir de fenêtre.</translation>
+    </message>
+    <message>
+        <source>IMAGE</source>
+        <translation>IMAGE</translation>
+    </message>
+    <message>
+        <source>The cards of --import-picture (1 to %1).</source>
+        <translation>Les cartes de --import-picture (1 à %1).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>The picks of --import-picture; by default as many as keep the picture&apos;s proportions.</source>
+        <translation>Les duites de --import-picture&#xa0;; par défaut, autant qu&apos;il en faut pour garder les proportions de l&apos;image.</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>The holes per card of --import-picture (%1 to %2, 4 by default).</source>
+        <translation>Les trous par carte de --import-picture (%1 à %2, 4 par défaut).</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>The colours taken from the picture by --import-picture (%1 to %2, 6 by default).</source>
+        <translation>Les couleurs prises dans l&apos;image par --import-picture (%1 à %2, 6 par défaut).</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>With --make-weavable: every card keeps its threading and mount, only its turns change.</source>
+        <translation>Avec --make-weavable&#xa0;: chaque carte garde son enfilage et son montage, seuls ses tours changent.</translation>
+    </message>
+    <message>
+        <source>With --make-weavable: the cards need not come home at the end of the pattern.</source>
+        <translation>Avec --make-weavable&#xa0;: les cartes n&apos;ont pas à revenir à leur position de départ à la fin du motif.</translation>
+    </message>
+    <message>
+        <source>With --make-weavable or --import-picture: no card stays idle.</source>
+        <translation>Avec --make-weavable ou --import-picture&#xa0;: aucune carte ne reste au repos.</translation>
+    </message>
+    <message>
+        <source>With --make-weavable or --import-picture: the most full card rotations of net twist over the band (by default the twist threshold of the options).</source>
+        <translation>Avec --make-weavable ou --import-picture&#xa0;: le plus de tours complets de carte de torsion nette sur la bande (par défaut le seuil de torsion des options).</translation>
+    </message>
+    <message>
+        <source>ROTATIONS</source>
+        <translation>TOURS</translation>
+    </message>
+    <message>
+        <source>With --make-weavable: a pick whose slant differs counts as woven.</source>
+        <translation>Avec --make-weavable&#xa0;: une duite dont seule l&apos;inclinaison diffère compte comme tissée.</translation>
+    </message>
+    <message>
+        <source>Only one of --import-gtt, --export-images, --print-pdf, --export-gtt, --dump, --make-weavable and --import-picture can be given at a time.</source>
+        <translation>Une seule des options --import-gtt, --export-images, --print-pdf, --export-gtt, --dump, --make-weavable et --import-picture peut être donnée à la fois.</translation>
+    </message>
+    <message>
+        <source>--make-weavable and --save go together.</source>
+        <translation>--make-weavable et --save vont ensemble.</translation>
+    </message>
+    <message>
+        <source>--import-picture and --save go together.</source>
+        <translation>--import-picture et --save vont ensemble.</translation>
+    </message>
+    <message>
+        <source>--%1 takes a whole number from %2 to %3.</source>
+        <translation>--%1 prend un nombre entier de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --make-weavable or --import-picture.</source>
+        <translation>--%1 va avec --make-weavable ou --import-picture.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --make-weavable.</source>
+        <translation>--%1 va avec --make-weavable.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with --import-picture.</source>
+        <translation>--%1 va avec --import-picture.</translation>
+    </message>
+    <message>
+        <source>--import-picture needs --cards.</source>
+        <translation>--import-picture demande --cards.</translation>
     </message>
 </context>
 <context>
@@ -305,6 +397,21 @@
     <message>
         <source>Are you sure ?</source>
         <translation>Êtes-vous sûr&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>DesignWidget</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Taille d’origine</translation>
     </message>
 </context>
 <context>
@@ -420,10 +527,6 @@
         <translation>Le fichier ne peut pas être analysé car sa structure est incorrecte. Il est peut-être endommagé.</translation>
     </message>
     <message>
-        <source>The file does not contain a threaded-in pattern.</source>
-        <translation>Le fichier ne contient pas de motif à enfilage.</translation>
-    </message>
-    <message>
         <source>An element in the file has an incorrect value. Try to load then save it in the last version of GTT.</source>
         <translation>Un élément du fichier a une valeur incorrecte. Essayez de l&apos;ouvrir puis de l&apos;enregistrer avec la dernière version de GTT.</translation>
     </message>
@@ -444,16 +547,24 @@
         <translation>Erreur indéterminée</translation>
     </message>
     <message>
-        <source>The pattern seems to be in anglo-saxon style. The pattern length has been set up to %1 but the result may be not accurate.</source>
-        <translation>Le motif semble être noté à l&apos;anglo-saxonne. La longueur du motif a été fixée à %1, mais le résultat peut être inexact.</translation>
+        <source>The file holds a %1 pattern. Velmorante reads threaded-in, double-face and 3/1 broken twill patterns.</source>
+        <translation>Le fichier contient un motif %1. Velmorante lit les motifs à enfilage, double face et sergé brisé 3/1.</translation>
     </message>
     <message>
-        <source>Impossible to find the pattern length. It has been set up to %1 but the result may be not accurate. Try to load the pattern in GTT and correct it to have the same sequence twice.</source>
-        <translation>Impossible de trouver la longueur du motif. Elle a été fixée à %1, mais le résultat peut être inexact. Essayez d&apos;ouvrir le motif dans GTT et de le corriger pour que la même séquence y figure deux fois.</translation>
+        <source>brocade</source>
+        <translation>broché</translation>
     </message>
     <message>
-        <source>Undefined warning</source>
-        <translation>Avertissement indéterminé</translation>
+        <source>twist-patterned</source>
+        <translation>à torsions</translation>
+    </message>
+    <message>
+        <source>lettered band</source>
+        <translation>de bande à lettres</translation>
+    </message>
+    <message>
+        <source>untyped</source>
+        <translation>sans type</translation>
     </message>
 </context>
 <context>
@@ -487,15 +598,57 @@
     <name>GttWriter</name>
     <message>
         <source>The project has no card to write.</source>
-        <translation>Le projet n'a aucune carte à écrire.</translation>
+        <translation>Le projet n&apos;a aucune carte à écrire.</translation>
     </message>
     <message>
         <source>These warps have no rotations, so the pattern cannot be written as a GTT file: %1.</source>
-        <translation>Ces fils de chaîne n'ont pas de rotations, le motif ne peut donc pas être écrit dans un fichier GTT : %1.</translation>
+        <translation>Ces fils de chaîne n&apos;ont pas de rotations, le motif ne peut donc pas être écrit dans un fichier GTT&#xa0;: %1.</translation>
     </message>
     <message>
         <source>These warps have a hole without a thread, which a GTT file cannot hold: %1.</source>
-        <translation>Ces fils de chaîne ont un trou sans fil, ce qu'un fichier GTT ne peut pas contenir : %1.</translation>
+        <translation>Ces fils de chaîne ont un trou sans fil, ce qu&apos;un fichier GTT ne peut pas contenir&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HomePickMarks</name>
+    <message>
+        <source>Every card is back at its starting position after the marked picks</source>
+        <translation>Toutes les cartes sont revenues à leur position de départ après les duites marquées</translation>
+    </message>
+</context>
+<context>
+    <name>ImportPictureDialog</name>
+    <message>
+        <source>Import picture</source>
+        <translation>Importer une image</translation>
+    </message>
+    <message>
+        <source>&amp;Keep the picture&apos;s proportions</source>
+        <translation>&amp;Garder les proportions de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Use the project&apos;s &amp;palette</source>
+        <translation>Utiliser la &amp;palette du projet</translation>
+    </message>
+    <message>
+        <source>&amp;Dither</source>
+        <translation>&amp;Tramer</translation>
+    </message>
+    <message>
+        <source>&amp;Cards:</source>
+        <translation>&amp;Cartes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>P&amp;icks:</source>
+        <translation>&amp;Duites&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Holes per card:</source>
+        <translation>T&amp;rous par carte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>C&amp;olours:</source>
+        <translation>C&amp;ouleurs&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -561,6 +714,45 @@
     <message>
         <source>warp #</source>
         <translation>fil n°</translation>
+    </message>
+</context>
+<context>
+    <name>LoomWatcher</name>
+    <message>
+        <source>The pattern repeats cleanly: every card is home at its end</source>
+        <translation>Le motif se répète proprement&#xa0;: chaque carte revient à sa position de départ à la fin</translation>
+    </message>
+    <message>
+        <source>The pattern does not repeat cleanly: some cards are not home at its end</source>
+        <translation>Le motif ne se répète pas proprement&#xa0;: des cartes ne reviennent pas à leur position de départ à la fin</translation>
+    </message>
+    <message>
+        <source>twist-neutral</source>
+        <translation>sans torsion cumulée</translation>
+    </message>
+    <message>
+        <source>not twist-neutral: some warps twist up</source>
+        <translation>torsion cumulée&#xa0;: certains fils de chaîne se tordent</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1&#xa0;; %2.</translation>
+    </message>
+    <message>
+        <source>Repeats cleanly</source>
+        <translation>Se répète proprement</translation>
+    </message>
+    <message>
+        <source>Does not repeat cleanly</source>
+        <translation>Ne se répète pas proprement</translation>
+    </message>
+    <message>
+        <source>twists up</source>
+        <translation>torsion cumulée</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -923,11 +1115,11 @@
     </message>
     <message>
         <source>Image format:</source>
-        <translation>Format d'image :</translation>
+        <translation>Format d&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>Error on exporting gtt file</source>
-        <translation>Erreur lors de l'export du fichier gtt</translation>
+        <translation>Erreur lors de l&apos;export du fichier gtt</translation>
     </message>
     <message>
         <source>Export Gtt file</source>
@@ -1025,6 +1217,104 @@
         <source>Guess with idles</source>
         <translation>Deviner avec repos</translation>
     </message>
+    <message>
+        <source>Import pict&amp;ure</source>
+        <translation>Importer une i&amp;mage</translation>
+    </message>
+    <message>
+        <source>Make a weavable band of a picture</source>
+        <translation>Faire une bande tissable d&apos;une image</translation>
+    </message>
+    <message>
+        <source>Make &amp;weavable</source>
+        <translation>Rendre ti&amp;ssable</translation>
+    </message>
+    <message>
+        <source>Change the selected warps into the nearest band that cards weave</source>
+        <translation>Changer les fils de chaîne sélectionnés en la bande la plus proche que des cartes tissent</translation>
+    </message>
+    <message>
+        <source>&amp;Accept weavable band</source>
+        <translation>&amp;Accepter la bande tissable</translation>
+    </message>
+    <message>
+        <source>Forget the band as it was wished before Make weavable</source>
+        <translation>Oublier la bande souhaitée avant Rendre tissable</translation>
+    </message>
+    <message>
+        <source>Error on importing picture</source>
+        <translation>Erreur à l&apos;importation de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Select a picture</source>
+        <translation>Choisir une image</translation>
+    </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>Images (%1)</translation>
+    </message>
+    <message>
+        <source>The colours of the picture could not be reduced.</source>
+        <translation>Les couleurs de l&apos;image n&apos;ont pas pu être réduites.</translation>
+    </message>
+    <message>
+        <source>Make weavable</source>
+        <translation>Rendre tissable</translation>
+    </message>
+    <message>
+        <source>Accept weavable band</source>
+        <translation>Accepter la bande tissable</translation>
+    </message>
+    <message>
+        <source>&amp;Differences from target</source>
+        <translation>&amp;Différences avec la cible</translation>
+    </message>
+    <message>
+        <source>Outline the picks that differ from the band wished before Make weavable</source>
+        <translation>Entourer les duites qui diffèrent de la bande souhaitée avant Rendre tissable</translation>
+    </message>
+</context>
+<context>
+    <name>MakeWeavable</name>
+    <message>
+        <source>Make weavable</source>
+        <translation>Rendre tissable</translation>
+    </message>
+</context>
+<context>
+    <name>MakeWeavableDialog</name>
+    <message>
+        <source>Make weavable</source>
+        <translation>Rendre tissable</translation>
+    </message>
+    <message>
+        <source>Warps chosen: %1. Those that no card weaves will become the nearest band that cards weave.</source>
+        <translation>Fils de chaîne choisis&#xa0;: %1. Ceux qu&apos;aucune carte ne tisse deviendront la bande la plus proche que des cartes tissent.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep each card&apos;s threading (change its turns only)</source>
+        <translation>&amp;Garder l&apos;enfilage de chaque carte (ne changer que ses tours)</translation>
+    </message>
+    <message>
+        <source>Cards come &amp;home at the end of the pattern</source>
+        <translation>Les cartes &amp;reviennent au départ à la fin du motif</translation>
+    </message>
+    <message>
+        <source>Allow &amp;idles</source>
+        <translation>Permettre les &amp;repos</translation>
+    </message>
+    <message>
+        <source>&amp;Colours only (slants may differ)</source>
+        <translation>&amp;Couleurs seulement (les inclinaisons peuvent différer)</translation>
+    </message>
+    <message>
+        <source>Net &amp;twist over the band at most</source>
+        <translation>&amp;Torsion nette sur la bande au plus</translation>
+    </message>
+    <message>
+        <source> rotations</source>
+        <translation> tours</translation>
+    </message>
 </context>
 <context>
     <name>MovesControl</name>
@@ -1065,6 +1355,25 @@
     <message>
         <source>Warp %1: these rotations and this threading do not weave the band shown; the first pick that differs is pick %2.</source>
         <translation>Fil de chaîne %1&#xa0;: ces rotations et cet enfilage ne tissent pas la bande affichée&#xa0;; la première duite qui diffère est la duite %2.</translation>
+    </message>
+    <message>
+        <source>Card %1 is threaded %2; click to thread it %3.</source>
+        <translation>La carte %1 est enfilée en %2&#xa0;; cliquez pour l’enfiler en %3.</translation>
+    </message>
+</context>
+<context>
+    <name>MovesTwistView</name>
+    <message>
+        <source>Net turns of each card (forward turns minus backward turns): over one pattern above, over the whole band below. Cards whose warp twists up more than %1 full card rotations over the band are highlighted.</source>
+        <translation>Tours nets de chaque carte (tours avant moins tours arrière)&#xa0;: sur un motif en haut, sur toute la bande en bas. Les cartes dont la chaîne se tord de plus de %1 rotations complètes sur la bande sont surlignées.</translation>
+    </message>
+    <message>
+        <source>pat.</source>
+        <translation>mot.</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>bande</translation>
     </message>
 </context>
 <context>
@@ -1200,6 +1509,29 @@
     </message>
 </context>
 <context>
+    <name>PictureImport</name>
+    <message>
+        <source>Cannot read the picture %1: %2.</source>
+        <translation>Impossible de lire l&apos;image %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The cards must be between 1 and %1.</source>
+        <translation>Les cartes doivent être entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>The picks must be between 1 and %1.</source>
+        <translation>Les duites doivent être entre 1 et %1.</translation>
+    </message>
+    <message>
+        <source>The holes must be between %1 and %2.</source>
+        <translation>Les trous doivent être entre %1 et %2.</translation>
+    </message>
+    <message>
+        <source>The colours must be between %1 and %2.</source>
+        <translation>Les couleurs doivent être entre %1 et %2.</translation>
+    </message>
+</context>
+<context>
     <name>PreferencesDialog</name>
     <message>
         <source>Options</source>
@@ -1296,6 +1628,18 @@
         <source>Set number of patterns</source>
         <translation>Nombre de motifs</translation>
     </message>
+    <message>
+        <source>These cards turn two holes at once in the file, and no rotations weave their band: %1.</source>
+        <translation>Dans le fichier, ces cartes tournent de deux trous à la fois, et aucune rotation ne tisse leur bande&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>These cards are twisted in the file, and no rotations weave their band: %1.</source>
+        <translation>Dans le fichier, ces cartes sont retournées, et aucune rotation ne tisse leur bande&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>These cards have no rotations that weave their band: %1.</source>
+        <translation>Aucune rotation ne tisse la bande de ces cartes&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectExporter</name>
@@ -1313,7 +1657,7 @@
     </message>
     <message>
         <source>the drawing could not be started</source>
-        <translation>le dessin n'a pas pu être commencé</translation>
+        <translation>le dessin n&apos;a pas pu être commencé</translation>
     </message>
     <message>
         <source>The band has %L1 picks in all; an SVG export holds at most %L2. Choose PNG or JPEG for this band.</source>
@@ -1364,6 +1708,25 @@
     <message>
         <source>The file has %L1 cards of %L2 picks; at most %L3 picks in all are read.</source>
         <translation>Le fichier a %L1 cartes de %L2 duites&#xa0;; %L3 duites au plus sont lues en tout.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un projet &amp;récent</translation>
+    </message>
+    <message>
+        <source>Open a project used lately</source>
+        <translation>Ouvrir un projet utilisé récemment</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the list</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>Forget the projects used lately</source>
+        <translation>Oublier les projets utilisés récemment</translation>
     </message>
 </context>
 <context>
@@ -1539,6 +1902,49 @@
     </message>
 </context>
 <context>
+    <name>StatusIndicators</name>
+    <message>
+        <source>Warps not woven: %1</source>
+        <translation>Fils de chaîne non tissés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The rotations and threading shown do not weave the band of these warps.</source>
+        <translation>Les rotations et l&apos;enfilage affichés ne tissent pas la bande de ces fils de chaîne.</translation>
+    </message>
+    <message>
+        <source>Warps whose rotations are not known yet</source>
+        <translation>Chaînes dont les rotations ne sont pas encore connues</translation>
+    </message>
+    <message>
+        <source>Rotations click mode</source>
+        <translation>Mode clic sur les rotations</translation>
+    </message>
+    <message>
+        <source>Band click mode</source>
+        <translation>Mode clic sur la bande</translation>
+    </message>
+    <message>
+        <source>Colour %1</source>
+        <translation>Couleur %1</translation>
+    </message>
+    <message>
+        <source>Selected warps: %1</source>
+        <translation>Chaînes sélectionnées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Without rotations: %1</source>
+        <translation>Sans rotations&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Picks of the band that differ from the band wished before Make weavable</source>
+        <translation>Duites de la bande qui diffèrent de la bande souhaitée avant Rendre tissable</translation>
+    </message>
+    <message>
+        <source>Picks differing from the target: %1</source>
+        <translation>Duites différentes de la cible&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>SwapGroupWarpDialog</name>
     <message>
         <source>Swap a group of warps</source>
@@ -1649,97 +2055,11 @@
     </message>
     <message>
         <source>F: turn forward · B: turn backward · I: stay idle · ?: rotations not known</source>
-        <translation>A : tourner en avant · R : tourner en arrière · I : ne pas tourner · ? : rotations inconnues</translation>
+        <translation>A&#xa0;: tourner en avant · R&#xa0;: tourner en arrière · I&#xa0;: ne pas tourner · ?&#xa0;: rotations inconnues</translation>
     </message>
     <message>
         <source>pick %1: %2</source>
-        <translation>duite %1 : %2</translation>
-    </message>
-</context>
-<context>
-    <name>TwistWarpDialog</name>
-    <message>
-        <source>Twisting warps</source>
-        <translation>Inversion de la torsion des fils de chaîne</translation>
-    </message>
-    <message>
-        <source>Twist selected warps ?</source>
-        <translation>Inverser la torsion des fils de chaîne sélectionnés&#xa0;?</translation>
-    </message>
-</context>
-<context>
-    <name>WarpQuestionDialog</name>
-    <message>
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-</context>
-<context>
-    <name>LoomWatcher</name>
-    <message>
-        <source>The pattern repeats cleanly: every card is home at its end</source>
-        <translation>Le motif se répète proprement&#xa0;: chaque carte revient à sa position de départ à la fin</translation>
-    </message>
-    <message>
-        <source>The pattern does not repeat cleanly: some cards are not home at its end</source>
-        <translation>Le motif ne se répète pas proprement&#xa0;: des cartes ne reviennent pas à leur position de départ à la fin</translation>
-    </message>
-    <message>
-        <source>twist-neutral</source>
-        <translation>sans torsion cumulée</translation>
-    </message>
-    <message>
-        <source>not twist-neutral: some warps twist up</source>
-        <translation>torsion cumulée&#xa0;: certains fils de chaîne se tordent</translation>
-    </message>
-    <message>
-        <source>%1; %2.</source>
-        <translation>%1&#xa0;; %2.</translation>
-    </message>
-    <message>
-        <source>Repeats cleanly</source>
-        <translation>Se répète proprement</translation>
-    </message>
-    <message>
-        <source>Does not repeat cleanly</source>
-        <translation>Ne se répète pas proprement</translation>
-    </message>
-    <message>
-        <source>twists up</source>
-        <translation>torsion cumulée</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>HomePickMarks</name>
-    <message>
-        <source>Every card is back at its starting position after the marked picks</source>
-        <translation>Toutes les cartes sont revenues à leur position de départ après les duites marquées</translation>
-    </message>
-</context>
-<context>
-    <name>BackBandView</name>
-    <message>
-        <source>Back of the band, seen after turning the band over: the last card is on the left. Read-only.</source>
-        <translation>Envers de la bande, vu après avoir retourné la bande&#xa0;: la dernière carte est à gauche. Lecture seule.</translation>
-    </message>
-</context>
-<context>
-    <name>MovesTwistView</name>
-    <message>
-        <source>Net turns of each card (forward turns minus backward turns): over one pattern above, over the whole band below. Cards whose warp twists up more than %1 full card rotations over the band are highlighted.</source>
-        <translation>Tours nets de chaque carte (tours avant moins tours arrière)&#xa0;: sur un motif en haut, sur toute la bande en bas. Les cartes dont la chaîne se tord de plus de %1 rotations complètes sur la bande sont surlignées.</translation>
-    </message>
-    <message>
-        <source>pat.</source>
-        <translation>mot.</translation>
-    </message>
-    <message>
-        <source>band</source>
-        <translation>bande</translation>
+        <translation>duite %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1762,57 +2082,48 @@
     </message>
 </context>
 <context>
-    <name>RecentFiles</name>
+    <name>TwistWarpDialog</name>
     <message>
-        <source>Open &amp;Recent</source>
-        <translation>Ouvrir un projet &amp;récent</translation>
+        <source>Twisting warps</source>
+        <translation>Inversion de la torsion des fils de chaîne</translation>
     </message>
     <message>
-        <source>Open a project used lately</source>
-        <translation>Ouvrir un projet utilisé récemment</translation>
-    </message>
-    <message>
-        <source>&amp;Clear the list</source>
-        <translation>&amp;Vider la liste</translation>
-    </message>
-    <message>
-        <source>Forget the projects used lately</source>
-        <translation>Oublier les projets utilisés récemment</translation>
+        <source>Twist selected warps ?</source>
+        <translation>Inverser la torsion des fils de chaîne sélectionnés&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>StatusIndicators</name>
+    <name>WarpQuestionDialog</name>
     <message>
-        <source>Warps not woven: %1</source>
-        <translation>Fils de chaîne non tissés&#xa0;: %1</translation>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
+    <name>WeavableRunner</name>
+    <message>
+        <source>Every chosen warp is already woven.</source>
+        <translation>Chaque fil de chaîne choisi est déjà tissé.</translation>
     </message>
     <message>
-        <source>The rotations and threading shown do not weave the band of these warps.</source>
-        <translation>Les rotations et l&apos;enfilage affichés ne tissent pas la bande de ces fils de chaîne.</translation>
+        <source>Making the band weavable...</source>
+        <translation>La bande est rendue tissable...</translation>
     </message>
     <message>
-        <source>Warps whose rotations are not known yet</source>
-        <translation>Chaînes dont les rotations ne sont pas encore connues</translation>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
     <message>
-        <source>Rotations click mode</source>
-        <translation>Mode clic sur les rotations</translation>
+        <source>Make weavable was cancelled: nothing changed.</source>
+        <translation>Rendre tissable a été annulé&#xa0;: rien n&apos;a changé.</translation>
     </message>
     <message>
-        <source>Band click mode</source>
-        <translation>Mode clic sur la bande</translation>
+        <source>Picks that differ from the target: %1.</source>
+        <translation>Duites qui diffèrent de la cible&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>Colour %1</source>
-        <translation>Couleur %1</translation>
-    </message>
-    <message>
-        <source>Selected warps: %1</source>
-        <translation>Chaînes sélectionnées&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Without rotations: %1</source>
-        <translation>Sans rotations&#xa0;: %1</translation>
+        <source>No card weaves warps %1: they are left as they were.</source>
+        <translation>Aucune carte ne tisse les fils de chaîne %1&#xa0;: ils restent tels quels.</translation>
     </message>
 </context>
 <context>
@@ -1847,7 +2158,7 @@
     </message>
     <message>
         <source>Colours:</source>
-        <translation>Couleurs :</translation>
+        <translation>Couleurs&#xa0;:</translation>
     </message>
     <message>
         <source>none</source>
@@ -1875,7 +2186,7 @@
     </message>
     <message>
         <source>Weave picks 1 to %1 in this order, %2 times; F, B and I apply to the cards named before them.</source>
-        <translation>Tisser les duites 1 à %1 dans cet ordre, %2 fois ; A, R et I s'appliquent aux cartes nommées juste avant.</translation>
+        <translation>Tisser les duites 1 à %1 dans cet ordre, %2 fois&#xa0;; A, R et I s&apos;appliquent aux cartes nommées juste avant.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "app/projectdump.h"
 #include "app/projectexporter.h"
+#include "app/weavablerunner.h"
 #include "document/outputfiles.h"
 #include "document/projectparams.h"
 #include "gtt/gttwriter.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QPrinter>
 
 #include <cerrno>
@@ -56,12 +58,26 @@ int BatchRunner::run(const BatchRequest &request)
 
 QString BatchRunner::perform(const BatchRequest &request)
 {
-    QString error = request.action == BatchRequest::ImportAndSave ? importGtt(request.input)
-                                                                  : load(request.input);
+    QString error;
+    switch (request.action) {
+    case BatchRequest::ImportAndSave:
+        error = importGtt(request.input);
+        break;
+    case BatchRequest::ImportPictureAndSave:
+        error = importPicture(request.input, request.picture);
+        break;
+    default:
+        error = load(request.input);
+        break;
+    }
     if (!error.isEmpty())
         return error;
     switch (request.action) {
     case BatchRequest::ImportAndSave:
+        return saveProject(request.output);
+    case BatchRequest::MakeWeavableAndSave:
+    case BatchRequest::ImportPictureAndSave:
+        makeWeavable(request.weavable);
         return saveProject(request.output);
     case BatchRequest::ExportImages:
         return exportImages(request.output, request.format);
@@ -99,6 +115,33 @@ QString BatchRunner::importGtt(const QString &fileName)
     if (result == 2)
         notes.append(boxText(tr("Warning on opening gtt file"), message));
     return QString();
+}
+
+QString BatchRunner::importPicture(const QString &fileName, PictureImport::Settings settings)
+{
+    QImage picture;
+    const QString error = PictureImport::read(fileName, picture);
+    if (!error.isEmpty())
+        return error;
+    const ProjectParams defaults;
+    if (settings.picks == 0)
+        settings.picks = PictureImport::proportionalPicks(
+            picture.size(), settings.cards, defaults.pickWidth, defaults.pickBaseLength);
+    const PictureImport::Band band = PictureImport::convert(picture, settings, defaults.palette);
+    if (band.warps.isEmpty())
+        return tr("The colours of the picture %1 could not be reduced.")
+            .arg(QFileInfo(fileName).fileName());
+    PictureImport::createProject(project, band, settings, QFileInfo(fileName).completeBaseName());
+    return QString();
+}
+
+// Cards no search can weave stay as they were: the run says which and goes on.
+void BatchRunner::makeWeavable(const MakeWeavable::Options &options)
+{
+    MakeWeavable make(&project, {}, options);
+    make.solve();
+    make.apply();
+    notes.append(WeavableRunner::summary(make));
 }
 
 QString BatchRunner::saveProject(const QString &fileName)

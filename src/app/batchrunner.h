@@ -40,6 +40,8 @@ class BatchRunner : public QObject
     QString load(const QString &input);
     QString openProject(const QString &fileName);
     QString importGtt(const QString &fileName);
+    QString importPicture(const QString &fileName, PictureImport::Settings settings);
+    void makeWeavable(const MakeWeavable::Options &options);
     QString saveProject(const QString &fileName);
     QString exportImages(const QString &directory, const QString &format);
     QString exportGtt(const QString &fileName);

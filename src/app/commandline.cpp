@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include "app/mainwindow.h"
+#include "document/loomsettings.h"
 
 #include <QFileInfo>
 
@@ -8,8 +9,9 @@
 
 namespace {
 // The long names of the options that run without a window, as typed on the command line.
-const char *const batchOptionNames[] = {"import-gtt", "save", "export-images",
-                                        "print-pdf",  "dump", "export-gtt"};
+const char *const batchOptionNames[] = {"import-gtt",    "save",          "export-images",
+                                        "print-pdf",     "dump",          "export-gtt",
+                                        "make-weavable", "import-picture"};
 } // namespace
 
 CommandLine::CommandLine()
@@ -19,7 +21,10 @@ CommandLine::CommandLine()
                    tr("Imports the GTT file IN, guesses every complete warp and saves the "
                       "project given by --save, without opening a window."),
                    tr("IN.gtt")),
-      saveOption("save", tr("The project file written by --import-gtt."), tr("OUT.vtd")),
+      saveOption("save",
+                 tr("The project file written by --import-gtt, --make-weavable or "
+                    "--import-picture."),
+                 tr("OUT.vtd")),
       imagesOption("export-images",
                    tr("Writes the threading, rotations, band and turning list images of INPUT (a "
                       "project or a GTT file) into DIR, named <project>-threading.jpg, "
@@ -45,11 +50,55 @@ CommandLine::CommandLine()
       formatOption("format",
                    tr("The format of the images written by --export-images: jpg (the default), "
                       "png or svg."),
-                   tr("FORMAT"), QStringLiteral("jpg"))
+                   tr("FORMAT"), QStringLiteral("jpg")),
+      makeWeavableOption("make-weavable",
+                         tr("Changes every warp of INPUT (a project or a GTT file) that no card "
+                            "weaves into the nearest band that cards weave, and saves the "
+                            "project given by --save, without opening a window."),
+                         tr("INPUT")),
+      importPictureOption("import-picture",
+                          tr("Makes a project of the picture IMAGE (one pixel per card and pick "
+                             "when --cards and --picks give its size), makes it weavable and "
+                             "saves it as given by --save, without opening a window."),
+                          tr("IMAGE")),
+      cardsOption("cards",
+                  tr("The cards of --import-picture (1 to %1).").arg(PictureImport::maxCards),
+                  tr("N")),
+      picksOption("picks",
+                  tr("The picks of --import-picture; by default as many as keep the picture's "
+                     "proportions."),
+                  tr("P")),
+      holesOption("holes",
+                  tr("The holes per card of --import-picture (%1 to %2, 4 by default).")
+                      .arg(PictureImport::minHoles)
+                      .arg(PictureImport::maxHoles),
+                  tr("H")),
+      coloursOption("colours",
+                    tr("The colours taken from the picture by --import-picture (%1 to %2, 6 by "
+                       "default).")
+                        .arg(PictureImport::minColours)
+                        .arg(PictureImport::maxColours),
+                    tr("K")),
+      keepThreadingOption("keep-threading",
+                          tr("With --make-weavable: every card keeps its threading and mount, "
+                             "only its turns change.")),
+      notCyclicOption("not-cyclic", tr("With --make-weavable: the cards need not come home at "
+                                       "the end of the pattern.")),
+      noIdlesOption("no-idles",
+                    tr("With --make-weavable or --import-picture: no card stays idle.")),
+      twistOption("twist",
+                  tr("With --make-weavable or --import-picture: the most full card rotations of "
+                     "net twist over the band (by default the twist threshold of the options)."),
+                  tr("ROTATIONS")),
+      coloursOnlyOption("colours-only",
+                        tr("With --make-weavable: a pick whose slant differs counts as woven."))
 {
     parser.setApplicationDescription(tr("Velmorante : guess cards threading for you !"));
-    parser.addOptions({helpOption, versionOption, importOption, saveOption, imagesOption, pdfOption,
-                       dumpOption, exportGttOption, outputOption, formatOption});
+    parser.addOptions(
+        {helpOption,          versionOption,   importOption,    saveOption,   imagesOption,
+         pdfOption,           dumpOption,      exportGttOption, outputOption, formatOption, makeWeavableOption,
+         importPictureOption, cardsOption,     picksOption,     holesOption,  coloursOption,
+         keepThreadingOption, notCyclicOption, noIdlesOption,   twistOption,  coloursOnlyOption});
     parser.addPositionalArgument(
         tr("FILE"),
         tr("A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; "
@@ -79,7 +128,8 @@ int CommandLine::countBatchActions() const
 {
     int count = 0;
     for (const QCommandLineOption *option :
-         {&importOption, &imagesOption, &pdfOption, &dumpOption, &exportGttOption})
+         {&importOption, &imagesOption, &pdfOption, &dumpOption, &exportGttOption,
+          &makeWeavableOption, &importPictureOption})
         count += parser.isSet(*option) ? 1 : 0;
     return count;
 }
@@ -99,8 +149,8 @@ CommandLine::Request CommandLine::readWindowFile()
 CommandLine::Request CommandLine::readBatch()
 {
     if (countBatchActions() > 1) {
-        error = tr("Only one of --import-gtt, --export-images, --print-pdf, --export-gtt and "
-                   "--dump can be given at a time.");
+        error = tr("Only one of --import-gtt, --export-images, --print-pdf, --export-gtt, "
+                   "--dump, --make-weavable and --import-picture can be given at a time.");
         return Invalid;
     }
     if (parser.isSet(formatOption) && !parser.isSet(imagesOption)) {
@@ -117,10 +167,16 @@ CommandLine::Request CommandLine::readBatch()
         error = tr("--output goes with --dump.");
         return Invalid;
     }
-    if (parser.isSet(importOption) != parser.isSet(saveOption)) {
-        error = tr("--import-gtt and --save go together.");
+    const bool saves = parser.isSet(importOption) || parser.isSet(makeWeavableOption) ||
+                       parser.isSet(importPictureOption);
+    if (saves != parser.isSet(saveOption)) {
+        error = parser.isSet(makeWeavableOption)    ? tr("--make-weavable and --save go together.")
+                : parser.isSet(importPictureOption) ? tr("--import-picture and --save go together.")
+                                                    : tr("--import-gtt and --save go together.");
         return Invalid;
     }
+    if (!readWeavableOptions() || !readPictureSettings())
+        return Invalid;
     const QStringList files = parser.positionalArguments();
     const bool needsInput =
         parser.isSet(imagesOption) || parser.isSet(pdfOption) || parser.isSet(exportGttOption);
@@ -132,18 +188,105 @@ CommandLine::Request CommandLine::readBatch()
         error = tr("Unexpected argument '%1'.").arg(files.at(needsInput ? 1 : 0));
         return Invalid;
     }
+    // The choices read above stay; the action and its files are set here.
+    auto request = [this](BatchRequest::Action action, const QString &input,
+                          const QString &output) {
+        batch.action = action;
+        batch.input = input;
+        batch.output = output;
+    };
     if (parser.isSet(importOption)) {
-        batch = {BatchRequest::ImportAndSave, parser.value(importOption), parser.value(saveOption)};
+        request(BatchRequest::ImportAndSave, parser.value(importOption), parser.value(saveOption));
+    } else if (parser.isSet(makeWeavableOption)) {
+        request(BatchRequest::MakeWeavableAndSave, parser.value(makeWeavableOption),
+                parser.value(saveOption));
+    } else if (parser.isSet(importPictureOption)) {
+        request(BatchRequest::ImportPictureAndSave, parser.value(importPictureOption),
+                parser.value(saveOption));
     } else if (parser.isSet(imagesOption)) {
-        batch = {BatchRequest::ExportImages, files.first(), parser.value(imagesOption), format};
+        request(BatchRequest::ExportImages, files.first(), parser.value(imagesOption));
+        batch.format = format;
     } else if (parser.isSet(pdfOption)) {
-        batch = {BatchRequest::PrintPdf, files.first(), parser.value(pdfOption)};
+        request(BatchRequest::PrintPdf, files.first(), parser.value(pdfOption));
     } else if (parser.isSet(exportGttOption)) {
-        batch = {BatchRequest::ExportGtt, files.first(), parser.value(exportGttOption)};
+        request(BatchRequest::ExportGtt, files.first(), parser.value(exportGttOption));
     } else {
-        batch = {BatchRequest::Dump, parser.value(dumpOption), parser.value(outputOption)};
+        request(BatchRequest::Dump, parser.value(dumpOption), parser.value(outputOption));
     }
     return RunBatch;
+}
+
+bool CommandLine::readNumber(const QCommandLineOption &option, int minimum, int maximum, int &value)
+{
+    if (!parser.isSet(option))
+        return true;
+    bool ok = false;
+    const int number = parser.value(option).toInt(&ok);
+    if (!ok || number < minimum || number > maximum) {
+        error = tr("--%1 takes a whole number from %2 to %3.")
+                    .arg(option.names().first())
+                    .arg(minimum)
+                    .arg(maximum);
+        return false;
+    }
+    value = number;
+    return true;
+}
+
+bool CommandLine::readWeavableOptions()
+{
+    const bool weavable = parser.isSet(makeWeavableOption) || parser.isSet(importPictureOption);
+    for (const QCommandLineOption *option : {&noIdlesOption, &twistOption}) {
+        if (parser.isSet(*option) && !weavable) {
+            error = tr("--%1 goes with --make-weavable or --import-picture.")
+                        .arg(option->names().first());
+            return false;
+        }
+    }
+    for (const QCommandLineOption *option :
+         {&keepThreadingOption, &notCyclicOption, &coloursOnlyOption}) {
+        if (parser.isSet(*option) && !parser.isSet(makeWeavableOption)) {
+            error = tr("--%1 goes with --make-weavable.").arg(option->names().first());
+            return false;
+        }
+    }
+    MakeWeavable::Options &options = batch.weavable;
+    options.twistRotations = LoomSettings::thresholdRotations();
+    if (!readNumber(twistOption, LoomSettings::minimumThresholdRotations,
+                    LoomSettings::maximumThresholdRotations, options.twistRotations))
+        return false;
+    options.allowIdles = !parser.isSet(noIdlesOption);
+    options.keepThreading = parser.isSet(keepThreadingOption);
+    // A picture is one pattern with no slants to keep: its cards need not come home.
+    const bool picture = parser.isSet(importPictureOption);
+    options.cyclic = !picture && !parser.isSet(notCyclicOption);
+    options.coloursOnly = picture || parser.isSet(coloursOnlyOption);
+    return true;
+}
+
+bool CommandLine::readPictureSettings()
+{
+    const bool picture = parser.isSet(importPictureOption);
+    for (const QCommandLineOption *option :
+         {&cardsOption, &picksOption, &holesOption, &coloursOption}) {
+        if (parser.isSet(*option) && !picture) {
+            error = tr("--%1 goes with --import-picture.").arg(option->names().first());
+            return false;
+        }
+    }
+    if (!picture)
+        return true;
+    if (!parser.isSet(cardsOption)) {
+        error = tr("--import-picture needs --cards.");
+        return false;
+    }
+    PictureImport::Settings &settings = batch.picture;
+    return readNumber(cardsOption, 1, PictureImport::maxCards, settings.cards) &&
+           readNumber(picksOption, 1, PictureImport::maxPicks, settings.picks) &&
+           readNumber(holesOption, PictureImport::minHoles, PictureImport::maxHoles,
+                      settings.holes) &&
+           readNumber(coloursOption, PictureImport::minColours, PictureImport::maxColours,
+                      settings.colours);
 }
 
 bool CommandLine::asksForBatch(int argc, char *argv[])

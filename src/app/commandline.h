@@ -1,5 +1,8 @@
 #pragma once
 
+#include "document/makeweavable.h"
+#include "document/pictureimport.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,13 +13,24 @@ class MainWindow;
 // What a batch run is asked to do; the batch runner carries it out without a window.
 struct BatchRequest
 {
-    enum Action { None, ImportAndSave, ExportImages, PrintPdf, Dump, ExportGtt };
+    enum Action {
+        None,
+        ImportAndSave,
+        ExportImages,
+        PrintPdf,
+        Dump,
+        ExportGtt,
+        MakeWeavableAndSave,
+        ImportPictureAndSave
+    };
     Action action = None;
     QString input; // the project or GTT file read
     // The saved project, the image directory, the PDF, the GTT file or the dump's file (empty
     // for the standard output).
     QString output;
     QString format = QStringLiteral("jpg"); // the format of the images
+    MakeWeavable::Options weavable;         // Make weavable, alone or after a picture
+    PictureImport::Settings picture;
 };
 
 // Reads the program's arguments and says what the run should do: open the window (with a
@@ -59,6 +73,9 @@ class CommandLine
     Request readBatch();
     Request readWindowFile();
     int countBatchActions() const;
+    bool readWeavableOptions();
+    bool readPictureSettings();
+    bool readNumber(const QCommandLineOption &option, int minimum, int maximum, int &value);
 
     QCommandLineParser parser;
     QCommandLineOption helpOption;
@@ -71,6 +88,17 @@ class CommandLine
     QCommandLineOption exportGttOption;
     QCommandLineOption outputOption;
     QCommandLineOption formatOption;
+    QCommandLineOption makeWeavableOption;
+    QCommandLineOption importPictureOption;
+    QCommandLineOption cardsOption;
+    QCommandLineOption picksOption;
+    QCommandLineOption holesOption;
+    QCommandLineOption coloursOption;
+    QCommandLineOption keepThreadingOption;
+    QCommandLineOption notCyclicOption;
+    QCommandLineOption noIdlesOption;
+    QCommandLineOption twistOption;
+    QCommandLineOption coloursOnlyOption;
     QString error;
     QString startFile;
     BatchRequest batch;

@@ -4,13 +4,16 @@
 #include "app/projectexporter.h"
 #include "app/recentfiles.h"
 #include "app/statusindicators.h"
+#include "app/weavablerunner.h"
 #include "app/windowplacement.h"
 #include "control/dispatchcontrol.h"
 #include "dialogs/coloringstyledialog.h"
 #include "dialogs/colorwarpdialog.h"
 #include "dialogs/copygroupwarpdialog.h"
+#include "dialogs/importpicturedialog.h"
 #include "dialogs/insertwarpdialog.h"
 #include "dialogs/letteringwarpdialog.h"
+#include "dialogs/makeweavabledialog.h"
 #include "dialogs/newprojectdialog.h"
 #include "dialogs/paramsprojectdialog.h"
 #include "dialogs/preferencesdialog.h"
@@ -21,6 +24,7 @@
 #include "dialogs/twistwarpdialog.h"
 #include "document/loomsettings.h"
 #include "document/outputfiles.h"
+#include "document/pictureimport.h"
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "gtt/gttwriter.h"
@@ -29,6 +33,7 @@
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "views/band/bandview.h"
 #include "views/band/bandwidget.h"
 #include "views/designwidget.h"
 #include "views/loomwatcher.h"
@@ -41,6 +46,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -57,8 +63,7 @@
 
 MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
     : QMainWindow(nullptr), project(project), params(project->params()),
-      guesser(project->guesser()), dispatch(dispatch),
-      fileDialogs(std::make_unique<FileDialogs>())
+      guesser(project->guesser()), dispatch(dispatch), fileDialogs(std::make_unique<FileDialogs>())
 {
     recentFiles = new RecentFiles(this);
     connect(recentFiles, &RecentFiles::fileChosen, this, &MainWindow::openRecentFile);
@@ -147,6 +152,9 @@ void MainWindow::createActions()
     exportGttAct = makeAction("exportGttAct", ":/icons/filesaveas.png", tr("Export &Gtt file"),
                               tr("Write the current project as a Gtt file"));
     connect(exportGttAct, &QAction::triggered, this, &MainWindow::slotExportGtt);
+    importPictureAct = makeAction("importPictureAct", ":/icons/fileopen.png", tr("Import pict&ure"),
+                                  tr("Make a weavable band of a picture"));
+    connect(importPictureAct, &QAction::triggered, this, &MainWindow::slotImportPicture);
     preferencesAct = makeAction("preferencesAct", ":/icons/params.png", tr("Op&tions"),
                                 tr("Set values for some options"));
     connect(preferencesAct, &QAction::triggered, this, &MainWindow::slotSetPreferences);
@@ -181,6 +189,13 @@ void MainWindow::createActions()
     setPatternAct =
         makeAction("setPatternAct", ":/icons/pattern-twist.png", tr("Set pattern &twists"),
                    tr("Set the twist for each pick of the pattern, for selected warps"));
+    makeWeavableAct =
+        makeAction("makeWeavableAct", QString(), tr("Make &weavable"),
+                   tr("Change the selected warps into the nearest band that cards weave"));
+    connect(makeWeavableAct, &QAction::triggered, this, &MainWindow::slotMakeWeavable);
+    acceptWeavableAct = makeAction("acceptWeavableAct", QString(), tr("&Accept weavable band"),
+                                   tr("Forget the band as it was wished before Make weavable"));
+    connect(acceptWeavableAct, &QAction::triggered, this, &MainWindow::slotAcceptWeavable);
     creationModeAct = makeAction("creationModeAct", QString(), tr("&Rotations click mode"),
                                  tr("Change to click-on-rotations mode"));
     connect(creationModeAct, &QAction::triggered, this, &MainWindow::slotChangeCreationMode);
@@ -235,7 +250,8 @@ void MainWindow::createMenus()
     projectMenu->addSeparator();
     projectMenu->addActions({paramsProjectAct, preferencesAct});
     projectMenu->addSeparator();
-    projectMenu->addActions({importGttAct, exportGttAct, printProjectAct, jpgProjectAct});
+    projectMenu->addActions(
+        {importGttAct, exportGttAct, importPictureAct, printProjectAct, jpgProjectAct});
     projectMenu->addSeparator();
     projectMenu->addAction(quitAct);
 
@@ -261,6 +277,8 @@ void MainWindow::createMenus()
     patternMenu = menuBar()->addMenu(tr("P&attern"));
     patternMenu->setObjectName("patternMenu");
     patternMenu->addActions({rollPatternAct, setPatternAct});
+    patternMenu->addSeparator();
+    patternMenu->addActions({makeWeavableAct, acceptWeavableAct});
 
     menuBar()->addAction(creationModeAct);
     creationModeAct->setEnabled(false);
@@ -326,6 +344,8 @@ void MainWindow::applyFileMask()
         byBit[bit]->setEnabled(fileActionsMask & (1u << bit));
     // Exporting to GTT goes with the other exports.
     exportGttAct->setEnabled(jpgProjectAct->isEnabled());
+    // A picture becomes a new project, as a GTT file does.
+    importPictureAct->setEnabled(importGttAct->isEnabled());
     recentFiles->setOpenAllowed(openProjectAct->isEnabled());
 }
 
@@ -382,6 +402,8 @@ void MainWindow::openDesign()
     statusIndicators->attach(params, bandModel(), movesModel(), project->weaveCheck(),
                              designWidget->getBandWidget());
     attachLoomViews();
+    designWidget->getBandWidget()->getBandView()->showTargetDifferences(
+        targetDifferencesAct->isChecked());
     WindowPlacement::placeForDesign(this, designWidget);
 }
 
@@ -537,9 +559,14 @@ void MainWindow::openImportedProject()
 int MainWindow::importGttFile(const QString &path, QString *message)
 {
     QString text;
-    const int result = runGttImport(path, text);
-    if (result != 1)
+    int result = runGttImport(path, text);
+    if (result != 1) {
         openImportedProject();
+        if (!project->importWarning().isEmpty()) {
+            text = project->importWarning();
+            result = 2;
+        }
+    }
     if (message)
         *message = text;
     return result;
@@ -644,6 +671,10 @@ void MainWindow::importGttAndReport(const QString &path)
     if (result == 2)
         QMessageBox::warning(this, tr("Warning on opening gtt file"), message, QMessageBox::Ok);
     openImportedProject();
+    // Which cards no rotations weave is known once they are guessed.
+    const QString unwoven = project->importWarning();
+    if (!unwoven.isEmpty())
+        QMessageBox::warning(this, tr("Warning on opening gtt file"), unwoven, QMessageBox::Ok);
 }
 
 void MainWindow::slotNewProject()
@@ -752,6 +783,80 @@ void MainWindow::slotImportGtt()
                                                    tr("GTT file (*.gtt *.GTT)"));
     rememberDirectoryOf(path);
     importGttAndReport(path);
+}
+
+void MainWindow::slotImportPicture()
+{
+    if (!refuseWhileProjectOpen().isEmpty()) {
+        QMessageBox::critical(this, tr("Error on importing picture"), refuseWhileProjectOpen(),
+                              QMessageBox::Ok);
+        return;
+    }
+    QStringList patterns;
+    for (const QByteArray &format : QImageReader::supportedImageFormats())
+        patterns << QLatin1String("*.") + QString::fromLatin1(format);
+    const QString path =
+        fileDialogs->openFileName(this, tr("Select a picture"), startDirectory(),
+                                  tr("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))));
+    if (path.isEmpty())
+        return;
+    rememberDirectoryOf(path);
+    importPictureAndReport(path);
+}
+
+void MainWindow::importPictureAndReport(const QString &path)
+{
+    QImage picture;
+    const QString error = PictureImport::read(path, picture);
+    if (!error.isEmpty()) {
+        QMessageBox::critical(this, tr("Error on importing picture"), error, QMessageBox::Ok);
+        return;
+    }
+    const ProjectParams defaults;
+    ImportPictureDialog dialog(picture, defaults.pickWidth, defaults.pickBaseLength,
+                               defaults.palette, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (dialog.band().warps.isEmpty()) {
+        QMessageBox::critical(this, tr("Error on importing picture"),
+                              tr("The colours of the picture could not be reduced."),
+                              QMessageBox::Ok);
+        return;
+    }
+    PictureImport::createProject(*project, dialog.band(), dialog.settings(),
+                                 QFileInfo(path).completeBaseName());
+    openDesign();
+    // A picture is one pattern with no slants to keep: its cards need not come home.
+    MakeWeavable::Options options;
+    options.cyclic = false;
+    options.coloursOnly = true;
+    options.twistRotations = LoomSettings::thresholdRotations();
+    QString report;
+    WeavableRunner::run(this, project, {}, options, report);
+    statusBar()->showMessage(report);
+}
+
+void MainWindow::slotMakeWeavable()
+{
+    leaveRotationsClickMode();
+    const QList<int> warps = MakeWeavable::chosenWarps(project);
+    MakeWeavable::Options options;
+    options.twistRotations = LoomSettings::thresholdRotations();
+    MakeWeavableDialog dialog(options, int(warps.size()), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString report;
+    WeavableRunner::run(this, project, warps, dialog.options(), report);
+    targetDifferencesAct->setChecked(true);
+    QMessageBox::information(this, tr("Make weavable"), report, QMessageBox::Ok);
+}
+
+void MainWindow::slotAcceptWeavable()
+{
+    project->edit(tr("Accept weavable band"), [this] { params->target.clear(); });
+    // The outlines and the status bar's count go with the target.
+    if (isProjectOpen())
+        emit bandModel()->allWarpsChanged();
 }
 
 void MainWindow::slotExportGtt()
@@ -882,8 +987,7 @@ QString MainWindow::selectionText() const
 }
 
 // Runs a warp dialog on the selected warps; with no warp selected nothing opens.
-template <class Dialog>
-void MainWindow::runOnSelection(const std::function<QString()> &stepName)
+template <class Dialog> void MainWindow::runOnSelection(const std::function<QString()> &stepName)
 {
     const QList<int> selection = selectedWarpIds();
     if (selection.isEmpty())
@@ -907,17 +1011,19 @@ template <class Dialog> void MainWindow::runOnProject(const QString &stepName)
 void MainWindow::slotInsertWarp()
 {
     const int before = params->bandWidth;
-    runOnSelection<InsertWarpDialog>(
-        [this, before] { return warpCountText(tr("Insert 1 warp"), tr("Insert %1 warps"),
-                                              params->bandWidth - before); });
+    runOnSelection<InsertWarpDialog>([this, before] {
+        return warpCountText(tr("Insert 1 warp"), tr("Insert %1 warps"),
+                             params->bandWidth - before);
+    });
 }
 
 void MainWindow::slotRemoveWarp()
 {
     const int before = params->bandWidth;
-    runOnSelection<RemoveWarpDialog>(
-        [this, before] { return warpCountText(tr("Remove 1 warp"), tr("Remove %1 warps"),
-                                              before - params->bandWidth); });
+    runOnSelection<RemoveWarpDialog>([this, before] {
+        return warpCountText(tr("Remove 1 warp"), tr("Remove %1 warps"),
+                             before - params->bandWidth);
+    });
 }
 
 void MainWindow::slotCopyGroupWarp()
@@ -1010,6 +1116,16 @@ void MainWindow::createLoomViewControls()
     viewMenu = new QMenu(tr("&View"), this);
     viewMenu->setObjectName("viewMenu");
     viewMenu->addAction(backOfBandAct);
+    targetDifferencesAct =
+        makeAction("targetDifferencesAct", QString(), tr("&Differences from target"),
+                   tr("Outline the picks that differ from the band wished before Make weavable"));
+    targetDifferencesAct->setCheckable(true);
+    targetDifferencesAct->setChecked(true);
+    connect(targetDifferencesAct, &QAction::toggled, this, [this](bool on) {
+        if (designWidget)
+            designWidget->getBandWidget()->getBandView()->showTargetDifferences(on);
+    });
+    viewMenu->addAction(targetDifferencesAct);
     menuBar()->insertMenu(creationModeAct, viewMenu);
     viewToolBar = addToolBar(tr("View"));
     viewToolBar->setObjectName("viewToolBar");

@@ -69,6 +69,8 @@ class MainWindow : public QMainWindow
     // message boxes. An empty path (a cancelled dialog) does nothing.
     void openProjectAndReport(const QString &path);
     void importGttAndReport(const QString &path);
+    // Import picture after its file dialog: the settings dialog, then Make weavable.
+    void importPictureAndReport(const QString &path);
 
     bool isProjectOpen() const { return designWidget != nullptr; }
     QString currentFileName() const { return fileName; }
@@ -98,6 +100,9 @@ class MainWindow : public QMainWindow
     void slotSetParamsProject();
     void slotImportGtt();
     void slotExportGtt();
+    void slotImportPicture();
+    void slotMakeWeavable();
+    void slotAcceptWeavable();
     void slotChangeCreationMode();
     void slotSetPreferences();
     void slotInsertWarp();
@@ -187,6 +192,10 @@ class MainWindow : public QMainWindow
     QAction *importGttAct = nullptr;
     QAction *exportGttAct = nullptr;
     QAction *preferencesAct = nullptr;
+    QAction *importPictureAct = nullptr;
+    QAction *makeWeavableAct = nullptr;
+    QAction *acceptWeavableAct = nullptr;
+    QAction *targetDifferencesAct = nullptr;
     QAction *colorWarpAct = nullptr;
     QAction *twistWarpAct = nullptr;
     QAction *insertWarpAct = nullptr;

@@ -240,6 +240,11 @@ QJsonObject ProjectDump::warpState(int w, const WeaveCheck &check, const CardTur
                       {"threadingS", holes(threading->threadingForS.at(w))},
                       {"threadingZ", holes(threading->threadingForZ.at(w))}};
     addNetTurns(entry, turns, w);
+    // Null when no wish is kept for the warp: nothing to differ from.
+    entry.insert("differsFromTarget",
+                 params->target.hasWarp(w)
+                     ? QJsonValue(params->target.differingPicks(w, band->warps.at(w)))
+                     : QJsonValue());
     return entry;
 }
 
@@ -290,10 +295,14 @@ QJsonValue ProjectDump::movesText(const std::vector<quint8> &list, int patternLe
     return text;
 }
 
+// Hole A first, whichever way round the holes are lettered.
 QJsonArray ProjectDump::holes(const std::vector<quint8> &cells) const
 {
     QJsonArray result;
-    for (int h = 0; h < params->nbHoles; ++h)
-        result.append(cells.empty() ? 0 : cells[h]);
+    const int n = params->nbHoles;
+    for (int letter = 0; letter < n; ++letter) {
+        const int h = params->letteringType == Lettering::clockwise ? n - 1 - letter : letter;
+        result.append(cells.size() <= size_t(h) ? 0 : cells[size_t(h)]);
+    }
     return result;
 }

@@ -35,6 +35,11 @@ StatusIndicators::StatusIndicators(QWidget *parent) : QWidget(parent)
     notWovenLabel->setToolTip(
         tr("The rotations and threading shown do not weave the band of these warps."));
 
+    targetLabel = new QLabel;
+    targetLabel->setObjectName("targetLabel");
+    targetLabel->setToolTip(tr("Picks of the band that differ from the band wished before Make "
+                               "weavable"));
+
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(modeLabel);
@@ -47,6 +52,8 @@ StatusIndicators::StatusIndicators(QWidget *parent) : QWidget(parent)
     layout->addWidget(noRotationsLabel);
     layout->addSpacing(swatchSize);
     layout->addWidget(notWovenLabel);
+    layout->addSpacing(swatchSize);
+    layout->addWidget(targetLabel);
 
     refreshTimer.setSingleShot(true);
     refreshTimer.setInterval(0);
@@ -125,8 +132,8 @@ void StatusIndicators::refresh()
 {
     refreshTimer.stop();
     const bool open = params && band && moves && weaveCheck;
-    for (QLabel *label :
-         {modeLabel, colorSwatch, colorLabel, selectionLabel, noRotationsLabel, notWovenLabel})
+    for (QLabel *label : {modeLabel, colorSwatch, colorLabel, selectionLabel, noRotationsLabel,
+                          notWovenLabel, targetLabel})
         label->setVisible(open);
     if (!open)
         return;
@@ -144,4 +151,10 @@ void StatusIndicators::refresh()
     noRotationsLabel->setText(
         tr("Without rotations: %1").arg(warpsWithoutRotations(*params, *moves)));
     notWovenLabel->setText(tr("Warps not woven: %1").arg(weaveCheck->notWovenCount()));
+    // Only while a target is kept: otherwise there is nothing to differ from.
+    int differing = 0;
+    for (int w = 0; w < band->warps.size(); ++w)
+        differing += params->target.differingPicks(w, band->warps.at(w));
+    targetLabel->setVisible(!params->target.isEmpty());
+    targetLabel->setText(tr("Picks differing from the target: %1").arg(differing));
 }

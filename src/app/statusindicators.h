@@ -48,5 +48,6 @@ class StatusIndicators : public QWidget
     QLabel *selectionLabel;
     QLabel *noRotationsLabel;
     QLabel *notWovenLabel;
+    QLabel *targetLabel;
     QTimer refreshTimer;
 };

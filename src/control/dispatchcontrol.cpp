@@ -209,7 +209,8 @@ void DispatchControl::swapWarp(int warpIdSrc, int warpIdDest, bool twist)
         params->swapWarp(warpIdSrc, warpIdDest);
         if (movesMode() && twist) {
             params->toggleWarpMount(warpIdSrc);
-            params->toggleWarpMount(warpIdDest);
+            if (warpIdDest != warpIdSrc)
+                params->toggleWarpMount(warpIdDest);
         }
         movesModel()->swapWarp(warpIdSrc, warpIdDest);
         threadingModel()->swapCard(warpIdSrc, warpIdDest);

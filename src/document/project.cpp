@@ -6,6 +6,7 @@
 #include "document/projectstate.h"
 #include "document/snapshotcommand.h"
 #include "gtt/gttexchanger.h"
+#include "guess/candidatesearch.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
@@ -13,6 +14,7 @@
 #include "models/weavecheck.h"
 
 #include <QFile>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -99,9 +101,10 @@ void Project::retranslateAfterRotationsMode()
     }
 }
 
-// The other mount's rotations come back as the mirror of the edited ones; an idle first pick
-// shows hole A on either mount, so the mirror may weave another band. Rather than show
-// instructions that do not weave the band, that mount is left without rotations.
+// The other mount's rotations come back as the mirror of the edited ones, which weaves the
+// same band (a card at home before its first turn shows the mirrored hole with the mirrored
+// slant). Should it ever weave another, rather than show instructions that do not weave the
+// band, that mount is left without rotations.
 void Project::dropUnwovenMirror(int warpId)
 {
     const quint8 other =
@@ -190,8 +193,7 @@ QString Project::readFile(const QString &fileName)
     QString error = ProjectFile::readParams(&file, *params());
     if (error.isEmpty()) {
         createModels();
-        error = ProjectFile::readModels(&file, *params(), *bandModel, *movesModel,
-                                        *threadingModel);
+        error = ProjectFile::readModels(&file, *params(), *bandModel, *movesModel, *threadingModel);
     }
     if (!error.isEmpty()) {
         close();
@@ -215,10 +217,11 @@ int Project::readGtt(const QString &fileName, QString &message)
         close();
         return result;
     }
-    message = result == 2 ? exchanger.getWarningString() : QString();
+    message.clear();
     createModels();
     // The band model owns the imported pick lists from now on.
     bandModel->setModel(exchanger.takeWarps());
+    importedTurns = exchanger.cardTurns();
     guessOnLoad = true;
     emit opened();
     return result;
@@ -239,6 +242,13 @@ void Project::finishLoading()
     if (!isOpen())
         return;
     bandModel->refresh(guessOnLoad);
+    unwovenImport.clear();
+    if (!importedTurns.isEmpty()) {
+        applyImportedTurns();
+        guessImportedAsNotCyclic();
+        unwovenImport = describeUnwovenImport();
+        importedTurns.clear();
+    }
     // A project read from its file is as saved; a new or imported one has never been saved.
     startHistory(path.isEmpty());
 }
@@ -265,10 +275,90 @@ QString Project::open(const QString &fileName)
 
 int Project::importGtt(const QString &fileName, QString &message)
 {
-    const int result = readGtt(fileName, message);
-    if (result != 1)
-        finishLoading();
+    int result = readGtt(fileName, message);
+    if (result == 1)
+        return result;
+    finishLoading();
+    if (!unwovenImport.isEmpty()) {
+        message = unwovenImport;
+        result = 2;
+    }
     return result;
+}
+
+// A card whose turns rotations express weaves with them as the file gives them: its mount,
+// its rotations and its threading, whatever the guess found for that mount.
+void Project::applyImportedTurns()
+{
+    const int holes = std::max(params()->nbHoles, 0);
+    for (int w = 0; w < importedTurns.size() && w < params()->bandWidth; ++w) {
+        const GttExchanger::CardTurns &turns = importedTurns.at(w);
+        if (turns.reason != GttExchanger::Inexpressible::None)
+            continue;
+        const bool zMount = turns.mount == WarpMount::Z;
+        params()->warpMounts[w] = turns.mount;
+        std::vector<quint8> row = turns.moves;
+        CandidateSearch::addSides(row, holes);
+        const std::vector<quint8> other =
+            zMount ? movesModel->movesForS.at(w) : movesModel->movesForZ.at(w);
+        movesModel->updateWarpMoves(w, zMount ? other : row, zMount ? row : other);
+        std::vector<quint8> &threading =
+            zMount ? threadingModel->threadingForZ[w] : threadingModel->threadingForS[w];
+        std::copy_n(turns.holes.begin(), std::min(turns.holes.size(), threading.size()),
+                    threading.begin());
+        emit threadingModel->threadingChanged(w);
+    }
+}
+
+// A card the rotations cannot follow (two holes at once, a twist) may still be woven by
+// other turns over the whole band, not cyclic.
+void Project::guessImportedAsNotCyclic()
+{
+    for (int w = 0; w < importedTurns.size() && w < params()->bandWidth; ++w) {
+        if (check->firstDifferingPick(w) != WeaveCheck::noRotations ||
+            params()->cyclicPatterns.at(w) == CyclicMark::notCyclic)
+            continue;
+        params()->allowNoCyclic = true;
+        params()->cyclicPatterns[w] = CyclicMark::notCyclic;
+        guessWarp(w);
+        if (check->firstDifferingPick(w) == WeaveCheck::noRotations)
+            params()->cyclicPatterns[w] = CyclicMark::cyclic;
+    }
+}
+
+QString Project::describeUnwovenImport() const
+{
+    QStringList doubles;
+    QStringList twists;
+    QStringList others;
+    for (int w = 0; w < importedTurns.size() && w < params()->bandWidth; ++w) {
+        if (check->isWoven(w))
+            continue;
+        const QString card = QString::number(w + 1);
+        switch (importedTurns.at(w).reason) {
+        case GttExchanger::Inexpressible::DoubleTurn:
+            doubles << card;
+            break;
+        case GttExchanger::Inexpressible::Twist:
+            twists << card;
+            break;
+        default:
+            others << card;
+            break;
+        }
+    }
+    QStringList lines;
+    if (!doubles.isEmpty())
+        lines << tr("These cards turn two holes at once in the file, and no rotations weave "
+                    "their band: %1.")
+                     .arg(doubles.join(QStringLiteral(", ")));
+    if (!twists.isEmpty())
+        lines << tr("These cards are twisted in the file, and no rotations weave their band: %1.")
+                     .arg(twists.join(QStringLiteral(", ")));
+    if (!others.isEmpty())
+        lines << tr("These cards have no rotations that weave their band: %1.")
+                     .arg(others.join(QStringLiteral(", ")));
+    return lines.join(QLatin1Char('\n'));
 }
 
 QString Project::save(const QString &fileName)
@@ -276,13 +366,25 @@ QString Project::save(const QString &fileName)
     if (!isOpen())
         return tr("There is no project to save.");
     // Rotations click mode edits working copies of the rotations and the threading; the file
-    // holds the lists of both mounts, brought up to date here without leaving the mode.
+    // holds the lists of both mounts as leaving the mode would make them. They are made for
+    // the file only: saving changes nothing in the project, so undo and redo across a save
+    // find the lists as they were.
+    QString error;
     if (params()->creationMode == CreationMode::RotationsClick) {
+        const auto movesForS = movesModel->movesForS;
+        const auto movesForZ = movesModel->movesForZ;
+        const auto threadingForS = threadingModel->threadingForS;
+        const auto threadingForZ = threadingModel->threadingForZ;
         movesModel->storeEditedMoves();
         threadingModel->storeEditedThreading();
+        error = ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
+        movesModel->movesForS = movesForS;
+        movesModel->movesForZ = movesForZ;
+        threadingModel->threadingForS = threadingForS;
+        threadingModel->threadingForZ = threadingForZ;
+    } else {
+        error = ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
     }
-    const QString error =
-        ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
     if (!error.isEmpty())
         return error;
     path = fileName;
@@ -335,8 +437,8 @@ void Project::endEdit(const QString &name)
     QByteArray after = snapshot();
     if (after == editBefore)
         return;
-    history.push(new SnapshotCommand(this, name.isEmpty() ? editName : name,
-                                     std::move(editBefore), std::move(after)));
+    history.push(new SnapshotCommand(this, name.isEmpty() ? editName : name, std::move(editBefore),
+                                     std::move(after)));
     editBefore.clear();
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "gtt/gttexchanger.h"
+
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUndoStack>
@@ -65,6 +68,9 @@ class Project : public QObject
     // Both steps at once, for callers without panels.
     QString open(const QString &fileName);
     int importGtt(const QString &fileName, QString &message);
+    // After finishLoading() of an import: the cards that got no rotations and why, empty when
+    // every card is woven.
+    QString importWarning() const { return unwovenImport; }
 
     // Writes the project through a temporary file; on success the history's clean state
     // moves here and the project is no longer modified.
@@ -116,6 +122,9 @@ class Project : public QObject
     void onHoleColorChanged(int warpId, quint8 holeId, quint8 color);
     void retranslateAfterRotationsMode();
     void dropUnwovenMirror(int warpId);
+    void applyImportedTurns();
+    void guessImportedAsNotCyclic();
+    QString describeUnwovenImport() const;
 
     std::unique_ptr<ProjectParams> projectParams;
     std::unique_ptr<PatternGuesser> patternGuesser;
@@ -126,6 +135,9 @@ class Project : public QObject
     QUndoStack history;
     QString path;
     bool guessOnLoad = false;
+    // The file's own turns of the cards rotations express, from readGtt to finishLoading.
+    QList<GttExchanger::CardTurns> importedTurns;
+    QString unwovenImport;
     int editDepth = 0;
     QString editName;
     QByteArray editBefore;

@@ -43,6 +43,7 @@ void ProjectParams::resetParams()
     movesVertSeps.clear();
     printVertSeps = true;
     creationMode = CreationMode::BandClick;
+    target.clear();
     coloringStyle = ColoringStyle::cyclic;
     allowNoCyclic = false;
     modified = false;
@@ -61,7 +62,8 @@ void ProjectParams::resetWarpColors()
 
 void ProjectParams::updateGuessWithIdles()
 {
-    guessIdles = static_cast<unsigned>(patternLength) < 21u;
+    // The exact per-card search guesses idles at any pattern length.
+    guessIdles = true;
     emit guessWithIdlesSet();
 }
 
@@ -78,11 +80,13 @@ void ProjectParams::setBandWidth(int _bandWidth)
     nbThreadingColors = QList<quint8>(bandWidth, 0);
     warpMounts = QList<quint8>(bandWidth, 0);
     cyclicPatterns = QList<quint8>(bandWidth, CyclicMark::cyclic);
+    target.clear();
 }
 
 void ProjectParams::setPatternLength(int _patternLength)
 {
     patternLength = _patternLength;
+    target.clear();
     totalPicks = patternLength * nbPatterns + 1;
     resetTranslatedWarps();
     resetWarpColors();
@@ -92,6 +96,7 @@ void ProjectParams::setPatternLength(int _patternLength)
 void ProjectParams::setNbPatterns(int _nbPatterns, bool update)
 {
     nbPatterns = _nbPatterns;
+    target.clear();
     totalPicks = patternLength * nbPatterns + 1;
     if (update)
         resetTranslatedWarps();
@@ -122,6 +127,7 @@ void ProjectParams::insertWarp(int index)
     warpMounts.insert(index, 0);
     cyclicPatterns.insert(index, CyclicMark::cyclic);
     warpColors.insert(index, zeroedCells(warpColorsSize));
+    target.insertWarp(index);
     ++bandWidth;
 }
 
@@ -135,6 +141,7 @@ void ProjectParams::removeWarp(int index)
     nbThreadingColors.removeAt(index);
     warpMounts.removeAt(index);
     cyclicPatterns.removeAt(index);
+    target.removeWarp(index);
     --bandWidth;
 }
 
@@ -173,6 +180,7 @@ void ProjectParams::swapWarp(int warpId1, int warpId2)
     warpMounts.swapItemsAt(warpId1, warpId2);
     cyclicPatterns.swapItemsAt(warpId1, warpId2);
     warpLetterings.swapItemsAt(warpId1, warpId2);
+    target.swapWarps(warpId1, warpId2);
 }
 
 void ProjectParams::toggleGuessIdles()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/bandtarget.h"
 #include "document/encodings.h"
 
 #include <QColor>
@@ -57,6 +58,8 @@ class ProjectParams : public QObject
     QList<quint8> cyclicPatterns;
     bool allowNoCyclic = false;
     quint8 coloringStyle = 0;
+    // What the weaver wished before the last Make weavable, per warp.
+    BandTarget target;
     std::unique_ptr<PermutationTables> permutations;
     bool modified = false;
     CreationMode creationMode = CreationMode::BandClick;

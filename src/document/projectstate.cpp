@@ -49,7 +49,8 @@ void writeParams(QDataStream &out, const ProjectParams &p)
     out << p.nbWarpColors << p.nbThreadingColors << p.warpMounts << p.warpLetterings
         << p.letteringType << p.numberingOrder << p.pickWidth << p.pickBaseLength
         << p.pickTotalLength << p.moveSize << p.threadSize << p.movesVertSeps << p.printVertSeps
-        << p.guessIdles << p.cyclicPatterns << p.allowNoCyclic << p.coloringStyle << p.creationMode;
+        << p.guessIdles << p.cyclicPatterns << p.allowNoCyclic << p.coloringStyle << p.creationMode
+        << p.target;
 }
 
 void readParams(QDataStream &in, ProjectParams &p)
@@ -62,7 +63,8 @@ void readParams(QDataStream &in, ProjectParams &p)
     in >> p.nbWarpColors >> p.nbThreadingColors >> p.warpMounts >> p.warpLetterings >>
         p.letteringType >> p.numberingOrder >> p.pickWidth >> p.pickBaseLength >>
         p.pickTotalLength >> p.moveSize >> p.threadSize >> p.movesVertSeps >> p.printVertSeps >>
-        p.guessIdles >> p.cyclicPatterns >> p.allowNoCyclic >> p.coloringStyle >> p.creationMode;
+        p.guessIdles >> p.cyclicPatterns >> p.allowNoCyclic >> p.coloringStyle >> p.creationMode >>
+        p.target;
 }
 
 // A state never leaves the process, so the picks go as raw bytes in the machine's order:

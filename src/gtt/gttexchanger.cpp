@@ -1,5 +1,6 @@
 #include "gtt/gttexchanger.h"
 
+#include "document/cardstart.h"
 #include "document/encodings.h"
 #include "document/inputfile.h"
 #include "document/projectfileparser.h"
@@ -15,12 +16,9 @@
 
 namespace {
 
-// Pattern repeats of the built band: a new project's number of repeats.
-constexpr int patternRepeats = 3;
-
-// Every pick of the file may become a pattern pick, repeated in the band, which holds a row
-// more for the start: a file of more moves could not be saved as a project.
-constexpr qint64 maxMoves = ProjectFileParser::maxCells / (patternRepeats + 1);
+// The band holds every pick of the file and a row more for the start: a file of more moves
+// could not be saved as a project.
+constexpr qint64 maxMoves = ProjectFileParser::maxCells / 2;
 
 int wrap(int value, int modulus)
 {
@@ -87,8 +85,10 @@ void GttExchanger::freeWorkingData()
 void GttExchanger::startImport()
 {
     errorFlags = 0;
-    warningFlags = 0;
     inputRefusal.clear();
+    patternName.clear();
+    patternType.clear();
+    fileTurns.clear();
     freeWorkingData();
     warps.clear();
 }
@@ -123,23 +123,15 @@ int GttExchanger::importFromData(const QByteArray &data, const QString &fileName
     }
     convert();
     updateParams(fileName);
-    return warningFlags ? 2 : 0;
+    return 0;
 }
 
 void GttExchanger::convert()
 {
     applyTwists();
-    if (isAngloSaxon()) {
-        patternLength = 2 * nbHoles;
-        warningFlags |= WarnAngloSaxon;
-    } else {
-        patternLength = findPatternLength();
-    }
-    nbRows = patternRepeats * patternLength + 1;
-    for (int card = 0; card < nbCards; ++card)
-        warps.append(QList<quint16>());
-    buildShapes();
-    buildColors();
+    patternLength = findPatternLength();
+    buildBand();
+    keepFileTurns();
     freeWorkingData();
 }
 
@@ -148,6 +140,7 @@ bool GttExchanger::readFile(const QByteArray &data)
     GttReader::Pattern pattern;
     GttReader reader;
     const quint32 error = reader.read(data, pattern, maxMoves);
+    patternType = pattern.type;
     if (error) {
         inputRefusal = reader.excessText();
         return fail(error);
@@ -155,6 +148,7 @@ bool GttExchanger::readFile(const QByteArray &data)
     nbCards = pattern.nbCards;
     nbHoles = pattern.nbHoles;
     nbPicks = pattern.nbPicks;
+    patternName = pattern.name;
     palette = std::move(pattern.palette);
     holeColors = std::move(pattern.holeColors);
     zThreaded = std::move(pattern.zThreaded);
@@ -162,13 +156,9 @@ bool GttExchanger::readFile(const QByteArray &data)
     return true;
 }
 
-// The band is built from the first picks and the anglo-saxon length reads picks up to twice
-// the holes; files too short for that are refused before anything is built.
 bool GttExchanger::checkPicks()
 {
-    if (nbPicks < 2)
-        return fail(ErrBadValue);
-    if (isAngloSaxon() && nbPicks < 2 * nbHoles)
+    if (nbPicks < 1)
         return fail(ErrBadValue);
     return true;
 }
@@ -186,120 +176,157 @@ void GttExchanger::applyTwists()
     }
 }
 
-bool GttExchanger::isAngloSaxon()
+// The shortest unit that divides the file's picks, after which every card turns the same
+// way again and stands where it started, so that the band repeats; else the whole band.
+int GttExchanger::findPatternLength() const
 {
-    auto allIdle = [this](int firstCard, int pick) {
-        for (int card = firstCard; card < nbCards; card += 2) {
-            if ((gttMoves[card][pick] & MoveTurnMask) != MoveIdle)
-                return false;
-        }
-        return true;
-    };
-    if (allIdle(0, 0))
-        return nbCards == 1 || allIdle(1, 1);
-    if (allIdle(1, 0))
-        return allIdle(0, 1);
-    return false;
-}
-
-int GttExchanger::findPatternLength()
-{
-    for (int len = nbHoles; len <= nbPicks / 2; ++len) {
-        if (blocksRepeat(len))
+    for (int len = 1; len <= nbPicks / 2; ++len) {
+        if (nbPicks % len == 0 && repeatsEvery(len))
             return len;
     }
-    warningFlags |= WarnNoPatternLength;
     return nbPicks;
 }
 
-bool GttExchanger::blocksRepeat(int len)
+bool GttExchanger::repeatsEvery(int len) const
 {
-    for (int start = len; start + len <= nbPicks; start += len) {
-        for (const QByteArray &moves : gttMoves) {
+    for (const QByteArray &moves : gttMoves) {
+        for (int start = len; start + len <= nbPicks; start += len) {
             if (moves.mid(start, len) != moves.left(len))
                 return false;
         }
+        int position = 0;
+        bool turnedOver = false;
+        for (int pick = 0; pick < len; ++pick) {
+            const quint8 code = quint8(moves[pick]);
+            if (code & MoveTwist)
+                turnedOver = !turnedOver;
+            if (!isTurn(code))
+                continue;
+            const int dist = (code & MoveDouble) ? 2 : 1;
+            const bool backward = ((code & MoveTurnMask) == MoveBackward) != turnedOver;
+            position = wrap(position + (backward ? dist : -dist), nbHoles);
+        }
+        if (position != 0 || turnedOver)
+            return false;
     }
     return true;
 }
 
-void GttExchanger::buildShapes()
+void GttExchanger::buildBand()
 {
+    warps.clear();
+    cardsReturning.fill(true, nbCards);
+    fileMounts.clear();
     for (int card = 0; card < nbCards; ++card) {
-        const QByteArray &moves = gttMoves[card];
-        QList<quint16> &rows = warps[card];
-        quint8 first = quint8(moves[0]);
-        bool slant = isTurn(first) ? turnSlant(first) : bool(first & MoveZ);
-        rows.fill(slant ? PickCell::slantMask : 0, 2);
-        // Each repeat weaves the pattern again from where the card stands: after an odd
-        // number of twists in the pattern, the next repeat starts turned over.
-        const bool oddTwists = std::count_if(moves.begin(), moves.begin() + patternLength,
-                                             [](char c) { return c & MoveTwist; }) %
-                                   2 ==
-                               1;
-        for (int r = 1; r <= nbRows - 2; ++r) {
-            quint8 code = quint8(moves[r % patternLength]);
-            if (oddTwists && (r / patternLength) % 2 == 1)
-                code ^= MoveZ;
-            bool prev = rows[r] & PickCell::slantMask;
-            if (isTurn(code))
-                slant = turnSlant(code);
-            else
-                // An idle card turned over in place shows its thread slanted the other way.
-                slant = (code & MoveTwist) ? !prev : prev;
-            if (slant != prev)
-                rows[r] |= PickCell::reversalMask;
-            rows.append(slant ? PickCell::slantMask : 0);
-        }
+        fileMounts.append((gttMoves[card][0] & MoveZ) ? WarpMount::Z : WarpMount::S);
+        buildCard(card);
     }
 }
 
 // A card keeps the position of its holes and whether it has been turned over by a twist.
 // A forward turn (backward while turned over) brings the holes round by the distance and shows
 // the hole at the new position; a backward turn (forward while turned over) moves them the
-// other way and shows the hole before the new position; an idle shows the same thread again.
-void GttExchanger::buildColors()
+// other way and shows the hole before the new position; an idle shows the same thread again,
+// and before the first turn what the last turn of the pattern leaves on top (CardStart).
+void GttExchanger::buildCard(int card)
 {
-    cardsReturning.fill(true, nbCards);
-    fileMounts.clear();
+    const QByteArray &moves = gttMoves[card];
+    const QByteArray &colors = holeColors[card];
+    int lastTurn = -1;
+    bool overAtLastTurn = false;
+    bool turnedOver = false;
+    for (int pick = 0; pick < patternLength; ++pick) {
+        if (moves[pick] & MoveTwist)
+            turnedOver = !turnedOver;
+        if (isTurn(quint8(moves[pick]))) {
+            lastTurn = pick;
+            overAtLastTurn = turnedOver;
+        }
+    }
+    const bool lastBackward =
+        lastTurn >= 0 &&
+        (((quint8(moves[lastTurn]) & MoveTurnMask) == MoveBackward) != overAtLastTurn);
+    bool slant = lastTurn >= 0 ? turnSlant(quint8(moves[lastTurn])) : bool(moves[0] & MoveZ);
+    const bool mirror = moves[0] & MoveZ;
+    int position = 0;
+    int shown = CardStart::shownHole(lastBackward, nbHoles);
+    turnedOver = false;
+    QList<quint16> rows(nbPicks + 1, 0);
+    for (int r = 1; r <= nbPicks; ++r) {
+        const quint8 code = quint8(moves[r - 1]);
+        if (code & MoveTwist)
+            turnedOver = !turnedOver;
+        if (isTurn(code)) {
+            const int dist = (code & MoveDouble) ? 2 : 1;
+            const bool backward = ((code & MoveTurnMask) == MoveBackward) != turnedOver;
+            position = wrap(position + (backward ? dist : -dist), nbHoles);
+            shown = backward ? wrap(position - 1, nbHoles) : position;
+            slant = turnSlant(code);
+        } else if (code & MoveTwist) {
+            // An idle card turned over in place shows its thread slanted the other way.
+            slant = !slant;
+        }
+        const int letter = mirror ? nbHoles - 1 - shown : shown;
+        rows[r] = quint16(quint8(colors[shown])) | quint16(letter << PickCell::letterShift) |
+                  (slant ? PickCell::slantMask : 0);
+        if (r == patternLength)
+            cardsReturning[card] = position == 0 && !turnedOver;
+    }
+    // A pick whose slant the next one changes (the last one's next is the first) is a
+    // reversal, as the band rebuild marks it.
+    for (int r = 1; r <= nbPicks; ++r) {
+        const quint16 next = rows[r < nbPicks ? r + 1 : 1];
+        if ((rows[r] & PickCell::slantMask) != (next & PickCell::slantMask))
+            rows[r] |= PickCell::reversalMask;
+    }
+    rows[0] = rows[1] & PickCell::slantMask;
+    warps.append(rows);
+}
+
+// A card whose every pick turns one hole forward or backward or stays idle, never turned over,
+// is woven by the file's own turns: they become its rotations, of the mount it is threaded.
+void GttExchanger::keepFileTurns()
+{
+    fileTurns.clear();
     for (int card = 0; card < nbCards; ++card) {
         const QByteArray &moves = gttMoves[card];
-        const QByteArray &colors = holeColors[card];
-        fileMounts.append((moves[0] & MoveZ) ? WarpMount::Z : WarpMount::S);
-        QList<quint16> &rows = warps[card];
-        bool mirror = moves[0] & MoveZ;
-        int position = 0;
-        int shown = 0;
-        bool turnedOver = false;
-        for (int r = 1; r < nbRows; ++r) {
-            quint8 code = quint8(moves[(r - 1) % patternLength]);
-            if (code & MoveTwist)
-                turnedOver = !turnedOver;
-            if (isTurn(code)) {
-                int dist = (code & MoveDouble) ? 2 : 1;
-                bool backward = ((code & MoveTurnMask) == MoveBackward) != turnedOver;
-                position = wrap(position + (backward ? dist : -dist), nbHoles);
-                shown = backward ? wrap(position - 1, nbHoles) : position;
+        CardTurns turns;
+        turns.mount = fileMounts.value(card, WarpMount::S);
+        for (char c : moves) {
+            if (c & MoveTwist) {
+                turns.reason = Inexpressible::Twist;
+                break;
             }
-            int letter = mirror ? nbHoles - 1 - shown : shown;
-            rows[r] |= quint16(quint8(colors[shown])) | quint16(letter << PickCell::letterShift);
-            if (r == patternLength)
-                cardsReturning[card] = position == 0 && !turnedOver;
+            if (isTurn(quint8(c)) && (c & MoveDouble))
+                turns.reason = Inexpressible::DoubleTurn;
         }
+        if (turns.reason == Inexpressible::None) {
+            for (int pick = 0; pick < patternLength; ++pick) {
+                const quint8 code = quint8(moves[pick]);
+                const int direction = !isTurn(code)                           ? MoveCell::idle
+                                      : (code & MoveTurnMask) == MoveBackward ? MoveCell::backward
+                                                                              : MoveCell::forward;
+                turns.moves.push_back(MoveCell::withDirection(turns.mount, direction));
+            }
+            for (char c : holeColors[card])
+                turns.holes.push_back(quint8(c));
+        }
+        fileTurns.append(std::move(turns));
     }
 }
 
 void GttExchanger::updateParams(const QString &fileName)
 {
     params->resetParams();
-    params->name = QFileInfo(fileName).baseName();
+    params->name =
+        patternName.trimmed().isEmpty() ? QFileInfo(fileName).baseName() : patternName.trimmed();
     params->palette = palette;
     params->setNbHoles(nbHoles);
     params->setBandWidth(nbCards);
+    params->setNbPatterns(nbPicks / patternLength);
     params->setPatternLength(patternLength);
-    // The file's mounts stand unless only the other mount can weave a card. A card the
-    // pattern does not bring back to its start is guessed as not cyclic, so that the guess
-    // can find the file's own turning sequence.
+    // The file's mounts stand. A card the pattern does not bring back to its start is woven
+    // as not cyclic, as the file weaves it.
     for (int card = 0; card < nbCards; ++card) {
         params->warpMounts[card] = fileMounts.value(card, WarpMount::S);
         if (!cardsReturning.value(card, true)) {
@@ -330,8 +357,10 @@ QString GttExchanger::getErrorString()
     if (errorFlags & ErrBadStructure)
         return tr("The file cannot be analyzed because its structure is not correct. It may be "
                   "corrupted.");
-    if (errorFlags & ErrNotThreadedIn)
-        return tr("The file does not contain a threaded-in pattern.");
+    if (errorFlags & ErrUnreadType)
+        return tr("The file holds a %1 pattern. Velmorante reads threaded-in, double-face and "
+                  "3/1 broken twill patterns.")
+            .arg(typeName());
     if (errorFlags & ErrBadValue)
         return tr("An element in the file has an incorrect value. Try to load then save it in the "
                   "last version of GTT.");
@@ -347,16 +376,16 @@ QString GttExchanger::getErrorString()
     return tr("Undefined error");
 }
 
-QString GttExchanger::getWarningString()
+// The pattern types GTT writes, as a weaver calls them; any other as the file spells it.
+QString GttExchanger::typeName() const
 {
-    if (warningFlags & WarnAngloSaxon)
-        return tr("The pattern seems to be in anglo-saxon style. The pattern length has been set "
-                  "up to %1 but the result may be not accurate.")
-            .arg(patternLength);
-    if (warningFlags & WarnNoPatternLength)
-        return tr("Impossible to find the pattern length. It has been set up to %1 but the result "
-                  "may be not accurate. Try to load the pattern in GTT and correct it to have the "
-                  "same sequence twice.")
-            .arg(patternLength);
-    return tr("Undefined warning");
+    if (patternType == QLatin1String("Brocade"))
+        return tr("brocade");
+    if (patternType == QLatin1String("TwistPatterned"))
+        return tr("twist-patterned");
+    if (patternType == QLatin1String("LetteredBand"))
+        return tr("lettered band");
+    if (patternType.isEmpty())
+        return tr("untyped");
+    return QStringLiteral("\"%1\"").arg(patternType);
 }

@@ -6,10 +6,15 @@
 #include <QObject>
 #include <QString>
 
+#include <vector>
+
 class ProjectParams;
 
-// Reads a GTT threaded-in pattern file and converts it into a band: one pick list per card,
-// three repeats of the pattern, and the project dimensions and palette.
+// Reads a GTT file (threaded-in, double-face or 3/1 broken twill) and converts it into a
+// band: one pick list per card, as many picks as the file has, the pattern the shortest unit
+// after which the band repeats (else the whole band), and the project dimensions, name and
+// palette. The file's turns of every card that rotations can express (one hole per pick,
+// forward, backward or idle, its mount fixed) are kept as the card's rotations and threading.
 // The band stays in `warps` until takeWarps() moves it out; the next import starts afresh.
 class GttExchanger : public QObject
 {
@@ -20,13 +25,24 @@ class GttExchanger : public QObject
         ErrCannotOpen = 0x01,
         ErrBadStructure = 0x02,
         ErrBadValue = 0x04,
-        ErrNotThreadedIn = 0x08,
+        ErrUnreadType = 0x08,
         ErrHolesDiffer = 0x20,
         ErrHolesOutOfRange = 0x40,
         ErrTooLarge = 0x80,
         ErrOverLimit = 0x100 // the file would cost more to read than any pattern needs
     };
-    enum WarningFlag : quint32 { WarnNoPatternLength = 0x01, WarnAngloSaxon = 0x02 };
+    // Why the file's turns of a card are not its rotations.
+    enum class Inexpressible : quint8 { None, DoubleTurn, Twist };
+
+    // What the file says of one card: its rotations (one move cell of its mount per pattern
+    // pick) and hole colours when rotations can express its turns.
+    struct CardTurns
+    {
+        Inexpressible reason = Inexpressible::None;
+        quint8 mount = 0;
+        std::vector<quint8> moves;
+        std::vector<quint8> holes;
+    };
 
     // Move code of one card at one GTT pick, used only while importing.
     enum MoveBits : quint8 {
@@ -46,8 +62,9 @@ class GttExchanger : public QObject
     int importFromData(const QByteArray &data, const QString &fileName);
     // Moves the band out to the caller, leaving the exchanger empty.
     QList<QList<quint16>> takeWarps();
+    // Per card, from the last import.
+    const QList<CardTurns> &cardTurns() const { return fileTurns; }
     quint32 getErrorFlags() const { return errorFlags; }
-    quint32 getWarningFlags() const { return warningFlags; }
 
     QList<QList<quint16>> warps;
 
@@ -56,7 +73,6 @@ class GttExchanger : public QObject
     int exportToGtt(QString fileName);
     void printShapes();
     QString getErrorString();
-    QString getWarningString();
     void clearWarps();
 
   private:
@@ -65,27 +81,28 @@ class GttExchanger : public QObject
     bool readFile(const QByteArray &data);
     bool checkPicks();
     void applyTwists();
-    bool isAngloSaxon();
-    int findPatternLength();
-    bool blocksRepeat(int len);
-    void buildShapes();
-    void buildColors();
+    int findPatternLength() const;
+    bool repeatsEvery(int len) const;
+    void buildBand();
+    void buildCard(int card);
+    void keepFileTurns();
     void updateParams(const QString &fileName);
     void freeWorkingData();
     bool fail(quint32 flag);
+    QString typeName() const;
 
     ProjectParams *params;
     // Counts are held at full width: a file may describe more than 255 cards or picks.
     int patternLength = 0;
     int nbCards = 0;
     int nbPicks = 0;
-    int nbRows = 0;
     int nbHoles = 0;
     quint32 errorFlags = 0;
-    quint32 warningFlags = 0;
     // Why the file was not even read (not a regular file, too large, beyond a bound on what
     // reading it costs), for the error text.
     QString inputRefusal;
+    QString patternName;
+    QString patternType;
     QList<QByteArray> holeColors;
     QList<bool> zThreaded;
     QList<QByteArray> gttMoves;
@@ -94,4 +111,5 @@ class GttExchanger : public QObject
     // one pattern brings it back to where it started.
     QList<quint8> fileMounts;
     QList<bool> cardsReturning;
+    QList<CardTurns> fileTurns;
 };

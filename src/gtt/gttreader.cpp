@@ -22,6 +22,10 @@ constexpr int maxElementDepth = 256;
 constexpr int paletteSlots = 16;
 constexpr int maxColorValue = 15;
 constexpr qint8 invalidHole = -1;
+// Rows of a block design; each makes two picks, and GTT's designs stay far below this.
+constexpr int maxDesignRows = 10000;
+// GTT weaves every row of a double-face or 3/1 broken twill design in two picks.
+constexpr int picksPerDesignRow = 2;
 // An action whose direction is none of F, B and I: it refuses the file once it moves a card.
 constexpr quint8 badDirection = 0xFF;
 
@@ -149,6 +153,8 @@ quint32 GttReader::read(const QByteArray &data, Pattern &pattern, qint64 maxMove
     }
     quint32 error = needsWindows1252(data) ? readSource(windows1252ToUtf8(data), maxMoves)
                                            : readSource(data, maxMoves);
+    // The type names a refused pattern in the message.
+    pattern.type = patternType == placeholder ? QString() : patternType;
     if (error == 0)
         fill(pattern);
     reset();
@@ -266,8 +272,10 @@ void GttReader::startElement(QXmlStreamReader &reader)
         startChildElement(reader, stack.last(), frame);
 
     if (frame.name == QLatin1String("Pattern")) {
-        if (patterns++ == 0)
+        if (patterns++ == 0) {
             patternType = attribute(reader, QStringLiteral("Type"));
+            frame.pattern = true;
+        }
     } else if (frame.name == QLatin1String("Palette")) {
         if (palettes++ == 0) {
             frame.palette = true;
@@ -320,6 +328,28 @@ void GttReader::startChildElement(QXmlStreamReader &reader, Frame &parent, Frame
             card.hasThreading = true;
             frame.sink = Sink::Threading;
             frame.owner = parent.card;
+        }
+    }
+    if (parent.pattern) {
+        if (frame.name == QLatin1String("Name") && !hasName) {
+            hasName = true;
+            frame.sink = Sink::Name;
+        } else if (frame.name == QLatin1String("Data")) {
+            frame.rowsSink = Sink::DesignRow;
+        } else if (frame.name == QLatin1String("LongFloats")) {
+            frame.rowsSink = Sink::FloatRow;
+        } else if (frame.name == QLatin1String("BackgroundTwill")) {
+            frame.sink = Sink::BackgroundTwill;
+        }
+    }
+    if (parent.rowsSink != Sink::None && frame.name.startsWith(QLatin1Char('P'))) {
+        int row = 0;
+        // Rows are numbered from 1; a design taller than the limit is refused later.
+        if (toInt(frame.name.mid(1), row) && row >= 1 && row <= maxDesignRows) {
+            frame.sink = parent.rowsSink;
+            frame.slot = row - 1;
+        } else {
+            invalidate();
         }
     }
     if (parent.pack >= 0 && frame.name == QLatin1String("Cards") && !parent.packHasCards) {
@@ -391,6 +421,20 @@ void GttReader::endElement()
         break;
     case Sink::PackCards:
         readPackCards(frame.owner, frame.firstValue);
+        break;
+    case Sink::Name:
+        patternName = frame.firstValue;
+        break;
+    case Sink::DesignRow:
+    case Sink::FloatRow: {
+        QList<QString> &rows = frame.sink == Sink::DesignRow ? designRows : floatRows;
+        if (rows.size() <= frame.slot)
+            rows.resize(frame.slot + 1);
+        rows[frame.slot] = frame.firstValue;
+        break;
+    }
+    case Sink::BackgroundTwill:
+        backgroundTwill = frame.firstValue;
         break;
     case Sink::None:
         break;
@@ -520,8 +564,8 @@ quint32 GttReader::check(qint64 maxMoves)
 {
     if (rootName != QLatin1String("TWData") || patterns != 1)
         return GttExchanger::ErrBadValue;
-    if (patternType != QLatin1String("Threaded") && patternType != QLatin1String("Threaded-in"))
-        return GttExchanger::ErrNotThreadedIn;
+    if (!isThreadedIn(patternType) && !isBlockDesign(patternType))
+        return GttExchanger::ErrUnreadType;
     if (palettes != 1 || cards.isEmpty() || !paletteSizeOk || !paletteOk)
         return GttExchanger::ErrBadValue;
     if (holesError)
@@ -530,6 +574,12 @@ quint32 GttReader::check(qint64 maxMoves)
         return GttExchanger::ErrHolesOutOfRange;
     if (!bodyOk || !cardsAreValid() || maxPickIndex >= nbPicks)
         return GttExchanger::ErrBadValue;
+    if (isBlockDesign(patternType)) {
+        // A block design says what the band shows; the turns are made from it.
+        if (!designIsValid())
+            return GttExchanger::ErrBadValue;
+        nbPicks = picksPerDesignRow * int(designRows.size());
+    }
     packCards = resolvePacks();
     if (!actionsAreValid())
         return GttExchanger::ErrBadValue;
@@ -618,6 +668,12 @@ void GttReader::fill(Pattern &pattern) const
             GttExchanger::MoveIdle | (pattern.zThreaded[c] ? GttExchanger::MoveZ : 0);
         pattern.moves[c] = QByteArray(nbPicks, char(idle));
     }
+    pattern.name = patternName;
+    pattern.type = patternType;
+    if (isBlockDesign(patternType)) {
+        fillBlockDesign(pattern);
+        return;
+    }
     for (const Action &action : actions) {
         if (action.target > 0) {
             applyAction(pattern, action.target - 1, action);
@@ -639,4 +695,121 @@ void GttReader::applyAction(Pattern &pattern, int card, const Action &action)
     quint8 code = quint8(cell) & GttExchanger::MoveTwist;
     code |= action.code | (pattern.zThreaded[card] ? GttExchanger::MoveZ : 0);
     cell = char(code);
+}
+
+bool GttReader::isThreadedIn(const QString &type)
+{
+    return type == QLatin1String("Threaded") || type == QLatin1String("Threaded-in");
+}
+
+bool GttReader::isBlockDesign(const QString &type)
+{
+    return type == QLatin1String("Doubleface") || type == QLatin1String("BrokenTwill");
+}
+
+// Every row present, one X or dot per card; a twill's long floats, when given, alike.
+bool GttReader::designIsValid() const
+{
+    const int nbCards = int(cards.size());
+    auto rowsValid = [nbCards](const QList<QString> &rows) {
+        return std::all_of(rows.begin(), rows.end(), [nbCards](const QString &row) {
+            return row.size() == nbCards && std::all_of(row.begin(), row.end(), [](QChar c) {
+                       return c == QLatin1Char('X') || c == QLatin1Char('.');
+                   });
+        });
+    };
+    if (designRows.isEmpty() || !rowsValid(designRows))
+        return false;
+    if (patternType == QLatin1String("BrokenTwill"))
+        return floatRows.isEmpty() ||
+               (floatRows.size() == designRows.size() && rowsValid(floatRows));
+    return true;
+}
+
+void GttReader::fillBlockDesign(Pattern &pattern) const
+{
+    if (patternType == QLatin1String("Doubleface"))
+        fillDoubleFace(pattern);
+    else
+        fillBrokenTwill(pattern);
+}
+
+// Double face: two picks per row; the background turns forward on the first row, backward on
+// the next and so on, and a pattern cell turns the other way for that row.
+void GttReader::fillDoubleFace(Pattern &pattern) const
+{
+    for (int c = 0; c < pattern.nbCards; ++c) {
+        const quint8 mount = pattern.zThreaded[c] ? GttExchanger::MoveZ : 0;
+        QByteArray &moves = pattern.moves[c];
+        for (int row = 0; row < designRows.size(); ++row) {
+            const bool backward = (row % 2 == 1) != (designRows[row].at(c) == QLatin1Char('X'));
+            const quint8 code =
+                mount | (backward ? GttExchanger::MoveBackward : GttExchanger::MoveForward);
+            for (int k = 0; k < picksPerDesignRow; ++k)
+                moves[row * picksPerDesignRow + k] = char(code);
+        }
+    }
+}
+
+// 3/1 broken twill: every card turns two picks one way, two the other, a card one pick ahead
+// of its left neighbour (an S background twill; a Z one the other way round). Each row is
+// woven in a block of two picks, odd cards' blocks starting a pick earlier. At each block the
+// card turns the other way, unless that shows the wrong colour for the row (the background for
+// a pattern cell, the other colour for a background cell), when it turns on the same way; a
+// long float turns back between the block's two picks. The background is the colour the first
+// card shows at its first pick. GTT reads past the top of the design for the last pick of odd
+// cards; here that pick is background.
+void GttReader::fillBrokenTwill(Pattern &pattern) const
+{
+    constexpr int twillCycle = 4;
+    const bool zTwill = backgroundTwill == QLatin1String("Z");
+    const int rows = int(designRows.size());
+    const int picks = picksPerDesignRow * rows;
+    auto wrap = [](int value, int modulus) { return ((value % modulus) + modulus) % modulus; };
+    // The plain twill's direction: forward, forward, backward, backward.
+    auto baseBackward = [&](int pick, int card) {
+        return wrap(zTwill ? pick - card : pick + card, twillCycle) >= 2;
+    };
+    auto shownBy = [&](const QByteArray &holes, int front, bool backward) {
+        return backward ? holes[front] : holes[wrap(front - 1, nbHoles)];
+    };
+    const char background = shownBy(pattern.holeColors[0], 0, baseBackward(0, 0));
+    struct Block
+    {
+        int first;
+        int count;
+        int row; // -1: past the top of the design
+    };
+    for (int c = 0; c < pattern.nbCards; ++c) {
+        QList<Block> blocks;
+        if (c % 2 == 0) {
+            for (int r = 0; r < rows; ++r)
+                blocks.append({r * picksPerDesignRow, picksPerDesignRow, r});
+        } else {
+            blocks.append({0, 1, 0});
+            for (int r = 1; r < rows; ++r)
+                blocks.append({r * picksPerDesignRow - 1, picksPerDesignRow, r});
+            blocks.append({picks - 1, 1, -1});
+        }
+        const QByteArray &holes = pattern.holeColors[c];
+        const quint8 mount = pattern.zThreaded[c] ? GttExchanger::MoveZ : 0;
+        QByteArray &moves = pattern.moves[c];
+        int front = 0;
+        bool previous = !baseBackward(0, c);
+        for (const Block &block : blocks) {
+            const bool wantsPattern = block.row >= 0 && designRows[block.row].at(c) == 'X';
+            const bool candidate = !previous;
+            const bool showsBackground = shownBy(holes, front, candidate) == background;
+            const bool backward = wantsPattern == showsBackground ? previous : candidate;
+            const bool longFloat =
+                block.row >= 0 && !floatRows.isEmpty() && floatRows[block.row].at(c) == 'X';
+            for (int i = 0; i < block.count; ++i) {
+                const bool turn = longFloat && i > 0 ? !backward : backward;
+                moves[block.first + i] =
+                    char(mount | (turn ? GttExchanger::MoveBackward : GttExchanger::MoveForward));
+                front = wrap(front + (turn ? 1 : -1), nbHoles);
+                previous = turn;
+            }
+        }
+    }
 }

@@ -39,7 +39,13 @@ class GttReader
         QList<bool> zThreaded;
         // Per card: one GttExchanger::MoveBits code per pick.
         QList<QByteArray> moves;
+        QString name; // the pattern's own name, empty when it has none
+        QString type; // the Type of the pattern element, as the file spells it
     };
+
+    // The pattern types read; the others are refused with ErrUnreadType.
+    static bool isThreadedIn(const QString &type);
+    static bool isBlockDesign(const QString &type);
 
     // Returns 0 and fills pattern, or the GttExchanger error flag of the first rule broken.
     // A file that passes a bound on its cost (see above; more cards than a project holds, more
@@ -51,7 +57,17 @@ class GttReader
 
   private:
     // Which value an element's first child node gives.
-    enum class Sink : quint8 { None, PaletteEntry, Hole, Threading, PackCards };
+    enum class Sink : quint8 {
+        None,
+        PaletteEntry,
+        Hole,
+        Threading,
+        PackCards,
+        Name,
+        DesignRow,
+        FloatRow,
+        BackgroundTwill
+    };
 
     struct Frame
     {
@@ -71,6 +87,8 @@ class GttReader
         bool palette = false;  // this element is the palette
         int actionsCount = -1; // this element holds the actions of a pick
         int actionsPick = -1;
+        bool pattern = false;       // this element is the pattern
+        Sink rowsSink = Sink::None; // this element lists design rows (Data or LongFloats)
     };
 
     static constexpr int maxHoles = 6;
@@ -112,6 +130,10 @@ class GttReader
     QHash<int, QList<int>> resolvePacks() const;
     bool actionsAreValid() const;
     void fill(Pattern &pattern) const;
+    bool designIsValid() const;
+    void fillBlockDesign(Pattern &pattern) const;
+    void fillDoubleFace(Pattern &pattern) const;
+    void fillBrokenTwill(Pattern &pattern) const;
     static void applyAction(Pattern &pattern, int card, const Action &action);
     void invalidate() { bodyOk = false; }
 
@@ -119,6 +141,13 @@ class GttReader
     QString rootName;
     int patterns = 0;
     QString patternType;
+    QString patternName;
+    bool hasName = false;
+    // Block designs: per row from the first (bottom) one, X for the pattern colour, a dot for
+    // the background; the long floats of a broken twill in the same layout.
+    QList<QString> designRows;
+    QList<QString> floatRows;
+    QString backgroundTwill;
     int palettes = 0;
     bool paletteSizeOk = false;
     int paletteSize = 0;

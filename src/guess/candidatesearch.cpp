@@ -1,5 +1,6 @@
 #include "guess/candidatesearch.h"
 
+#include "document/cardstart.h"
 #include "document/encodings.h"
 #include "guess/permutationtables.h"
 
@@ -67,6 +68,9 @@ bool CandidateSearch::run()
         return false;
     countMovesAfter();
     stack.assign(length + 1, Node());
+    // An idle first pick shows what the card at home shows after the pattern's last turn,
+    // whose slant the last pick carries (CardStart).
+    stack[0].visible = CardStart::shownHole(slants[length - 1] != mount, warp.holes);
     row.assign(length, 0);
     // Only later repeats of a pattern that need not return depend on how far one repeat
     // shifts the card; every shift is open until the picks rule it out.
@@ -96,7 +100,7 @@ bool CandidateSearch::run()
         ++depth;
     }
     if (found)
-        addSides(best);
+        addSides(best, warp.holes);
     return found;
 }
 
@@ -326,9 +330,9 @@ quint8 CandidateSearch::moveCell(int pick, bool idle) const
 }
 
 // Side facing up after each pick: the pair of holes on top starts as (A, last hole).
-void CandidateSearch::addSides(std::vector<quint8> &cells) const
+void CandidateSearch::addSides(std::vector<quint8> &cells, int holes)
 {
-    const int n = warp.holes;
+    const int n = holes;
     int c = 0;
     int d = n - 1;
     for (quint8 &cell : cells) {

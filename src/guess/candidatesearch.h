@@ -46,6 +46,9 @@ class CandidateSearch
 
     static constexpr int maxHoles = 6;
 
+    // Writes the side facing up after each pick into a row of move cells of an n-hole card.
+    static void addSides(std::vector<quint8> &cells, int holes);
+
   private:
     enum class Mode { Auto, Forced };
 
@@ -90,7 +93,6 @@ class CandidateSearch
     quint64 lowerBound(const Node &node, int nextPick) const;
     void leaf(const Node &node);
     quint8 moveCell(int pick, bool idle) const;
-    void addSides(std::vector<quint8> &row) const;
 
     Warp warp;
     std::vector<quint8> labels; // label of every compared pick

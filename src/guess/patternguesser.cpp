@@ -1,7 +1,10 @@
 #include "guess/patternguesser.h"
 
+#include "document/encodings.h"
 #include "document/projectparams.h"
 #include "guess/candidatesearch.h"
+#include "guess/cardsearch.h"
+#include "guess/permutationtables.h"
 
 #include <algorithm>
 
@@ -79,15 +82,134 @@ int PatternGuesser::autoGuessForWarp(int warpId)
         const std::vector<quint8> translated = paddedTranslation(warpId);
         CandidateSearch search(
             searchedWarp(warpId, translated, colors, params->nbThreadingColors[warpId]));
+        const bool walkIdles = params->guessIdles && patternLength <= quint32(maxWalkedIdleLength);
         for (int mount = 0; mount < 2; ++mount) {
-            if (search.searchAuto(quint8(mount), params->guessIdles)) {
+            if (search.searchAuto(quint8(mount), walkIdles)) {
                 rows[mount] = search.bestRow();
                 codes[mount] = search.solutionCodes(*params->permutations);
+            } else {
+                exactSearch(warpId, translated, quint8(mount), params->guessIdles, rows[mount],
+                            codes[mount]);
             }
         }
     }
     publish(warpId, rows, codes);
     return 0;
+}
+
+namespace {
+
+CardSearch::Turn turnOfCell(quint8 cell)
+{
+    switch (MoveCell::directionOf(cell)) {
+    case MoveCell::forward:
+        return CardSearch::Turn::Forward;
+    case MoveCell::backward:
+        return CardSearch::Turn::Backward;
+    default:
+        return CardSearch::Turn::Idle;
+    }
+}
+
+quint8 cellOfTurn(quint8 mount, CardSearch::Turn turn)
+{
+    switch (turn) {
+    case CardSearch::Turn::Forward:
+        return MoveCell::withDirection(mount, MoveCell::forward);
+    case CardSearch::Turn::Backward:
+        return MoveCell::withDirection(mount, MoveCell::backward);
+    default:
+        return MoveCell::withDirection(mount, MoveCell::idle);
+    }
+}
+
+} // namespace
+
+// Every threading of the tables is tried with an exact per-card search; the one whose
+// turns a weaver would choose wins (the first in table order among equals), and every
+// threading those turns weave is listed, as the candidate walk lists them.
+bool PatternGuesser::exactSearch(int warpId, const std::vector<quint8> &translated, quint8 mount,
+                                 bool idles, std::vector<quint8> &row, QList<quint16> &codes) const
+{
+    const CandidateSearch::Warp warp = searchedWarp(
+        warpId, translated, params->nbWarpColors[warpId], params->nbThreadingColors[warpId]);
+    CardSearch::Options options;
+    options.patternLength = warp.length;
+    options.bandPicks = warp.comparedPicks;
+    options.cyclic = warp.cyclic;
+    options.allowIdles = idles;
+    options.costLimit = 0;
+    const quint8 *band = translated.data();
+    const CardSearch::PickCost cost = [band](int pick, quint8 label, bool slant) {
+        const quint8 wanted = band[pick];
+        return quint32((wanted & PickCell::colorMask) != label ||
+                       bool(wanted & PickCell::slantMask) != slant);
+    };
+    const int n = int(nbHoles);
+    const bool zMount = mount == WarpMount::Z;
+    const PermutationTables &tables = *params->permutations;
+    auto threadingOf = [&tables, n](int colors, int r) {
+        const quint8 *t = tables.tables[n - 3][colors - 1].data() + r * n;
+        return std::vector<quint8>(t, t + n);
+    };
+    CardSearch::Result best;
+    for (int c = warp.minColors; c <= warp.maxColors; ++c) {
+        for (int r = 0; r < tables.counts[n - 3][c - 1]; ++r) {
+            CardSearch::Result found =
+                CardSearch(n, zMount, threadingOf(c, r)).search(options, cost);
+            if (!found.found)
+                continue;
+            const auto key = [](const CardSearch::Result &x) {
+                return std::make_pair(x.reversals + x.idles, int(x.turns.size()) - x.forwards);
+            };
+            if (!best.found || key(found) < key(best))
+                best = std::move(found);
+        }
+    }
+    if (!best.found)
+        return false;
+    row.clear();
+    for (CardSearch::Turn turn : best.turns)
+        row.push_back(cellOfTurn(mount, turn));
+    CandidateSearch::addSides(row, n);
+    codes.clear();
+    for (int c = warp.minColors; c <= warp.maxColors; ++c) {
+        for (int r = 0; r < tables.counts[n - 3][c - 1]; ++r) {
+            if (CardSearch(n, zMount, threadingOf(c, r)).costOf(options, best.turns, cost) == 0)
+                codes.append(SolutionCode::make(c, r));
+        }
+    }
+    return true;
+}
+
+std::pair<int, int> PatternGuesser::planCost(const std::vector<quint8> &row)
+{
+    int changes = 0;
+    int notForward = 0;
+    CardSearch::Turn last = CardSearch::Turn::Idle;
+    for (quint8 cell : row) {
+        if (turnOfCell(cell) != CardSearch::Turn::Idle)
+            last = turnOfCell(cell);
+    }
+    for (quint8 cell : row) {
+        const CardSearch::Turn turn = turnOfCell(cell);
+        if (turn != CardSearch::Turn::Forward)
+            ++notForward;
+        if (turn == CardSearch::Turn::Idle) {
+            ++changes;
+            continue;
+        }
+        if (turn != last)
+            ++changes;
+        last = turn;
+    }
+    return {changes, notForward};
+}
+
+quint8 PatternGuesser::preferredMount(const std::vector<quint8> &rowS,
+                                      const std::vector<quint8> &rowZ)
+{
+    return planCost(rowZ) < planCost(rowS) ? WarpMount::Z : WarpMount::S;
 }
 
 // Number of ways to place the idles, or 0 when the forced guess must skip this idle count
@@ -142,7 +264,8 @@ int PatternGuesser::forcedGuessForWarp(int warpId, int maxIdles)
     return 0;
 }
 
-// The mount follows the only mount that works; it is set before the receivers hear of it.
+// The mount follows the only mount that works, or the one a weaver would choose when both
+// do; it is set before the receivers hear of it.
 void PatternGuesser::publish(int warpId, const std::vector<quint8> (&rows)[2],
                              QList<quint16> (&codes)[2])
 {
@@ -153,6 +276,8 @@ void PatternGuesser::publish(int warpId, const std::vector<quint8> (&rows)[2],
         mount = 0;
     else if (hasZ && !hasS)
         mount = 1;
+    else if (hasS && hasZ)
+        mount = preferredMount(rows[0], rows[1]);
     if (mount != noMountChange)
         params->setWarpMount(warpId, mount);
     if (!hasS)

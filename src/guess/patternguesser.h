@@ -5,15 +5,19 @@
 #include <QList>
 #include <QObject>
 
+#include <utility>
 #include <vector>
 
 class ProjectParams;
 
 // Guesses, for one complete warp, the rotations and threadings that weave it: the cheapest
 // S-mounted and Z-mounted rows (idles cost more the longer they run; ties go to the first
-// row in candidate order), every threading of each, and the card's mount when only one
-// mount works. The search walks the candidate rows without storing them, so its memory
-// grows with the pattern length only.
+// row in candidate order), every threading of each, and the card's mount. The search walks
+// the candidate rows without storing them, so its memory grows with the pattern length only.
+// Where it finds nothing (idles in patterns longer than it can walk, a row it does not list),
+// an exact search per card and threading (CardSearch) still finds a weaving if one exists.
+// When both mounts weave, the mount is the one a weaver would choose: the fewest reversals
+// and idles, then the most forward turns, then S.
 class PatternGuesser : public QObject
 {
     Q_OBJECT
@@ -36,7 +40,19 @@ class PatternGuesser : public QObject
     int autoGuessForWarp(int warpId);
     int forcedGuessForWarp(int warpId, int maxIdles);
 
+  public:
+    // Reversals and idles, and turns that are not forward, of a move row read as a loop: the
+    // lower the better, compared in that order.
+    static std::pair<int, int> planCost(const std::vector<quint8> &row);
+    // The mount a weaver would choose between two rows that both weave the band.
+    static quint8 preferredMount(const std::vector<quint8> &rowS, const std::vector<quint8> &rowZ);
+
+    // Longest pattern the candidate walk guesses with idles; longer ones idle through CardSearch.
+    static constexpr int maxWalkedIdleLength = 20;
+
   private:
+    bool exactSearch(int warpId, const std::vector<quint8> &translated, quint8 mount, bool idles,
+                     std::vector<quint8> &row, QList<quint16> &codes) const;
     bool warpIsGuessable(int warpId) const;
     bool hasTables(int colors) const;
     CandidateSearch::Warp searchedWarp(int warpId, const std::vector<quint8> &translated,

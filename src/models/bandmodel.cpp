@@ -1,5 +1,6 @@
 #include "models/bandmodel.h"
 
+#include "document/cardstart.h"
 #include "document/projectparams.h"
 #include "models/banddrawing.h"
 #include "models/movesmodel.h"
@@ -55,10 +56,16 @@ struct HoleTracker
 
     explicit HoleTracker(int n) : nbHoles(n) {}
 
-    void start(quint8 direction)
+    // Before its first turn the card stands as the pattern's last turn left it (CardStart).
+    void start(quint8 direction, bool lastTurnBackward)
     {
-        hole = direction == MoveCell::forward ? nbHoles - 1 : 0;
-        lastBackward = direction == MoveCell::backward;
+        if (direction == MoveCell::forward || direction == MoveCell::backward) {
+            hole = direction == MoveCell::forward ? nbHoles - 1 : 0;
+            lastBackward = direction == MoveCell::backward;
+            return;
+        }
+        hole = CardStart::shownHole(lastTurnBackward, nbHoles);
+        lastBackward = lastTurnBackward;
     }
 
     // Returns true when the turn reverses the card's direction.
@@ -130,6 +137,8 @@ void BandModel::setRowZero(int warpId)
 
 void BandModel::clearWarp(int warpId)
 {
+    // The weaver paints over the wish that Make weavable kept.
+    params->target.forgetWarp(warpId);
     warps[warpId].fill(0);
     selectedWarps[warpId] = false;
     totalLocks[warpId] = false;
@@ -170,8 +179,10 @@ void BandModel::swapWarp(int warpId1, int warpId2, bool twist)
     shapeLocks.swapItemsAt(warpId1, warpId2);
     nbColoredPicks.swapItemsAt(warpId1, warpId2);
     if (twist) {
+        // A warp swapped with itself is mirrored once, not twice.
         twistWarp(warpId1);
-        twistWarp(warpId2);
+        if (warpId2 != warpId1)
+            twistWarp(warpId2);
     } else {
         emit warpChanged(warpId1);
         emit warpChanged(warpId2);
@@ -180,6 +191,7 @@ void BandModel::swapWarp(int warpId1, int warpId2, bool twist)
 
 void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
 {
+    params->target.forgetWarp(warpIdDest);
     // Assignment copes with a warp copied onto itself, where emptying first would lose it.
     warps[warpIdDest] = QList<quint16>(warps[warpIdSrc]);
     const bool wasComplete = isComplete(warpIdDest);
@@ -208,6 +220,8 @@ void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
 
 void BandModel::colorWarp(int warpId)
 {
+    // The weaver paints over the wish that Make weavable kept.
+    params->target.forgetWarp(warpId);
     QList<quint16> &warp = warps[warpId];
     const int color = params->currentColor + 1;
     for (int p = 1; p < warp.size(); ++p)
@@ -219,6 +233,8 @@ void BandModel::colorWarp(int warpId)
 
 void BandModel::twistWarp(int warpId)
 {
+    // The weaver paints over the wish that Make weavable kept.
+    params->target.forgetWarp(warpId);
     QList<quint16> &warp = warps[warpId];
     for (quint16 &cell : warp)
         cell ^= PickCell::slantMask;
@@ -233,6 +249,8 @@ void BandModel::twistWarp(int warpId)
 
 void BandModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
 {
+    // The weaver paints over the wish that Make weavable kept.
+    params->target.forgetWarp(warpId);
     const quint32 length = quint32(params->patternLength);
     if (nbRoll >= length)
         return;
@@ -270,7 +288,13 @@ void BandModel::setModel(QList<QList<quint16>> _warps)
     shapeLocks.resize(params->bandWidth);
     for (int w = 0; w < warps.size(); ++w) {
         warps[w].resize(params->totalPicks);
-        adjustLastPickShape(w);
+        // The band is kept as it came: only the last pick's reversal follows the first pick,
+        // which comes after it; its slant stays what the weaver painted.
+        QList<quint16> &warp = warps[w];
+        const int last = int(warp.size()) - 1;
+        if (last >= 1)
+            warp[last] = withShape(warp[last], repairedShape(PickCell::shapeOf(warp[last]),
+                                                             slantOf(warp[1])));
         recountColoredPicks(w);
     }
 }
@@ -341,6 +365,8 @@ void BandModel::removePicksAfter(int warpId, int pos, int nb)
 
 void BandModel::updateHoleColor(int warpId, quint8 numHole, quint8 color)
 {
+    // The weaver paints over the wish that Make weavable kept.
+    params->target.forgetWarp(warpId);
     QList<quint16> &warp = warps[warpId];
     for (int p = 1; p < warp.size(); ++p) {
         if ((warp[p] >> PickCell::letterShift) == numHole)
@@ -533,6 +559,8 @@ QList<bool> BandModel::picksToColor(int warpId, int pickId) const
 
 void BandModel::colorPick(int warpId, int pickId, bool justTwisted)
 {
+    // The weaver paints over the wish that Make weavable kept.
+    params->target.forgetWarp(warpId);
     QList<quint16> &warp = warps[warpId];
     const int color = justTwisted ? (warp[pickId] & PickCell::colorMask) : params->currentColor + 1;
     const QList<bool> marked = picksToColor(warpId, pickId);
@@ -551,6 +579,7 @@ void BandModel::colorPick(int warpId, int pickId, bool justTwisted)
 
 void BandModel::twistPick(int warpId, int pickId)
 {
+    params->target.forgetWarp(warpId);
     // New shapes of a pick i and its predecessor j when the slant of i flips, indexed by the
     // shapes of j and i; -1 marks combinations that break the reversal rule.
     static const int newShapes[4][4][2] = {
@@ -588,6 +617,8 @@ void BandModel::twistPick(int warpId, int pickId)
 
 void BandModel::setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted)
 {
+    // The weaver paints over the wish that Make weavable kept.
+    params->target.forgetWarp(warpId);
     QList<quint16> &warp = warps[warpId];
     const int length = params->patternLength;
     const int last = warp.size() - 1;
@@ -638,10 +669,11 @@ void BandModel::updateLetteringFromMoves(int warpId, const std::vector<quint8> &
     const int n = qMax(1, params->nbHoles);
     const int length = params->patternLength;
     HoleTracker tracker(n);
+    const bool lastBackward = lastTurnOf(moves) == MoveCell::backward;
     for (int p = 1; p < warp.size(); ++p) {
         const quint8 direction = MoveCell::directionOf(moves[(p - 1) % length]);
         if (p == 1)
-            tracker.start(direction);
+            tracker.start(direction, lastBackward);
         else
             tracker.turn(direction);
         warp[p] = withLetter(warp[p], letterFor(tracker.hole));
@@ -676,7 +708,7 @@ void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves
     for (int i = 1; i <= last; ++i) {
         const quint8 direction = MoveCell::directionOf(moves[(i - 1) % length]);
         if (i == 1)
-            tracker.start(direction);
+            tracker.start(direction, lastTurnOf(moves) == MoveCell::backward);
         else
             tracker.turn(direction);
         if (direction == MoveCell::forward || direction == MoveCell::backward)

@@ -29,16 +29,62 @@ bool isMultipleOf(int turns, int holes)
 } // namespace
 
 CardTurns::CardTurns(const ProjectParams *params, const MovesModel *moves)
-    : nbPatterns(params->nbPatterns), nbHoles(params->nbHoles)
 {
-    const int length = params->patternLength;
-    const int warps = int(qMin(qsizetype(params->bandWidth), params->warpMounts.size()));
+    update(params, moves);
+}
+
+void CardTurns::update(const ProjectParams *params, const MovesModel *moves)
+{
+    const int length = std::max(params->patternLength, 0);
+    const int warps = warpsOf(params);
+    if (!countedWith(params)) {
+        nbPatterns = params->nbPatterns;
+        nbHoles = params->nbHoles;
+        patternLength = length;
+        // A card back where it started after nbHoles repeats turns the same from then on.
+        cycleRepeats = std::clamp(nbPatterns, 1, std::max(nbHoles, 1));
+        patternTurns = QList<int>(warps, 0);
+        woven = QList<bool>(warps, false);
+        countedMoves = QList<std::vector<quint8>>(warps);
+        awayCards.assign(size_t(cycleRepeats) * size_t(length), 0);
+    }
     for (int w = 0; w < warps; ++w) {
         const std::vector<quint8> &list = wovenMoves(params, moves, w);
-        woven.append(!list.empty());
-        patternTurns.append(list.empty() ? 0 : netTurns(list, length));
+        const auto usedEnd = list.begin() + std::min(list.size(), size_t(length));
+        const std::vector<quint8> &counted = countedMoves.at(w);
+        if (woven.at(w) == !list.empty() &&
+            std::equal(counted.begin(), counted.end(), list.begin(), usedEnd))
+            continue;
+        countAway(counted, -1);
+        countedMoves[w].assign(list.begin(), usedEnd);
+        countAway(countedMoves.at(w), +1);
+        woven[w] = !list.empty();
+        patternTurns[w] = netTurns(countedMoves.at(w), int(countedMoves.at(w).size()));
     }
-    findHomePicks(params, moves);
+    findHomePicks();
+}
+
+int CardTurns::warpsOf(const ProjectParams *params)
+{
+    return int(qMin(qsizetype(params->bandWidth), params->warpMounts.size()));
+}
+
+bool CardTurns::countedWith(const ProjectParams *params) const
+{
+    return params->nbPatterns == nbPatterns && params->nbHoles == nbHoles &&
+           std::max(params->patternLength, 0) == patternLength && warpsOf(params) == warpCount();
+}
+
+void CardTurns::countAway(const std::vector<quint8> &moves, int sign)
+{
+    if (moves.empty() || nbHoles <= 0 || int(moves.size()) < patternLength)
+        return;
+    int position = 0;
+    for (size_t pick = 0; pick < awayCards.size(); ++pick) {
+        position = (position + turnOf(moves[pick % size_t(patternLength)]) + nbHoles) % nbHoles;
+        if (position != 0)
+            awayCards[pick] += sign;
+    }
 }
 
 const std::vector<quint8> &CardTurns::wovenMoves(const ProjectParams *params,
@@ -110,28 +156,15 @@ bool CardTurns::twistNeutral() const
     return true;
 }
 
-void CardTurns::findHomePicks(const ProjectParams *params, const MovesModel *moves)
+void CardTurns::findHomePicks()
 {
-    const int length = params->patternLength;
-    if (!anyMoves() || length <= 0 || nbHoles <= 0)
+    home.clear();
+    if (!anyMoves() || patternLength <= 0 || nbHoles <= 0)
         return;
-    QList<const std::vector<quint8> *> lists;
-    for (int w = 0; w < warpCount(); ++w)
-        lists.append(&wovenMoves(params, moves, w));
-    // Turn positions, modulo the hole count, of every card with rotations after each pick.
-    QList<int> position(warpCount(), 0);
-    const int picks = length * nbPatterns;
-    for (int pick = 1; pick <= picks; ++pick) {
-        const int move = (pick - 1) % length;
-        bool allHome = true;
-        for (int w = 0; w < warpCount(); ++w) {
-            const std::vector<quint8> &list = *lists.at(w);
-            if (list.empty())
-                continue;
-            position[w] = (position.at(w) + turnOf(list[move]) + nbHoles) % nbHoles;
-            allHome = allHome && position.at(w) == 0;
-        }
-        if (allHome)
-            home.append(pick);
+    const qsizetype picks = qsizetype(patternLength) * nbPatterns;
+    const qsizetype cycle = qsizetype(awayCards.size());
+    for (qsizetype pick = 1; pick <= picks; ++pick) {
+        if (awayCards[size_t((pick - 1) % cycle)] == 0)
+            home.append(int(pick));
     }
 }

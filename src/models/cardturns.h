@@ -11,11 +11,18 @@ class ProjectParams;
 // card weaves with (the edited list in rotations click mode, the list of the card's mount
 // otherwise). Every forward turn twists the unwoven warp one way and every backward turn the
 // other way; a card whose turns add up to a multiple of its hole count is back home.
-// A snapshot: build a new one after the rotations change.
+// A snapshot: call update() after the rotations change, which counts again only the cards
+// whose rotations differ from the ones counted.
 class CardTurns
 {
   public:
     CardTurns(const ProjectParams *params, const MovesModel *moves);
+
+    // Brings the snapshot up to date with the project, recounting only the cards whose
+    // woven rotations changed (all of them when the hole count, pattern or band width did).
+    void update(const ProjectParams *params, const MovesModel *moves);
+    // Whether the hole count, pattern length, repeats and band width are those counted with.
+    bool countedWith(const ProjectParams *params) const;
 
     // The rotations a warp is woven with, or no cells when it has none (a void list).
     static const std::vector<quint8> &wovenMoves(const ProjectParams *params,
@@ -45,11 +52,22 @@ class CardTurns
     bool anyMoves() const;
 
   private:
-    void findHomePicks(const ProjectParams *params, const MovesModel *moves);
+    static int warpsOf(const ProjectParams *params);
+    // Whether the card is away from home after each pick of the first repeats, as many as
+    // it takes the positions to come round again (the hole count at most).
+    void countAway(const std::vector<quint8> &moves, int sign);
+    void findHomePicks();
 
-    int nbPatterns = 1;
+    int nbPatterns = 0; // none counted yet
     int nbHoles = 4;
+    int patternLength = 0;
+    // Repeats after which every card's positions come round again.
+    int cycleRepeats = 1;
     QList<int> patternTurns;
     QList<bool> woven;
+    // The rotations each card was counted with (first pattern only).
+    QList<std::vector<quint8>> countedMoves;
+    // For each pick of the first cycleRepeats repeats, how many cards are away from home.
+    std::vector<int> awayCards;
     QList<int> home;
 };

@@ -8,8 +8,31 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
+
+// The part of a list a weave reads: its first `count` cells, or all of them when it is shorter.
+bool samePrefix(const std::vector<quint8> &kept, const std::vector<quint8> &list, int count)
+{
+    const size_t used = std::min(list.size(), size_t(std::max(count, 0)));
+    return kept.size() == used && std::equal(kept.begin(), kept.end(), list.begin());
+}
+
+std::vector<quint8> prefix(const std::vector<quint8> &list, int count)
+{
+    const size_t used = std::min(list.size(), size_t(std::max(count, 0)));
+    return std::vector<quint8>(list.begin(), list.begin() + used);
+}
+
 } // namespace
+
+bool WeaveCheck::Setting::operator==(const Setting &other) const
+{
+    return creationMode == other.creationMode && nbHoles == other.nbHoles &&
+           patternLength == other.patternLength && nbPatterns == other.nbPatterns &&
+           letteringType == other.letteringType && warps == other.warps;
+}
 
 WeaveCheck::WeaveCheck(const ProjectParams *params, const BandModel *band, const MovesModel *moves,
                        const ThreadingModel *threading, QObject *parent)
@@ -23,7 +46,50 @@ WeaveCheck::WeaveCheck(const ProjectParams *params, const BandModel *band, const
     connect(moves, &MovesModel::allMovesChanged, this, schedule);
     connect(threading, &ThreadingModel::threadingChanged, this, schedule);
     connect(threading, &ThreadingModel::allThreadingsChanged, this, schedule);
+    // A new band shares nothing with the answers kept: let their cells go at once.
+    connect(band, &BandModel::allWarpsChanged, this, [this] { answers.clear(); });
     lastCount = notWovenCount();
+}
+
+WeaveCheck::Setting WeaveCheck::currentSetting() const
+{
+    return Setting{params->creationMode, params->nbHoles,       params->patternLength,
+                   params->nbPatterns,   params->letteringType, band->warps.size()};
+}
+
+void WeaveCheck::forgetAnswersIfSettingChanged() const
+{
+    const Setting now = currentSetting();
+    if (now == answeredSetting && answers.size() == size_t(now.warps))
+        return;
+    answeredSetting = now;
+    answers.assign(size_t(now.warps), WarpAnswer());
+    disagreeing = 0;
+}
+
+const WeaveCheck::WarpAnswer &WeaveCheck::answer(int warpId) const
+{
+    forgetAnswersIfSettingChanged();
+    WarpAnswer &kept = answers[size_t(warpId)];
+    const quint8 mount = params->warpMounts.value(warpId);
+    const std::vector<quint8> &rotations = rotationList(warpId, mount);
+    const std::vector<quint8> &holes = holeList(warpId, mount);
+    const QList<quint16> &cells = band->warps.at(warpId);
+    if (kept.known && kept.mount == mount && kept.cells.isSharedWith(cells) &&
+        samePrefix(kept.rotations, rotations, params->patternLength) &&
+        samePrefix(kept.holes, holes, params->nbHoles))
+        return kept;
+    if (kept.known && kept.firstDiffering > noDifference)
+        --disagreeing;
+    kept.known = true;
+    kept.mount = mount;
+    kept.cells = cells;
+    kept.rotations = prefix(rotations, params->patternLength);
+    kept.holes = prefix(holes, params->nbHoles);
+    kept.firstDiffering = compare(warpId, weave(mount, rotations, holes));
+    if (kept.firstDiffering > noDifference)
+        ++disagreeing;
+    return kept;
 }
 
 const std::vector<quint8> &WeaveCheck::rotationList(int warpId, quint8 mount) const
@@ -82,7 +148,7 @@ int WeaveCheck::firstDifferingPick(int warpId) const
 {
     if (warpId < 0 || warpId >= band->warps.size())
         return noRotations;
-    return compare(warpId, simulate(warpId));
+    return answer(warpId).firstDiffering;
 }
 
 int WeaveCheck::firstDifferingPickFor(int warpId, quint8 mount) const
@@ -122,10 +188,9 @@ bool WeaveCheck::disagrees(int warpId) const
 
 int WeaveCheck::notWovenCount() const
 {
-    int count = 0;
     for (int w = 0; w < band->warps.size(); ++w)
-        count += disagrees(w) ? 1 : 0;
-    return count;
+        answer(w);
+    return disagreeing;
 }
 
 void WeaveCheck::scheduleRecount()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/encodings.h"
 #include "models/weavesimulator.h"
 
 #include <QList>
@@ -16,6 +17,12 @@ class ThreadingModel;
 // and threading of the warp's mount (guessed ones in band click mode, edited ones in
 // rotations click mode), woven by WeaveSimulator. The count of disagreeing warps is
 // announced once per turn of the event loop, however many model signals came in.
+//
+// A click changes one warp, and weaving every warp of a large band again for it would cost
+// as much as the band: each warp's answer is kept with what it was computed from (its band
+// cells, shared rather than copied, the rotations and threading it wove, its mount) and
+// woven again only when one of these differs, so an edit costs its warp's weave whether or
+// not a model announced it.
 class WeaveCheck : public QObject
 {
     Q_OBJECT
@@ -55,7 +62,31 @@ class WeaveCheck : public QObject
     void scheduleRecount();
 
   private:
+    // The project settings every answer depends on; any change forgets every answer.
+    struct Setting
+    {
+        CreationMode creationMode = CreationMode::BandClick;
+        int nbHoles = 0;
+        int patternLength = 0;
+        int nbPatterns = 0;
+        int letteringType = 0;
+        qsizetype warps = 0;
+        bool operator==(const Setting &other) const;
+    };
+    struct WarpAnswer
+    {
+        bool known = false;
+        quint8 mount = 0;
+        QList<quint16> cells;
+        std::vector<quint8> rotations;
+        std::vector<quint8> holes;
+        int firstDiffering = noRotations;
+    };
+
     void recount();
+    Setting currentSetting() const;
+    void forgetAnswersIfSettingChanged() const;
+    const WarpAnswer &answer(int warpId) const;
     const std::vector<quint8> &rotationList(int warpId, quint8 mount) const;
     const std::vector<quint8> &holeList(int warpId, quint8 mount) const;
     int compare(int warpId, const QList<WeaveSimulator::Pick> &woven) const;
@@ -68,4 +99,8 @@ class WeaveCheck : public QObject
     const ThreadingModel *threading;
     bool recountPending = false;
     int lastCount = 0;
+    mutable Setting answeredSetting;
+    mutable std::vector<WarpAnswer> answers;
+    // Known answers that disagree, kept as answers change so that the count costs no weave.
+    mutable int disagreeing = 0;
 };

@@ -1,5 +1,6 @@
 #include "models/weavesimulator.h"
 
+#include "document/cardstart.h"
 #include "document/encodings.h"
 
 WeaveSimulator::WeaveSimulator(int nbHoles, int letteringType)
@@ -33,21 +34,19 @@ QList<WeaveSimulator::Pick> WeaveSimulator::weave(Mount mount, const QList<quint
     if (length == 0 || nbRepeats <= 0)
         return picks;
 
-    // The weaving was under way before the first pick: an idle card keeps the slant of the
-    // last turn it made, which for the first picks is the last turn of the pattern.
-    bool slant = slantOf(mount, Turn::Forward);
-    for (quint8 rotation : rotations) {
-        if (turnOf(rotation) != Turn::Idle)
-            slant = slantOf(mount, turnOf(rotation));
-    }
+    // Before its first turn the card stands at home as the last turn of the pattern left it.
+    const bool lastBackward = CardStart::endsBackward(
+        rotations, [](quint8 r) { return turnOf(r) != Turn::Idle; },
+        [](quint8 r) { return turnOf(r) == Turn::Backward; });
+    bool slant = slantOf(mount, lastBackward ? Turn::Backward : Turn::Forward);
 
     // Each quarter turn brings a new pair of adjacent holes to the top. With `turned` net
     // forward quarter turns, the front hole of the top pair is -turned, the back one the
     // hole before it. A forward turn shows the thread of the hole that just came to the
     // front, a backward turn the one that came to the back; an idle card shows the thread
-    // it showed last (hole 0 before any turn, where the card starts).
+    // it showed last.
     int turned = 0;
-    int shown = 0;
+    int shown = CardStart::shownHole(lastBackward, nbHoles);
     auto wrap = [this](int hole) { return ((hole % nbHoles) + nbHoles) % nbHoles; };
     for (int repeat = 0; repeat < nbRepeats; ++repeat) {
         for (int i = 0; i < length; ++i) {

@@ -63,6 +63,30 @@ QFont fittedFont(const QString &text, int maxPixels, int width, int height)
     return font;
 }
 
+// The texts that may be the widest at any smaller size of the font: those within a few per
+// cent of the widest at pixel size `largest`. Hinting and rounding change widths a little from
+// one size to the next, never the order of texts that far apart, so a long list is measured
+// once and only these again at each size tried.
+QStringList widestTexts(const QStringList &texts, QFont font, int largest)
+{
+    constexpr int marginPercent = 10;
+    font.setPixelSize(qMax(1, largest));
+    const QFontMetrics metrics(font);
+    QList<int> widths;
+    widths.reserve(texts.size());
+    int widest = 0;
+    for (const QString &text : texts) {
+        widths.append(metrics.horizontalAdvance(text));
+        widest = qMax(widest, widths.constLast());
+    }
+    QStringList candidates;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (widths.at(i) * (100 + marginPercent) >= widest * 100)
+            candidates.append(texts.at(i));
+    }
+    return candidates;
+}
+
 // Writing every step-th number leaves at least the size of one label between two labels.
 int numberStep(int cellLength, int labelLength)
 {
@@ -652,7 +676,9 @@ QRect WeavingSheet::paintTurningList(QPainter *p, const Frame &f, int top) const
     int perColumn = qMax(1, lines.size());
     int columnWidth = f.area.width();
     // Read at arm's length at the loom: larger than the rest of the page when it fits.
-    for (int size = f.textPixels * 4 / 3; size >= 1; --size) {
+    const int largest = f.textPixels * 4 / 3;
+    const QStringList widestLines = widestTexts(lines, font, largest);
+    for (int size = largest; size >= 1; --size) {
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
         lineHeight = metrics.height();
@@ -661,7 +687,7 @@ QRect WeavingSheet::paintTurningList(QPainter *p, const Frame &f, int top) const
         columns = qMax(1, columns);
         perColumn = qMax(1, (int(lines.size()) + columns - 1) / columns);
         int widest = 0;
-        for (const QString &line : lines)
+        for (const QString &line : widestLines)
             widest = qMax(widest, metrics.horizontalAdvance(line));
         columnWidth = widest + 2 * f.gap;
         if (columns * columnWidth <= f.area.width())

@@ -26,7 +26,7 @@ LoomWatcher::LoomWatcher(ProjectParams *params, BandModel *band, MovesModel *mov
 
 void LoomWatcher::invalidate()
 {
-    cachedTurns.reset();
+    turnsStale = true;
     if (notificationPending)
         return;
     notificationPending = true;
@@ -43,6 +43,9 @@ const CardTurns &LoomWatcher::turns()
 {
     if (!cachedTurns)
         cachedTurns.emplace(params, moves);
+    else if (turnsStale || !cachedTurns->countedWith(params))
+        cachedTurns->update(params, moves);
+    turnsStale = false;
     return *cachedTurns;
 }
 

@@ -24,7 +24,7 @@ class LoomWatcher : public QObject
     LoomWatcher(ProjectParams *params, BandModel *band, MovesModel *moves,
                 ThreadingModel *threading, QObject *parent = nullptr);
 
-    // Recomputed on the first call after a change.
+    // Brought up to date on the first call after a change, card by card.
     const CardTurns &turns();
     BackFace backFace() const;
     const ProjectParams *project() const { return params; }
@@ -46,5 +46,6 @@ class LoomWatcher : public QObject
     MovesModel *moves;
     ThreadingModel *threading;
     std::optional<CardTurns> cachedTurns;
+    bool turnsStale = false;
     bool notificationPending = false;
 };

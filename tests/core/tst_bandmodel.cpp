@@ -5,7 +5,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 using namespace modeltest;
 
 namespace {
@@ -474,11 +473,11 @@ class TestBandModel : public QObject
         QTest::newRow("idle repeats the hole")
             << 0 << 2 << QList<quint8>{0, 3, 0} << QList<int>{0, 0, 0, 0, 0, 0}
             << QList<int>{3, 3, 2, 1, 1, 0} << false;
-        // Idle first after a backward turn at the end: pick 1 takes the slant of the card
-        // that last turned backward.
+        // Idle first after a backward turn at the end: pick 1 shows what a card that last
+        // turned backward shows, its last hole with that slant, as every later repeat does.
         QTest::newRow("idle first after backward")
             << 0 << 2 << QList<quint8>{3, 0, 1} << QList<int>{1, 0, 1, 1, 0, 1}
-            << QList<int>{0, 3, 3, 3, 3, 3} << true;
+            << QList<int>{3, 3, 3, 3, 3, 3} << true;
     }
 
     void updateWarpFromMoves()
@@ -883,6 +882,23 @@ class TestBandModel : public QObject
         QCOMPARE(m.warps[1], b);
         QCOMPARE(m.nbColoredPicks, QList<quint16>({2, 1}));
         QCOMPARE(bandInvariantError(m, p, 0), QString());
+    }
+
+    // A band read from a file keeps every slant: a last pick painted unlike the last pick of
+    // the first repeat stays as painted, only its reversal following the first pick.
+    void setModelKeepsTheLastSlant()
+    {
+        ProjectParams p;
+        makeProject(p, 1, 2, 2, 4);
+        BandModel m(&p);
+        const QList<quint16> painted{0, quint16(1), quint16(R | 1), quint16(S | 1), quint16(1)};
+        m.setModel({painted});
+        QCOMPARE(m.warps[0][4] & S, 0);
+        QVERIFY(!(m.warps[0][4] & R));
+        QCOMPARE(m.warps[0].mid(1, 3), painted.mid(1, 3));
+        m.setModel({QList<quint16>{0, quint16(1), quint16(1), quint16(1), quint16(S | 1)}});
+        QVERIFY(m.warps[0][4] & S);
+        QVERIFY(m.warps[0][4] & R);
     }
 
     void setModelFitsWrongSizes()

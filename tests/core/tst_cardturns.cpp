@@ -3,6 +3,7 @@
 #include "models/movesmodel.h"
 #include "modeltestutils.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 using namespace modeltest;
@@ -182,6 +183,82 @@ class TestCardTurns : public QObject
         QCOMPARE(turns.twistNeutral(), neutral);
         for (int pick = 1; pick <= project.params.totalPicks - 1; ++pick)
             QCOMPARE(turns.isHomePick(pick), home.contains(pick));
+    }
+
+    // Random cards against a pick-by-pick walk of every card over the whole band (more
+    // repeats than holes included), and a snapshot brought up to date after one card, the
+    // mode or the repeats changed against one built afresh.
+    void randomCardsAgainstWalk()
+    {
+        QRandomGenerator random(29);
+        const QString letters = QStringLiteral("FBI");
+        for (int round = 0; round < 300; ++round) {
+            const int holes = 3 + random.bounded(4);
+            const int length = 1 + random.bounded(7);
+            const int repeats = 1 + random.bounded(9);
+            QStringList warps;
+            for (int w = 1 + random.bounded(4); w > 0; --w) {
+                QString moves;
+                for (int i = 0; i < length; ++i)
+                    moves += letters.at(random.bounded(3));
+                warps << (!warps.isEmpty() && random.bounded(5) == 0 ? QString() : moves);
+            }
+            Project project(warps, repeats, holes);
+            CardTurns kept = project.turns();
+            const QString where = QString("round %1: %2 x%3 on %4 holes")
+                                      .arg(round)
+                                      .arg(warps.join(' '))
+                                      .arg(repeats)
+                                      .arg(holes);
+            QVERIFY2(kept.homePicks() == walkedHomePicks(warps, repeats, holes), qPrintable(where));
+
+            MovesModel &m = *project.moves;
+            switch (random.bounded(3)) {
+            case 0:
+                m.movesForS[random.bounded(int(warps.size()))][random.bounded(length)] =
+                    quint8(random.bounded(3) << 2);
+                break;
+            case 1:
+                project.params.creationMode = CreationMode::RotationsClick;
+                break;
+            default:
+                project.params.setNbPatterns(1 + random.bounded(9));
+            }
+            kept.update(&project.params, &m);
+            const CardTurns fresh = project.turns();
+            QVERIFY2(kept.homePicks() == fresh.homePicks(), qPrintable(where));
+            for (int w = 0; w < fresh.warpCount(); ++w) {
+                QCOMPARE(kept.hasMoves(w), fresh.hasMoves(w));
+                QCOMPARE(kept.netTurnsBand(w), fresh.netTurnsBand(w));
+            }
+        }
+    }
+
+  private:
+    // Every card turned pick by pick through the whole band; a pick is home when each card
+    // with rotations is back at its starting position.
+    static QList<int> walkedHomePicks(const QStringList &warps, int repeats, int holes)
+    {
+        QList<int> home;
+        QList<int> position(warps.size(), 0);
+        bool any = false;
+        for (const QString &w : warps)
+            any = any || !w.isEmpty();
+        const int length = int(warps.value(0).size());
+        for (int pick = 1; any && pick <= length * repeats; ++pick) {
+            bool allHome = true;
+            for (int w = 0; w < warps.size(); ++w) {
+                if (warps.at(w).isEmpty())
+                    continue;
+                const QChar move = warps.at(w).at((pick - 1) % length);
+                const int turn = move == QLatin1Char('F') ? 1 : move == QLatin1Char('B') ? -1 : 0;
+                position[w] = ((position.at(w) + turn) % holes + holes) % holes;
+                allHome = allHome && position.at(w) == 0;
+            }
+            if (allHome)
+                home << pick;
+        }
+        return home;
     }
 };
 

@@ -18,19 +18,14 @@ const QString msgCannotOpen =
     "Cannot open file. Check if it exists or if you have sufficient permissions.";
 const QString msgBadStructure =
     "The file cannot be analyzed because its structure is not correct. It may be corrupted.";
-const QString msgNotThreaded = "The file does not contain a threaded-in pattern.";
+const QString msgUnreadType = "The file holds a %1 pattern. Velmorante reads threaded-in, "
+                              "double-face and 3/1 broken twill patterns.";
 const QString msgBadValue = "An element in the file has an incorrect value. Try to load then save "
                             "it in the last version of GTT.";
 const QString msgHolesRange = "The pattern uses less than 3 or more than 6 holes per cards. "
                               "Velmorante cannot deal with such a case.";
 const QString msgHolesDiffer =
     "Some cards have different numbers of holes. Velmorante cannot deal with such a case.";
-const QString msgAngloSaxon = "The pattern seems to be in anglo-saxon style. The pattern length "
-                              "has been set up to %1 but the result may be not accurate.";
-const QString msgNoLength = "Impossible to find the pattern length. It has been set up to %1 but "
-                            "the result may be not accurate. Try to load the pattern in GTT and "
-                            "correct it to have the same sequence twice.";
-
 QString action(const QString &type, const QString &target, const QString &id, const QString &dir,
                const QString &dist = "1")
 {
@@ -289,10 +284,11 @@ class TestGttExchanger : public QObject
         QTest::newRow("other root")
             << QStringList{"<TWData>", "<Data>", "</TWData>", "</Data>"} << msgBadValue;
         QTest::newRow("type in lower case")
-            << QStringList{"Threaded-in", "threaded-in"} << msgNotThreaded;
+            << QStringList{"Threaded-in", "threaded-in"} << msgUnreadType.arg("\"threaded-in\"");
         QTest::newRow("double face type")
-            << QStringList{"Threaded-in", "Doubleface"} << msgNotThreaded;
-        QTest::newRow("no type") << QStringList{" Type=\"Threaded-in\"", ""} << msgNotThreaded;
+            << QStringList{"Threaded-in", "Brocade"} << msgUnreadType.arg("brocade");
+        QTest::newRow("no type") << QStringList{" Type=\"Threaded-in\"", ""}
+                                 << msgUnreadType.arg("untyped");
         QTest::newRow("two patterns")
             << QStringList{"<Source>test</Source>", "<Source><Pattern/></Source>"} << msgBadValue;
         QTest::newRow("two palettes")
@@ -486,9 +482,6 @@ class TestGttExchanger : public QObject
         QTest::addColumn<QString>("threading");
         QTest::addColumn<QStringList>("picks");
         QTest::newRow("no pick") << "S" << QStringList();
-        QTest::newRow("a single pick") << "S" << QStringList{"F"};
-        QTest::newRow("anglo-saxon with fewer than twice the holes")
-            << "SS" << QStringList{"IF", "FI", "FF", "FF", "FF", "FF", "FF"};
     }
 
     void tooFewPicks()
@@ -531,7 +524,6 @@ class TestGttExchanger : public QObject
     void textsBeforeAnyImport()
     {
         QCOMPARE(exchanger->getErrorString(), QString("Undefined error"));
-        QCOMPARE(exchanger->getWarningString(), QString("Undefined warning"));
         QCOMPARE(exchanger->exportToGtt("out.gtt"), 0);
     }
 
@@ -575,43 +567,40 @@ class TestGttExchanger : public QObject
         QCOMPARE(exchanger->getErrorString(), msgBadStructure);
     }
 
+    // The project has the file's picks: the pattern is the shortest unit that divides them
+    // after which every card turns the same way again and stands where it started, else the
+    // whole band.
     void patternLength_data()
     {
         QTest::addColumn<int>("holes");
         QTest::addColumn<QString>("threading");
         QTest::addColumn<QStringList>("picks");
         QTest::addColumn<int>("length");
-        QTest::addColumn<QString>("warning");
 
-        QTest::newRow("8 picks, L 4") << 4 << "SSSS" << repeated({"FFFF"}, 8) << 4 << "";
+        QTest::newRow("8 picks, L 4") << 4 << "SSSS" << repeated({"FFFF"}, 8) << 4;
+        QTest::newRow("oseberg's 24 forward picks") << 4 << "SZ" << repeated({"FF"}, 24) << 4;
         QTest::newRow("9 picks with a differing tail")
-            << 4 << "S" << QStringList{"F", "F", "B", "B", "F", "F", "B", "B", "I"} << 4 << "";
+            << 4 << "S" << QStringList{"F", "F", "B", "B", "F", "F", "B", "B", "I"} << 9;
         QTest::newRow("10 picks without repetition")
-            << 4 << "S" << QStringList{"F", "F", "F", "F", "F", "B", "B", "B", "B", "B"} << 10
-            << msgNoLength.arg(10);
-        QTest::newRow("3 holes, L 3") << 3 << "SZ" << repeated({"FB", "FB", "BF"}, 3) << 3 << "";
-        QTest::newRow("longest candidate is half the picks")
-            << 4 << "S" << repeated({"F", "F", "B", "B", "B", "B"}, 2) << 6 << "";
+            << 4 << "S" << QStringList{"F", "F", "F", "F", "F", "B", "B", "B", "B", "B"} << 10;
+        QTest::newRow("turns that repeat without coming home")
+            << 3 << "SZ" << repeated({"FB", "FB", "BF"}, 3) << 9;
+        QTest::newRow("a chevron of 24 picks")
+            << 4 << "S" << repeated(repeated({"F"}, 6) + repeated({"B"}, 6), 2) << 12;
+        QTest::newRow("half the picks")
+            << 4 << "S" << repeated(repeated({"F"}, 4) + repeated({"B"}, 4), 2) << 8;
+        QTest::newRow("idle throughout") << 4 << "S" << repeated({"I"}, 6) << 1;
         QTest::newRow("a twist mark must repeat too")
-            << 4 << "S" << QStringList{"F", "F", "F", "F", "f", "F", "F", "F"} << 8
-            << msgNoLength.arg(8);
+            << 4 << "S" << QStringList{"F", "F", "F", "F", "f", "F", "F", "F"} << 8;
         QTest::newRow("a double turn is not a single one")
-            << 4 << "S" << QStringList{"F", "D", "F", "F", "F", "F", "F", "F"} << 8
-            << msgNoLength.arg(8);
-        QTest::newRow("double turns repeat")
-            << 4 << "S" << repeated({"F", "D", "F", "F"}, 2) << 4 << "";
-        QTest::newRow("anglo-saxon, cards 1 3 idle first")
-            << 4 << "SSS" << QStringList{"IFI", "FIF", "FFF", "FFF", "FFF", "FFF", "FFF", "FFF"}
-            << 8 << msgAngloSaxon.arg(8);
-        QTest::newRow("anglo-saxon, card 2 idle first")
-            << 3 << "SS" << QStringList{"FI", "IF", "FF", "FF", "FF", "FF"} << 6
-            << msgAngloSaxon.arg(6);
-        QTest::newRow("one card idle first is anglo-saxon")
-            << 4 << "S" << repeated({"I", "F", "F", "F"}, 2) << 8 << msgAngloSaxon.arg(8);
-        QTest::newRow("idle halves at the same pick are not anglo-saxon")
-            << 4 << "SS" << repeated({"II", "FF", "FF", "FF"}, 2) << 4 << "";
+            << 4 << "S" << QStringList{"F", "D", "F", "F", "F", "F", "F", "F"} << 8;
+        QTest::newRow("double turns repeat") << 4 << "S" << repeated({"F", "D", "F"}, 2) << 3;
+        // Idle first picks say nothing of the file's layout: the length is the file's.
+        QTest::newRow("one card idle first") << 4 << "S" << repeated({"I", "F", "F", "F"}, 2) << 8;
+        QTest::newRow("cards idle first by turns")
+            << 3 << "SS" << QStringList{"FI", "IF", "FF", "FF", "FF", "FF"} << 6;
         QTest::newRow("600 picks, more than 8 bits hold")
-            << 4 << "S" << QStringList{"B"} + repeated({"F"}, 599) << 600 << msgNoLength.arg(600);
+            << 4 << "S" << QStringList{"B"} + repeated({"F"}, 599) << 600;
     }
 
     void patternLength()
@@ -620,26 +609,24 @@ class TestGttExchanger : public QObject
         QFETCH(QString, threading);
         QFETCH(QStringList, picks);
         QFETCH(int, length);
-        QFETCH(QString, warning);
         GttFile file;
         file.holes = holes;
         file.threading = threading;
         file.picks = picks;
-        QCOMPARE(import(file.xml()), warning.isEmpty() ? 0 : 2);
-        if (!warning.isEmpty())
-            QCOMPARE(exchanger->getWarningString(), warning);
+        QCOMPARE(import(file.xml()), 0);
         QCOMPARE(params->patternLength, length);
-        QCOMPARE(params->totalPicks, 3 * length + 1);
+        QCOMPARE(params->nbPatterns, int(picks.size()) / length);
+        QCOMPARE(params->totalPicks, int(picks.size()) + 1);
         QCOMPARE(band.size(), threading.size());
         for (const QList<quint16> &warp : band)
-            QCOMPARE(warp.size(), 3 * length + 1);
+            QCOMPARE(warp.size(), picks.size() + 1);
     }
 
     // Rows of card 1, worked out by hand: a card keeps its position p and whether it is
     // turned over; forward (backward while turned over) moves p back and shows hole p,
     // backward moves p on and shows hole p - 1; a twist turns the card over and swaps S/Z.
-    // A card left turned over at the end of the pattern starts the next repeat so: its
-    // last pick leads into a pick of the same slant.
+    // A pick whose slant the next one changes is a reversal, the last pick's next being the
+    // first, as the band rebuild marks them.
     void builtBand_data()
     {
         QTest::addColumn<QString>("threading");
@@ -649,13 +636,11 @@ class TestGttExchanger : public QObject
         QTest::addColumn<QString>("reversals");
 
         QTest::newRow("S forward")
-            << "SSSS" << repeated({"FFFF"}, 8) << QList<int>{3, 2, 1, 0, 3, 2, 1, 0, 3, 2, 1, 0}
-            << "000000000000"
-            << "000000000000";
+            << "SSSS" << repeated({"FFFF"}, 8) << QList<int>{3, 2, 1, 0, 3, 2, 1, 0} << "00000000"
+            << "00000000";
         QTest::newRow("Z forward")
-            << "ZZZZ" << repeated({"FFFF"}, 8) << QList<int>{3, 2, 1, 0, 3, 2, 1, 0, 3, 2, 1, 0}
-            << "111111111111"
-            << "000000000000";
+            << "ZZZZ" << repeated({"FFFF"}, 8) << QList<int>{3, 2, 1, 0, 3, 2, 1, 0} << "11111111"
+            << "00000000";
         QTest::newRow("S forward then backward") << "S" << repeated({"F", "F", "B", "B"}, 2)
                                                  << QList<int>{3, 2, 2, 3, 3, 2, 2, 3} << "00110011"
                                                  << "01010101";
@@ -666,17 +651,17 @@ class TestGttExchanger : public QObject
         QTest::newRow("twist on a forward turn")
             << "S" << QStringList{"F", "F", "f", "F", "F", "F", "F", "F"}
             << QList<int>{3, 2, 2, 3, 0, 1, 2, 3} << "00111111"
-            << "01000000";
+            << "01000001";
         // Turned over in place: the same thread again with the other slant, and the next
         // forward turn goes the other way round.
         QTest::newRow("twist on an idle pick")
             << "S" << QStringList{"F", "F", "t", "F", "F", "F", "F", "F"}
             << QList<int>{3, 2, 2, 2, 3, 0, 1, 2} << "00111111"
-            << "01000000";
+            << "01000001";
         QTest::newRow("twist on a backward turn")
             << "S" << QStringList{"B", "B", "b", "B", "B", "B", "B", "B"}
             << QList<int>{0, 1, 1, 0, 3, 2, 1, 0} << "11000000"
-            << "01000000";
+            << "01000001";
         QTest::newRow("two holes forward") << "S" << repeated({"D", "F", "F", "F"}, 2)
                                            << QList<int>{2, 1, 0, 3, 1, 0, 3, 2} << "00000000"
                                            << "00000000";
@@ -735,16 +720,15 @@ class TestGttExchanger : public QObject
         QTest::newRow("6 holes, Z backward")
             << 6 << "Z" << repeated({"B"}, 12) << QList<int>{0, 1, 2, 3, 4, 5, 0} << "0000000"
             << "0000000";
-        // One twist per pattern: the next repeat starts turned over and keeps the slant of the
-        // last pick, so the last pick shows no reversal.
+        // A twist turns the slant over for good: the last pick leads back into the first.
         QTest::newRow("5 holes, twist on a forward turn")
             << 5 << "S" << QStringList{"F", "F", "f", "F", "F", "F", "F", "F"}
             << QList<int>{4, 3, 3, 4, 0, 1, 2, 3} << "00111111"
-            << "01000000";
+            << "01000001";
         QTest::newRow("3 holes, twist on an idle pick")
             << 3 << "S" << QStringList{"F", "F", "t", "F", "F", "F", "F", "F"}
             << QList<int>{2, 1, 1, 1, 2, 0, 1, 2} << "00111111"
-            << "01000000";
+            << "01000001";
         QTest::newRow("6 holes, idle first pick")
             << 6 << "SS" << QStringList{"IF", "FF", "FF", "FF", "IF", "FF", "FF", "FF"}
             << QList<int>{0, 5, 4, 3, 3, 2, 1, 0} << "00000000"
@@ -777,7 +761,7 @@ class TestGttExchanger : public QObject
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
         QVERIFY2(exchanger->importFromGtt(path) != 1, qPrintable(exchanger->getErrorString()));
         band = exchanger->takeWarps();
-        QCOMPARE(params->name, QString("six-holes-packs-twist-idle"));
+        QCOMPARE(params->name, QString("Six holes"));
         QCOMPARE(params->nbHoles, 6);
         QCOMPARE(params->bandWidth, 2);
         QCOMPARE(band.size(), 2);
@@ -928,12 +912,13 @@ class TestGttExchanger : public QObject
 
         QCOMPARE(exchanger->importFromGtt(path), 0);
         band = exchanger->takeWarps();
-        QCOMPARE(params->name, QString("my"));
+        // The pattern's own name, not the file's.
+        QCOMPARE(params->name, QString("test"));
         QCOMPARE(params->nbHoles, 5);
         QCOMPARE(params->bandWidth, 3);
         QCOMPARE(params->patternLength, 5);
-        QCOMPARE(params->nbPatterns, 3);
-        QCOMPARE(params->totalPicks, 16);
+        QCOMPARE(params->nbPatterns, 2);
+        QCOMPARE(params->totalPicks, 11);
         QCOMPARE(params->translatedWarps.size(), 3);
         QCOMPARE(params->warpMounts.size(), 3);
         QCOMPARE(params->letteringType, quint8(2));
@@ -985,20 +970,21 @@ class TestGttExchanger : public QObject
         QCOMPARE(params->palette[slot], color);
     }
 
-    void warningThenCleanImport()
+    // Nothing of one import leaks into the next.
+    void wholeBandThenUnit()
     {
-        GttFile noLength;
-        noLength.picks = {"F", "F", "F", "F", "F", "B", "B", "B", "B", "B"};
-        QCOMPARE(import(noLength.xml()), 2);
-        QCOMPARE(exchanger->getWarningString(), msgNoLength.arg(10));
+        GttFile noRepeat;
+        noRepeat.picks = {"F", "F", "F", "F", "F", "B", "B", "B", "B", "B"};
+        QCOMPARE(import(noRepeat.xml()), 0);
+        QCOMPARE(params->patternLength, 10);
+        QCOMPARE(params->nbPatterns, 1);
         GttFile clean;
         clean.picks = repeated({"F"}, 8);
         QCOMPARE(import(clean.xml()), 0);
-        QCOMPARE(exchanger->getWarningString(), QString("Undefined warning"));
         QCOMPARE(params->patternLength, 4);
+        QCOMPARE(params->nbPatterns, 2);
     }
 
-    // Counts and card numbers beyond 8 bits are held as they are.
     void manyCards()
     {
         GttFile file;
@@ -1076,19 +1062,19 @@ class TestGttExchanger : public QObject
         QCOMPARE(params->allowNoCyclic, allowNoCyclic);
     }
 
-    // A twist in the pattern leaves the card turned over when the next repeat starts: that
-    // repeat weaves the pattern again from there, its slants mirrored like its colours.
-    void oddTwistsCarryIntoTheNextRepeat()
+    // A card the file leaves turned over is not back at its start: not cyclic.
+    void twistedCardIsNotCyclic()
     {
         GttFile file;
         file.picks = {"f", "F", "F", "F", "F"};
-        QCOMPARE(import(file.xml()), 2);
+        QCOMPARE(import(file.xml()), 0);
         QCOMPARE(params->patternLength, 5);
         QList<int> slants;
-        for (int r = 1; r <= 15; ++r)
+        for (int r = 1; r <= 5; ++r)
             slants << slantOf(band[0].at(r));
-        QCOMPARE(slants, digits("111110000011111"));
+        QCOMPARE(slants, digits("11111"));
         QCOMPARE(params->cyclicPatterns[0], quint8(2));
+        QCOMPARE(exchanger->cardTurns().at(0).reason, GttExchanger::Inexpressible::Twist);
     }
 
     void printShapes()
@@ -1101,14 +1087,11 @@ class TestGttExchanger : public QObject
         QByteArray repeat = "PR [4],TR [3],PL [3],TL [4],";
         QByteArray card0 = "warp n\xC2\xB0"
                            "0 : PR [0]," +
-                           repeat.repeated(3) + "\n";
+                           repeat.repeated(2) + "\n";
         QByteArray repeatZ = "PL [4],TL [3],PR [3],TR [4],";
         QByteArray card1 = "warp n\xC2\xB0"
                            "1 : PL [0]," +
-                           repeatZ.repeated(3) + "\n";
-        // The last row's reversal flag is left to the band model.
-        card0.replace("TL [4],\n", "PL [4],\n");
-        card1.replace("TR [4],\n", "PR [4],\n");
+                           repeatZ.repeated(2) + "\n";
         QCOMPARE(printed, card0 + card1);
         band = exchanger->takeWarps();
         QCOMPARE(captureStdout([this] { exchanger->printShapes(); }), QByteArray());

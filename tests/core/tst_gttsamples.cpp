@@ -93,29 +93,40 @@ class TestGttSamples : public QObject
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("result");
         QTest::addColumn<int>("cards");
+        QTest::addColumn<int>("picks");
         QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
 
-        const QString notThreaded = "The file does not contain a threaded-in pattern.";
-        const QString noLength = "Impossible to find the pattern length. It has been set up to %1 "
-                                 "but the result may be not accurate. Try to load the pattern in "
-                                 "GTT and correct it to have the same sequence twice.";
-        QTest::newRow("jtt sample 9") << "jtt-sample9-threaded12.gtt" << 0 << 12 << 8 << "";
-        QTest::newRow("oseberg") << "twine-oseberg-10cards-threaded.gtt" << 0 << 10 << 4 << "";
-        QTest::newRow("chevrons") << "gttweb-chevrons-24cards-48picks.gtt" << 0 << 24 << 16 << "";
-        QTest::newRow("basic") << "gttweb-t1-basic-4cards.gtt" << 2 << 4 << 12 << noLength.arg(12);
+        const QString unread = "The file holds a %1 pattern. Velmorante reads threaded-in, "
+                               "double-face and 3/1 broken twill patterns.";
+        QTest::newRow("jtt sample 9")
+            << "jtt-sample9-threaded12.gtt" << 0 << 12 << 24 << 8 << "Simple Threaded #9"
+            << "";
+        QTest::newRow("oseberg") << "twine-oseberg-10cards-threaded.gtt" << 0 << 10 << 24 << 4
+                                 << "Oseberg 12 L 1 - 4 pattern cards"
+                                 << "";
+        QTest::newRow("chevrons") << "gttweb-chevrons-24cards-48picks.gtt" << 0 << 24 << 48 << 16
+                                  << "Woad and madder chevrons"
+                                  << "";
+        QTest::newRow("basic") << "gttweb-t1-basic-4cards.gtt" << 0 << 4 << 12 << 12 << "T1 basic"
+                               << "";
         QTest::newRow("dist twist idle")
-            << "gttweb-t2-dist-twist-idle-5cards.gtt" << 2 << 5 << 8 << noLength.arg(8);
+            << "gttweb-t2-dist-twist-idle-5cards.gtt" << 0 << 5 << 8 << 8 << "T2 dist twist idle"
+            << "";
         QTest::newRow("packs and twists")
-            << "gttweb-packs-and-twists-16cards.gtt" << 2 << 16 << 32 << noLength.arg(32);
+            << "gttweb-packs-and-twists-16cards.gtt" << 0 << 16 << 32 << 32 << "Packs and twists"
+            << "";
         QTest::newRow("double face")
-            << "gttweb-gen-df2-doubleface-8cards.gtt" << 1 << 0 << 0 << notThreaded;
+            << "gttweb-gen-df2-doubleface-8cards.gtt" << 0 << 8 << 24 << 24 << "DF test"
+            << "";
         QTest::newRow("broken twill")
-            << "gttweb-twill-s-brokentwill-12cards.gtt" << 1 << 0 << 0 << notThreaded;
-        QTest::newRow("twist patterned")
-            << "gttweb-twist-small-twistpatterned-10cards.gtt" << 1 << 0 << 0 << notThreaded;
-        QTest::newRow("brocade") << "gttweb-gen-broc-brocade-8cards.gtt" << 1 << 0 << 0
-                                 << notThreaded;
+            << "gttweb-twill-s-brokentwill-12cards.gtt" << 0 << 12 << 32 << 32 << "Twill S test"
+            << "";
+        QTest::newRow("twist patterned") << "gttweb-twist-small-twistpatterned-10cards.gtt" << 1
+                                         << 0 << 0 << 0 << "" << unread.arg("twist-patterned");
+        QTest::newRow("brocade") << "gttweb-gen-broc-brocade-8cards.gtt" << 1 << 0 << 0 << 0 << ""
+                                 << unread.arg("brocade");
     }
 
     void everySample()
@@ -123,7 +134,9 @@ class TestGttSamples : public QObject
         QFETCH(QString, file);
         QFETCH(int, result);
         QFETCH(int, cards);
+        QFETCH(int, picks);
         QFETCH(int, length);
+        QFETCH(QString, name);
         QFETCH(QString, message);
         REQUIRE_SHARED_SAMPLE(SharedSamples::path(file));
         params->name = "before";
@@ -134,16 +147,15 @@ class TestGttSamples : public QObject
             QCOMPARE(params->name, QString("before"));
             return;
         }
-        if (result == 2)
-            QCOMPARE(exchanger->getWarningString(), message);
         QCOMPARE(params->bandWidth, cards);
         QCOMPARE(params->nbHoles, 4);
         QCOMPARE(params->patternLength, length);
-        QCOMPARE(params->totalPicks, 3 * length + 1);
-        QCOMPARE(params->name, QFileInfo(file).baseName());
+        QCOMPARE(params->nbPatterns, picks / length);
+        QCOMPARE(params->totalPicks, picks + 1);
+        QCOMPARE(params->name, name);
         QCOMPARE(band.size(), cards);
         for (const QList<quint16> &warp : band) {
-            QCOMPARE(warp.size(), 3 * length + 1);
+            QCOMPARE(warp.size(), picks + 1);
             for (int r = 1; r < warp.size(); ++r)
                 QVERIFY(colorOf(warp.at(r)) >= 1 && colorOf(warp.at(r)) <= 16);
         }
@@ -197,7 +209,7 @@ class TestGttSamples : public QObject
     void packsAndTwistsSample()
     {
         REQUIRE_SHARED_SAMPLE(SharedSamples::path("gttweb-packs-and-twists-16cards.gtt"));
-        QCOMPARE(import("gttweb-packs-and-twists-16cards.gtt"), 2);
+        QCOMPARE(import("gttweb-packs-and-twists-16cards.gtt"), 0);
         // Card 1: every hole has colour 4.
         for (int r = 1; r < band[0].size(); ++r)
             QCOMPARE(band[0].at(r), quint16(5 | (letterOf(band[0].at(r)) << 8)));
@@ -218,7 +230,7 @@ class TestGttSamples : public QObject
     void distTwistIdleSample()
     {
         REQUIRE_SHARED_SAMPLE(SharedSamples::path("gttweb-t2-dist-twist-idle-5cards.gtt"));
-        QCOMPARE(import("gttweb-t2-dist-twist-idle-5cards.gtt"), 2);
+        QCOMPARE(import("gttweb-t2-dist-twist-idle-5cards.gtt"), 0);
         // Card 1, S: F, F by two, F, F, B, B, B by two, B.
         checkRows(0, 1, {4, 2, 1, 4, 4, 1, 3, 4}, {3, 1, 0, 3, 3, 0, 2, 3},
                   {0, 0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 1, 0, 0, 0, 1});
@@ -228,14 +240,14 @@ class TestGttSamples : public QObject
         // Card 3, S: no action at pick 1, an explicit idle at pick 3.
         checkRows(2, 1, {4, 4, 3, 3, 3, 4, 1, 2}, {3, 3, 2, 2, 2, 3, 0, 1},
                   {0, 0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 1, 0, 0, 0, 1});
-        // Card 4, Z: F, F by two, F, then twisted forward, then backward. One twist leaves
-        // the card turned over: the next repeat starts with an S forward turn, the other slant.
+        // Card 4, Z: F, F by two, F, then twisted forward, then backward. The band is the
+        // file's eight picks; the last one leads back into the first, of the same slant.
         checkRows(3, 1, {4, 2, 1, 1, 1, 4, 3, 2}, {0, 2, 3, 3, 3, 0, 1, 2},
-                  {1, 1, 1, 0, 1, 1, 1, 1}, {0, 0, 1, 1, 0, 0, 0, 1});
-        // Card 5, Z: F B B F F, twisted forward at pick 5, F F; turned over into the next
-        // repeat, whose first forward turn keeps the slant.
+                  {1, 1, 1, 0, 1, 1, 1, 1}, {0, 0, 1, 1, 0, 0, 0, 0});
+        // Card 5, Z: F B B F F, twisted forward at pick 5, F F; its last pick leads back into
+        // a first pick of the other slant.
         checkRows(4, 1, {4, 4, 1, 1, 4, 4, 1, 2}, {0, 0, 3, 3, 0, 0, 3, 2},
-                  {1, 0, 0, 1, 1, 0, 0, 0}, {1, 0, 1, 0, 1, 0, 0, 0});
+                  {1, 0, 0, 1, 1, 0, 0, 0}, {1, 0, 1, 0, 1, 0, 0, 1});
     }
 };
 

@@ -132,7 +132,6 @@ class TestGttWriter : public QObject
     {
         QFETCH(quint32, seed);
         QRandomGenerator random(seed);
-        int compared = 0;
         constexpr int designs = 60;
         for (int i = 0; i < designs; ++i) {
             std::unique_ptr<Design> design = randomDesign(random);
@@ -147,30 +146,14 @@ class TestGttWriter : public QObject
             QCOMPARE(warps.size(), design->params.bandWidth);
             for (int c = 0; c < 16; ++c)
                 QCOMPARE(imported.palette[c].rgb(), design->params.palette[c].rgb());
-            // The import finds the pattern length by looking for repeats: a pattern that
-            // repeats within itself, or whose first picks look like an anglo-saxon layout,
-            // comes back with another length and is not compared pick by pick.
-            if (imported.patternLength != design->params.patternLength)
-                continue;
-            ++compared;
+            // The import keeps the file's picks, whatever pattern length it finds in them,
+            // and shows idle first picks by the same rule as the models.
+            QCOMPARE(imported.totalPicks, design->params.totalPicks);
             for (int w = 0; w < warps.size(); ++w) {
-                QList<int> expected = colorsAndSlants(design->band->warps[w]);
-                QList<int> actual = colorsAndSlants(warps[w]);
-                // Idle picks at the start of a GTT file have no turn before them: they take
-                // the slant of the card's threading, where the models take the slant of the
-                // card's last turn of the pattern.
-                for (int p = 0;
-                     p < design->params.patternLength && quint8(design->moves[w][p]) == idleMove;
-                     ++p) {
-                    expected[p] &= PickCell::colorMask;
-                    actual[p] &= PickCell::colorMask;
-                }
-                QVERIFY2(actual == expected,
+                QVERIFY2(colorsAndSlants(warps[w]) == colorsAndSlants(design->band->warps[w]),
                          qPrintable(QStringLiteral("design %1 warp %2").arg(i).arg(w)));
             }
         }
-        // Most random patterns do not repeat within themselves.
-        QVERIFY(compared > designs / 2);
     }
 
     // Every element and attribute the import reads, with values it accepts, read back by

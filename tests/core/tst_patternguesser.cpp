@@ -48,6 +48,35 @@ struct Outcome
     }
 };
 
+// A weaver's cost of a row read as a loop: reversals and idles, then turns not forward.
+std::pair<int, int> planCost(const QByteArray &row)
+{
+    int lastTurn = -1;
+    for (char cell : row) {
+        if (((cell >> 2) & 3) != 3)
+            lastTurn = (cell >> 2) & 3;
+    }
+    int changes = 0;
+    int notForward = 0;
+    for (char cell : row) {
+        const int g = (cell >> 2) & 3;
+        notForward += g != 0;
+        if (g == 3) {
+            ++changes;
+            continue;
+        }
+        changes += g != lastTurn;
+        lastTurn = g;
+    }
+    return {changes, notForward};
+}
+
+// When both mounts weave: the fewer reversals and idles, then the more forward turns, then S.
+quint8 preferredMount(const QByteArray &s, const QByteArray &z)
+{
+    return planCost(z) < planCost(s) ? 1 : 0;
+}
+
 // The guesser exactly as designed: every candidate row is built, scored and simulated
 // against every threading of its table, one pick at a time. Slow, but obviously right.
 class LiteralGuesser
@@ -60,14 +89,17 @@ class LiteralGuesser
         L = quint32(params->patternLength);
         nbPicks = quint32(params->totalPicks - 1);
         n = quint32(params->nbHoles);
-        nb = params->guessIdles ? 3u << (L - 1) : 2u;
+        nb = walksIdles() ? 3u << (L - 1) : 2u;
         allocate();
     }
+
+    // The candidate rows list idles up to 20 picks; longer patterns find theirs otherwise.
+    bool walksIdles() const { return params->guessIdles && L <= 20; }
 
     Outcome autoGuess(int w)
     {
         const quint8 *t = params->translatedWarps[w].data();
-        if (params->guessIdles)
+        if (walksIdles())
             buildIdleCandidates(t);
         else
             buildCandidates(t);
@@ -257,32 +289,46 @@ class LiteralGuesser
             if (!idlesFit)
                 continue;
             for (int j = 0; j < count; ++j) {
-                const quint8 *threading = T + j * a;
-                int e = 0, d = a - 1, visible = 0;
-                bool ok = true;
-                bool returned = false;
-                for (quint32 p = 0; p < N && ok; ++p) {
-                    const int g = (row[p % L] >> 2) & 3;
-                    if (g == 0) {
-                        e = (e + a - 1) % a;
-                        d = (d + a - 1) % a;
-                        visible = e;
-                    } else if (g == 1) {
-                        e = (e + 1) % a;
-                        d = (d + 1) % a;
-                        visible = d;
-                    }
-                    ok = threading[visible] == (t[p] & 0x3F);
-                    if (p + 1 == L)
-                        returned = e == 0 && d == a - 1;
-                }
-                // A cyclic card is back at its start after one pattern.
-                if (ok && cyclic)
-                    ok = returned;
-                if (ok)
+                if (weaves(t, row, T + j * a, cyclic))
                     solutions[i].append(quint16((k << 13) | j));
             }
         }
+    }
+
+  public:
+    // Whether a row threaded so weaves every compared pick. Before its first turn the card
+    // stands at home as the row's last turn left it: the last hole shows after a backward
+    // turn, hole 0 otherwise.
+    bool weaves(const quint8 *t, const quint8 *row, const quint8 *threading, bool cyclic) const
+    {
+        const quint32 N = std::max(L, nbPicks);
+        const int a = int(n);
+        bool lastBackward = false;
+        for (quint32 p = 0; p < L; ++p) {
+            const int g = (row[p] >> 2) & 3;
+            if (g != 3)
+                lastBackward = g == 1;
+        }
+        int e = 0, d = a - 1, visible = lastBackward ? a - 1 : 0;
+        bool returned = false;
+        for (quint32 p = 0; p < N; ++p) {
+            const int g = (row[p % L] >> 2) & 3;
+            if (g == 0) {
+                e = (e + a - 1) % a;
+                d = (d + a - 1) % a;
+                visible = e;
+            } else if (g == 1) {
+                e = (e + 1) % a;
+                d = (d + 1) % a;
+                visible = d;
+            }
+            if (threading[visible] != (t[p] & 0x3F))
+                return false;
+            if (p + 1 == L)
+                returned = e == 0 && d == a - 1;
+        }
+        // A cyclic card is back at its start after one pattern.
+        return !cyclic || returned;
     }
 
     int bestCandidate(int mount) const
@@ -303,6 +349,10 @@ class LiteralGuesser
             params->setWarpMount(w, 0);
         if (z && !s)
             params->setWarpMount(w, 1);
+        if (s && z)
+            params->setWarpMount(
+                w, preferredMount(QByteArray(reinterpret_cast<const char *>(s), int(L)),
+                                  QByteArray(reinterpret_cast<const char *>(z), int(L))));
         Outcome o;
         o.signalOrder = {"moves", "threading"};
         o.mountAtMoves = o.mountAfter = params->warpMounts[w];
@@ -425,6 +475,78 @@ Outcome guessLiterally(ProjectParams &p, const WarpCase &c)
     LiteralGuesser g(&p);
     g.update();
     return c.forced ? g.forcedGuess(0, c.forcedMaxIdles) : g.autoGuess(0);
+}
+
+// The slants a row of one mount weaves over the compared picks match the band's: a turn by
+// its direction and the mount, an idle the last turn's, before the first turn the row's last.
+bool slantsFit(const QByteArray &band, const QByteArray &row, int mount, int picks)
+{
+    const int L = int(row.size());
+    auto turnSlant = [mount](int g) { return (g == 1) != (mount == 1) ? 1 : 0; };
+    int slant = turnSlant(0);
+    for (char cell : row) {
+        if (((cell >> 2) & 3) != 3)
+            slant = turnSlant((cell >> 2) & 3);
+    }
+    for (int p = 0; p < picks; ++p) {
+        const int g = (row[p % L] >> 2) & 3;
+        if (g != 3)
+            slant = turnSlant(g);
+        if (slant != ((band[p] >> 6) & 1))
+            return false;
+    }
+    return true;
+}
+
+// The literal guess lists only the rows it walks; where the program found a mount beyond
+// them (idles in long patterns, rows it does not list), that row must weave the band with
+// every threading it lists, and those must be all such threadings. Then it counts as found,
+// and the mount follows from both rows.
+Outcome withExactFinds(ProjectParams &p, const WarpCase &c, Outcome expected, const Outcome &actual)
+{
+    if (c.forced)
+        return expected;
+    LiteralGuesser g(&p);
+    g.update();
+    const int picks = std::max(c.length, p.totalPicks - 1);
+    const quint8 *band = p.translatedWarps[0].data();
+    const QByteArray bandBytes(reinterpret_cast<const char *>(band), picks);
+    const int n = c.holes;
+    bool adopted = false;
+    for (int mount = 0; mount < 2; ++mount) {
+        const bool had = mount == 0 ? expected.hasS : expected.hasZ;
+        const bool has = mount == 0 ? actual.hasS : actual.hasZ;
+        if (had || !has)
+            continue;
+        const QByteArray &row = mount == 0 ? actual.movesS : actual.movesZ;
+        const QList<quint16> &codes = mount == 0 ? actual.codesS : actual.codesZ;
+        if (row.size() != c.length || !slantsFit(bandBytes, row, mount, picks))
+            return expected;
+        QList<quint16> weaving;
+        for (int k = c.colors; k <= std::min(c.keptColors, n); ++k) {
+            const quint8 *T = p.permutations->tables[n - 3][k - 1].data();
+            for (int j = 0; j < p.permutations->counts[n - 3][k - 1]; ++j) {
+                if (g.weaves(band, reinterpret_cast<const quint8 *>(row.constData()), T + j * n,
+                             c.cyclic))
+                    weaving << quint16((k << 13) | j);
+            }
+        }
+        if (weaving.isEmpty() || weaving != codes)
+            return expected;
+        (mount == 0 ? expected.hasS : expected.hasZ) = true;
+        (mount == 0 ? expected.movesS : expected.movesZ) = row;
+        (mount == 0 ? expected.codesS : expected.codesZ) = codes;
+        adopted = true;
+    }
+    if (adopted) {
+        int mount = c.mount;
+        if (expected.hasS && expected.hasZ)
+            mount = preferredMount(expected.movesS, expected.movesZ);
+        else
+            mount = expected.hasS ? 0 : 1;
+        expected.mountAtMoves = expected.mountAfter = mount;
+    }
+    return expected;
 }
 
 // Shows the band of a move row threaded with a threading: colour codes per pick, as the
@@ -550,10 +672,11 @@ class TestPatternGuesser : public QObject
     {
         ProjectParams literalParams;
         prepare(literalParams, c);
-        const Outcome expected = guessLiterally(literalParams, c);
+        Outcome expected = guessLiterally(literalParams, c);
         prepare(params, c);
         guesser.update();
         const Outcome actual = guessWith(params, guesser, c);
+        expected = withExactFinds(literalParams, c, expected, actual);
         if (!(actual == expected))
             qWarning().noquote() << c.describe() << "\n  program:" << actual.describe()
                                  << "\n  literal:" << expected.describe();
@@ -583,7 +706,8 @@ class TestPatternGuesser : public QObject
         QCOMPARE(o.movesZ, cells({0x15, 0x25, 0x35, 0x45}));
         QCOMPARE(o.codesS, QList<quint16>{quint16(4 << 13 | tableRow(params, 4, 4, "\4\3\2\1"))});
         QCOMPARE(o.codesZ, QList<quint16>{quint16(4 << 13 | tableRow(params, 4, 4, "\1\2\3\4"))});
-        QCOMPARE(o.mountAfter, 1);
+        // Both mounts weave it; S turns forward throughout, Z backward: a weaver takes S.
+        QCOMPARE(o.mountAfter, 0);
     }
 
     void singleColourThreePicks_data()
@@ -603,7 +727,7 @@ class TestPatternGuesser : public QObject
             QTest::addRow("%s cyclic", impl)
                 << literal << true << false << 1 << false << false << none << 1;
             QTest::addRow("%s not cyclic", impl)
-                << literal << false << false << 1 << true << true << cells({0x30, 0x20, 0x10}) << 1;
+                << literal << false << false << 1 << true << true << cells({0x30, 0x20, 0x10}) << 0;
             // Staying idle throughout returns the card; only the S rows may start idle here.
             QTest::addRow("%s cyclic with idles", impl)
                 << literal << true << true << 1 << true << false << cells({0x4c, 0x4c, 0x4c}) << 0;
@@ -673,6 +797,38 @@ class TestPatternGuesser : public QObject
         QCOMPARE(o.signalOrder, QStringList({"moves", "threading"}));
     }
 
+    // When both mounts weave, the mount is the one a weaver would choose: the fewest reversals
+    // and idles, then the most forward turns, then S; whatever mount the warp had.
+    void mountChoice_data()
+    {
+        QTest::addColumn<QStringList>("picks");
+        QTest::addColumn<int>("initialMount");
+        QTest::addColumn<int>("mountAfter");
+        // The right half of a chevron: S turns backward at every pick, Z forward.
+        QTest::newRow("chevron right half") << QStringList{"1/", "1/", "1/", "1/"} << 0 << 1;
+        QTest::newRow("chevron left half") << QStringList{"1", "1", "1", "1"} << 1 << 0;
+        // Four forward and four backward turns either way: S.
+        QTest::newRow("tie goes to S")
+            << QStringList{"1", "1", "1", "1", "1/", "1/", "1/", "1/"} << 1 << 0;
+        // Two colours: S threads them to turn backward, Z to turn forward.
+        QTest::newRow("two colours, Z forward") << QStringList{"1/", "1/", "2/", "2/"} << 0 << 1;
+    }
+    void mountChoice()
+    {
+        QFETCH(QStringList, picks);
+        QFETCH(int, initialMount);
+        QFETCH(int, mountAfter);
+        WarpCase c;
+        c.length = int(picks.size());
+        c.mount = quint8(initialMount);
+        c.colors = c.keptColors = picks.join(' ').contains('2') ? 2 : 1;
+        c.picks = pattern(picks, c.repeats);
+        const Outcome o = guess(c, false);
+        QVERIFY(o.hasS && o.hasZ);
+        QCOMPARE(o.mountAtMoves, mountAfter);
+        QCOMPARE(o.mountAfter, mountAfter);
+    }
+
     void keptColoursListedAfter_data() { addImplementations(); }
     // Forward then backward shows hole 3 twice: every threading with label 1 in hole 3 fits.
     void keptColoursListedAfter()
@@ -710,7 +866,8 @@ class TestPatternGuesser : public QObject
         const Outcome o = guess(c, literal);
         QCOMPARE(o.movesS, cells({0x4c, 0x14, 0x40, 0x4c}));
         QCOMPARE(o.movesZ, cells({0x4d, 0x31, 0x45, 0x4d}));
-        QCOMPARE(o.mountAfter, 1);
+        // As many reversals, idles and forward turns either way: S.
+        QCOMPARE(o.mountAfter, 0);
     }
 
     void forcedWithoutSearch_data()
@@ -811,10 +968,11 @@ class TestPatternGuesser : public QObject
             QRandomGenerator rng(firstSeed + quint32(i));
             const WarpCase c = randomWarp(rng, minLength, maxLength, maxHoles);
             prepare(literalParams, c);
-            const Outcome expected = guessLiterally(literalParams, c);
+            Outcome expected = guessLiterally(literalParams, c);
             prepare(params, c);
             guesser.update();
             const Outcome actual = guessWith(params, guesser, c);
+            expected = withExactFinds(literalParams, c, expected, actual);
             if (!(actual == expected)) {
                 qWarning().noquote()
                     << "seed" << firstSeed + quint32(i) << c.describe()

@@ -65,8 +65,10 @@ class TestProjectParams : public QObject
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<bool>("idles");
+        // The exact per-card search guesses idles at any length.
         QTest::newRow("20") << 20 << true;
-        QTest::newRow("21") << 21 << false;
+        QTest::newRow("21") << 21 << true;
+        QTest::newRow("100") << 100 << true;
         QTest::newRow("1") << 1 << true;
     }
     void guessIdlesFollowsPatternLength()

@@ -101,11 +101,21 @@ void TestWeaveSimulator::handWorkedCards_data()
                                              << "\\\\\\"
                                              << "ABC"
                                              << "123";
-    // An idle first pick shows hole A and keeps the slant of the pattern's last turn.
+    // An idle first pick after a forward last turn shows hole A with the forward slant.
     QTest::newRow("idle first pick") << 4 << false << 2 << "IBFF" << 1 << "5678"
                                      << "/\\//"
                                      << "AAAD"
                                      << "5558";
+    // After a backward last turn the card at home shows its last hole with that slant, so
+    // every repeat looks like the first.
+    QTest::newRow("idle first, backward last") << 3 << false << 2 << "IFB" << 3 << "123"
+                                               << "\\/\\\\/\\\\/\\"
+                                               << "CCCCCCCCC"
+                                               << "333333333";
+    QTest::newRow("idle first, backward last, Z") << 4 << true << 2 << "IFB" << 2 << "1234"
+                                                  << "/\\//\\/"
+                                                  << "DDDDDD"
+                                                  << "444444";
     QTest::newRow("all idle") << 3 << true << 2 << "II" << 2 << "900"
                               << "\\\\\\\\"
                               << "AAAA"

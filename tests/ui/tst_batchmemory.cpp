@@ -150,7 +150,7 @@ class TestBatchMemory : public QObject
         QTest::newRow("import and save")
             << QStringList{"--import-gtt", "GTT", "--save", "OUT/new.vtd"} << "new.vtd" << 1;
         QTest::newRow("images") << QStringList{"--export-images", "OUT", "--format", "png", "VTD"}
-                                << "large-band.png" << 4;
+                                << QString::fromUtf8("Seed 7 caf\u00e9-band.png") << 4;
         QTest::newRow("pdf") << QStringList{"--print-pdf", "OUT/sheet.pdf", "VTD"} << "sheet.pdf"
                              << 1;
     }

@@ -197,13 +197,12 @@ class TestCommandLineBatch : public QObject
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no pattern length")
-            << "gttweb-t1-basic-4cards.gtt" << 0
-            << "Warning on opening gtt file: Impossible to find the pattern length. It has been "
-               "set up to";
-        QTest::newRow("not threaded in")
-            << "gttweb-twill-s-brokentwill-12cards.gtt" << 1
-            << "Error on opening gtt file: The file does not contain a threaded-in pattern.";
+        QTest::newRow("cards left unwoven")
+            << "gttweb-t2-dist-twist-idle-5cards.gtt" << 0
+            << "Warning on opening gtt file: These cards turn two holes at once in the file";
+        QTest::newRow("a type not read")
+            << "gttweb-gen-broc-brocade-8cards.gtt" << 1
+            << "Error on opening gtt file: The file holds a brocade pattern.";
     }
     void warningAndRefusal()
     {
@@ -243,7 +242,8 @@ class TestCommandLineBatch : public QObject
         QCOMPARE(keysOf(dump),
                  QStringList({"bandWidth", "letteringType", "name", "nbHoles", "nbPatterns",
                               "numberingOrder", "palette", "patternLength", "warps"}));
-        QCOMPARE(dump.value("name").toString(), QString("jtt-sample9-threaded12"));
+        // The pattern's own name.
+        QCOMPARE(dump.value("name").toString(), QString("Simple Threaded #9"));
         const int width = dump.value("bandWidth").toInt();
         const int length = dump.value("patternLength").toInt();
         const int holes = dump.value("nbHoles").toInt();
@@ -262,9 +262,11 @@ class TestCommandLineBatch : public QObject
         for (const QJsonValue &value : warps) {
             const QJsonObject warp = value.toObject();
             QCOMPARE(keysOf(warp),
-                     QStringList({"completed", "cyclic", "lettering", "mount", "movesS", "movesZ",
-                                  "netTurnsBand", "netTurnsPattern", "picks", "threadingS",
-                                  "threadingZ", "woven"}));
+                     QStringList({"completed", "cyclic", "differsFromTarget", "lettering",
+                                  "mount", "movesS", "movesZ", "netTurnsBand", "netTurnsPattern",
+                                  "picks", "threadingS", "threadingZ", "woven"}));
+            // A file no Make weavable ran on keeps no target.
+            QVERIFY(warp.value("differsFromTarget").isNull());
             QVERIFY(warp.value("mount") == "S" || warp.value("mount") == "Z");
             QVERIFY(warp.value("cyclic").isBool() && warp.value("completed").isBool());
             QCOMPARE(warp.value("picks").toArray().size(), picks);
@@ -364,7 +366,7 @@ class TestCommandLineBatch : public QObject
         const QString suffix = format.isEmpty() ? QString("jpg") : format.toLower();
         QStringList expected;
         for (const char *page : {"band", "moves", "threading", "turning"})
-            expected << QString("twine-oseberg-10cards-threaded-%1.%2").arg(page, suffix);
+            expected << QString("Oseberg 12 L 1 - 4 pattern cards-%1.%2").arg(page, suffix);
         QCOMPARE(QDir(dir.path())
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  expected);
@@ -474,7 +476,7 @@ class TestCommandLineBatch : public QObject
         const QByteArray content = file.readAll();
         QVERIFY(content.startsWith("%PDF"));
         QCOMPARE(content.count("/Type /Page\n"), 4);
-        checkSheetText(pdf, "gttweb-chevrons-24cards-48picks");
+        checkSheetText(pdf, "Woad and madder chevrons");
     }
 
     // A broken input stops the run with the window's message and leaves the outputs as they
@@ -596,7 +598,7 @@ class TestCommandLineBatch : public QObject
         QFETCH(QStringList, reasons);
         const QString input = sample("twine-oseberg-10cards-threaded.gtt");
         REQUIRE_SHARED_SAMPLE(input);
-        const QString base = "twine-oseberg-10cards-threaded";
+        const QString base = "Oseberg 12 L 1 - 4 pattern cards";
         const QStringList images = {base + "-threading.jpg", base + "-moves.jpg",
                                     base + "-band.jpg"};
         const QStringList names = action == "--export-images"

@@ -79,7 +79,7 @@ class TestCommandLineStart : public QObject
         window->hide();
         BatchRunner runner;
         QCOMPARE(runner.run({BatchRequest::Dump, sample(), QString()}), 0);
-        QVERIFY(runner.output().contains("\"name\": \"jtt-sample9-threaded12\""));
+        QVERIFY(runner.output().contains("\"name\": \"Simple Threaded #9\""));
         for (QWidget *widget : QApplication::topLevelWidgets())
             QVERIFY2(!widget->isVisible(), widget->metaObject()->className());
     }
@@ -95,7 +95,7 @@ class TestCommandLineStart : public QObject
         REQUIRE_SHARED_SAMPLE(sample());
         start(sample());
         QVERIFY(window->isProjectOpen());
-        QCOMPARE(params->name, QString("jtt-sample9-threaded12"));
+        QCOMPARE(params->name, QString("Simple Threaded #9"));
         // Imported, not opened: it has no file yet and must be saved.
         QVERIFY(window->currentFileName().isEmpty());
         QVERIFY(params->modified);

@@ -8,10 +8,10 @@
 #include "models/weavecheck.h"
 #include "paneltestutils.h"
 #include "views/alignedrow.h"
-#include "views/chartarea.h"
 #include "views/band/bandlockersview.h"
 #include "views/band/bandview.h"
 #include "views/band/bandwidget.h"
+#include "views/chartarea.h"
 #include "views/designwidget.h"
 #include "views/moves/movescontrol.h"
 #include "views/moves/movesszview.h"
@@ -438,14 +438,12 @@ class TestDispatchControl : public QObject
     void swapWarpWithTwist_data()
     {
         QTest::addColumn<int>("mode");
-        QTest::addColumn<bool>("mountsToggle");
-        QTest::newRow("band click mode") << 1 << false;
-        QTest::newRow("rotations click mode") << 2 << true;
+        QTest::newRow("band click mode") << 1;
+        QTest::newRow("rotations click mode") << 2;
     }
     void swapWarpWithTwist()
     {
         QFETCH(int, mode);
-        QFETCH(bool, mountsToggle);
         openPaintedProject();
         if (mode == 2)
             dispatch->toggleCreationMode();
@@ -458,8 +456,30 @@ class TestDispatchControl : public QObject
             QVERIFY(slantOf(cell(1, k)) != slantOf(warp0.at(k)));
             QVERIFY(slantOf(cell(0, k)) != slantOf(warp1.at(k)));
         }
-        QCOMPARE(int(params->warpMounts.at(0)), mountsToggle ? 1 : 0);
-        QCOMPARE(int(params->warpMounts.at(1)), mountsToggle ? 1 : 0);
+        // Rotations click mode turns the mounts over with the bands; in band click mode the
+        // guess of the twisted bands chooses the mounts.
+        if (mode == 2) {
+            QCOMPARE(int(params->warpMounts.at(0)), 1);
+            QCOMPARE(int(params->warpMounts.at(1)), 1);
+        }
+    }
+
+    // A warp swapped with itself, mirrored, is that warp mirrored once: as a twist makes it.
+    void swapWarpWithItselfMirrored_data() { swapWarpWithTwist_data(); }
+    void swapWarpWithItselfMirrored()
+    {
+        QFETCH(int, mode);
+        openPaintedProject();
+        if (mode == 2)
+            dispatch->toggleCreationMode();
+        const QByteArray start = project->snapshot();
+        dispatch->twistWarp(0);
+        const QList<quint16> twisted = band()->warps.at(0);
+        const quint8 twistedMount = params->warpMounts.at(0);
+        project->restore(start);
+        dispatch->swapWarp(0, 0, true);
+        QCOMPARE(band()->warps.at(0), twisted);
+        QCOMPARE(params->warpMounts.at(0), twistedMount);
     }
 
     void setNbPatterns()

@@ -34,10 +34,10 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QSignalSpy>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStatusBar>
@@ -213,13 +213,13 @@ class TestMainWindowCommands : public QObject
     QMenu *menu(const QString &name) const { return window->findChild<QMenu *>(name); }
     void trigger(const QString &name) { action(name)->trigger(); }
     QString tmpPath(const QString &name) const { return tmp->filePath(name); }
-    // What the importer says about a file, read on its own: the error or the warning.
+    // What the importer says about a file it refuses, read on its own.
     static QString importerMessage(const QString &path)
     {
         ProjectParams scratch;
         GttExchanger importer(&scratch);
-        const int result = importer.importFromGtt(path);
-        return result == 1 ? importer.getErrorString() : importer.getWarningString();
+        importer.importFromGtt(path);
+        return importer.getErrorString();
     }
 
     // Fills the new project dialog the way the weaver does and clicks OK.
@@ -891,7 +891,8 @@ class TestMainWindowCommands : public QObject
         QVERIFY(window->currentFileName().isEmpty());
         QCOMPARE(params->bandWidth, 10);
         QCOMPARE(params->patternLength, 4);
-        QCOMPARE(params->name, QString("twine-oseberg-10cards-threaded"));
+        // The pattern's own name, not the file's.
+        QCOMPARE(params->name, QString("Oseberg 12 L 1 - 4 pattern cards"));
         int guessed = 0;
         for (int w = 0; w < params->bandWidth; ++w) {
             QVERIFY(window->bandModel()->nbColoredPicks[w] + 1 == params->totalPicks);
@@ -907,26 +908,29 @@ class TestMainWindowCommands : public QObject
 
         // Save then asks for a name, proposing the imported pattern's.
         trigger("saveProjectAct");
-        QVERIFY(files->asked.last().proposed.endsWith("/twine-oseberg-10cards-threaded.vtd"));
+        QVERIFY(files->asked.last().proposed.endsWith("/Oseberg 12 L 1 - 4 pattern cards.vtd"));
     }
 
-    void importWarningComesBeforeTheProject()
+    void importWarningNamesTheUnwovenCards()
     {
-        // Twelve picks without a repeat: the pattern length cannot be found.
-        const QString gtt = samplesDir + "/gttweb-t1-basic-4cards.gtt";
+        // Cards 1 and 4 turn two holes at once and are twisted: no rotations weave them.
+        const QString gtt = samplesDir + "/gttweb-t2-dist-twist-idle-5cards.gtt";
         REQUIRE_SHARED_SAMPLE(gtt);
         driver->handle([this](QWidget *widget) {
-            // The project opens only after the weaver has read the warning.
-            QVERIFY(!window->isProjectOpen());
+            // Which cards are woven is known once the project is open and guessed.
+            QVERIFY(window->isProjectOpen());
             qobject_cast<QMessageBox *>(widget)->button(QMessageBox::Ok)->click();
         });
         files->answers = {gtt};
         trigger("importGttAct");
         QCOMPARE(driver->boxes.size(), 1);
         QCOMPARE(driver->boxes[0].title, QString("Warning on opening gtt file"));
-        QCOMPARE(driver->boxes[0].text, importerMessage(gtt));
+        QCOMPARE(driver->boxes[0].text,
+                 QString("These cards turn two holes at once in the file, and no rotations "
+                         "weave their band: 1.\nThese cards are twisted in the file, and no "
+                         "rotations weave their band: 4."));
         QCOMPARE(driver->boxes[0].icon, QMessageBox::Warning);
-        QCOMPARE(params->bandWidth, 4);
+        QCOMPARE(params->bandWidth, 5);
         QVERIFY(window->isProjectOpen());
         QVERIFY(params->modified);
         QVERIFY(window->currentFileName().isEmpty());
@@ -934,7 +938,7 @@ class TestMainWindowCommands : public QObject
 
     void failedImportShowsTheImportersError()
     {
-        const QString sample = samplesDir + "/gttweb-gen-df2-doubleface-8cards.gtt";
+        const QString sample = samplesDir + "/gttweb-gen-broc-brocade-8cards.gtt";
         REQUIRE_SHARED_SAMPLE(sample);
         driver->answer(QMessageBox::Ok);
         files->answers = {sample};
@@ -943,7 +947,8 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(driver->boxes[0].title, QString("Error on opening gtt file"));
         QCOMPARE(driver->boxes[0].text, importerMessage(sample));
         QCOMPARE(driver->boxes[0].text,
-                 QString("The file does not contain a threaded-in pattern."));
+                 QString("The file holds a brocade pattern. Velmorante reads threaded-in, "
+                         "double-face and 3/1 broken twill patterns."));
         QCOMPARE(driver->boxes[0].icon, QMessageBox::Critical);
         verifyNoProject();
         // A missing file says so too.
@@ -1340,10 +1345,10 @@ class TestMainWindowCommands : public QObject
         trigger("jpgProjectAct");
         settle();
         QCOMPARE(QDir(tmpPath("images")).entryList(QDir::Files),
-                 (QStringList{"twine-oseberg-10cards-threaded-band.jpg",
-                              "twine-oseberg-10cards-threaded-moves.jpg",
-                              "twine-oseberg-10cards-threaded-threading.jpg",
-                              "twine-oseberg-10cards-threaded-turning.jpg"}));
+                 (QStringList{"Oseberg 12 L 1 - 4 pattern cards-band.jpg",
+                              "Oseberg 12 L 1 - 4 pattern cards-moves.jpg",
+                              "Oseberg 12 L 1 - 4 pattern cards-threading.jpg",
+                              "Oseberg 12 L 1 - 4 pattern cards-turning.jpg"}));
         QVERIFY(window->isProjectOpen());
 
         // Exported to GTT (the suffix added) and imported again: the same design.

@@ -201,11 +201,14 @@ class TestMovesPanel : public QObject
         QCheckBox *check = panel->getGuessCheck();
         QVERIFY(check->isEnabled());
         QVERIFY(check->isChecked());
+        // Idles are guessed at any pattern length.
         params.setPatternLength(21);
-        QVERIFY(!check->isEnabled());
-        QVERIFY(!check->isChecked());
+        QVERIFY(check->isEnabled());
+        QVERIFY(check->isChecked());
+        params.toggleGuessIdles();
         params.setPatternLength(4);
         QVERIFY(check->isEnabled());
+        QVERIFY(check->isChecked());
     }
 
     void checksAndButtonAreRelayed()

@@ -101,7 +101,8 @@ class TestProjectDialogs : public QObject
         QCOMPARE(params.translatedWarps.size(), 12);
         QCOMPARE(params.warpColors.size(), 12);
         QCOMPARE(params.warpMounts.size(), 12);
-        QCOMPARE(params.guessIdles, length < 21);
+        // Idles are guessed at any pattern length.
+        QVERIFY(params.guessIdles);
     }
 
     void cancelledConfirmationKeepsDialogOpen()

@@ -60,12 +60,10 @@ void paintPosition(OpenProject &p, QRandomGenerator &rng, bool rightButton)
 const QList<Action> &actions()
 {
     static const QList<Action> list = {
-        {"paint pick", bandMode, [](OpenProject &p, QRandomGenerator &rng) {
-             paintPosition(p, rng, false);
-         }},
-        {"twist pick", bandMode, [](OpenProject &p, QRandomGenerator &rng) {
-             paintPosition(p, rng, true);
-         }},
+        {"paint pick", bandMode,
+         [](OpenProject &p, QRandomGenerator &rng) { paintPosition(p, rng, false); }},
+        {"twist pick", bandMode,
+         [](OpenProject &p, QRandomGenerator &rng) { paintPosition(p, rng, true); }},
         {"colorize warp", bandMode,
          [](OpenProject &p, QRandomGenerator &rng) {
              p.params.setCurrentColor(quint8(rng.bounded(4)));
@@ -151,14 +149,15 @@ const QList<Action> &actions()
              p.dispatch.setPatternLength(3 + rng.bounded(3));
          }},
         {"pattern count", bandMode,
-         [](OpenProject &p, QRandomGenerator &rng) { p.dispatch.setNbPatterns(1 + rng.bounded(3)); }},
+         [](OpenProject &p, QRandomGenerator &rng) {
+             p.dispatch.setNbPatterns(1 + rng.bounded(3));
+         }},
         {"refresh", bandMode,
          [](OpenProject &p, QRandomGenerator &) {
              emit p.design->getMovesWidget()->refreshClicked();
          }},
-        {"creation mode", anyMode, [](OpenProject &p, QRandomGenerator &) {
-             p.dispatch.toggleCreationMode();
-         }},
+        {"creation mode", anyMode,
+         [](OpenProject &p, QRandomGenerator &) { p.dispatch.toggleCreationMode(); }},
     };
     return list;
 }
@@ -377,6 +376,22 @@ class TestUndo : public QObject
         QVERIFY(p.params.modified);
         history->undo();
         QVERIFY(p.params.modified);
+    }
+
+    // Saving in rotations click mode writes both mounts' lists to the file without changing
+    // the project, so that undo and redo across the save find the states around it.
+    void savingInRotationsModeChangesNothing()
+    {
+        OpenProject p(2, 4, 2);
+        QTemporaryDir dir;
+        p.dispatch.colorWarp(0);
+        p.dispatch.toggleCreationMode();
+        // An edited rotation and hole, so that the edited lists differ from the stored ones.
+        p.moves()->moves[1] = {0x00, 0x04, 0x0C, 0x00};
+        p.threading()->threading[1] = {1, 2, 2, 1};
+        const QByteArray before = p.project.snapshot();
+        QCOMPARE(p.project.save(dir.filePath("r.vtd")), QString());
+        QVERIFY(p.project.snapshot() == before);
     }
 
     void openingStartsAnEmptyHistory()

@@ -9,6 +9,7 @@
 #include "document/projectparams.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
+#include "models/cardturns.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
 #include "models/weavecheck.h"
@@ -17,6 +18,7 @@
 #include "sharedsamples.h"
 #include "views/band/bandwidget.h"
 #include "views/designwidget.h"
+#include "views/loomwatcher.h"
 #include "views/moves/movescontrol.h"
 #include "views/moves/movesszview.h"
 #include "views/moves/moveswidget.h"
@@ -34,7 +36,6 @@
 #include <memory>
 
 namespace {
-
 
 using Picks = QList<QList<quint16>>;
 
@@ -162,6 +163,42 @@ int firstDifferenceInDump(const QJsonObject &warp, int holes, int letteringType,
     return 0;
 }
 
+// The first figure where the weave check and the loom watcher of the session, which keep
+// their answers between edits, disagree with a check and a count of the turns made afresh;
+// empty when none does.
+QString keptFiguresDiffer(Session &s)
+{
+    const WeaveCheck fresh(&s.params, s.band(), s.moves(), s.threading());
+    for (int w = 0; w < s.params.bandWidth; ++w) {
+        const int kept = s.check()->firstDifferingPick(w);
+        const int now = fresh.firstDifferingPick(w);
+        if (kept != now)
+            return QString("warp %1: the kept check says %2, a new one %3")
+                .arg(w)
+                .arg(kept)
+                .arg(now);
+    }
+    if (s.check()->notWovenCount() != fresh.notWovenCount())
+        return QString("%1 warps counted not woven, %2 afresh")
+            .arg(s.check()->notWovenCount())
+            .arg(fresh.notWovenCount());
+    const CardTurns &kept = s.design->getLoomWatcher()->turns();
+    const CardTurns now(&s.params, s.moves());
+    if (kept.homePicks() != now.homePicks())
+        return QString("home picks kept %1, afresh %2")
+            .arg(kept.homePicks().size())
+            .arg(now.homePicks().size());
+    for (int w = 0; w < now.warpCount(); ++w) {
+        if (kept.hasMoves(w) != now.hasMoves(w) ||
+            kept.netTurnsPattern(w) != now.netTurnsPattern(w))
+            return QString("warp %1: turns kept %2, afresh %3")
+                .arg(w)
+                .arg(kept.netTurnsPattern(w))
+                .arg(now.netTurnsPattern(w));
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestWeaveConsistency : public QObject
@@ -182,10 +219,14 @@ void TestWeaveConsistency::gttSamplesAreWoven_data()
     // Without samples one row reports the missing folder.
     if (files.isEmpty())
         QTest::newRow("samples") << SharedSamples::folder();
-    // Only threaded-in patterns can be imported.
+    // The types the import reads: threaded-in, double-face and 3/1 broken twill.
     for (const QString &file : files) {
         QFile sample(SharedSamples::path(file));
-        if (sample.open(QIODevice::ReadOnly) && sample.readAll().contains("\"Threaded-in\""))
+        if (!sample.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = sample.readAll();
+        if (text.contains("\"Threaded-in\"") || text.contains("\"Doubleface\"") ||
+            text.contains("\"BrokenTwill\""))
             QTest::newRow(qPrintable(file)) << sample.fileName();
     }
 }
@@ -408,6 +449,12 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                                      firstDifference(dumpBefore, dumpAfter)));
             }
             log += QString::number(step) + ": " + action + "\n";
+
+            // What the window keeps per warp (the weave check's answers, the cards' turns)
+            // is what a check and a count made afresh find.
+            const QString kept = keptFiguresDiffer(s);
+            if (!kept.isEmpty())
+                QFAIL(qPrintable(QString("sequence %1\n%2%3").arg(sequence).arg(log, kept)));
 
             // Every warp that shows rotations weaves its band.
             const Picks after = s.picks();

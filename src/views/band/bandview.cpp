@@ -171,6 +171,45 @@ void BandView::paintBand(QPainter &painter, const QRect &dirty) const
         paintPickNumbers(painter, range);
     paintCells(painter, range);
     paintLetters(painter, range);
+    if (differencesShown)
+        paintDifferences(painter, range);
+}
+
+void BandView::showTargetDifferences(bool on)
+{
+    if (on == differencesShown)
+        return;
+    differencesShown = on;
+    update();
+}
+
+// A light halo under a dashed dark line, so that the outline shows on every colour.
+void BandView::paintDifferences(QPainter &painter, const PickRange &range) const
+{
+    const BandTarget &target = params->target;
+    if (target.isEmpty())
+        return;
+    const QPen halo(Qt::white, 3);
+    const QPen line(QColor(200, 0, 120), 2, Qt::DashLine);
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int w = range.firstWarp; w <= range.lastWarp; ++w) {
+        if (!target.hasWarp(w))
+            continue;
+        const QList<quint16> &cells = model->warps.at(w);
+        const int last = qMin(range.lastPick, int(cells.size()) - 1);
+        for (int k = qMax(1, range.firstPick); k <= last; ++k) {
+            if (!target.differs(w, k, cells.at(k)))
+                continue;
+            const QPolygonF shape = outline(w, k, cells.at(k));
+            painter.setPen(halo);
+            painter.drawConvexPolygon(shape);
+            painter.setPen(line);
+            painter.drawConvexPolygon(shape);
+        }
+    }
+    painter.restore();
 }
 
 QString BandView::pickNumber(int pickId) const

@@ -32,6 +32,9 @@ class BandView : public ChartView
     QString pickNumber(int pickId) const;
     // Black on light picks, white on dark ones, so that hole letters stay readable.
     static QColor letterColour(const QColor &pickColour);
+    // Whether the picks that differ from the project's target are outlined.
+    void showTargetDifferences(bool on);
+    bool targetDifferencesShown() const { return differencesShown; }
     // Draws what lies within `dirty` (widget coordinates).
     void paintBand(QPainter &painter, const QRect &dirty) const;
 
@@ -63,6 +66,7 @@ class BandView : public ChartView
     void paintPickNumbers(QPainter &painter, const PickRange &range) const;
     void paintCells(QPainter &painter, const PickRange &range) const;
     void paintLetters(QPainter &painter, const PickRange &range) const;
+    void paintDifferences(QPainter &painter, const PickRange &range) const;
     int hitPick(int warpId, const QPoint &pos) const;
 
     ProjectParams *params;
@@ -71,4 +75,5 @@ class BandView : public ChartView
     int pickBaseLength = 25;
     int pickTotalLength = 50;
     int bottom = 0;
+    bool differencesShown = true;
 };

@@ -3,11 +3,11 @@
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "views/alignedrow.h"
 #include "views/band/bandcontrol.h"
 #include "views/band/bandlockersview.h"
 #include "views/band/bandselectorsview.h"
 #include "views/band/bandview.h"
-#include "views/alignedrow.h"
 #include "views/chartarea.h"
 
 #include <QColorDialog>
@@ -185,12 +185,17 @@ void BandWidget::slotProgressStarted(const QString &label, int maximum)
     progress->setCancelButton(nullptr);
     progress->setMinimumDuration(0);
     progress->setValue(0);
+    progressShown.start();
 }
 
 void BandWidget::slotProgressChanged(int value)
 {
-    if (progress)
-        progress->setValue(value);
+    // A modal progress dialog lets the whole window repaint at every value it shows: a few
+    // values a second tell the weaver as much as one per warp.
+    if (!progress || progressShown.elapsed() < progressInterval.count())
+        return;
+    progress->setValue(value);
+    progressShown.start();
 }
 
 void BandWidget::slotProgressFinished()

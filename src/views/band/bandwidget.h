@@ -3,8 +3,10 @@
 #include "views/chartpanel.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QList>
 
+#include <chrono>
 #include <memory>
 
 class BandControl;
@@ -80,4 +82,6 @@ class BandWidget : public ChartPanel
     QLabel *colorSwatch = nullptr;
     QList<QPushButton *> paletteButtons;
     QProgressDialog *progress = nullptr;
+    QElapsedTimer progressShown;
+    static constexpr std::chrono::milliseconds progressInterval{100};
 };

@@ -8,6 +8,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringList>
 #include <QToolTip>
 
 namespace {
@@ -18,6 +19,8 @@ MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *pare
     : WarpStrip(params, Columns::Rotations, parent), model(model)
 {
     updateView();
+    // The cursor tells over which letters a click changes the mount.
+    setMouseTracking(true);
 
     connect(model, &MovesModel::moveChanged, this, qOverload<>(&QWidget::update));
     connect(model, &MovesModel::allMovesChanged, this, &MovesSZView::updateView);
@@ -69,6 +72,28 @@ QString MovesSZView::notWovenTip(int warpId) const
         .arg(weaveCheck->firstDifferingPick(warpId));
 }
 
+QRect MovesSZView::mountRect(int warpId) const
+{
+    return QRect(columnX(warpId) + 1, mountTop - 2, cellSize() - 2, mountBaseline() - mountTop + 5);
+}
+
+QString MovesSZView::mountTip(int warpId) const
+{
+    if (!showsMount(warpId))
+        return {};
+    const bool z = params->warpMounts.value(warpId) == WarpMount::Z;
+    return tr("Card %1 is threaded %2; click to thread it %3.")
+        .arg(warpId + 1)
+        .arg(z ? QStringLiteral("Z") : QStringLiteral("S"))
+        .arg(z ? QStringLiteral("S") : QStringLiteral("Z"));
+}
+
+int MovesSZView::mountAt(const QPoint &pos) const
+{
+    const int w = warpAt(pos.x());
+    return w >= 0 && showsMount(w) && mountRect(w).contains(pos) ? w : -1;
+}
+
 QRect MovesSZView::notWovenMarkRect(int warpId) const
 {
     const int side = qMax(4, cellSize() / 4);
@@ -85,10 +110,14 @@ void MovesSZView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(ChartLabels::largeFont());
-    painter.setPen(QPen(Qt::black, 1));
     for (int w = 0; w < warpCount(); ++w) {
         if (!showsMount(w))
             continue;
+        // A raised box, as a button is drawn, says the letter can be clicked.
+        painter.setPen(QPen(palette().color(QPalette::Mid), 1));
+        painter.setBrush(palette().color(QPalette::Button));
+        painter.drawRoundedRect(mountRect(w), 3, 3);
+        painter.setPen(QPen(Qt::black, 1));
         const QString letter =
             params->warpMounts.value(w) == WarpMount::S ? QStringLiteral("S") : QStringLiteral("Z");
         painter.drawText(columnX(w) + (cellSize() - labels.mountLetterWidth()) / 2, mountBaseline(),
@@ -123,10 +152,19 @@ void MovesSZView::mousePressEvent(QMouseEvent *event)
     const int w = warpAt(pos.x());
     if (w < 0)
         return;
-    if (pos.y() >= mountTop && pos.y() <= mountBaseline() && showsMount(w))
+    if (mountAt(pos) == w)
         emit mountClicked(w);
     if (pos.y() >= rowY && pos.y() <= rowY + cyclicSide() + 2 && showsCyclic(w))
         emit cycleClicked(w);
+}
+
+void MovesSZView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (mountAt(event->position().toPoint()) >= 0)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+    WarpStrip::mouseMoveEvent(event);
 }
 
 bool MovesSZView::event(QEvent *event)
@@ -135,7 +173,13 @@ bool MovesSZView::event(QEvent *event)
         return WarpStrip::event(event);
     auto *help = static_cast<QHelpEvent *>(event);
     const int w = warpAt(help->pos().x());
-    const QString tip = w >= 0 ? notWovenTip(w) : QString();
+    QStringList tips;
+    if (w >= 0 && !notWovenTip(w).isEmpty())
+        tips << notWovenTip(w);
+    const int mount = mountAt(help->pos());
+    if (mount >= 0)
+        tips << mountTip(mount);
+    const QString tip = tips.join(QLatin1Char('\n'));
     if (tip.isEmpty()) {
         QToolTip::hideText();
         event->ignore();

@@ -21,6 +21,9 @@ class MovesSZView : public WarpStrip
     // Whether the warp carries the not-woven mark, and the text its tooltip shows.
     bool showsNotWoven(int warpId) const;
     QString notWovenTip(int warpId) const;
+    // The mount letter is a button: the box it is drawn in, and what its tooltip says.
+    QRect mountRect(int warpId) const;
+    QString mountTip(int warpId) const;
     // Where the not-woven mark of a warp is drawn.
     QRect notWovenMarkRect(int warpId) const;
 
@@ -33,9 +36,11 @@ class MovesSZView : public WarpStrip
     void layoutRows() override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     bool event(QEvent *event) override;
 
   private:
+    int mountAt(const QPoint &pos) const;
     // Side of the cyclic mark, larger than a lock box.
     int cyclicSide() const { return cellSize() - 4; }
 

@@ -5,6 +5,7 @@
 #include "views/chartlabels.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 ThreadingView::ThreadingView(ProjectParams *params, ThreadingModel *model, QWidget *parent)
@@ -29,9 +30,10 @@ void ThreadingView::computeGeometry()
     gridBottom = gridTop + params->nbHoles * size;
 }
 
-void ThreadingView::updateCard(int)
+// Only the card's column: its number, holes and mount letter.
+void ThreadingView::updateCard(int cardId)
 {
-    update();
+    update(QRect(left + cardId * size - 1, 0, size + 2, height()));
 }
 
 int ThreadingView::holeOfRow(int row) const
@@ -64,8 +66,12 @@ bool ThreadingView::showsMount(int cardId) const
     return false;
 }
 
-void ThreadingView::paintEvent(QPaintEvent *)
+void ThreadingView::paintEvent(QPaintEvent *event)
 {
+    // A guess repaints one card's column: the others are not drawn again.
+    const QRect dirty = event->rect();
+    const int firstCard = qMax(0, (dirty.left() - left) / qMax(1, size) - 1);
+    const int lastCard = qMin(params->bandWidth - 1, (dirty.right() - left) / qMax(1, size) + 1);
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 2));
     painter.setFont(ChartLabels::largeFont());
@@ -73,12 +79,12 @@ void ThreadingView::paintEvent(QPaintEvent *)
         painter.drawText(10, gridTop + (j + 1) * size - 4, QString(letterOfRow(j)));
 
     painter.setFont(ChartLabels::smallFont());
-    for (int c = 0; c < params->bandWidth; ++c)
+    for (int c = firstCard; c <= lastCard; ++c)
         painter.drawText(left + (size - labels.cardNumberWidth()) / 2 + c * size,
                          labels.smallHeight() + 10, QString::number(c + 1));
 
     const QBrush empty(Qt::black, Qt::Dense6Pattern);
-    for (int c = 0; c < params->bandWidth; ++c) {
+    for (int c = firstCard; c <= lastCard; ++c) {
         const std::vector<quint8> &holes = shownThreading(c);
         for (int j = 0; j < params->nbHoles && !holes.empty(); ++j) {
             const int colour = holes[holeOfRow(j)];
@@ -91,7 +97,7 @@ void ThreadingView::paintEvent(QPaintEvent *)
     }
 
     painter.setFont(ChartLabels::largeFont());
-    for (int c = 0; c < params->bandWidth; ++c) {
+    for (int c = firstCard; c <= lastCard; ++c) {
         if (!showsMount(c))
             continue;
         const QString mount =
