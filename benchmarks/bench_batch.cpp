@@ -1,5 +1,5 @@
-// The batch commands on the largest GTT pattern the reader accepts (1,000 cards of 1,000 picks:
-// its bound of a million moves), imported with every warp complete and saved (3,001,000 band
+// The batch commands on the largest GTT pattern the reader accepts (1,000 cards of 2,000 picks:
+// its bound of two million moves), imported with every warp complete and saved (2,001,000 band
 // picks): the whole program is run, and its peak memory is compared with the same command on a
 // small design, which gives what it holds per pick of the band. Each run checks that the
 // command did its work (status 0, an output of the size the band calls for). The GTT export
@@ -34,11 +34,11 @@ const QString generator = QStringLiteral(VELMORANTE_SOURCE_DIR "/scripts/generat
 struct Size
 {
     int cards;
-    int picks; // of the GTT file; the band holds three repeats and a starting row
-    qint64 bandPicks() const { return qint64(cards) * (3 * picks + 1); }
+    int picks; // of the GTT file; the band holds them and a starting row
+    qint64 bandPicks() const { return qint64(cards) * (picks + 1); }
 };
 constexpr Size small{10, 20};
-constexpr Size largest{1000, 1000};
+constexpr Size largest{1000, 2000};
 
 struct Run
 {

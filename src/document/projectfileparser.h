@@ -27,7 +27,7 @@ class ProjectFileParser
     // room for that (warp insertion and GTT imports go past the dialogs' limits) while every
     // command on the largest project they allow stays within a minute and a few hundred
     // megabytes, and a crafted file cannot make the program work for hours. A GTT pattern
-    // may be as long as a project's pattern, and its band holds three repeats of it.
+    // may be as long as a project's pattern.
     static constexpr int maxBandWidth = 1000;
     static constexpr int maxPatternLength = 10000;
     static constexpr int maxNbPatterns = 10000;
