@@ -30,12 +30,16 @@ set(VELMORANTE_CORE_FILES
   document/projectstreams.h
   document/snapshotcommand.cpp
   document/snapshotcommand.h
+  document/xmltext.cpp
+  document/xmltext.h
   gtt/gttexchanger.cpp
   gtt/gttexchanger.h
   gtt/gttreader.cpp
   gtt/gttreader.h
   gtt/gttwriter.cpp
   gtt/gttwriter.h
+  gtt/markupscan.cpp
+  gtt/markupscan.h
   guess/candidatesearch.cpp
   guess/candidatesearch.h
   guess/cardsearch.cpp

@@ -177,8 +177,8 @@
         <translation>OUT.pdf</translation>
     </message>
     <message>
-        <source>Writes the project INPUT (a project or a GTT file) as JSON on the standard output.</source>
-        <translation>Écrit le projet INPUT (un projet ou un fichier GTT) en JSON sur la sortie standard.</translation>
+        <source>Writes the project INPUT (a project or a GTT file) as JSON on the standard output, or into the file given by --output.</source>
+        <translation>Écrit le projet INPUT (un projet ou un fichier GTT) en JSON sur la sortie standard, ou dans le fichier donné par --output.</translation>
     </message>
     <message>
         <source>INPUT</source>
@@ -223,6 +223,14 @@
     <message>
         <source>--format goes with --export-images.</source>
         <translation>--format va avec --export-images.</translation>
+    </message>
+    <message>
+        <source>The file written by --dump instead of the standard output, replaced only once the whole dump is written.</source>
+        <translation>Le fichier écrit par --dump au lieu de la sortie standard, remplacé seulement une fois tout le contenu écrit.</translation>
+    </message>
+    <message>
+        <source>--output goes with --dump.</source>
+        <translation>--output va avec --dump.</translation>
     </message>
     <message>
         <source>Unknown image format &apos;%1&apos;: use jpg, png or svg.</source>
@@ -557,6 +565,33 @@
     <message>
         <source>untyped</source>
         <translation>sans type</translation>
+    </message>
+</context>
+<context>
+    <name>GttReader</name>
+    <message>
+        <source>An element in the file has more than %L1 attributes; at most %L1 are read.</source>
+        <translation>Un élément du fichier a plus de %L1 attributs&#xa0;; %L1 au plus sont lus.</translation>
+    </message>
+    <message>
+        <source>The file declares more than %L1 namespaces; at most %L1 are read.</source>
+        <translation>Le fichier déclare plus de %L1 espaces de noms&#xa0;; %L1 au plus sont lus.</translation>
+    </message>
+    <message>
+        <source>The file holds a text or value of more than %L1 characters; at most %L1 are read.</source>
+        <translation>Le fichier contient un texte ou une valeur de plus de %L1 caractères&#xa0;; %L1 au plus sont lus.</translation>
+    </message>
+    <message>
+        <source>The file has %L1 cards; at most %L2 are read.</source>
+        <translation>Le fichier a %L1 cartes&#xa0;; %L2 au plus sont lues.</translation>
+    </message>
+    <message>
+        <source>The file has %L1 picks; at most %L2 are read.</source>
+        <translation>Le fichier a %L1 duites&#xa0;; %L2 au plus sont lues.</translation>
+    </message>
+    <message>
+        <source>The file has %L1 cards of %L2 picks; at most %L3 moves in all are read.</source>
+        <translation>Le fichier a %L1 cartes de %L2 duites&#xa0;; %L3 mouvements au plus sont lus en tout.</translation>
     </message>
 </context>
 <context>
@@ -1425,6 +1460,14 @@
         <source>the file is read-only</source>
         <translation>le fichier est en lecture seule</translation>
     </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist</source>
+        <translation>c&apos;est un lien symbolique vers %1, qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, in a folder that is not yours</source>
+        <translation>c&apos;est un lien symbolique vers %1, dans un dossier qui n&apos;est pas le vôtre</translation>
+    </message>
 </context>
 <context>
     <name>ParamsProjectDialog</name>
@@ -1616,6 +1659,10 @@
         <source>the drawing could not be started</source>
         <translation>le dessin n&apos;a pas pu être commencé</translation>
     </message>
+    <message>
+        <source>The band has %L1 picks in all; an SVG export holds at most %L2. Choose PNG or JPEG for this band.</source>
+        <translation>La bande a %L1 duites en tout&#xa0;; un export SVG en contient au plus %L2. Choisissez PNG ou JPEG pour cette bande.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFile</name>
@@ -1634,6 +1681,52 @@
     <message>
         <source>The device is not open for writing</source>
         <translation>Le périphérique n&apos;est pas ouvert en écriture</translation>
+    </message>
+    <message>
+        <source>The project is larger than a project file may be: %1</source>
+        <translation>Le projet est plus grand que ce qu&apos;un fichier de projet peut contenir&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileParser</name>
+    <message>
+        <source>The file has %L1 cards; at most %L2 are read.</source>
+        <translation>Le fichier a %L1 cartes&#xa0;; %L2 au plus sont lues.</translation>
+    </message>
+    <message>
+        <source>The file has a pattern of %L1 picks; at most %L2 are read.</source>
+        <translation>Le fichier a un motif de %L1 duites&#xa0;; %L2 au plus sont lues.</translation>
+    </message>
+    <message>
+        <source>The file has %L1 pattern repeats; at most %L2 are read.</source>
+        <translation>Le fichier a %L1 répétitions du motif&#xa0;; %L2 au plus sont lues.</translation>
+    </message>
+    <message>
+        <source>The file has %L1 picks; at most %L2 are read.</source>
+        <translation>Le fichier a %L1 duites&#xa0;; %L2 au plus sont lues.</translation>
+    </message>
+    <message>
+        <source>The file has %L1 cards of %L2 picks; at most %L3 picks in all are read.</source>
+        <translation>Le fichier a %L1 cartes de %L2 duites&#xa0;; %L3 duites au plus sont lues en tout.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un projet &amp;récent</translation>
+    </message>
+    <message>
+        <source>Open a project used lately</source>
+        <translation>Ouvrir un projet utilisé récemment</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the list</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>Forget the projects used lately</source>
+        <translation>Oublier les projets utilisés récemment</translation>
     </message>
 </context>
 <context>

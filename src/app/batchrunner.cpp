@@ -3,6 +3,7 @@
 #include "app/projectdump.h"
 #include "app/projectexporter.h"
 #include "app/weavablerunner.h"
+#include "document/outputfiles.h"
 #include "document/projectparams.h"
 #include "gtt/gttwriter.h"
 #include "models/movesmodel.h"
@@ -17,6 +18,16 @@
 #include <new>
 
 namespace {
+bool writePiece(std::FILE *stream, const QByteArray &bytes)
+{
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+}
+
+bool finishStream(std::FILE *stream)
+{
+    return std::fflush(stream) == 0 && !std::ferror(stream);
+}
+
 // A title and its text, as the window's message box shows them.
 QString boxText(const QString &title, const QString &text)
 {
@@ -73,7 +84,7 @@ QString BatchRunner::perform(const BatchRequest &request)
     case BatchRequest::PrintPdf:
         return printPdf(request.output);
     case BatchRequest::Dump:
-        return dump();
+        return dump(request.output);
     case BatchRequest::ExportGtt:
         return exportGtt(request.output);
     case BatchRequest::None:
@@ -173,21 +184,41 @@ QString BatchRunner::exportGtt(const QString &fileName)
         .write(fileName);
 }
 
-QString BatchRunner::dump()
+QString BatchRunner::dump(const QString &fileName)
 {
-    out = ProjectDump(project.params(), project.band(), project.moves(), project.threading())
-              .toText();
+    const ProjectDump text(project.params(), project.band(), project.moves(), project.threading());
+    if (!fileName.isEmpty()) {
+        OutputFiles files;
+        const QString error = files.add(fileName, [&text](QIODevice &device) {
+            return text.write(
+                [&device](const QByteArray &piece) { return device.write(piece) == piece.size(); });
+        });
+        return error.isEmpty() ? files.commit() : error;
+    }
+    if (standardOutput)
+        return dumpTo(standardOutput);
+    out = text.toText();
     return QString();
+}
+
+QString BatchRunner::dumpTo(std::FILE *stream)
+{
+    errno = 0;
+    const bool written =
+        ProjectDump(project.params(), project.band(), project.moves(), project.threading())
+            .write([stream](const QByteArray &piece) { return writePiece(stream, piece); }) &&
+        finishStream(stream);
+    return written ? QString() : streamFailure();
 }
 
 QString BatchRunner::writeOutput(std::FILE *stream) const
 {
     errno = 0;
-    const bool written =
-        std::fwrite(out.constData(), 1, size_t(out.size()), stream) == size_t(out.size()) &&
-        std::fflush(stream) == 0 && !std::ferror(stream);
-    if (written)
-        return QString();
+    return writePiece(stream, out) && finishStream(stream) ? QString() : streamFailure();
+}
+
+QString BatchRunner::streamFailure()
+{
     const QString reason = errno != 0 ? qt_error_string(errno) : tr("output error");
     return tr("The output could not be written: %1").arg(reason);
 }

@@ -37,12 +37,16 @@ CommandLine::CommandLine()
                 tr("OUT.pdf")),
       dumpOption("dump",
                  tr("Writes the project INPUT (a project or a GTT file) as JSON on the standard "
-                    "output."),
+                    "output, or into the file given by --output."),
                  tr("INPUT")),
       exportGttOption("export-gtt",
                       tr("Writes the project INPUT (a project or a GTT file) as the threaded-in "
                          "GTT file OUT."),
                       tr("OUT.gtt")),
+      outputOption("output",
+                   tr("The file written by --dump instead of the standard output, replaced only "
+                      "once the whole dump is written."),
+                   tr("FILE")),
       formatOption("format",
                    tr("The format of the images written by --export-images: jpg (the default), "
                       "png or svg."),
@@ -92,7 +96,7 @@ CommandLine::CommandLine()
     parser.setApplicationDescription(tr("Velmorante : guess cards threading for you !"));
     parser.addOptions(
         {helpOption,          versionOption,   importOption,    saveOption,   imagesOption,
-         pdfOption,           dumpOption,      exportGttOption, formatOption, makeWeavableOption,
+         pdfOption,           dumpOption,      exportGttOption, outputOption, formatOption, makeWeavableOption,
          importPictureOption, cardsOption,     picksOption,     holesOption,  coloursOption,
          keepThreadingOption, notCyclicOption, noIdlesOption,   twistOption,  coloursOnlyOption});
     parser.addPositionalArgument(
@@ -159,6 +163,10 @@ CommandLine::Request CommandLine::readBatch()
             tr("Unknown image format '%1': use jpg, png or svg.").arg(parser.value(formatOption));
         return Invalid;
     }
+    if (parser.isSet(outputOption) && !parser.isSet(dumpOption)) {
+        error = tr("--output goes with --dump.");
+        return Invalid;
+    }
     const bool saves = parser.isSet(importOption) || parser.isSet(makeWeavableOption) ||
                        parser.isSet(importPictureOption);
     if (saves != parser.isSet(saveOption)) {
@@ -203,7 +211,7 @@ CommandLine::Request CommandLine::readBatch()
     } else if (parser.isSet(exportGttOption)) {
         request(BatchRequest::ExportGtt, files.first(), parser.value(exportGttOption));
     } else {
-        request(BatchRequest::Dump, parser.value(dumpOption), QString());
+        request(BatchRequest::Dump, parser.value(dumpOption), parser.value(outputOption));
     }
     return RunBatch;
 }

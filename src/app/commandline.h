@@ -24,8 +24,10 @@ struct BatchRequest
         ImportPictureAndSave
     };
     Action action = None;
-    QString input;  // the project or GTT file read
-    QString output; // the saved project, the image directory, the PDF or the GTT file
+    QString input; // the project or GTT file read
+    // The saved project, the image directory, the PDF, the GTT file or the dump's file (empty
+    // for the standard output).
+    QString output;
     QString format = QStringLiteral("jpg"); // the format of the images
     MakeWeavable::Options weavable;         // Make weavable, alone or after a picture
     PictureImport::Settings picture;
@@ -84,6 +86,7 @@ class CommandLine
     QCommandLineOption pdfOption;
     QCommandLineOption dumpOption;
     QCommandLineOption exportGttOption;
+    QCommandLineOption outputOption;
     QCommandLineOption formatOption;
     QCommandLineOption makeWeavableOption;
     QCommandLineOption importPictureOption;

@@ -17,6 +17,8 @@ constexpr quint8 cyclicWarp = 1;
 constexpr int indentWidth = 4;
 const QLatin1String warpsKey("warps");
 const QLatin1String picksKey("picks");
+// The text is handed on once it holds about this much.
+constexpr qsizetype pieceBytes = qsizetype(1) << 20;
 
 QByteArray indent(int level)
 {
@@ -89,30 +91,45 @@ ProjectDump::ProjectDump(const ProjectParams *params, const BandModel *band,
 // layout, so that the text alone holds each pick, once.
 QByteArray ProjectDump::toText() const
 {
+    QByteArray text;
+    write([&text](const QByteArray &piece) {
+        text += piece;
+        return true;
+    });
+    return text;
+}
+
+// The text is handed on a warp or so at a time and its buffer reused, so that what is held
+// does not grow with the band.
+bool ProjectDump::write(const std::function<bool(const QByteArray &)> &sink) const
+{
     if (params->bandWidth == 0)
-        return QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
+        return sink(QJsonDocument(toJson()).toJson(QJsonDocument::Indented));
     QJsonObject document = header();
     document.insert(warpsKey, QJsonValue());
     const WeaveCheck check(params, band, moves, threading);
     const CardTurns turns(params, moves);
     QByteArray text;
+    bool written = true;
+    const auto handOn = [&] {
+        written = written && sink(text);
+        text.resize(0);
+    };
     appendWithValue(text, document, warpsKey, 0, [&](int level) {
         text += "[\n";
-        for (int w = 0; w < params->bandWidth; ++w) {
+        for (int w = 0; w < params->bandWidth && written; ++w) {
             if (w > 0)
                 text += ",\n";
             text += indent(level + 1);
-            const qsizetype before = text.size();
             appendWarp(text, w, check, turns, level + 1);
-            // Warps are written at nearly the same length: growing the text step by step
-            // would copy it over and over.
-            if (w == 0)
-                text.reserve(text.size() + (text.size() - before) * params->bandWidth * 17 / 16);
+            if (text.size() >= pieceBytes)
+                handOn();
         }
         text += '\n' + indent(level) + ']';
     });
     text += '\n';
-    return text;
+    handOn();
+    return written;
 }
 
 void ProjectDump::appendWarp(QByteArray &text, int w, const WeaveCheck &check,

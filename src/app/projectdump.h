@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <functional>
 #include <vector>
 
 class BandModel;
@@ -26,6 +27,9 @@ class ProjectDump
     // Indented UTF-8 text ending with a line end: QJsonDocument's text of toJson(), written
     // without building that document.
     QByteArray toText() const;
+    // The same text handed to sink piece by piece; stops and returns false as soon as sink
+    // does. Holds no more than a few warps of text at a time.
+    bool write(const std::function<bool(const QByteArray &)> &sink) const;
 
     // One letter per pattern pick (F forward, B backward, I idle, ? for the unused value);
     // a null value for a void list.

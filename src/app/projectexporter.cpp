@@ -3,6 +3,7 @@
 #include "document/loomsettings.h"
 #include "document/outputfiles.h"
 #include "document/projectparams.h"
+#include "document/xmltext.h"
 #include "models/backface.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
@@ -230,6 +231,12 @@ QStringList ProjectExporter::exportImages(const QString &directory, ImageFormat 
 QStringList ProjectExporter::exportImages(const QString &directory, const QString &baseName,
                                           ImageFormat format)
 {
+    const qint64 picks = qint64(params->bandWidth) * params->totalPicks;
+    if (format == Svg && picks > maxSvgPicks)
+        return {tr("The band has %L1 picks in all; an SVG export holds at most %L2. Choose PNG or "
+                   "JPEG for this band.")
+                    .arg(picks)
+                    .arg(maxSvgPicks)};
     QImage image(imageWidth, imageHeight, QImage::Format_RGB888);
     throwIfNotAllocated(image);
     image.setDotsPerMeterX(imageDotsPerMeter);
@@ -290,7 +297,9 @@ QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &cov
     const QString title = page < WeavingSheet::pageCount
                               ? WeavingSheet::pageTitle(WeavingSheet::Page(page))
                               : WeavingSheet::tr("Back of band");
-    svg->setTitle(params->name + QStringLiteral(" — ") + title);
+    // The generator writes its title as it is given: a name holding markup would end up as
+    // live markup in the file.
+    svg->setTitle(XmlText::escaped(params->name + QStringLiteral(" — ") + title));
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(svg.get()))
         return OutputFiles::failureText(fileName, tr("the drawing could not be started"));
@@ -301,5 +310,8 @@ QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &cov
             painter->end();
         },
         painter, svg);
+    // The drawn texts are escaped by the generator, but control characters of a name pass
+    // through it and would make the file one no XML parser reads.
+    bytes = XmlText::withoutForbidden(bytes);
     return QString();
 }

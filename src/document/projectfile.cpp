@@ -47,14 +47,24 @@ QString ProjectFile::check(QIODevice *device)
         return unreadableText(device);
     const qint64 start = device->pos();
     Parser::Result result;
+    QString excess;
     {
         QDataStream in(device);
         in.setVersion(QDataStream::Qt_4_0);
-        result = Parser::readAll(in);
+        result = Parser::readAll(in, excess);
     }
     if (!device->seek(start))
         return unreadableText(device);
-    return result == Parser::Result::Ok ? QString() : corruptedText();
+    switch (result) {
+    case Parser::Result::Ok:
+        return QString();
+    case Parser::Result::TooLarge:
+        return excess;
+    case Parser::Result::WrongMagic:
+    case Parser::Result::Corrupted:
+        break;
+    }
+    return corruptedText();
 }
 
 QString ProjectFile::readParams(QIODevice *device, ProjectParams &params)
@@ -195,8 +205,18 @@ QString ProjectFile::write(QIODevice *device, ProjectParams &params, BandModel &
     // A file that this program would refuse to open is worse than no file at all.
     QBuffer written(&bytes);
     written.open(QIODevice::ReadOnly);
-    if (!check(&written).isEmpty())
+    QString excess;
+    QDataStream reading(&written);
+    reading.setVersion(QDataStream::Qt_4_0);
+    switch (Parser::readAll(reading, excess)) {
+    case Parser::Result::Ok:
+        break;
+    case Parser::Result::TooLarge:
+        return tr("The project is larger than a project file may be: %1").arg(excess);
+    case Parser::Result::WrongMagic:
+    case Parser::Result::Corrupted:
         return inconsistentText();
+    }
     if (!device || !device->isWritable())
         return tr("The device is not open for writing");
     if (device->write(bytes) != bytes.size())

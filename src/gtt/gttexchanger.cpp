@@ -138,10 +138,13 @@ void GttExchanger::convert()
 bool GttExchanger::readFile(const QByteArray &data)
 {
     GttReader::Pattern pattern;
-    const quint32 error = GttReader().read(data, pattern, maxMoves);
+    GttReader reader;
+    const quint32 error = reader.read(data, pattern, maxMoves);
     patternType = pattern.type;
-    if (error)
+    if (error) {
+        inputRefusal = reader.excessText();
         return fail(error);
+    }
     nbCards = pattern.nbCards;
     nbHoles = pattern.nbHoles;
     nbPicks = pattern.nbPicks;
@@ -347,7 +350,7 @@ void GttExchanger::printShapes()
 
 QString GttExchanger::getErrorString()
 {
-    if ((errorFlags & ErrCannotOpen) && !inputRefusal.isEmpty())
+    if ((errorFlags & (ErrCannotOpen | ErrOverLimit)) && !inputRefusal.isEmpty())
         return inputRefusal;
     if (errorFlags & ErrCannotOpen)
         return tr("Cannot open file. Check if it exists or if you have sufficient permissions.");

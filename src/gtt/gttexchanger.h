@@ -28,7 +28,20 @@ class GttExchanger : public QObject
         ErrUnreadType = 0x08,
         ErrHolesDiffer = 0x20,
         ErrHolesOutOfRange = 0x40,
-        ErrTooLarge = 0x80
+        ErrTooLarge = 0x80,
+        ErrOverLimit = 0x100 // the file would cost more to read than any pattern needs
+    };
+    // Why the file's turns of a card are not its rotations.
+    enum class Inexpressible : quint8 { None, DoubleTurn, Twist };
+
+    // What the file says of one card: its rotations (one move cell of its mount per pattern
+    // pick) and hole colours when rotations can express its turns.
+    struct CardTurns
+    {
+        Inexpressible reason = Inexpressible::None;
+        quint8 mount = 0;
+        std::vector<quint8> moves;
+        std::vector<quint8> holes;
     };
     // Why the file's turns of a card are not its rotations.
     enum class Inexpressible : quint8 { None, DoubleTurn, Twist };
@@ -97,7 +110,8 @@ class GttExchanger : public QObject
     int nbPicks = 0;
     int nbHoles = 0;
     quint32 errorFlags = 0;
-    // Why the file was not even read (not a regular file, too large), for the error text.
+    // Why the file was not even read (not a regular file, too large, beyond a bound on what
+    // reading it costs), for the error text.
     QString inputRefusal;
     QString patternName;
     QString patternType;

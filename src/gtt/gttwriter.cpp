@@ -4,6 +4,7 @@
 #include "document/encodings.h"
 #include "document/outputfiles.h"
 #include "document/projectparams.h"
+#include "document/xmltext.h"
 
 #include <QColor>
 
@@ -14,35 +15,6 @@ using namespace MoveCell;
 constexpr int paletteSize = 16;
 const char *const gttVersion = "1.17";
 const char *const lineEnd = "\r\n";
-
-// Text for an attribute or element content: the XML specials escaped, and everything outside
-// printable ASCII as a character reference.
-QString escaped(const QString &text)
-{
-    QString out;
-    for (const char32_t c : text.toUcs4()) {
-        switch (c) {
-        case '&':
-            out += QLatin1String("&amp;");
-            break;
-        case '<':
-            out += QLatin1String("&lt;");
-            break;
-        case '>':
-            out += QLatin1String("&gt;");
-            break;
-        case '"':
-            out += QLatin1String("&quot;");
-            break;
-        default:
-            if (c >= 0x20 && c < 0x7F)
-                out += QChar(char16_t(c));
-            else
-                out += QStringLiteral("&#%1;").arg(quint32(c));
-        }
-    }
-    return out;
-}
 
 void line(QString &out, int depth, const QString &text)
 {
@@ -160,7 +132,7 @@ QByteArray GttWriter::toXml() const
     line(out, 1, QStringLiteral("<Source>Velmorante</Source>"));
     line(out, 1, QStringLiteral("<Version>%1</Version>").arg(QLatin1String(gttVersion)));
     line(out, 1, QStringLiteral("<Pattern Type=\"Threaded-in\">"));
-    line(out, 2, QStringLiteral("<Name>%1</Name>").arg(escaped(params->name)));
+    line(out, 2, QStringLiteral("<Name>%1</Name>").arg(XmlText::escapedAscii(params->name)));
     line(out, 2, QStringLiteral("<Notes></Notes>"));
     writeCards(out);
     line(out, 2, QStringLiteral("<Packs Count=\"0\"></Packs>"));

@@ -15,7 +15,8 @@ class ProjectParams;
 //
 // The file is pure ASCII (text outside it is written as character references), so that it
 // reads the same whether a program takes it as UTF-8 or as Windows-1252; lines end in CRLF
-// and are indented by two spaces, as GTT writes them.
+// and are indented by two spaces, as GTT writes them. Characters XML forbids are left out of
+// the name, so that every file written is one the import reads back.
 class GttWriter
 {
     Q_DECLARE_TR_FUNCTIONS(GttWriter)

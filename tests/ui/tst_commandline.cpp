@@ -40,6 +40,9 @@ class TestCommandLine : public QObject
             << int(CommandLine::Invalid) << QString("--dump");
         QTest::newRow("images without input") << QStringList{"velmorante", "--export-images", "d"}
                                               << int(CommandLine::Invalid) << QString("INPUT");
+        QTest::newRow("output without dump")
+            << QStringList{"velmorante", "--export-gtt", "o.gtt", "b.vtd", "--output", "d.json"}
+            << int(CommandLine::Invalid) << QString("--output");
         QTest::newRow("dump with a stray file")
             << QStringList{"velmorante", "--dump", "b.gtt", "c.gtt"} << int(CommandLine::Invalid)
             << QString("c.gtt");
@@ -78,6 +81,10 @@ class TestCommandLine : public QObject
                                      << "o.pdf";
         QTest::newRow("dump") << QStringList{"velmorante", "--dump=a.GTT"}
                               << int(BatchRequest::Dump) << "a.GTT" << QString();
+        QTest::newRow("dump into a file")
+            << QStringList{"velmorante", "--output", "d.json", "--dump", "a.vtd"}
+            << int(BatchRequest::Dump) << "a.vtd"
+            << "d.json";
     }
 
     void batchRequests()
