@@ -1,6 +1,8 @@
 # The widget-free core's files, relative to src/: the program's build and the fuzz build
 # (tools/fuzz) both read this one list.
 set(VELMORANTE_CORE_FILES
+  document/cardpacks.cpp
+  document/cardpacks.h
   document/celllists.h
   document/encodings.h
   document/inputfile.cpp
@@ -23,6 +25,8 @@ set(VELMORANTE_CORE_FILES
   document/projectstreams.h
   document/snapshotcommand.cpp
   document/snapshotcommand.h
+  document/weavingposition.cpp
+  document/weavingposition.h
   gtt/gttexchanger.cpp
   gtt/gttexchanger.h
   gtt/gttreader.cpp
@@ -53,6 +57,8 @@ set(VELMORANTE_CORE_FILES
   models/threadingdrawing.h
   models/threadingmodel.cpp
   models/threadingmodel.h
+  models/turningcards.cpp
+  models/turningcards.h
   models/turninglist.cpp
   models/turninglist.h
   models/twisttabledrawing.cpp

@@ -40,7 +40,7 @@ class BatchRunner : public QObject
     QString saveProject(const QString &fileName);
     QString exportImages(const QString &directory, const QString &format);
     QString exportGtt(const QString &fileName);
-    QString printPdf(const QString &fileName);
+    QString printPdf(const QString &fileName, bool turningCards);
     QString dump();
     QString perform(const BatchRequest &request);
     ProjectExporter exporter();

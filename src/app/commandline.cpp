@@ -41,11 +41,14 @@ CommandLine::CommandLine()
       formatOption("format",
                    tr("The format of the images written by --export-images: jpg (the default), "
                       "png or svg."),
-                   tr("FORMAT"), QStringLiteral("jpg"))
+                   tr("FORMAT"), QStringLiteral("jpg")),
+      turningCardsOption("turning-cards",
+                         tr("Makes --print-pdf print the turning cards (a line per pick to tick, "
+                            "in large type) instead of the sheet."))
 {
     parser.setApplicationDescription(tr("Velmorante : guess cards threading for you !"));
     parser.addOptions({helpOption, versionOption, importOption, saveOption, imagesOption, pdfOption,
-                       dumpOption, exportGttOption, formatOption});
+                       dumpOption, exportGttOption, formatOption, turningCardsOption});
     parser.addPositionalArgument(
         tr("FILE"),
         tr("A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; "
@@ -103,6 +106,10 @@ CommandLine::Request CommandLine::readBatch()
         error = tr("--format goes with --export-images.");
         return Invalid;
     }
+    if (parser.isSet(turningCardsOption) && !parser.isSet(pdfOption)) {
+        error = tr("--turning-cards goes with --print-pdf.");
+        return Invalid;
+    }
     const QString format = parser.value(formatOption).toLower();
     if (!QStringList{"jpg", "png", "svg"}.contains(format)) {
         error =
@@ -130,6 +137,7 @@ CommandLine::Request CommandLine::readBatch()
         batch = {BatchRequest::ExportImages, files.first(), parser.value(imagesOption), format};
     } else if (parser.isSet(pdfOption)) {
         batch = {BatchRequest::PrintPdf, files.first(), parser.value(pdfOption)};
+        batch.turningCards = parser.isSet(turningCardsOption);
     } else if (parser.isSet(exportGttOption)) {
         batch = {BatchRequest::ExportGtt, files.first(), parser.value(exportGttOption)};
     } else {

@@ -193,7 +193,20 @@ QJsonObject ProjectDump::header() const
                        {"nbHoles", params->nbHoles},
                        {"letteringType", params->letteringType},
                        {"numberingOrder", params->numberingOrder},
-                       {"palette", palette()}};
+                       {"palette", palette()},
+                       {"packs", packs()}};
+}
+
+QJsonArray ProjectDump::packs() const
+{
+    QJsonArray list;
+    for (const CardPacks::Pack &pack : params->packs.packs()) {
+        QJsonArray cards;
+        for (int card : pack.cards)
+            cards.append(card + 1);
+        list.append(QJsonObject{{"name", pack.name}, {"cards", cards}});
+    }
+    return list;
 }
 
 QJsonArray ProjectDump::palette() const

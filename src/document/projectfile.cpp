@@ -106,19 +106,26 @@ QString ProjectFile::readModels(QIODevice *device, ProjectParams &params, BandMo
     return QString();
 }
 
-// No feature stores a section yet: a 0.5 file ends with an empty list.
-QList<ProjectFileParser::Section> ProjectFile::sectionsOf(const ProjectParams &, const BandModel &,
-                                                          const MovesModel &,
+QList<ProjectFileParser::Section> ProjectFile::sectionsOf(const ProjectParams &params,
+                                                          const BandModel &, const MovesModel &,
                                                           const ThreadingModel &)
 {
-    return {};
+    QList<Parser::Section> sections;
+    if (!params.packs.isEmpty())
+        sections.append(Parser::Section{packsTag(), params.packs.toBytes()});
+    return sections;
 }
 
 // Every section passed the parser's checks; one of a known tag whose bytes do not parse
 // makes the file corrupted, one of an unknown tag is skipped.
-bool ProjectFile::applySections(const QList<ProjectFileParser::Section> &, ProjectParams &,
-                                BandModel &, MovesModel &, ThreadingModel &)
+bool ProjectFile::applySections(const QList<ProjectFileParser::Section> &sections,
+                                ProjectParams &params, BandModel &, MovesModel &,
+                                ThreadingModel &)
 {
+    for (const Parser::Section &section : sections) {
+        if (section.tag == packsTag() && !params.packs.fromBytes(section.payload, params.bandWidth))
+            return false;
+    }
     return true;
 }
 

@@ -45,6 +45,7 @@ void ProjectParams::resetParams()
     creationMode = CreationMode::BandClick;
     coloringStyle = ColoringStyle::cyclic;
     allowNoCyclic = false;
+    packs.clear();
     modified = false;
 }
 
@@ -78,6 +79,8 @@ void ProjectParams::setBandWidth(int _bandWidth)
     nbThreadingColors = QList<quint8>(bandWidth, 0);
     warpMounts = QList<quint8>(bandWidth, 0);
     cyclicPatterns = QList<quint8>(bandWidth, CyclicMark::cyclic);
+    // A new band: its cards belong to no pack yet.
+    packs.clear();
 }
 
 void ProjectParams::setPatternLength(int _patternLength)
@@ -122,6 +125,7 @@ void ProjectParams::insertWarp(int index)
     warpMounts.insert(index, 0);
     cyclicPatterns.insert(index, CyclicMark::cyclic);
     warpColors.insert(index, zeroedCells(warpColorsSize));
+    packs.insertWarp(index);
     ++bandWidth;
 }
 
@@ -135,6 +139,7 @@ void ProjectParams::removeWarp(int index)
     nbThreadingColors.removeAt(index);
     warpMounts.removeAt(index);
     cyclicPatterns.removeAt(index);
+    packs.removeWarp(index);
     --bandWidth;
 }
 
@@ -173,6 +178,7 @@ void ProjectParams::swapWarp(int warpId1, int warpId2)
     warpMounts.swapItemsAt(warpId1, warpId2);
     cyclicPatterns.swapItemsAt(warpId1, warpId2);
     warpLetterings.swapItemsAt(warpId1, warpId2);
+    packs.swapWarps(warpId1, warpId2);
 }
 
 void ProjectParams::toggleGuessIdles()
@@ -250,4 +256,28 @@ void ProjectParams::setMovesVertSep(int gap)
 void ProjectParams::setMovesVertSep(QList<int> &lst)
 {
     movesVertSeps = lst;
+}
+
+int ProjectParams::makePack(const QList<int> &cards)
+{
+    const int pack = packs.make(cards);
+    if (pack >= 0)
+        emit packsChanged();
+    return pack;
+}
+
+bool ProjectParams::renamePack(int pack, const QString &packName)
+{
+    if (!packs.rename(pack, packName))
+        return false;
+    emit packsChanged();
+    return true;
+}
+
+void ProjectParams::dissolvePack(int pack)
+{
+    if (pack < 0 || pack >= packs.count())
+        return;
+    packs.dissolve(pack);
+    emit packsChanged();
 }

@@ -50,6 +50,7 @@ void writeParams(QDataStream &out, const ProjectParams &p)
         << p.letteringType << p.numberingOrder << p.pickWidth << p.pickBaseLength
         << p.pickTotalLength << p.moveSize << p.threadSize << p.movesVertSeps << p.printVertSeps
         << p.guessIdles << p.cyclicPatterns << p.allowNoCyclic << p.coloringStyle << p.creationMode;
+    out << p.packs.toBytes();
 }
 
 void readParams(QDataStream &in, ProjectParams &p)
@@ -63,6 +64,11 @@ void readParams(QDataStream &in, ProjectParams &p)
         p.letteringType >> p.numberingOrder >> p.pickWidth >> p.pickBaseLength >>
         p.pickTotalLength >> p.moveSize >> p.threadSize >> p.movesVertSeps >> p.printVertSeps >>
         p.guessIdles >> p.cyclicPatterns >> p.allowNoCyclic >> p.coloringStyle >> p.creationMode;
+    QByteArray packs;
+    in >> packs;
+    // The state was captured from valid packs; bytes that do not parse cannot come back.
+    if (!p.packs.fromBytes(packs, p.bandWidth))
+        p.packs.clear();
 }
 
 // A state never leaves the process, so the picks go as raw bytes in the machine's order:

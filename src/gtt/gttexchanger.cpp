@@ -156,6 +156,9 @@ bool GttExchanger::readFile(const QByteArray &data)
     holeColors = std::move(pattern.holeColors);
     zThreaded = std::move(pattern.zThreaded);
     gttMoves = std::move(pattern.moves);
+    filePacks.clear();
+    for (const GttReader::Pattern::Pack &pack : pattern.packs)
+        filePacks.append({pack.name, pack.cards});
     return true;
 }
 
@@ -294,6 +297,10 @@ void GttExchanger::updateParams(const QString &fileName)
     params->setNbHoles(nbHoles);
     params->setBandWidth(nbCards);
     params->setPatternLength(patternLength);
+    // A card the file puts in two packs goes to the later one; a pack left without cards or
+    // with a name already taken is dropped or renamed by the packs themselves.
+    for (const auto &[name, cards] : filePacks)
+        params->packs.make(cards, name);
     // The file's mounts stand unless only the other mount can weave a card. A card the
     // pattern does not bring back to its start is guessed as not cyclic, so that the guess
     // can find the file's own turning sequence.

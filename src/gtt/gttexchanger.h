@@ -6,6 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <utility>
+
 class ProjectParams;
 
 // Reads a GTT threaded-in pattern file and converts it into a band: one pick list per card,
@@ -87,6 +89,8 @@ class GttExchanger : public QObject
     QList<QByteArray> holeColors;
     QList<bool> zThreaded;
     QList<QByteArray> gttMoves;
+    // The file's packs: names and cards (from 0).
+    QList<std::pair<QString, QList<int>>> filePacks;
     QList<QColor> palette;
     // Per card, from the conversion: the mount of its first pick in the file, and whether
     // one pattern brings it back to where it started.

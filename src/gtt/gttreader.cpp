@@ -544,6 +544,7 @@ void GttReader::fill(Pattern &pattern) const
             GttExchanger::MoveIdle | (pattern.zThreaded[c] ? GttExchanger::MoveZ : 0);
         pattern.moves[c] = QByteArray(nbPicks, char(idle));
     }
+    pattern.packs = definedPacks();
     for (const Action &action : actions) {
         if (action.target > 0) {
             applyAction(pattern, action.target - 1, action);
@@ -552,6 +553,27 @@ void GttReader::fill(Pattern &pattern) const
                 applyAction(pattern, card, action);
         }
     }
+}
+
+QList<GttReader::Pattern::Pack> GttReader::definedPacks() const
+{
+    QList<Pattern::Pack> result;
+    QHash<QString, int> indexOf;
+    const int nbCards = int(cards.size());
+    for (const Pack &pack : packs) {
+        QList<int> members;
+        for (int number : pack.numbers)
+            if (number >= 1 && number <= nbCards)
+                members.append(number - 1);
+        const auto known = indexOf.constFind(pack.name);
+        if (known != indexOf.constEnd()) {
+            result[*known].cards = members;
+        } else {
+            indexOf.insert(pack.name, int(result.size()));
+            result.append(Pattern::Pack{pack.name, members});
+        }
+    }
+    return result;
 }
 
 // A twist turns the card over and keeps its turn; a turn keeps an earlier twist of the pick.

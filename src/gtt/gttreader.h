@@ -29,6 +29,14 @@ class GttReader
         QList<bool> zThreaded;
         // Per card: one GttExchanger::MoveBits code per pick.
         QList<QByteArray> moves;
+        // The packs the file defines, in the order their names first appear, each with the
+        // cards (from 0) of its last definition that exist.
+        struct Pack
+        {
+            QString name;
+            QList<int> cards;
+        };
+        QList<Pack> packs;
     };
 
     // Returns 0 and fills pattern, or the GttExchanger error flag of the first rule broken.
@@ -98,6 +106,7 @@ class GttReader
     QHash<int, QList<int>> resolvePacks() const;
     bool actionsAreValid() const;
     void fill(Pattern &pattern) const;
+    QList<Pattern::Pack> definedPacks() const;
     static void applyAction(Pattern &pattern, int card, const Action &action);
     void invalidate() { bodyOk = false; }
 
