@@ -240,6 +240,14 @@
         <source>Unknown image format '%1': use jpg, png or svg.</source>
         <translation>Format d'image inconnu « %1 » : utilisez jpg, png ou svg.</translation>
     </message>
+    <message>
+        <source>Makes --print-pdf print the turning cards (a line per pick to tick, in large type) instead of the sheet.</source>
+        <translation>Fait imprimer par --print-pdf les cartes de tissage (une ligne par duite à cocher, en grands caractères) au lieu de la feuille.</translation>
+    </message>
+    <message>
+        <source>--turning-cards goes with --print-pdf.</source>
+        <translation>--turning-cards va avec --print-pdf.</translation>
+    </message>
 </context>
 <context>
     <name>CopyGroupWarpDialog</name>
@@ -1581,6 +1589,10 @@
         <source>pick %1: %2</source>
         <translation>duite %1 : %2</translation>
     </message>
+    <message>
+        <source>pack %1</source>
+        <translation>paquet %1</translation>
+    </message>
 </context>
 <context>
     <name>TwistWarpDialog</name>
@@ -1802,6 +1814,162 @@
     <message>
         <source>Weave picks 1 to %1 in this order, %2 times; F, B and I apply to the cards named before them.</source>
         <translation>Tisser les duites 1 à %1 dans cet ordre, %2 fois ; A, R et I s'appliquent aux cartes nommées juste avant.</translation>
+    </message>
+</context>
+<context>
+    <name>LoomCommands</name>
+    <message>
+        <source>Make &amp;pack from selection</source>
+        <translation>Faire un p&amp;aquet de la sélection</translation>
+    </message>
+    <message>
+        <source>Make a pack of the selected cards, turned together</source>
+        <translation>Faire un paquet des cartes sélectionnées, tournées ensemble</translation>
+    </message>
+    <message>
+        <source>Re&amp;name pack</source>
+        <translation>Re&amp;nommer le paquet</translation>
+    </message>
+    <message>
+        <source>Rename the pack of the selected cards</source>
+        <translation>Renommer le paquet des cartes sélectionnées</translation>
+    </message>
+    <message>
+        <source>&amp;Dissolve pack</source>
+        <translation>Dé&amp;faire le paquet</translation>
+    </message>
+    <message>
+        <source>Dissolve the packs of the selected cards</source>
+        <translation>Défaire les paquets des cartes sélectionnées</translation>
+    </message>
+    <message>
+        <source>&amp;Weave</source>
+        <translation>&amp;Tisser</translation>
+    </message>
+    <message>
+        <source>Weave pick by pick from a full-screen view</source>
+        <translation>Tisser duite par duite depuis une vue plein écran</translation>
+    </message>
+    <message>
+        <source>Print t&amp;urning cards</source>
+        <translation>Imprimer les cartes de tiss&amp;age</translation>
+    </message>
+    <message>
+        <source>Print a line per pick to tick off at the loom</source>
+        <translation>Imprimer une ligne par duite à cocher au métier</translation>
+    </message>
+    <message>
+        <source>Make pack</source>
+        <translation>Faire un paquet</translation>
+    </message>
+    <message>
+        <source>Rename pack</source>
+        <translation>Renommer le paquet</translation>
+    </message>
+    <message>
+        <source>Dissolve pack</source>
+        <translation>Défaire le paquet</translation>
+    </message>
+    <message>
+        <source>Select cards of one pack to rename it.</source>
+        <translation>Sélectionnez des cartes d’un seul paquet pour le renommer.</translation>
+    </message>
+    <message>
+        <source>New name of the pack:</source>
+        <translation>Nouveau nom du paquet :</translation>
+    </message>
+    <message>
+        <source>Another pack is called &quot;%1&quot; already.</source>
+        <translation>Un autre paquet s’appelle déjà « %1 ».</translation>
+    </message>
+    <message>
+        <source>There is no project to print.</source>
+        <translation>Il n’y a aucun projet à imprimer.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to print the turning cards.</source>
+        <translation>Pas assez de mémoire pour imprimer les cartes de tissage.</translation>
+    </message>
+    <message>
+        <source>Print turning cards</source>
+        <translation>Imprimer les cartes de tissage</translation>
+    </message>
+    <message>
+        <source>Error on printing</source>
+        <translation>Erreur d’impression</translation>
+    </message>
+</context>
+<context>
+    <name>MovesPackView</name>
+    <message>
+        <source>The pack of each card (Warps → Make pack from selection)</source>
+        <translation>Le paquet de chaque carte (Chaînes → Faire un paquet de la sélection)</translation>
+    </message>
+    <message>
+        <source>pack</source>
+        <translation>paquet</translation>
+    </message>
+</context>
+<context>
+    <name>TurningCards</name>
+    <message>
+        <source>Turning card</source>
+        <translation>Carte de tissage</translation>
+    </message>
+    <message>
+        <source>⌂ home</source>
+        <translation>⌂ au départ</translation>
+    </message>
+    <message>
+        <source>⌂ home in repeat %1</source>
+        <translation>⌂ au départ à la répétition %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>picks %1 to %2 of %3</source>
+        <translation>duites %1 à %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1 · weave the pattern %2 times · page %3 of %4</source>
+        <translation>%1 · tisser le motif %2 fois · page %3 sur %4</translation>
+    </message>
+</context>
+<context>
+    <name>WeavingModeView</name>
+    <message>
+        <source>Weaving %1</source>
+        <translation>Tissage de %1</translation>
+    </message>
+    <message>
+        <source>Pick %1 of %2 · repeat %3 of %4 · pattern pick %5 of %6</source>
+        <translation>Duite %1 sur %2 · répétition %3 sur %4 · duite %5 sur %6 du motif</translation>
+    </message>
+    <message>
+        <source>The cards are home</source>
+        <translation>Les cartes sont à leur position de départ</translation>
+    </message>
+    <message>
+        <source>The cards are turned away from home</source>
+        <translation>Les cartes ne sont pas à leur position de départ</translation>
+    </message>
+    <message>
+        <source>The cards are turned away from home: home again after pick %1</source>
+        <translation>Les cartes ne sont pas à leur position de départ : elles y reviennent après la duite %1</translation>
+    </message>
+    <message>
+        <source>Space, Page Down or → next pick · Backspace, Page Up or ← back · Esc leave</source>
+        <translation>Espace, Page suivante ou → duite suivante · Retour arrière, Page précédente ou ← retour · Échap quitter</translation>
+    </message>
+    <message>
+        <source>next, %1</source>
+        <translation>ensuite, %1</translation>
+    </message>
+    <message>
+        <source>then, %1</source>
+        <translation>puis, %1</translation>
     </message>
 </context>
 </TS>

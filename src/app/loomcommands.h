@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "views/weavingmodeview.h"
+
 #include <functional>
 
 class FileDialogs;
@@ -12,7 +14,6 @@ class Project;
 class QAction;
 class QPrinter;
 class QWidget;
-class WeavingModeView;
 
 // The commands for the loom side of the work: the packs of the Warps menu (make one from
 // the selection, rename it, dissolve it), the weaving mode of the View menu and the printed

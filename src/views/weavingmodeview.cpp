@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -29,8 +30,8 @@ constexpr int stripReach = 12;
 constexpr double positionShare = 0.08;
 constexpr double turningShare = 0.34;
 constexpr double homeShare = 0.07;
-constexpr double comingShare = 0.16;
-constexpr double stripShare = 0.27;
+constexpr double comingShare = 0.14;
+constexpr double stripShare = 0.30;
 constexpr int margin = 24;
 } // namespace
 
@@ -202,7 +203,8 @@ void WeavingModeView::paintEvent(QPaintEvent *)
         const int rowHeight = comingArea.height() / 2;
         const QRect row(comingArea.left(), comingArea.top() + i * rowHeight, comingArea.width(),
                         rowHeight);
-        drawFitted(painter, row, coming[i], rowHeight * 2 / 3, i == 0 ? foreground : quiet,
+        const QString text = i == 0 ? tr("next, %1").arg(coming[i]) : tr("then, %1").arg(coming[i]);
+        drawFitted(painter, row, text, rowHeight * 2 / 3, i == 0 ? foreground : quiet,
                    Qt::AlignLeft | Qt::AlignVCenter);
     }
     paintStrip(painter, stripArea.adjusted(0, margin / 2, 0, -margin / 2));

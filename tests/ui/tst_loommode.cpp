@@ -259,7 +259,7 @@ class TestLoomMode : public QObject
                 large << text.text.trimmed();
         QCOMPARE(large.join(QLatin1Char(' ')), list.turning(2));
         QVERIFY(device.texts().contains(view->positionText()));
-        QVERIFY(device.texts().contains(view->comingLines().first()));
+        QCOMPARE(device.texts().filter(view->comingLines().first()).size(), 1);
     }
 
     void turningCardsPrintFromTheMenu()
