@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 
+#include <algorithm>
 #include <new>
 
 LoomCommands::LoomCommands(Project *project, QWidget *window, Hooks hooks)

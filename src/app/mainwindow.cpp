@@ -1067,9 +1067,9 @@ void MainWindow::createLoomCommands()
     hooks.dialogs = [this] { return fileDialogs.get(); };
     hooks.leaveRotationsMode = [this] { leaveRotationsClickMode(); };
     loomCommands = new LoomCommands(project, this, hooks);
-    warpsMenu->insertActions(forceIdleGuessAct, {loomCommands->makePackAction(),
-                                                 loomCommands->renamePackAction(),
-                                                 loomCommands->dissolvePackAction()});
+    warpsMenu->insertActions(forceIdleGuessAct,
+                             {loomCommands->makePackAction(), loomCommands->renamePackAction(),
+                              loomCommands->dissolvePackAction()});
     warpsMenu->insertSeparator(forceIdleGuessAct);
     viewMenu->addSeparator();
     viewMenu->addAction(loomCommands->weaveAction());

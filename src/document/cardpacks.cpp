@@ -51,9 +51,8 @@ int CardPacks::make(const QList<int> &cards, const QString &name)
     if (sorted.isEmpty())
         return -1;
     for (Pack &pack : list)
-        pack.cards.removeIf([&](int card) {
-            return std::binary_search(sorted.cbegin(), sorted.cend(), card);
-        });
+        pack.cards.removeIf(
+            [&](int card) { return std::binary_search(sorted.cbegin(), sorted.cend(), card); });
     dropEmpty();
     QString packName = name.trimmed().left(maxNameLength);
     if (packName.isEmpty() ||

@@ -119,8 +119,7 @@ QList<ProjectFileParser::Section> ProjectFile::sectionsOf(const ProjectParams &p
 // Every section passed the parser's checks; one of a known tag whose bytes do not parse
 // makes the file corrupted, one of an unknown tag is skipped.
 bool ProjectFile::applySections(const QList<ProjectFileParser::Section> &sections,
-                                ProjectParams &params, BandModel &, MovesModel &,
-                                ThreadingModel &)
+                                ProjectParams &params, BandModel &, MovesModel &, ThreadingModel &)
 {
     for (const Parser::Section &section : sections) {
         if (section.tag == packsTag() && !params.packs.fromBytes(section.payload, params.bandWidth))

@@ -26,10 +26,8 @@ int pixels(double points, int dpi)
 }
 } // namespace
 
-TurningCards::TurningCards(const ProjectParams *params,
-                           const QList<std::vector<quint8>> &movesForS,
-                           const QList<std::vector<quint8>> &movesForZ,
-                           const QList<int> &homePicks)
+TurningCards::TurningCards(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
+                           const QList<std::vector<quint8>> &movesForZ, const QList<int> &homePicks)
     : params(params), homePicks(homePicks)
 {
     const TurningList list(params, movesForS, movesForZ);
@@ -107,8 +105,7 @@ QRect TurningCards::paint(QPainter *p, int page, const QRect &area) const
     p->setPen(Qt::black);
     p->setFont(layout.header);
     p->drawText(QRect(area.left(), area.top(), area.width(), textHeight),
-                Qt::AlignLeft | Qt::AlignVCenter,
-                tr("%1 — %2").arg(params->name, title()));
+                Qt::AlignLeft | Qt::AlignVCenter, tr("%1 — %2").arg(params->name, title()));
     p->setFont(layout.text);
     const QString picks = lines.isEmpty() ? QString()
                                           : tr("picks %1 to %2 of %3")

@@ -22,9 +22,9 @@ class TurningCards
   public:
     struct Line
     {
-        int pick = 0;  // pattern pick, from 1
-        QString text;  // the turning list's line
-        QString home;  // empty, or where the cards are home after this pick
+        int pick = 0; // pattern pick, from 1
+        QString text; // the turning list's line
+        QString home; // empty, or where the cards are home after this pick
     };
 
     // homePicks: band picks (1..N) after which every card with rotations is home.

@@ -33,9 +33,9 @@ class TurningList
     // A pack that turns as one at a pick, or a run of neighbouring cards outside such packs.
     struct Group
     {
-        int pack = -1;      // index in the project's packs, -1 for a run of cards
-        int firstCard = 0;  // from 1; for a run only
-        int lastCard = 0;   // from 1; for a run only
+        int pack = -1;     // index in the project's packs, -1 for a run of cards
+        int firstCard = 0; // from 1; for a run only
+        int lastCard = 0;  // from 1; for a run only
         Turn turn = Undefined;
         bool operator==(const Group &other) const
         {

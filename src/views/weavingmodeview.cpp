@@ -161,8 +161,7 @@ void WeavingModeView::drawFitted(QPainter &painter, const QRect &area, const QSt
     QFont font = SansFont::withPixelSize(qMax(1, largestPixels));
     for (int size = qMax(1, largestPixels); size > 1; size = size * 9 / 10) {
         font.setPixelSize(size);
-        const QRect needed =
-            QFontMetrics(font).boundingRect(area, flags | Qt::TextWordWrap, text);
+        const QRect needed = QFontMetrics(font).boundingRect(area, flags | Qt::TextWordWrap, text);
         if (needed.width() <= area.width() && needed.height() <= area.height())
             break;
     }

@@ -54,16 +54,17 @@ class TestCardPacks : public QObject
         QTest::addColumn<QString>("line");
         QTest::newRow("no packs") << "FFFBBI" << QList<QList<int>>{}
                                   << "pick 1: 1–3 F · 4–5 B · 6 I";
-        QTest::newRow("two packs and a card")
-            << "FFFBBI" << QList<QList<int>>{{0, 1, 2}, {3, 4}} << "pick 1: pack A F · pack B B · 6 I";
-        QTest::newRow("scattered pack") << "FBFBFB" << QList<QList<int>>{{0, 2, 4}, {1, 3, 5}}
-                                        << "pick 1: pack A F · pack B B";
+        QTest::newRow("two packs and a card") << "FFFBBI" << QList<QList<int>>{{0, 1, 2}, {3, 4}}
+                                              << "pick 1: pack A F · pack B B · 6 I";
+        QTest::newRow("scattered pack")
+            << "FBFBFB" << QList<QList<int>>{{0, 2, 4}, {1, 3, 5}} << "pick 1: pack A F · pack B B";
         QTest::newRow("pack not alike falls back on runs")
             << "FFBBII" << QList<QList<int>>{{1, 2}} << "pick 1: 1–2 F · 3–4 B · 5–6 I";
         QTest::newRow("run breaks at a pack card")
             << "FFFFFF" << QList<QList<int>>{{2}} << "pick 1: pack A F · 1–2 F · 4–6 F";
         QTest::newRow("alike pack beside one that is not")
-            << "FFBFBB" << QList<QList<int>>{{0, 1}, {2, 3}} << "pick 1: pack A F · 3 B · 4 F · 5–6 B";
+            << "FFBFBB" << QList<QList<int>>{{0, 1}, {2, 3}}
+            << "pick 1: pack A F · 3 B · 4 F · 5–6 B";
     }
 
     void turningListSpeaksInPacks()

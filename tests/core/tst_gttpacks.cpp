@@ -73,8 +73,8 @@ class TestGttPacks : public QObject
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QList<QList<int>>>("madePacks"); // added to the file's own
-        QTest::newRow("the file's packs") << "gttweb-packs-and-twists-16cards.gtt"
-                                          << QList<QList<int>>{};
+        QTest::newRow("the file's packs")
+            << "gttweb-packs-and-twists-16cards.gtt" << QList<QList<int>>{};
         QTest::newRow("packs made here")
             << "twine-oseberg-10cards-threaded.gtt" << QList<QList<int>>{{0, 1, 8, 9}, {2, 3}};
         QTest::newRow("a pack that never turns alike")

@@ -178,9 +178,8 @@ class TestLoomMode : public QObject
         const int picks = params()->patternLength * params()->nbPatterns;
         QCOMPARE(view->pickCount(), picks);
         const QList<std::pair<Qt::Key, int>> steps = {
-            {Qt::Key_Space, 2},    {Qt::Key_PageDown, 3}, {Qt::Key_Right, 4},
-            {Qt::Key_Left, 3},     {Qt::Key_PageUp, 2},   {Qt::Key_Backspace, 1},
-            {Qt::Key_Backspace, 1}};
+            {Qt::Key_Space, 2},  {Qt::Key_PageDown, 3},  {Qt::Key_Right, 4},    {Qt::Key_Left, 3},
+            {Qt::Key_PageUp, 2}, {Qt::Key_Backspace, 1}, {Qt::Key_Backspace, 1}};
         for (const auto &[key, pick] : steps) {
             QTest::keyClick(view, key);
             QCOMPARE(view->currentPick(), pick);
