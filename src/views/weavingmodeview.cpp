@@ -24,8 +24,12 @@ const QColor accent(255, 221, 0);
 const QColor quiet(170, 170, 170);
 const QColor homeColor(120, 230, 120);
 const QColor awayColor(255, 150, 120);
-// Picks of the strip on each side of the current one.
-constexpr int stripReach = 12;
+// Most picks of the strip on each side of the current one.
+constexpr int maxStripReach = 60;
+// How far a pick advances along the band, in hundredths of the width of a card's strip.
+constexpr int pickAdvancePercent = 125;
+// Opacity of the shade over the picks not woven yet.
+constexpr int unwovenShade = 120;
 // Shares of the height, from the top.
 constexpr double positionShare = 0.08;
 constexpr double turningShare = 0.34;
@@ -219,12 +223,14 @@ void WeavingModeView::paintStrip(QPainter &painter, const QRect &area) const
     const int cards = int(band.size());
     if (cards == 0 || area.height() <= 0)
         return;
-    const int first = qMax(1, pick - stripReach);
-    const int last = qMin(picks, pick + stripReach);
-    const int span = 2 * stripReach + 2;
-    const int total = qMax(2, qMin(area.width() * 2 / span, 2 * area.height() / cards));
-    const int base = total / 2;
-    const int rowHeight = qMax(1, qMin(area.height() / cards, total));
+    // Cells keep the band's proportions (a pick advances 1.25 times the width of a card's
+    // strip), and as many picks as the width holds are shown around the current one.
+    const int rowHeight = qMax(2, area.height() / cards);
+    const int base = qMax(1, rowHeight * pickAdvancePercent / 100);
+    const int total = 2 * base;
+    const int reach = qBound(1, (area.width() / base - 2) / 2, maxStripReach);
+    const int first = qMax(1, pick - reach);
+    const int last = qMin(picks, pick + reach);
     // The current pick stays at the centre, whatever the picks before it.
     const int left = area.center().x() - (pick - first) * base - total / 2;
     const int stripTop = area.top() + (area.height() - rowHeight * cards) / 2;
@@ -247,6 +253,10 @@ void WeavingModeView::paintStrip(QPainter &painter, const QRect &area) const
         }
     }
     const int currentLeft = left + (pick - first) * base;
+    // The picks still to weave are dimmed.
+    painter.fillRect(QRect(QPoint(currentLeft + total, stripTop),
+                           QPoint(area.right(), stripTop + rowHeight * cards)),
+                     QColor(0, 0, 0, unwovenShade));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(accent, qMax(2, base / 4)));
     painter.drawRect(QRect(currentLeft - 2, stripTop - 4, total + 4, rowHeight * cards + 8));
