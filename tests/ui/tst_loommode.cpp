@@ -232,11 +232,14 @@ class TestLoomMode : public QObject
     {
         REQUIRE_SHARED_SAMPLE(SharedSamples::path(packsSample));
         QVERIFY(openSample());
+        // Three border cards that the file turns alike at every pick.
+        select({0, 1, 2});
+        action("makePackAct")->trigger();
         const TurningList list(params(), window->movesModel()->movesForS,
                                window->movesModel()->movesForZ);
         WeavingModeView *view = startWeaving();
         const int length = params()->patternLength;
-        QVERIFY(list.line(0).contains(QStringLiteral("pack Outer")));
+        QVERIFY(list.line(0).contains(QStringLiteral("pack A ")));
         for (int pick = 1; pick <= view->pickCount(); ++pick) {
             view->setCurrentPick(pick);
             QCOMPARE(view->currentTurning(), list.turning((pick - 1) % length));
