@@ -16,6 +16,7 @@ constexpr quint8 cyclicWarp = 1;
 // QJsonDocument's indented layout: four spaces a level.
 constexpr int indentWidth = 4;
 const QLatin1String warpsKey("warps");
+const QLatin1String packsKey("packs");
 const QLatin1String picksKey("picks");
 
 QByteArray indent(int level)
@@ -92,6 +93,8 @@ QByteArray ProjectDump::toText() const
     if (params->bandWidth == 0)
         return QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
     QJsonObject document = header();
+    if (!params->packs.isEmpty())
+        document.insert(packsKey, packs());
     document.insert(warpsKey, QJsonValue());
     const WeaveCheck check(params, band, moves, threading);
     const CardTurns turns(params, moves);
@@ -180,6 +183,8 @@ QJsonObject ProjectDump::toJson() const
     for (int w = 0; w < params->bandWidth; ++w)
         warps.append(warp(w, check, turns));
     QJsonObject document = header();
+    if (!params->packs.isEmpty())
+        document.insert(packsKey, packs());
     document.insert(warpsKey, warps);
     return document;
 }
@@ -193,8 +198,7 @@ QJsonObject ProjectDump::header() const
                        {"nbHoles", params->nbHoles},
                        {"letteringType", params->letteringType},
                        {"numberingOrder", params->numberingOrder},
-                       {"palette", palette()},
-                       {"packs", packs()}};
+                       {"palette", palette()}};
 }
 
 QJsonArray ProjectDump::packs() const

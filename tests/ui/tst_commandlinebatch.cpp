@@ -247,7 +247,7 @@ class TestCommandLineBatch : public QObject
         const QJsonObject dump = parseDump(run.out);
         QCOMPARE(keysOf(dump),
                  QStringList({"bandWidth", "letteringType", "name", "nbHoles", "nbPatterns",
-                              "numberingOrder", "packs", "palette", "patternLength", "warps"}));
+                              "numberingOrder", "palette", "patternLength", "warps"}));
         QCOMPARE(dump.value("name").toString(), QString("jtt-sample9-threaded12"));
         const int width = dump.value("bandWidth").toInt();
         const int length = dump.value("patternLength").toInt();

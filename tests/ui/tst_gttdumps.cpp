@@ -99,7 +99,7 @@ class TestGttDumps : public QObject
         sample("gttweb-gen-broc-brocade-8cards.gtt", 1, empty, notThreadedIn);
         sample("gttweb-gen-df2-doubleface-8cards.gtt", 1, empty, notThreadedIn);
         sample("gttweb-packs-and-twists-16cards.gtt", 0,
-               "e7192cfeb528a616b98ebbd991926f84b124aa49ce4423e513227e6fdf8f71d2",
+               "f25587fa048e15b4206c81e84ba9ac86a604b69c8178b5bda07708dc632fdeb5",
                noPatternLength.arg(32));
         sample("gttweb-t1-basic-4cards.gtt", 0,
                "82a499c5b6289125510543285d65b5fb91ebd952ff0b0002aa6ab9ef48ca427d",
@@ -120,17 +120,17 @@ class TestGttDumps : public QObject
                                 << QByteArray(sha) << message;
         };
         generated("4x20 repeating, compact", "4 20 1 --holes 4 --repeat 5 --layout compact",
-                  "0c3b066f9b7e5854d8d90dfcfab5e3c0ddf6288cc4a2f3626b3ec44d5a09c086", QString());
+                  "8670b68de795b1b1784be9c22642d7a4b924468ae5ad8e1a3327a9f5a453d744", QString());
         generated("8x24 six holes, indented", "8 24 2 --holes 6 --layout indented",
                   "5136ca5a92830f9b5ac4a3d26a32a389dccbf11e1b71232b16659173ba30245b",
                   noPatternLength.arg(24));
         generated("12x30 three holes, Windows-1252", "12 30 3 --holes 3 --repeat 10 --layout mixed",
-                  "fcfcea3451e79bf8c11aa98f1902e7a4a42ecfb5e06bea7f2ad65f239277e003",
+                  "af846459be5c750204abdb5e2546b71bffecb985a9f27899ff81d8aa4435e277",
                   noPatternLength.arg(30));
         generated("5x40 five holes, repeating", "5 40 4 --holes 5 --repeat 8 --layout compact",
-                  "1c8cb4161fba4c3e8e3e70753c53e57a9786d07e758af325f6fac2ff8ac76481", QString());
+                  "8075412554025c4b9ccb90bc46bc46c4ab61f562cf0963642c9187cbdae0a586", QString());
         generated("30x60 indented", "30 60 5 --holes 4 --layout indented",
-                  "8611ee658ab873e3acb0454bda6354a4bb578b9a34c18307076e38650d800078",
+                  "e573bde5a8a25985b08eb2fd0f40073daff5adda0d67357f25297c63ded93be3",
                   noPatternLength.arg(60));
         generated("one card", "1 6 6 --holes 4 --layout mixed",
                   "84f58595143062ae844709f14be1a504ba0e81f7a7fbf92a57d04157bc747e19",
@@ -139,7 +139,7 @@ class TestGttDumps : public QObject
                   "4cf83763d68f24d1b12381f04381ffe1a3bd33e7aa4fd842da02300eb3d250fa",
                   noPatternLength.arg(48));
         generated("100x100", "100 100 8 --holes 4 --layout compact",
-                  "473fd8d3b21b89be83b8c6cb2f5c2ca50f52d655c8aaee2cfce96cd897fd95c6",
+                  "a2e6b69e0f6df5227c93ce0532ecf766c5358b7f65a34252a18ad853ca634b1e",
                   noPatternLength.arg(100));
     }
 

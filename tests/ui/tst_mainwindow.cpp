@@ -159,10 +159,12 @@ class TestMainWindow : public QObject
         QCOMPARE(entries(menu("projectMenu")),
                  QStringList({"Create", "Open", "Open Recent", "Save", "Save As", "Close", "-",
                               "Project parameters", "Options", "-", "Import Gtt file",
-                              "Export Gtt file", "Print", "Export as images", "-", "Quit"}));
+                              "Export Gtt file", "Print", "Print turning cards", "Export as images",
+                              "-", "Quit"}));
         QCOMPARE(entries(menu("warpsMenu")),
                  QStringList({"Colorize", "Twist", "-", "Copy", "Swap", "-", "Insert", "Remove",
-                              "-", "Guess with idles", "-", "Advanced modes"}));
+                              "-", "Make pack from selection", "Rename pack", "Dissolve pack", "-",
+                              "Guess with idles", "-", "Advanced modes"}));
         QCOMPARE(entries(menu("advancedModesMenu")),
                  QStringList({"Pick lettering", "Set coloring style"}));
         QCOMPARE(entries(menu("patternMenu")), QStringList({"Roll up/down", "Set pattern twists"}));
