@@ -4,6 +4,8 @@ set(VELMORANTE_CORE_FILES
   document/bandtarget.cpp
   document/bandtarget.h
   document/cardstart.h
+  document/cardpacks.cpp
+  document/cardpacks.h
   document/celllists.h
   document/encodings.h
   document/inputfile.cpp
@@ -32,6 +34,8 @@ set(VELMORANTE_CORE_FILES
   document/snapshotcommand.h
   document/xmltext.cpp
   document/xmltext.h
+  document/weavingposition.cpp
+  document/weavingposition.h
   gtt/gttexchanger.cpp
   gtt/gttexchanger.h
   gtt/gttreader.cpp
@@ -70,6 +74,8 @@ set(VELMORANTE_CORE_FILES
   models/threadingdrawing.h
   models/threadingmodel.cpp
   models/threadingmodel.h
+  models/turningcards.cpp
+  models/turningcards.h
   models/turninglist.cpp
   models/turninglist.h
   models/twisttabledrawing.cpp

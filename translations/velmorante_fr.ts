@@ -340,6 +340,14 @@
         <source>--import-picture needs --cards.</source>
         <translation>--import-picture demande --cards.</translation>
     </message>
+    <message>
+        <source>Makes --print-pdf print the turning cards (a line per pick to tick, in large type) instead of the sheet.</source>
+        <translation>Envers de la bande, vu après avoir retourné la bande&#xa0;: la dernière carte est à gauche. Lecture seule.</translation>
+    </message>
+    <message>
+        <source>--turning-cards goes with --print-pdf.</source>
+        <translation>--turning-cards va avec --print-pdf.</translation>
+    </message>
 </context>
 <context>
     <name>CopyGroupWarpDialog</name>
@@ -714,6 +722,89 @@
     <message>
         <source>warp #</source>
         <translation>fil n°</translation>
+    </message>
+</context>
+<context>
+    <name>LoomCommands</name>
+    <message>
+        <source>Make &amp;pack from selection</source>
+        <translation>Copier un groupe de fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Make a pack of the selected cards, turned together</source>
+        <translation>Faire un paquet des cartes sélectionnées, tournées ensemble</translation>
+    </message>
+    <message>
+        <source>Re&amp;name pack</source>
+        <translation>Re&amp;nommer le paquet</translation>
+    </message>
+    <message>
+        <source>Rename the pack of the selected cards</source>
+        <translation>Renommer le paquet des cartes sélectionnées</translation>
+    </message>
+    <message>
+        <source>&amp;Dissolve pack</source>
+        <translation>Dé&amp;faire le paquet</translation>
+    </message>
+    <message>
+        <source>Dissolve the packs of the selected cards</source>
+        <translation>Défaire les paquets des cartes sélectionnées</translation>
+    </message>
+    <message>
+        <source>&amp;Weave</source>
+        <translation>&amp;Tisser</translation>
+    </message>
+    <message>
+        <source>Weave pick by pick from a full-screen view</source>
+        <translation>Tisser duite par duite depuis une vue plein écran</translation>
+    </message>
+    <message>
+        <source>Print t&amp;urning cards</source>
+        <translation>Imprimer les cartes de tiss&amp;age</translation>
+    </message>
+    <message>
+        <source>Print a line per pick to tick off at the loom</source>
+        <translation>Imprimer une ligne par duite à cocher au métier</translation>
+    </message>
+    <message>
+        <source>Make pack</source>
+        <translation>Faire un paquet</translation>
+    </message>
+    <message>
+        <source>Rename pack</source>
+        <translation>Renommer le paquet</translation>
+    </message>
+    <message>
+        <source>Dissolve pack</source>
+        <translation>Défaire le paquet</translation>
+    </message>
+    <message>
+        <source>Select cards of one pack to rename it.</source>
+        <translation>Sélectionnez des cartes d’un seul paquet pour le renommer.</translation>
+    </message>
+    <message>
+        <source>New name of the pack:</source>
+        <translation>Nouveau nom du paquet&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Another pack is called &quot;%1&quot; already.</source>
+        <translation>Un autre paquet s’appelle déjà «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>There is no project to print.</source>
+        <translation>Il n'y a aucun projet à imprimer.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to print the turning cards.</source>
+        <translation>Pas assez de mémoire pour imprimer les cartes de tissage.</translation>
+    </message>
+    <message>
+        <source>Print turning cards</source>
+        <translation>Imprimer les cartes de tissage</translation>
+    </message>
+    <message>
+        <source>Error on printing</source>
+        <translation>Erreur à l'impression</translation>
     </message>
 </context>
 <context>
@@ -1351,6 +1442,17 @@
     </message>
 </context>
 <context>
+    <name>MovesPackView</name>
+    <message>
+        <source>The pack of each card (Warps → Make pack from selection)</source>
+        <translation>Le motif se répète proprement&#xa0;: chaque carte revient à sa position de départ à la fin</translation>
+    </message>
+    <message>
+        <source>pack</source>
+        <translation>paquet</translation>
+    </message>
+</context>
+<context>
     <name>MovesSZView</name>
     <message>
         <source>Warp %1: these rotations and this threading do not weave the band shown; the first pick that differs is pick %2.</source>
@@ -1730,25 +1832,6 @@
     </message>
 </context>
 <context>
-    <name>RecentFiles</name>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Ouvrir un projet &amp;récent</translation>
-    </message>
-    <message>
-        <source>Open a project used lately</source>
-        <translation>Ouvrir un projet utilisé récemment</translation>
-    </message>
-    <message>
-        <source>&amp;Clear the list</source>
-        <translation>&amp;Vider la liste</translation>
-    </message>
-    <message>
-        <source>Forget the projects used lately</source>
-        <translation>Oublier les projets utilisés récemment</translation>
-    </message>
-</context>
-<context>
     <name>RemoveWarpDialog</name>
     <message>
         <source>Removing warps</source>
@@ -2056,6 +2139,33 @@
     </message>
 </context>
 <context>
+    <name>TurningCards</name>
+    <message>
+        <source>Turning card</source>
+        <translation>Fil de chaîne %1&#xa0;: ces rotations et cet enfilage ne tissent pas la bande affichée&#xa0;; la première duite qui diffère est la duite %2.</translation>
+    </message>
+    <message>
+        <source>⌂ home</source>
+        <translation>⌂ au départ</translation>
+    </message>
+    <message>
+        <source>⌂ home in repeat %1</source>
+        <translation>⌂ au départ à la répétition %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>picks %1 to %2 of %3</source>
+        <translation>duites %1 à %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1 · weave the pattern %2 times · page %3 of %4</source>
+        <translation>%1 · tisser le motif %2 fois · page %3 sur %4</translation>
+    </message>
+</context>
+<context>
     <name>TurningList</name>
     <message>
         <source>F</source>
@@ -2079,6 +2189,10 @@
     <message>
         <source>pick %1: %2</source>
         <translation>duite %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>pack %1</source>
+        <translation>A</translation>
     </message>
 </context>
 <context>
@@ -2143,6 +2257,41 @@
     <message>
         <source>No card weaves warps %1: they are left as they were.</source>
         <translation>Aucune carte ne tisse les fils de chaîne %1&#xa0;: ils restent tels quels.</translation>
+    </message>
+</context>
+<context>
+    <name>WeavingModeView</name>
+    <message>
+        <source>Weaving %1</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Pick %1 of %2 · repeat %3 of %4 · pattern pick %5 of %6</source>
+        <translation>Duite %1 sur %2 · répétition %3 sur %4 · duite %5 sur %6 du motif</translation>
+    </message>
+    <message>
+        <source>The cards are home</source>
+        <translation>Les cartes sont à leur position de départ</translation>
+    </message>
+    <message>
+        <source>The cards are turned away from home</source>
+        <translation>Les cartes ne sont pas à leur position de départ</translation>
+    </message>
+    <message>
+        <source>The cards are turned away from home: home again after pick %1</source>
+        <translation>Les cartes ne sont pas à leur position de départ&#xa0;: elles y reviennent après la duite %1</translation>
+    </message>
+    <message>
+        <source>next, %1</source>
+        <translation>ensuite, %1</translation>
+    </message>
+    <message>
+        <source>then, %1</source>
+        <translation>puis, %1</translation>
+    </message>
+    <message>
+        <source>Space, Page Down or → next pick · Backspace, Page Up or ← back · Esc leave</source>
+        <translation>Espace, Page suivante ou → duite suivante · Retour arrière, Page précédente ou ← retour · Échap quitter</translation>
     </message>
 </context>
 <context>

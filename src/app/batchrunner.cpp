@@ -82,7 +82,7 @@ QString BatchRunner::perform(const BatchRequest &request)
     case BatchRequest::ExportImages:
         return exportImages(request.output, request.format);
     case BatchRequest::PrintPdf:
-        return printPdf(request.output);
+        return printPdf(request.output, request.turningCards);
     case BatchRequest::Dump:
         return dump(request.output);
     case BatchRequest::ExportGtt:
@@ -160,13 +160,15 @@ QString BatchRunner::exportImages(const QString &directory, const QString &forma
 }
 
 // The exporter prints into a draft and replaces the file only once the draft is complete.
-QString BatchRunner::printPdf(const QString &fileName)
+QString BatchRunner::printPdf(const QString &fileName, bool turningCards)
 {
     std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QFileInfo(fileName).absoluteFilePath());
     try {
-        return exporter().print(printer.get());
+        ProjectExporter pages = exporter();
+        pages.setTurningCards(turningCards);
+        return pages.print(printer.get());
     } catch (const std::bad_alloc &) {
         // The exporter left its painter unfinished on this printer: deleting the printer now
         // would complain about it.

@@ -45,7 +45,7 @@ class BatchRunner : public QObject
     QString saveProject(const QString &fileName);
     QString exportImages(const QString &directory, const QString &format);
     QString exportGtt(const QString &fileName);
-    QString printPdf(const QString &fileName);
+    QString printPdf(const QString &fileName, bool turningCards);
     QString dump(const QString &fileName);
     QString dumpTo(std::FILE *stream);
     // Why the standard output failed, from errno.

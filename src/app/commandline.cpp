@@ -91,14 +91,18 @@ CommandLine::CommandLine()
                      "net twist over the band (by default the twist threshold of the options)."),
                   tr("ROTATIONS")),
       coloursOnlyOption("colours-only",
-                        tr("With --make-weavable: a pick whose slant differs counts as woven."))
+                        tr("With --make-weavable: a pick whose slant differs counts as woven.")),
+      turningCardsOption("turning-cards",
+                         tr("Makes --print-pdf print the turning cards (a line per pick to tick, "
+                            "in large type) instead of the sheet."))
 {
     parser.setApplicationDescription(tr("Velmorante : guess cards threading for you !"));
     parser.addOptions(
         {helpOption,          versionOption,   importOption,    saveOption,   imagesOption,
          pdfOption,           dumpOption,      exportGttOption, outputOption, formatOption, makeWeavableOption,
          importPictureOption, cardsOption,     picksOption,     holesOption,  coloursOption,
-         keepThreadingOption, notCyclicOption, noIdlesOption,   twistOption,  coloursOnlyOption});
+         keepThreadingOption, notCyclicOption, noIdlesOption,   twistOption,  coloursOnlyOption,
+         turningCardsOption});
     parser.addPositionalArgument(
         tr("FILE"),
         tr("A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; "
@@ -157,6 +161,10 @@ CommandLine::Request CommandLine::readBatch()
         error = tr("--format goes with --export-images.");
         return Invalid;
     }
+    if (parser.isSet(turningCardsOption) && !parser.isSet(pdfOption)) {
+        error = tr("--turning-cards goes with --print-pdf.");
+        return Invalid;
+    }
     const QString format = parser.value(formatOption).toLower();
     if (!QStringList{"jpg", "png", "svg"}.contains(format)) {
         error =
@@ -208,6 +216,7 @@ CommandLine::Request CommandLine::readBatch()
         batch.format = format;
     } else if (parser.isSet(pdfOption)) {
         request(BatchRequest::PrintPdf, files.first(), parser.value(pdfOption));
+        batch.turningCards = parser.isSet(turningCardsOption);
     } else if (parser.isSet(exportGttOption)) {
         request(BatchRequest::ExportGtt, files.first(), parser.value(exportGttOption));
     } else {

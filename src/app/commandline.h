@@ -31,6 +31,7 @@ struct BatchRequest
     QString format = QStringLiteral("jpg"); // the format of the images
     MakeWeavable::Options weavable;         // Make weavable, alone or after a picture
     PictureImport::Settings picture;
+    bool turningCards = false;              // --print-pdf writes the turning cards
 };
 
 // Reads the program's arguments and says what the run should do: open the window (with a
@@ -99,6 +100,7 @@ class CommandLine
     QCommandLineOption noIdlesOption;
     QCommandLineOption twistOption;
     QCommandLineOption coloursOnlyOption;
+    QCommandLineOption turningCardsOption;
     QString error;
     QString startFile;
     BatchRequest batch;

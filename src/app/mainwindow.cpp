@@ -1,6 +1,7 @@
 #include "app/mainwindow.h"
 
 #include "app/filedialogs.h"
+#include "app/loomcommands.h"
 #include "app/projectexporter.h"
 #include "app/recentfiles.h"
 #include "app/statusindicators.h"
@@ -74,6 +75,7 @@ MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
     createToolBars();
     connectWarpActions();
     createLoomViewControls();
+    createLoomCommands();
     // Guess with idles is only for projects that do not guess idles on their own.
     connect(dispatch, &DispatchControl::guessIdlesChanged, this, [this](bool guessIdles) {
         enableWarpActions(true, ActionMask::GuessWithIdles,
@@ -1159,6 +1161,7 @@ void MainWindow::attachLoomViews()
     };
     connect(watcher, &LoomWatcher::changed, loomStatusLabel, showStatus);
     showStatus();
+    loomCommands->setProjectOpen(true);
     updateBackOfBandAction();
     designWidget->showBackOfBand(backOfBandAct->isChecked());
 }
@@ -1167,6 +1170,24 @@ void MainWindow::detachLoomViews()
 {
     disconnect(designWidget->getLoomWatcher(), nullptr, loomStatusLabel, nullptr);
     loomStatusLabel->clear();
+    loomCommands->setProjectOpen(false);
     backOfBandAct->setChecked(false);
     backOfBandAct->setEnabled(false);
+}
+
+// Packs in the Warps menu, the weaving mode in the View menu, the turning cards beside Print.
+void MainWindow::createLoomCommands()
+{
+    LoomCommands::Hooks hooks;
+    hooks.selectedWarps = [this] { return selectedWarpIds(); };
+    hooks.dialogs = [this] { return fileDialogs.get(); };
+    hooks.leaveRotationsMode = [this] { leaveRotationsClickMode(); };
+    loomCommands = new LoomCommands(project, this, hooks);
+    warpsMenu->insertActions(forceIdleGuessAct,
+                             {loomCommands->makePackAction(), loomCommands->renamePackAction(),
+                              loomCommands->dissolvePackAction()});
+    warpsMenu->insertSeparator(forceIdleGuessAct);
+    viewMenu->addSeparator();
+    viewMenu->addAction(loomCommands->weaveAction());
+    projectMenu->insertAction(jpgProjectAct, loomCommands->printCardsAction());
 }

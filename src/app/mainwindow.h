@@ -34,6 +34,7 @@ class ThreadingModel;
 
 // The one window of the program. Without a project it shows the claim and offers only
 // Create, Open and Import Gtt file; with a project it holds the design area.
+class LoomCommands;
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -130,6 +131,7 @@ class MainWindow : public QMainWindow
     void createMenus();
     void createToolBars();
     void createLoomViewControls();
+    void createLoomCommands();
     void attachLoomViews();
     void detachLoomViews();
     void connectWarpActions();
@@ -216,6 +218,7 @@ class MainWindow : public QMainWindow
     QMenu *viewMenu = nullptr;
     QToolBar *viewToolBar = nullptr;
     QLabel *loomStatusLabel = nullptr;
+    LoomCommands *loomCommands = nullptr;
     QAction *quitAct = nullptr;
 
     QToolBar *editToolBar = nullptr;

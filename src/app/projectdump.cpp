@@ -16,6 +16,7 @@ constexpr quint8 cyclicWarp = 1;
 // QJsonDocument's indented layout: four spaces a level.
 constexpr int indentWidth = 4;
 const QLatin1String warpsKey("warps");
+const QLatin1String packsKey("packs");
 const QLatin1String picksKey("picks");
 // The text is handed on once it holds about this much.
 constexpr qsizetype pieceBytes = qsizetype(1) << 20;
@@ -106,6 +107,8 @@ bool ProjectDump::write(const std::function<bool(const QByteArray &)> &sink) con
     if (params->bandWidth == 0)
         return sink(QJsonDocument(toJson()).toJson(QJsonDocument::Indented));
     QJsonObject document = header();
+    if (!params->packs.isEmpty())
+        document.insert(packsKey, packs());
     document.insert(warpsKey, QJsonValue());
     const WeaveCheck check(params, band, moves, threading);
     const CardTurns turns(params, moves);
@@ -197,6 +200,8 @@ QJsonObject ProjectDump::toJson() const
     for (int w = 0; w < params->bandWidth; ++w)
         warps.append(warp(w, check, turns));
     QJsonObject document = header();
+    if (!params->packs.isEmpty())
+        document.insert(packsKey, packs());
     document.insert(warpsKey, warps);
     return document;
 }
@@ -211,6 +216,18 @@ QJsonObject ProjectDump::header() const
                        {"letteringType", params->letteringType},
                        {"numberingOrder", params->numberingOrder},
                        {"palette", palette()}};
+}
+
+QJsonArray ProjectDump::packs() const
+{
+    QJsonArray list;
+    for (const CardPacks::Pack &pack : params->packs.packs()) {
+        QJsonArray cards;
+        for (int card : pack.cards)
+            cards.append(card + 1);
+        list.append(QJsonObject{{"name", pack.name}, {"cards", cards}});
+    }
+    return list;
 }
 
 QJsonArray ProjectDump::palette() const

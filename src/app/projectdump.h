@@ -38,6 +38,7 @@ class ProjectDump
   private:
     QJsonObject header() const;
     QJsonArray palette() const;
+    QJsonArray packs() const;
     QJsonObject warp(int warpId, const WeaveCheck &check, const CardTurns &turns) const;
     // Everything of a warp but its picks.
     QJsonObject warpState(int warpId, const WeaveCheck &check, const CardTurns &turns) const;

@@ -6,8 +6,10 @@
 #include "document/xmltext.h"
 #include "models/backface.h"
 #include "models/bandmodel.h"
+#include "models/cardturns.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "models/turningcards.h"
 #include "models/weavingsheet.h"
 
 #include <QBuffer>
@@ -138,6 +140,12 @@ void ProjectExporter::ensureMovesSeparators()
 }
 
 // The device's page inside the export margins of the project.
+TurningCards ProjectExporter::cards() const
+{
+    return TurningCards(params, moves->movesForS, moves->movesForZ,
+                        CardTurns(params, moves).homePicks());
+}
+
 QRect ProjectExporter::pageArea(const QPaintDevice *device) const
 {
     const int dpi = device->logicalDpiY();
@@ -184,10 +192,17 @@ QString ProjectExporter::printPages(QPrinter *printer)
         return tr("The printer could not be started: nothing was printed.");
     paintOrAbandon(
         [&] {
-            for (int page = 0; page < outputPageCount(); ++page) {
+            const TurningCards tickable = cards();
+            const QRect area = pageArea(printer);
+            const int pages =
+                turningCards ? tickable.pageCount(painter.get(), area) : outputPageCount();
+            for (int page = 0; page < pages; ++page) {
                 if (page > 0)
                     printer->newPage();
-                paintPage(painter.get(), page, pageArea(printer));
+                if (turningCards)
+                    tickable.paint(painter.get(), page, area);
+                else
+                    paintPage(painter.get(), page, area);
             }
             painter->end();
         },

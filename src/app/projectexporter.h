@@ -15,6 +15,7 @@ class QPaintDevice;
 class QPainter;
 class QPrinter;
 class ThreadingModel;
+class TurningCards;
 class WeavingSheet;
 
 // Prints the weaving sheet of the open project (threading, rotations, band and turning list),
@@ -38,6 +39,8 @@ class ProjectExporter
     // with an even number of holes only.
     void setIncludeBack(bool on) { includeBack = on; }
     bool printsBack() const;
+    // Makes print() write the turning cards (one line per pick to tick) instead of the sheet.
+    void setTurningCards(bool on) { turningCards = on; }
 
     // The four pages of the sheet (five with the back), the document titled after the
     // project; returns an error, empty when printed. A PDF file replaces the printer's output
@@ -71,6 +74,7 @@ class ProjectExporter
     void prepareGeometry();
     void ensureMovesSeparators();
     WeavingSheet sheet() const;
+    TurningCards cards() const;
     QRect pageArea(const QPaintDevice *device) const;
     // Paints page number `page` of the output: the sheet's pages, then the back when printed.
     QRect paintPage(QPainter *painter, int page, const QRect &area) const;
@@ -87,4 +91,5 @@ class ProjectExporter
     MovesModel *moves;
     BandModel *band;
     bool includeBack = false;
+    bool turningCards = false;
 };

@@ -127,6 +127,8 @@ QList<ProjectFileParser::Section> ProjectFile::sectionsOf(const ProjectParams &p
     QList<Parser::Section> sections;
     if (!params.target.isEmpty())
         sections.append({targetTag, params.target.toBytes()});
+    if (!params.packs.isEmpty())
+        sections.append(Parser::Section{packsTag(), params.packs.toBytes()});
     return sections;
 }
 
@@ -136,9 +138,10 @@ bool ProjectFile::applySections(const QList<ProjectFileParser::Section> &section
                                 ProjectParams &params, BandModel &, MovesModel &, ThreadingModel &)
 {
     for (const Parser::Section &section : sections) {
-        if (section.tag == targetTag &&
-            !BandTarget::fromBytes(section.payload, params.bandWidth, params.totalPicks - 1,
-                                   params.target))
+        if ((section.tag == targetTag &&
+             !BandTarget::fromBytes(section.payload, params.bandWidth, params.totalPicks - 1,
+                                    params.target)) ||
+            (section.tag == packsTag() && !params.packs.fromBytes(section.payload, params.bandWidth)))
             return false;
     }
     return true;

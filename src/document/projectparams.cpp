@@ -46,6 +46,7 @@ void ProjectParams::resetParams()
     target.clear();
     coloringStyle = ColoringStyle::cyclic;
     allowNoCyclic = false;
+    packs.clear();
     modified = false;
 }
 
@@ -81,6 +82,8 @@ void ProjectParams::setBandWidth(int _bandWidth)
     warpMounts = QList<quint8>(bandWidth, 0);
     cyclicPatterns = QList<quint8>(bandWidth, CyclicMark::cyclic);
     target.clear();
+    // A new band: its cards belong to no pack yet.
+    packs.clear();
 }
 
 void ProjectParams::setPatternLength(int _patternLength)
@@ -128,6 +131,7 @@ void ProjectParams::insertWarp(int index)
     cyclicPatterns.insert(index, CyclicMark::cyclic);
     warpColors.insert(index, zeroedCells(warpColorsSize));
     target.insertWarp(index);
+    packs.insertWarp(index);
     ++bandWidth;
 }
 
@@ -142,6 +146,7 @@ void ProjectParams::removeWarp(int index)
     warpMounts.removeAt(index);
     cyclicPatterns.removeAt(index);
     target.removeWarp(index);
+    packs.removeWarp(index);
     --bandWidth;
 }
 
@@ -181,6 +186,7 @@ void ProjectParams::swapWarp(int warpId1, int warpId2)
     cyclicPatterns.swapItemsAt(warpId1, warpId2);
     warpLetterings.swapItemsAt(warpId1, warpId2);
     target.swapWarps(warpId1, warpId2);
+    packs.swapWarps(warpId1, warpId2);
 }
 
 void ProjectParams::toggleGuessIdles()
@@ -258,4 +264,28 @@ void ProjectParams::setMovesVertSep(int gap)
 void ProjectParams::setMovesVertSep(QList<int> &lst)
 {
     movesVertSeps = lst;
+}
+
+int ProjectParams::makePack(const QList<int> &cards)
+{
+    const int pack = packs.make(cards);
+    if (pack >= 0)
+        emit packsChanged();
+    return pack;
+}
+
+bool ProjectParams::renamePack(int pack, const QString &packName)
+{
+    if (!packs.rename(pack, packName))
+        return false;
+    emit packsChanged();
+    return true;
+}
+
+void ProjectParams::dissolvePack(int pack)
+{
+    if (pack < 0 || pack >= packs.count())
+        return;
+    packs.dissolve(pack);
+    emit packsChanged();
 }

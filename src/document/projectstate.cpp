@@ -51,6 +51,7 @@ void writeParams(QDataStream &out, const ProjectParams &p)
         << p.pickTotalLength << p.moveSize << p.threadSize << p.movesVertSeps << p.printVertSeps
         << p.guessIdles << p.cyclicPatterns << p.allowNoCyclic << p.coloringStyle << p.creationMode
         << p.target;
+    out << p.packs.toBytes();
 }
 
 void readParams(QDataStream &in, ProjectParams &p)
@@ -65,6 +66,11 @@ void readParams(QDataStream &in, ProjectParams &p)
         p.pickTotalLength >> p.moveSize >> p.threadSize >> p.movesVertSeps >> p.printVertSeps >>
         p.guessIdles >> p.cyclicPatterns >> p.allowNoCyclic >> p.coloringStyle >> p.creationMode >>
         p.target;
+    QByteArray packs;
+    in >> packs;
+    // The state was captured from valid packs; bytes that do not parse cannot come back.
+    if (!p.packs.fromBytes(packs, p.bandWidth))
+        p.packs.clear();
 }
 
 // A state never leaves the process, so the picks go as raw bytes in the machine's order:

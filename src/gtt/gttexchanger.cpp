@@ -153,6 +153,9 @@ bool GttExchanger::readFile(const QByteArray &data)
     holeColors = std::move(pattern.holeColors);
     zThreaded = std::move(pattern.zThreaded);
     gttMoves = std::move(pattern.moves);
+    filePacks.clear();
+    for (const GttReader::Pattern::Pack &pack : pattern.packs)
+        filePacks.append({pack.name, pack.cards});
     return true;
 }
 
@@ -325,6 +328,10 @@ void GttExchanger::updateParams(const QString &fileName)
     params->setBandWidth(nbCards);
     params->setNbPatterns(nbPicks / patternLength);
     params->setPatternLength(patternLength);
+    // A card the file puts in two packs goes to the later one; a pack left without cards or
+    // with a name already taken is dropped or renamed by the packs themselves.
+    for (const auto &[name, cards] : filePacks)
+        params->packs.make(cards, name);
     // The file's mounts stand. A card the pattern does not bring back to its start is woven
     // as not cyclic, as the file weaves it.
     for (int card = 0; card < nbCards; ++card) {

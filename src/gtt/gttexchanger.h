@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <vector>
+#include <utility>
 
 class ProjectParams;
 
@@ -30,18 +31,6 @@ class GttExchanger : public QObject
         ErrHolesOutOfRange = 0x40,
         ErrTooLarge = 0x80,
         ErrOverLimit = 0x100 // the file would cost more to read than any pattern needs
-    };
-    // Why the file's turns of a card are not its rotations.
-    enum class Inexpressible : quint8 { None, DoubleTurn, Twist };
-
-    // What the file says of one card: its rotations (one move cell of its mount per pattern
-    // pick) and hole colours when rotations can express its turns.
-    struct CardTurns
-    {
-        Inexpressible reason = Inexpressible::None;
-        quint8 mount = 0;
-        std::vector<quint8> moves;
-        std::vector<quint8> holes;
     };
     // Why the file's turns of a card are not its rotations.
     enum class Inexpressible : quint8 { None, DoubleTurn, Twist };
@@ -118,6 +107,8 @@ class GttExchanger : public QObject
     QList<QByteArray> holeColors;
     QList<bool> zThreaded;
     QList<QByteArray> gttMoves;
+    // The file's packs: names and cards (from 0).
+    QList<std::pair<QString, QList<int>>> filePacks;
     QList<QColor> palette;
     // Per card, from the conversion: the mount of its first pick in the file, and whether
     // one pattern brings it back to where it started.

@@ -670,6 +670,7 @@ void GttReader::fill(Pattern &pattern) const
     }
     pattern.name = patternName;
     pattern.type = patternType;
+    pattern.packs = definedPacks();
     if (isBlockDesign(patternType)) {
         fillBlockDesign(pattern);
         return;
@@ -682,6 +683,27 @@ void GttReader::fill(Pattern &pattern) const
                 applyAction(pattern, card, action);
         }
     }
+}
+
+QList<GttReader::Pattern::Pack> GttReader::definedPacks() const
+{
+    QList<Pattern::Pack> result;
+    QHash<QString, int> indexOf;
+    const int nbCards = int(cards.size());
+    for (const Pack &pack : packs) {
+        QList<int> members;
+        for (int number : pack.numbers)
+            if (number >= 1 && number <= nbCards)
+                members.append(number - 1);
+        const auto known = indexOf.constFind(pack.name);
+        if (known != indexOf.constEnd()) {
+            result[*known].cards = members;
+        } else {
+            indexOf.insert(pack.name, int(result.size()));
+            result.append(Pattern::Pack{pack.name, members});
+        }
+    }
+    return result;
 }
 
 // A twist turns the card over and keeps its turn; a turn keeps an earlier twist of the pick.

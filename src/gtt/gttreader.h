@@ -41,6 +41,14 @@ class GttReader
         QList<QByteArray> moves;
         QString name; // the pattern's own name, empty when it has none
         QString type; // the Type of the pattern element, as the file spells it
+        // The packs the file defines, in the order their names first appear, each with the
+        // cards (from 0) of its last definition that exist.
+        struct Pack
+        {
+            QString name;
+            QList<int> cards;
+        };
+        QList<Pack> packs;
     };
 
     // The pattern types read; the others are refused with ErrUnreadType.
@@ -134,6 +142,7 @@ class GttReader
     void fillBlockDesign(Pattern &pattern) const;
     void fillDoubleFace(Pattern &pattern) const;
     void fillBrokenTwill(Pattern &pattern) const;
+    QList<Pattern::Pack> definedPacks() const;
     static void applyAction(Pattern &pattern, int card, const Action &action);
     void invalidate() { bodyOk = false; }
 

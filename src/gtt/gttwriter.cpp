@@ -135,7 +135,7 @@ QByteArray GttWriter::toXml() const
     line(out, 2, QStringLiteral("<Name>%1</Name>").arg(XmlText::escapedAscii(params->name)));
     line(out, 2, QStringLiteral("<Notes></Notes>"));
     writeCards(out);
-    line(out, 2, QStringLiteral("<Packs Count=\"0\"></Packs>"));
+    writePacks(out);
     writePicks(out);
     writePalette(out);
     line(out, 1, QStringLiteral("</Pattern>"));
@@ -173,21 +173,61 @@ void GttWriter::writeCards(QString &out) const
     line(out, 2, QStringLiteral("</Cards>"));
 }
 
-void GttWriter::writePicks(QString &out) const
+void GttWriter::writePacks(QString &out) const
+{
+    const CardPacks &packs = params->packs;
+    line(out, 2, QStringLiteral("<Packs Count=\"%1\">").arg(packs.count()));
+    for (const CardPacks::Pack &pack : packs.packs()) {
+        QStringList numbers;
+        for (int card : pack.cards)
+            numbers << QString::number(card + 1);
+        line(out, 3, QStringLiteral("<Pack Name=\"%1\">").arg(escaped(pack.name)));
+        line(out, 4, QStringLiteral("<Comment></Comment>"));
+        line(out, 4, QStringLiteral("<Size>%1</Size>").arg(pack.cards.size()));
+        line(out, 4, QStringLiteral("<Cards>%1</Cards>").arg(numbers.join(QLatin1Char(','))));
+        line(out, 3, QStringLiteral("</Pack>"));
+    }
+    line(out, 2, QStringLiteral("</Packs>"));
+}
+
+QStringList GttWriter::pickActions(int pick) const
 {
     const int length = params->patternLength;
+    const auto dirOf = [&](int warp) {
+        return QLatin1String(dirText(warpMoves(warp)[pick % length]));
+    };
+    const auto action = [](const QString &target, const QString &id, QLatin1String dir) {
+        return QStringLiteral("<Action Type=\"Turn\" Target=\"%1\" TargetID=\"%2\" Dir=\"%3\" "
+                              "Dist=\"1\"></Action>")
+            .arg(target, id, dir);
+    };
+    QStringList actions;
+    QList<bool> turnedByPack(params->bandWidth, false);
+    for (const CardPacks::Pack &pack : params->packs.packs()) {
+        const QLatin1String dir = dirOf(pack.cards.first());
+        const bool alike = std::all_of(pack.cards.cbegin(), pack.cards.cend(),
+                                       [&](int card) { return dirOf(card) == dir; });
+        if (!alike)
+            continue;
+        actions << action(QStringLiteral("Pack"), escaped(pack.name), dir);
+        for (int card : pack.cards)
+            turnedByPack[card] = true;
+    }
+    for (int w = 0; w < params->bandWidth; ++w)
+        if (!turnedByPack[w])
+            actions << action(QStringLiteral("Card"), QString::number(w + 1), dirOf(w));
+    return actions;
+}
+
+void GttWriter::writePicks(QString &out) const
+{
     line(out, 2, QStringLiteral("<Picks Count=\"%1\">").arg(pickCount()));
     for (int pick = 0; pick < pickCount(); ++pick) {
+        const QStringList actions = pickActions(pick);
         line(out, 3, QStringLiteral("<Pick Index=\"%1\">").arg(pick));
-        line(out, 4, QStringLiteral("<Actions Count=\"%1\">").arg(params->bandWidth));
-        for (int w = 0; w < params->bandWidth; ++w) {
-            const quint8 move = warpMoves(w)[pick % length];
-            line(out, 5,
-                 QStringLiteral("<Action Type=\"Turn\" Target=\"Card\" TargetID=\"%1\" "
-                                "Dir=\"%2\" Dist=\"1\"></Action>")
-                     .arg(w + 1)
-                     .arg(QLatin1String(dirText(move))));
-        }
+        line(out, 4, QStringLiteral("<Actions Count=\"%1\">").arg(actions.size()));
+        for (const QString &action : actions)
+            line(out, 5, action);
         line(out, 4, QStringLiteral("</Actions>"));
         line(out, 3, QStringLiteral("</Pick>"));
     }

@@ -11,7 +11,8 @@ class ProjectParams;
 
 // Writes the design as a threaded-in GTT 1.17 pattern: every card with the colours of its
 // holes and its S/Z threading (its mount), the palette, and one pick per pick of the band in
-// which every card turns forward, backward or stays idle by one hole.
+// which every card turns forward, backward or stays idle by one hole. The project's packs
+// are written with their cards, and a pack whose cards turn alike at a pick turns as one.
 //
 // The file is pure ASCII (text outside it is written as character references), so that it
 // reads the same whether a program takes it as UTF-8 or as Windows-1252; lines end in CRLF
@@ -48,7 +49,11 @@ class GttWriter
     const std::vector<quint8> &warpThreading(int warp) const;
     int pickCount() const;
     void writeCards(QString &out) const;
+    void writePacks(QString &out) const;
     void writePicks(QString &out) const;
+    // The action lines of one pick: a pack whose cards all turn alike turns as one, every
+    // other card on its own.
+    QStringList pickActions(int pick) const;
     void writePalette(QString &out) const;
 
     const ProjectParams *params;

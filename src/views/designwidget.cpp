@@ -11,6 +11,7 @@
 #include "views/homepickmarks.h"
 #include "views/loomwatcher.h"
 #include "views/moves/movescontrol.h"
+#include "views/moves/movespackview.h"
 #include "views/moves/movesszview.h"
 #include "views/moves/movestwistview.h"
 #include "views/moves/movesview.h"
@@ -155,6 +156,13 @@ void DesignWidget::addLoomViews()
 
     twistView = new MovesTwistView(params, loomWatcher);
     twistArea = movesWidget->addSideRow(twistView);
+
+    packView = new MovesPackView(params);
+    movesWidget->addRowAbove(packView);
+    connect(params, &ProjectParams::packsChanged, packView, &MovesPackView::updateView);
+    // Undo puts packs back silently, and warps inserted or removed move them.
+    connect(project, &Project::restored, packView, &MovesPackView::updateView);
+    connect(loomWatcher, &LoomWatcher::changed, packView, &MovesPackView::updateView);
 
     BandView *band = bandWidget->getBandView();
     bandHomeMarks = new HomePickMarks(

@@ -9,6 +9,7 @@ class BackBandView;
 class BandWidget;
 class HomePickMarks;
 class LoomWatcher;
+class MovesPackView;
 class MovesTwistView;
 class MovesWidget;
 class Project;
@@ -35,6 +36,7 @@ class DesignWidget : public QWidget
     WeaveCheck *getWeaveCheck() const;
     LoomWatcher *getLoomWatcher() const { return loomWatcher; }
     MovesTwistView *getTwistView() const { return twistView; }
+    MovesPackView *getPackView() const { return packView; }
     HomePickMarks *getBandHomeMarks() const { return bandHomeMarks; }
     HomePickMarks *getMovesHomeMarks() const { return movesHomeMarks; }
     // Null until the back of the band is first shown.
@@ -77,6 +79,7 @@ class DesignWidget : public QWidget
     MovesWidget *movesWidget;
     LoomWatcher *loomWatcher = nullptr;
     MovesTwistView *twistView = nullptr;
+    MovesPackView *packView = nullptr;
     AlignedRow *twistArea = nullptr;
     HomePickMarks *bandHomeMarks = nullptr;
     HomePickMarks *movesHomeMarks = nullptr;

@@ -102,6 +102,21 @@ class TestCommandLine : public QObject
         QVERIFY(commandLine.fileToOpen().isEmpty());
     }
 
+    void turningCardsGoWithPrintPdf()
+    {
+        CommandLine commandLine;
+        QCOMPARE(int(commandLine.parse({"velmorante", "--print-pdf", "o.pdf", "a.vtd"})),
+                 int(CommandLine::RunBatch));
+        QVERIFY(!commandLine.batchRequest().turningCards);
+        QCOMPARE(int(commandLine.parse(
+                     {"velmorante", "--turning-cards", "--print-pdf", "o.pdf", "a.vtd"})),
+                 int(CommandLine::RunBatch));
+        QVERIFY(commandLine.batchRequest().turningCards);
+        QCOMPARE(int(commandLine.parse({"velmorante", "--turning-cards", "--dump", "a.vtd"})),
+                 int(CommandLine::Invalid));
+        QVERIFY(commandLine.errorText().contains("--turning-cards"));
+    }
+
     // The display is chosen before the arguments are parsed properly, from the raw words.
     void batchIsSeenBeforeTheToolkitStarts_data()
     {

@@ -3,6 +3,11 @@
 #include "../core/writefaults.h"
 #include "sharedsamples.h"
 
+#include "document/project.h"
+#include "document/projectparams.h"
+#include "models/movesmodel.h"
+#include "models/turninglist.h"
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -479,6 +484,39 @@ class TestCommandLineBatch : public QObject
         checkSheetText(pdf, "Woad and madder chevrons");
     }
 
+    // The turning cards instead of the sheet: every line of the turning list, pick for pick.
+    void printTurningCards()
+    {
+        const QString name = "gttweb-chevrons-24cards-48picks.gtt";
+        REQUIRE_SHARED_SAMPLE(sample(name));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("cards.pdf");
+        const Run run = velmorante({"--print-pdf", pdf, sample(name), "--turning-cards"});
+        QCOMPARE(run.status, 0);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF"));
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        if (!text.waitForFinished(60000) || text.exitCode() != 0)
+            QSKIP("pdftotext is not available");
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        Project project;
+        QString message;
+        QVERIFY(project.importGtt(sample(name), message) != 1);
+        const QStringList lines =
+            TurningList(project.params(), project.moves()->movesForS, project.moves()->movesForZ)
+                .lines();
+        QVERIFY(printed.contains("Turning card"));
+        qsizetype from = 0;
+        for (const QString &line : lines) {
+            const qsizetype at = printed.indexOf(line, from);
+            QVERIFY2(at >= 0, qPrintable(line));
+            from = at + line.size();
+        }
+        QVERIFY(!printed.contains("Colours:"));
+    }
+
     // A broken input stops the run with the window's message and leaves the outputs as they
     // were: no new file, and an older file of the same name untouched.
     void brokenInput_data()
@@ -711,6 +749,8 @@ class TestCommandLineBatch : public QObject
         QTest::newRow("unknown image format")
             << QStringList{"--export-images", ".", "--format", "bmp", "x.gtt"};
         QTest::newRow("format without images") << QStringList{"--dump", "x.gtt", "--format", "png"};
+        QTest::newRow("turning cards without pdf")
+            << QStringList{"--dump", "x.gtt", "--turning-cards"};
     }
     void usageErrors()
     {

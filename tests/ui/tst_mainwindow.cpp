@@ -156,14 +156,15 @@ class TestMainWindow : public QObject
         QCOMPARE(barEntries, QStringList({"Project", "Edit", "Warps", "Pattern", "View",
                                           "Rotations click mode"}));
         QCOMPARE(entries(menu("editMenu")), QStringList({"Undo", "Redo"}));
-        QCOMPARE(
-            entries(menu("projectMenu")),
-            QStringList({"Create", "Open", "Open Recent", "Save", "Save As", "Close", "-",
-                         "Project parameters", "Options", "-", "Import Gtt file", "Export Gtt file",
-                         "Import picture", "Print", "Export as images", "-", "Quit"}));
+        QCOMPARE(entries(menu("projectMenu")),
+                 QStringList({"Create", "Open", "Open Recent", "Save", "Save As", "Close", "-",
+                              "Project parameters", "Options", "-", "Import Gtt file",
+                              "Export Gtt file", "Import picture", "Print", "Print turning cards",
+                              "Export as images", "-", "Quit"}));
         QCOMPARE(entries(menu("warpsMenu")),
                  QStringList({"Colorize", "Twist", "-", "Copy", "Swap", "-", "Insert", "Remove",
-                              "-", "Guess with idles", "-", "Advanced modes"}));
+                              "-", "Make pack from selection", "Rename pack", "Dissolve pack", "-",
+                              "Guess with idles", "-", "Advanced modes"}));
         QCOMPARE(entries(menu("advancedModesMenu")),
                  QStringList({"Pick lettering", "Set coloring style"}));
         QCOMPARE(entries(menu("patternMenu")),

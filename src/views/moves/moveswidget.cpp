@@ -60,6 +60,15 @@ AlignedRow *MovesWidget::addSideRow(QWidget *view)
     return row;
 }
 
+AlignedRow *MovesWidget::addRowAbove(QWidget *view)
+{
+    AlignedRow *row = alignedRow(view);
+    // Below the row of check boxes, the first item of the box.
+    auto *box = qobject_cast<QVBoxLayout *>(chartBox()->layout());
+    box->insertWidget(1, row);
+    return row;
+}
+
 QLayout *MovesWidget::buildTopRow()
 {
     guessCheck = new QCheckBox(tr("guess with idles"));
