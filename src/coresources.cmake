@@ -23,6 +23,8 @@ set(VELMORANTE_CORE_FILES
   document/projectstreams.h
   document/snapshotcommand.cpp
   document/snapshotcommand.h
+  document/twistreduction.cpp
+  document/twistreduction.h
   gtt/gttexchanger.cpp
   gtt/gttexchanger.h
   gtt/gttreader.cpp
@@ -35,12 +37,16 @@ set(VELMORANTE_CORE_FILES
   guess/patternguesser.h
   guess/permutationtables.cpp
   guess/permutationtables.h
+  guess/twistreducer.cpp
+  guess/twistreducer.h
   models/backface.cpp
   models/backface.h
   models/banddrawing.cpp
   models/banddrawing.h
   models/bandmodel.cpp
   models/bandmodel.h
+  models/cardflips.cpp
+  models/cardflips.h
   models/cardturns.cpp
   models/cardturns.h
   models/movesdrawing.cpp

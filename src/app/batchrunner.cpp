@@ -2,7 +2,9 @@
 
 #include "app/projectdump.h"
 #include "app/projectexporter.h"
+#include "document/loomsettings.h"
 #include "document/projectparams.h"
+#include "document/twistreduction.h"
 #include "gtt/gttwriter.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
@@ -60,6 +62,8 @@ QString BatchRunner::perform(const BatchRequest &request)
         return dump();
     case BatchRequest::ExportGtt:
         return exportGtt(request.output);
+    case BatchRequest::ReduceTwist:
+        return reduceTwist(request.twistBound, request.output);
     case BatchRequest::None:
         break;
     }
@@ -134,6 +138,25 @@ QString BatchRunner::dump()
 {
     out = ProjectDump(project.params(), project.band(), project.moves(), project.threading())
               .toText();
+    return QString();
+}
+
+// Saves even when a card stays beyond the bound: the others were brought within it, and the
+// listing names that card with the best it reached.
+QString BatchRunner::reduceTwist(int boundRotations, const QString &fileName)
+{
+    const int rotations = boundRotations >= 0 ? boundRotations : LoomSettings::thresholdRotations();
+    const int holes = project.params()->nbHoles;
+    const QList<TwistReduction::Card> cards =
+        TwistReduction::plan(project, {}, LoomSettings::thresholdTurns(holes, rotations));
+    TwistReduction::apply(project, cards);
+    const QString error = project.save(fileName);
+    if (!error.isEmpty())
+        return error;
+    for (const TwistReduction::Card &card : cards) {
+        if (card.plan.outcome != TwistReducer::Outcome::NoRotations)
+            out += TwistReduction::describe(card).toUtf8() + '\n';
+    }
     return QString();
 }
 

@@ -42,6 +42,7 @@ class BatchRunner : public QObject
     QString exportGtt(const QString &fileName);
     QString printPdf(const QString &fileName);
     QString dump();
+    QString reduceTwist(int boundRotations, const QString &fileName);
     QString perform(const BatchRequest &request);
     ProjectExporter exporter();
 

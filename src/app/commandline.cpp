@@ -8,8 +8,10 @@
 
 namespace {
 // The long names of the options that run without a window, as typed on the command line.
-const char *const batchOptionNames[] = {"import-gtt", "save", "export-images",
-                                        "print-pdf",  "dump", "export-gtt"};
+const char *const batchOptionNames[] = {"import-gtt", "save",       "export-images", "print-pdf",
+                                        "dump",       "export-gtt", "reduce-twist"};
+// The widest twist bound accepted, in rotations, as in the options.
+constexpr int maxTwistBound = 99;
 } // namespace
 
 CommandLine::CommandLine()
@@ -19,7 +21,8 @@ CommandLine::CommandLine()
                    tr("Imports the GTT file IN, guesses every complete warp and saves the "
                       "project given by --save, without opening a window."),
                    tr("IN.gtt")),
-      saveOption("save", tr("The project file written by --import-gtt."), tr("OUT.vtd")),
+      saveOption("save", tr("The project file written by --import-gtt or --reduce-twist."),
+                 tr("OUT.vtd")),
       imagesOption("export-images",
                    tr("Writes the threading, rotations, band and turning list images of INPUT (a "
                       "project or a GTT file) into DIR, named <project>-threading.jpg, "
@@ -41,11 +44,23 @@ CommandLine::CommandLine()
       formatOption("format",
                    tr("The format of the images written by --export-images: jpg (the default), "
                       "png or svg."),
-                   tr("FORMAT"), QStringLiteral("jpg"))
+                   tr("FORMAT"), QStringLiteral("jpg")),
+      reduceTwistOption(
+          "reduce-twist",
+          tr("Flips the cards of INPUT (a project or a GTT file) and reverses their turns so that "
+             "no warp twists beyond the bound while the band stays the same, saves the project "
+             "given by --save and lists each card's net turns and largest build-up before and "
+             "after."),
+          tr("INPUT")),
+      twistBoundOption("twist-bound",
+                       tr("The twist allowed by --reduce-twist, in full card rotations (by "
+                          "default the twist threshold of the options)."),
+                       tr("ROTATIONS"))
 {
     parser.setApplicationDescription(tr("Velmorante : guess cards threading for you !"));
     parser.addOptions({helpOption, versionOption, importOption, saveOption, imagesOption, pdfOption,
-                       dumpOption, exportGttOption, formatOption});
+                       dumpOption, exportGttOption, formatOption, reduceTwistOption,
+                       twistBoundOption});
     parser.addPositionalArgument(
         tr("FILE"),
         tr("A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; "
@@ -75,7 +90,8 @@ int CommandLine::countBatchActions() const
 {
     int count = 0;
     for (const QCommandLineOption *option :
-         {&importOption, &imagesOption, &pdfOption, &dumpOption, &exportGttOption})
+         {&importOption, &imagesOption, &pdfOption, &dumpOption, &exportGttOption,
+          &reduceTwistOption})
         count += parser.isSet(*option) ? 1 : 0;
     return count;
 }
@@ -95,8 +111,8 @@ CommandLine::Request CommandLine::readWindowFile()
 CommandLine::Request CommandLine::readBatch()
 {
     if (countBatchActions() > 1) {
-        error = tr("Only one of --import-gtt, --export-images, --print-pdf, --export-gtt and "
-                   "--dump can be given at a time.");
+        error = tr("Only one of --import-gtt, --export-images, --print-pdf, --export-gtt, "
+                   "--reduce-twist and --dump can be given at a time.");
         return Invalid;
     }
     if (parser.isSet(formatOption) && !parser.isSet(imagesOption)) {
@@ -109,9 +125,25 @@ CommandLine::Request CommandLine::readBatch()
             tr("Unknown image format '%1': use jpg, png or svg.").arg(parser.value(formatOption));
         return Invalid;
     }
-    if (parser.isSet(importOption) != parser.isSet(saveOption)) {
-        error = tr("--import-gtt and --save go together.");
+    const bool savingAction = parser.isSet(importOption) || parser.isSet(reduceTwistOption);
+    if (savingAction != parser.isSet(saveOption)) {
+        error = parser.isSet(reduceTwistOption) ? tr("--reduce-twist and --save go together.")
+                                                : tr("--import-gtt and --save go together.");
         return Invalid;
+    }
+    int twistBound = -1;
+    if (parser.isSet(twistBoundOption)) {
+        bool ok = false;
+        twistBound = parser.value(twistBoundOption).toInt(&ok);
+        if (!parser.isSet(reduceTwistOption)) {
+            error = tr("--twist-bound goes with --reduce-twist.");
+            return Invalid;
+        }
+        if (!ok || twistBound < 0 || twistBound > maxTwistBound) {
+            error = tr("The twist bound must be a number of rotations from 0 to %1.")
+                        .arg(maxTwistBound);
+            return Invalid;
+        }
     }
     const QStringList files = parser.positionalArguments();
     const bool needsInput =
@@ -130,6 +162,10 @@ CommandLine::Request CommandLine::readBatch()
         batch = {BatchRequest::ExportImages, files.first(), parser.value(imagesOption), format};
     } else if (parser.isSet(pdfOption)) {
         batch = {BatchRequest::PrintPdf, files.first(), parser.value(pdfOption)};
+    } else if (parser.isSet(reduceTwistOption)) {
+        batch = {BatchRequest::ReduceTwist, parser.value(reduceTwistOption),
+                 parser.value(saveOption)};
+        batch.twistBound = twistBound;
     } else if (parser.isSet(exportGttOption)) {
         batch = {BatchRequest::ExportGtt, files.first(), parser.value(exportGttOption)};
     } else {

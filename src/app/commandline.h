@@ -10,11 +10,12 @@ class MainWindow;
 // What a batch run is asked to do; the batch runner carries it out without a window.
 struct BatchRequest
 {
-    enum Action { None, ImportAndSave, ExportImages, PrintPdf, Dump, ExportGtt };
+    enum Action { None, ImportAndSave, ExportImages, PrintPdf, Dump, ExportGtt, ReduceTwist };
     Action action = None;
     QString input;  // the project or GTT file read
     QString output; // the saved project, the image directory, the PDF or the GTT file
     QString format = QStringLiteral("jpg"); // the format of the images
+    int twistBound = -1; // full rotations allowed by --reduce-twist; -1 for the options' own
 };
 
 // Reads the program's arguments and says what the run should do: open the window (with a
@@ -68,6 +69,8 @@ class CommandLine
     QCommandLineOption dumpOption;
     QCommandLineOption exportGttOption;
     QCommandLineOption formatOption;
+    QCommandLineOption reduceTwistOption;
+    QCommandLineOption twistBoundOption;
     QString error;
     QString startFile;
     BatchRequest batch;

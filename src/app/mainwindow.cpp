@@ -16,6 +16,7 @@
 #include "dialogs/preferencesdialog.h"
 #include "dialogs/removewarpdialog.h"
 #include "dialogs/rollwarpdialog.h"
+#include "dialogs/reducetwistdialog.h"
 #include "dialogs/setpatterndialog.h"
 #include "dialogs/swapgroupwarpdialog.h"
 #include "dialogs/twistwarpdialog.h"
@@ -181,6 +182,10 @@ void MainWindow::createActions()
     setPatternAct =
         makeAction("setPatternAct", ":/icons/pattern-twist.png", tr("Set pattern &twists"),
                    tr("Set the twist for each pick of the pattern, for selected warps"));
+    reduceTwistAct = makeAction(
+        "reduceTwistAct", QString(), tr("Reduce t&wist"),
+        tr("Flip the selected cards (all when none is selected) so that their warps twist less, "
+           "keeping the band as it is"));
     creationModeAct = makeAction("creationModeAct", QString(), tr("&Rotations click mode"),
                                  tr("Change to click-on-rotations mode"));
     connect(creationModeAct, &QAction::triggered, this, &MainWindow::slotChangeCreationMode);
@@ -261,6 +266,8 @@ void MainWindow::createMenus()
     patternMenu = menuBar()->addMenu(tr("P&attern"));
     patternMenu->setObjectName("patternMenu");
     patternMenu->addActions({rollPatternAct, setPatternAct});
+    patternMenu->addSeparator();
+    patternMenu->addAction(reduceTwistAct);
 
     menuBar()->addAction(creationModeAct);
     creationModeAct->setEnabled(false);
@@ -294,6 +301,7 @@ void MainWindow::connectWarpActions()
     connect(rollUpPatternAct, &QAction::triggered, this, &MainWindow::slotRollUpPattern);
     connect(rollDownPatternAct, &QAction::triggered, this, &MainWindow::slotRollDownPattern);
     connect(setPatternAct, &QAction::triggered, this, &MainWindow::slotSetPattern);
+    connect(reduceTwistAct, &QAction::triggered, this, &MainWindow::slotReduceTwist);
 }
 
 quint16 MainWindow::combineMask(quint16 current, quint16 mask, quint8 op)
@@ -983,6 +991,16 @@ void MainWindow::slotSetPattern()
 {
     const QString name = setPatternAct->text();
     runOnSelection<SetPatternDialog>([name] { return name; });
+}
+
+// Unlike the warp dialogs, it works on every card when none is selected: twist is a question
+// about the whole band.
+void MainWindow::slotReduceTwist()
+{
+    if (!isProjectOpen())
+        return;
+    ReduceTwistDialog dialog(project, selectedWarpIds(), this);
+    dialog.exec();
 }
 
 void MainWindow::slotForceIdleGuess()

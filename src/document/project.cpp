@@ -138,7 +138,7 @@ void Project::setNbPatterns(int nbPatterns)
         bandModel->updateForNewNbPatterns(oldCount);
         for (int w = 0; w < params()->bandWidth; ++w) {
             if (woven.at(w))
-                bandModel->updateWarpFromMoves(w, movesModel->shownMoves(w),
+                bandModel->updateWarpFromMoves(w, movesModel->shownAsUnflipped(w),
                                                threadingModel->shownThreading(w), false);
             if (bandMode)
                 bandModel->translateCompleteWarp(w, false);
@@ -153,7 +153,7 @@ void Project::guessWarp(int warpId)
 
 void Project::reletterWarp(int warpId)
 {
-    bandModel->updateLetteringFromMoves(warpId, movesModel->shownMoves(warpId));
+    bandModel->updateLetteringFromMoves(warpId, movesModel->shownAsUnflipped(warpId));
 }
 
 void Project::onWarpUncompleted(int warpId)
@@ -169,7 +169,7 @@ void Project::onMoveCleared(int warpId)
 
 void Project::rebuildWarpFromMoves(int warpId)
 {
-    bandModel->updateWarpFromMoves(warpId, movesModel->moves.at(warpId),
+    bandModel->updateWarpFromMoves(warpId, movesModel->shownAsUnflipped(warpId),
                                    threadingModel->threading.at(warpId), true);
 }
 

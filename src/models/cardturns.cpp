@@ -37,6 +37,7 @@ CardTurns::CardTurns(const ProjectParams *params, const MovesModel *moves)
         const std::vector<quint8> &list = wovenMoves(params, moves, w);
         woven.append(!list.empty());
         patternTurns.append(list.empty() ? 0 : netTurns(list, length));
+        buildUps.append(list.empty() ? 0 : largestBuildUp(list, length, nbPatterns));
     }
     findHomePicks(params, moves);
 }
@@ -61,6 +62,29 @@ int CardTurns::netTurns(const std::vector<quint8> &moves, int length)
     for (int i = 0; i < length; ++i)
         turns += turnOf(moves[i]);
     return turns;
+}
+
+int CardTurns::largestBuildUp(const std::vector<quint8> &moves, int length, int nbRepeats)
+{
+    if (length <= 0 || nbRepeats <= 0 || int(moves.size()) < length)
+        return 0;
+    // Within one pattern the twist wanders between lowest and highest; each repeat shifts
+    // that range by the pattern's net turns, so the extremes lie in the first or last repeat.
+    int turns = 0;
+    int lowest = 0;
+    int highest = 0;
+    for (int i = 0; i < length; ++i) {
+        turns += turnOf(moves[size_t(i)]);
+        lowest = std::min(lowest, turns);
+        highest = std::max(highest, turns);
+    }
+    const int shift = turns * (nbRepeats - 1);
+    return std::max(std::abs(lowest + std::min(shift, 0)), std::abs(highest + std::max(shift, 0)));
+}
+
+int CardTurns::largestBuildUp(int warpId) const
+{
+    return hasMoves(warpId) ? buildUps.at(warpId) : 0;
 }
 
 int CardTurns::netTurnsPattern(int warpId) const

@@ -71,22 +71,47 @@ QString TurningList::legend()
     return tr("F: turn forward · B: turn backward · I: stay idle · ?: rotations not known");
 }
 
+namespace {
+QString cardRange(int first, int last)
+{
+    return first == last ? QString::number(first) : QStringLiteral("%1–%2").arg(first).arg(last);
+}
+} // namespace
+
 QString TurningList::line(int pick) const
 {
     QStringList parts;
-    for (const Run &run : runs(pick)) {
-        const QString cards = run.firstCard == run.lastCard
-                                  ? QString::number(run.firstCard)
-                                  : QStringLiteral("%1–%2").arg(run.firstCard).arg(run.lastCard);
-        parts << cards + QLatin1Char(' ') + letter(run.turn);
-    }
+    for (const Run &run : runs(pick))
+        parts << cardRange(run.firstCard, run.lastCard) + QLatin1Char(' ') + letter(run.turn);
     return tr("pick %1: %2").arg(pick + 1).arg(parts.join(QStringLiteral(" · ")));
+}
+
+QString TurningList::flipLine(int pick) const
+{
+    QStringList ranges;
+    int first = 0;
+    for (int w = 0; w <= params->bandWidth; ++w) {
+        const bool flips = w < params->bandWidth && cardFlips.value(w).contains(pick + 1);
+        if (flips && first == 0)
+            first = w + 1;
+        if (!flips && first != 0) {
+            ranges << cardRange(first, w);
+            first = 0;
+        }
+    }
+    if (ranges.isEmpty())
+        return QString();
+    return tr("pick %1: flip %2").arg(pick + 1).arg(ranges.join(QStringLiteral(", ")));
 }
 
 QStringList TurningList::lines() const
 {
     QStringList result;
-    for (int pick = 0; pick < pickCount(); ++pick)
+    for (int pick = 0; pick < pickCount(); ++pick) {
         result << line(pick);
+        const QString flips = flipLine(pick);
+        if (!flips.isEmpty())
+            result << flips;
+    }
     return result;
 }

@@ -8,9 +8,6 @@
 
 #include <QTimer>
 
-namespace {
-} // namespace
-
 WeaveCheck::WeaveCheck(const ProjectParams *params, const BandModel *band, const MovesModel *moves,
                        const ThreadingModel *threading, QObject *parent)
     : QObject(parent), params(params), band(band), moves(moves), threading(threading)
@@ -21,6 +18,7 @@ WeaveCheck::WeaveCheck(const ProjectParams *params, const BandModel *band, const
     connect(band, &BandModel::allWarpsChanged, this, schedule);
     connect(moves, &MovesModel::moveChanged, this, schedule);
     connect(moves, &MovesModel::allMovesChanged, this, schedule);
+    connect(moves, &MovesModel::flipsChanged, this, schedule);
     connect(threading, &ThreadingModel::threadingChanged, this, schedule);
     connect(threading, &ThreadingModel::allThreadingsChanged, this, schedule);
     lastCount = notWovenCount();
@@ -59,7 +57,8 @@ QList<quint8> WeaveCheck::threadingOf(int warpId) const
 }
 
 QList<WeaveSimulator::Pick> WeaveCheck::weave(quint8 mount, const std::vector<quint8> &rotations,
-                                              const std::vector<quint8> &holes) const
+                                              const std::vector<quint8> &holes,
+                                              const QList<int> &flips) const
 {
     const int length = params->patternLength;
     const int n = params->nbHoles;
@@ -69,13 +68,22 @@ QList<WeaveSimulator::Pick> WeaveCheck::weave(quint8 mount, const std::vector<qu
     return WeaveSimulator(n, params->letteringType)
         .weave(mount == WarpMount::Z ? WeaveSimulator::Mount::Z : WeaveSimulator::Mount::S,
                QList<quint8>(rotations.begin(), rotations.begin() + length),
-               QList<quint8>(holes.begin(), holes.begin() + n), params->nbPatterns);
+               QList<quint8>(holes.begin(), holes.begin() + n), params->nbPatterns, flips);
+}
+
+QList<int> WeaveCheck::flipsFor(int warpId, quint8 mount) const
+{
+    if (params->creationMode != CreationMode::RotationsClick &&
+        mount != params->warpMounts.value(warpId))
+        return {};
+    return moves->flipsOf(warpId);
 }
 
 QList<WeaveSimulator::Pick> WeaveCheck::simulate(int warpId) const
 {
     const quint8 mount = params->warpMounts.value(warpId);
-    return weave(mount, rotationList(warpId, mount), holeList(warpId, mount));
+    return weave(mount, rotationList(warpId, mount), holeList(warpId, mount),
+                 flipsFor(warpId, mount));
 }
 
 int WeaveCheck::firstDifferingPick(int warpId) const
@@ -89,7 +97,8 @@ int WeaveCheck::firstDifferingPickFor(int warpId, quint8 mount) const
 {
     if (warpId < 0 || warpId >= band->warps.size())
         return noRotations;
-    return compare(warpId, weave(mount, rotationList(warpId, mount), holeList(warpId, mount)));
+    return compare(warpId, weave(mount, rotationList(warpId, mount), holeList(warpId, mount),
+                                 flipsFor(warpId, mount)));
 }
 
 int WeaveCheck::compare(int warpId, const QList<WeaveSimulator::Pick> &woven) const
