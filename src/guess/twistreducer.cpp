@@ -136,17 +136,16 @@ int TwistReducer::fewestFlips(const QList<int> &turns, int limit, QList<int> *fl
         return -1;
     // No twist ever exceeds the number of turns made, so a wider bound changes nothing.
     const int span = std::min(limit, length * repeats);
+    std::vector<quint8> cells;
+    for (int turn : turns)
+        cells.push_back(MoveCell::withDirection(0, turn > 0   ? MoveCell::forward
+                                                   : turn < 0 ? MoveCell::backward
+                                                              : MoveCell::idle));
     Path best;
     int bestBuildUp = 0;
     auto consider = [&](const Path &path) {
         if (path.flips < 0)
             return;
-        std::vector<quint8> cells(size_t(length));
-        for (int i = 0; i < length; ++i)
-            cells[size_t(i)] = MoveCell::withDirection(
-                0, turns.at(i) > 0   ? MoveCell::forward
-                   : turns.at(i) < 0 ? MoveCell::backward
-                                     : MoveCell::idle);
         const int buildUp = apply(cells, length, repeats, path.picks).buildUp;
         if (best.flips < 0 || path.flips < best.flips ||
             (path.flips == best.flips && buildUp < bestBuildUp)) {

@@ -17,7 +17,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <bit>
+#include <QtAlgorithms>
+#include <algorithm>
+#include <climits>
 
 using Mount = WeaveSimulator::Mount;
 
@@ -69,7 +71,7 @@ Exhaustive searchAll(const std::vector<quint8> &unflipped, int length, int repea
 {
     Exhaustive result;
     for (quint32 mask = 0; mask < (1u << length); ++mask) {
-        const int count = std::popcount(mask);
+        const int count = qPopulationCount(mask);
         if (repeats > 1 && count % 2 != 0)
             continue;
         QList<int> flips;
