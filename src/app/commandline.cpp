@@ -89,9 +89,8 @@ CommandLine::Request CommandLine::parse(const QStringList &arguments)
 int CommandLine::countBatchActions() const
 {
     int count = 0;
-    for (const QCommandLineOption *option :
-         {&importOption, &imagesOption, &pdfOption, &dumpOption, &exportGttOption,
-          &reduceTwistOption})
+    for (const QCommandLineOption *option : {&importOption, &imagesOption, &pdfOption, &dumpOption,
+                                             &exportGttOption, &reduceTwistOption})
         count += parser.isSet(*option) ? 1 : 0;
     return count;
 }

@@ -14,9 +14,9 @@
 #include "dialogs/newprojectdialog.h"
 #include "dialogs/paramsprojectdialog.h"
 #include "dialogs/preferencesdialog.h"
+#include "dialogs/reducetwistdialog.h"
 #include "dialogs/removewarpdialog.h"
 #include "dialogs/rollwarpdialog.h"
-#include "dialogs/reducetwistdialog.h"
 #include "dialogs/setpatterndialog.h"
 #include "dialogs/swapgroupwarpdialog.h"
 #include "dialogs/twistwarpdialog.h"
@@ -58,8 +58,7 @@
 
 MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
     : QMainWindow(nullptr), project(project), params(project->params()),
-      guesser(project->guesser()), dispatch(dispatch),
-      fileDialogs(std::make_unique<FileDialogs>())
+      guesser(project->guesser()), dispatch(dispatch), fileDialogs(std::make_unique<FileDialogs>())
 {
     recentFiles = new RecentFiles(this);
     connect(recentFiles, &RecentFiles::fileChosen, this, &MainWindow::openRecentFile);
@@ -890,8 +889,7 @@ QString MainWindow::selectionText() const
 }
 
 // Runs a warp dialog on the selected warps; with no warp selected nothing opens.
-template <class Dialog>
-void MainWindow::runOnSelection(const std::function<QString()> &stepName)
+template <class Dialog> void MainWindow::runOnSelection(const std::function<QString()> &stepName)
 {
     const QList<int> selection = selectedWarpIds();
     if (selection.isEmpty())
@@ -915,17 +913,19 @@ template <class Dialog> void MainWindow::runOnProject(const QString &stepName)
 void MainWindow::slotInsertWarp()
 {
     const int before = params->bandWidth;
-    runOnSelection<InsertWarpDialog>(
-        [this, before] { return warpCountText(tr("Insert 1 warp"), tr("Insert %1 warps"),
-                                              params->bandWidth - before); });
+    runOnSelection<InsertWarpDialog>([this, before] {
+        return warpCountText(tr("Insert 1 warp"), tr("Insert %1 warps"),
+                             params->bandWidth - before);
+    });
 }
 
 void MainWindow::slotRemoveWarp()
 {
     const int before = params->bandWidth;
-    runOnSelection<RemoveWarpDialog>(
-        [this, before] { return warpCountText(tr("Remove 1 warp"), tr("Remove %1 warps"),
-                                              before - params->bandWidth); });
+    runOnSelection<RemoveWarpDialog>([this, before] {
+        return warpCountText(tr("Remove 1 warp"), tr("Remove %1 warps"),
+                             before - params->bandWidth);
+    });
 }
 
 void MainWindow::slotCopyGroupWarp()

@@ -190,8 +190,7 @@ QString Project::readFile(const QString &fileName)
     QString error = ProjectFile::readParams(&file, *params());
     if (error.isEmpty()) {
         createModels();
-        error = ProjectFile::readModels(&file, *params(), *bandModel, *movesModel,
-                                        *threadingModel);
+        error = ProjectFile::readModels(&file, *params(), *bandModel, *movesModel, *threadingModel);
     }
     if (!error.isEmpty()) {
         close();
@@ -335,8 +334,8 @@ void Project::endEdit(const QString &name)
     QByteArray after = snapshot();
     if (after == editBefore)
         return;
-    history.push(new SnapshotCommand(this, name.isEmpty() ? editName : name,
-                                     std::move(editBefore), std::move(after)));
+    history.push(new SnapshotCommand(this, name.isEmpty() ? editName : name, std::move(editBefore),
+                                     std::move(after)));
     editBefore.clear();
 }
 

@@ -12,8 +12,8 @@
 #include <QBuffer>
 #include <QIODevice>
 
-#include <algorithm>
 #include <QDataStream>
+#include <algorithm>
 
 namespace {
 using Parser = ProjectFileParser;

@@ -69,14 +69,13 @@ QString TwistReduction::describe(const Card &card)
     case TwistReducer::Outcome::BestEffort:
         break;
     }
-    const QString figures =
-        tr("Card %1: net turns %2 → %3, largest build-up %4 → %5, %n flip(s)", nullptr,
-           int(plan.flips.size()))
-            .arg(number)
-            .arg(plan.netTurnsBefore)
-            .arg(plan.netTurnsAfter)
-            .arg(plan.buildUpBefore)
-            .arg(plan.buildUpAfter);
+    const QString figures = tr("Card %1: net turns %2 → %3, largest build-up %4 → %5, %n flip(s)",
+                               nullptr, int(plan.flips.size()))
+                                .arg(number)
+                                .arg(plan.netTurnsBefore)
+                                .arg(plan.netTurnsAfter)
+                                .arg(plan.buildUpBefore)
+                                .arg(plan.buildUpAfter);
     if (plan.outcome == TwistReducer::Outcome::BestEffort)
         return figures + tr(" (cannot be brought within the bound)");
     return figures;

@@ -160,8 +160,8 @@ int TwistReducer::fewestFlips(const QList<int> &turns, int limit, QList<int> *fl
         const int netLimit = span / repeats;
         for (int net = -netLimit; net <= netLimit; ++net) {
             const int shift = net * (repeats - 1);
-            consider(search(turns, -span - std::min(shift, 0), span - std::max(shift, 0), net,
-                            false));
+            consider(
+                search(turns, -span - std::min(shift, 0), span - std::max(shift, 0), net, false));
         }
     }
     if (best.flips >= 0 && flipsOut)

@@ -405,7 +405,8 @@ std::vector<quint8> MovesModel::shownAsUnflipped(int warpId) const
     return CardFlips::asUnflipped(shownMoves(warpId), params->patternLength, flipsOf(warpId));
 }
 
-void MovesModel::setWovenTurns(int warpId, const std::vector<quint8> &turns, const QList<int> &picks)
+void MovesModel::setWovenTurns(int warpId, const std::vector<quint8> &turns,
+                               const QList<int> &picks)
 {
     if (warpId < 0 || warpId >= moves.size() || turns.size() < size_t(params->patternLength))
         return;

@@ -86,8 +86,7 @@ QList<WeaveSimulator::Pick> WeaveSimulator::weave(Mount mount, const QList<quint
     const int length = int(rotations.size());
     if (!CardFlips::leavesFlipped(flips)) {
         const std::vector<quint8> pattern = CardFlips::asUnflipped(moves, length, flips);
-        return weave(mount, QList<quint8>(pattern.cbegin(), pattern.cend()), threading,
-                     nbRepeats);
+        return weave(mount, QList<quint8>(pattern.cbegin(), pattern.cend()), threading, nbRepeats);
     }
     // Turned over at the end of each pattern, the card weaves every other repeat by its other
     // face: the band no longer repeats one pattern.

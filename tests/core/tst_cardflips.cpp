@@ -9,6 +9,7 @@
 #include "models/cardflips.h"
 #include "models/cardturns.h"
 #include "models/movesmodel.h"
+#include "models/turninglist.h"
 #include "models/weavecheck.h"
 #include "models/weavesimulator.h"
 #include "sharedsamples.h"
@@ -107,6 +108,7 @@ class TestCardFlips : public QObject
     void reducerKeepsACardAlreadyWithinTheBound();
     void reduceTwistOnSharedSamples();
     void flipsSurviveSavingAndUndo();
+    void turningListNamesTheFlips();
 };
 
 void TestCardFlips::simulatorWithFlips_data()
@@ -124,14 +126,13 @@ void TestCardFlips::simulatorWithFlips_data()
     // Turned over and turned on the same way: the card walks back through its holes with the
     // other slant, as a reversal would.
     QTest::newRow("F F flip F F") << false << "FFFF" << QList<int>{2} << 1 << "D/C/C\\D\\";
-    QTest::newRow("Z card F F flip B B") << true << "FFBB" << QList<int>{2} << 1
-                                         << "D\\C\\B\\A\\";
+    QTest::newRow("Z card F F flip B B") << true << "FFBB" << QList<int>{2} << 1 << "D\\C\\B\\A\\";
     // Turned back the right way round after the pattern: every repeat weaves alike.
     QTest::newRow("flipped back between repeats")
         << false << "FFBB" << QList<int>{2, 4} << 2 << "D/C/B/A/D/C/B/A/";
     // Left turned over, the second repeat is woven by the other face.
-    QTest::newRow("left turned over") << false << "FFBB" << QList<int>{2} << 2
-                                      << "D/C/B/A/A\\B\\C\\D\\";
+    QTest::newRow("left turned over")
+        << false << "FFBB" << QList<int>{2} << 2 << "D/C/B/A/A\\B\\C\\D\\";
     // An idle pick of a flipped card shows what the card showed last, with its slant.
     QTest::newRow("idle while flipped") << false << "FBIB" << QList<int>{1} << 1 << "D/C/C/B/";
 }
@@ -207,8 +208,8 @@ void TestCardFlips::reducerAgainstExhaustiveSearch()
             threading.append(quint8(1 + random.bounded(4)));
 
         const TwistReducer::Plan plan = TwistReducer(length, repeats, bound).reduce(moves, flips);
-        const Exhaustive best = searchAll(CardFlips::asUnflipped(moves, length, flips), length,
-                                          repeats, bound);
+        const Exhaustive best =
+            searchAll(CardFlips::asUnflipped(moves, length, flips), length, repeats, bound);
         const QByteArray context = QStringLiteral("round %1: length %2 repeats %3 bound %4")
                                        .arg(round)
                                        .arg(length)
@@ -312,7 +313,8 @@ void TestCardFlips::flipsSurviveSavingAndUndo()
     const int holes = project.params()->nbHoles;
     QVERIFY(TwistReduction::apply(project, TwistReduction::plan(project, {}, holes)) > 0);
     QList<QList<int>> flips = project.moves()->flips;
-    QVERIFY(std::any_of(flips.cbegin(), flips.cend(), [](const QList<int> &f) { return !f.isEmpty(); }));
+    QVERIFY(std::any_of(flips.cbegin(), flips.cend(),
+                        [](const QList<int> &f) { return !f.isEmpty(); }));
     // A flip added by hand in rotations click mode is one undoable step of its own.
     QTemporaryDir folder;
     const QString file = folder.filePath("flipped.vtd");
@@ -332,6 +334,29 @@ void TestCardFlips::flipsSurviveSavingAndUndo()
     QFile second(again);
     QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
     QCOMPARE(second.readAll(), first.readAll());
+}
+
+// After the line of a pick come the cards turned over after it, in runs of neighbours.
+void TestCardFlips::turningListNamesTheFlips()
+{
+    ProjectParams params;
+    params.setBandWidth(8);
+    params.setNbHoles(4);
+    params.setNbPatterns(1);
+    params.setPatternLength(10);
+    const QList<std::vector<quint8>> forward(8, std::vector<quint8>(10, F));
+    TurningList list(&params, forward, forward);
+    QList<QList<int>> flips(8);
+    for (int card : {2, 3, 4, 5, 7})
+        flips[card] = {9};
+    flips[0] = {1, 9};
+    list.setFlips(flips);
+    const QStringList lines = list.lines();
+    QCOMPARE(lines.size(), 12);
+    QCOMPARE(lines.at(1), QString("pick 1: flip 1"));
+    QCOMPARE(lines.at(10), QString("pick 9: flip 1, 3–6, 8"));
+    QCOMPARE(lines.at(11), QString("pick 10: 1–8 F"));
+    QCOMPARE(list.flipLine(4), QString());
 }
 
 QTEST_GUILESS_MAIN(TestCardFlips)

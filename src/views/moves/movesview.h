@@ -21,6 +21,8 @@ class MovesView : public ChartView
     int gridBottomEdge() const { return bottom; }
     // What a change of one warp's moves repaints.
     QRect warpRect(int warpId) const;
+    // How close to the line between two picks a click flips the card instead of turning it.
+    int flipReach() const { return qMax(2, size / 5); }
     // The mark of a flip, on screen and on paper.
     static QColor flipColor();
     // The move list a warp shows in the current creation mode.
@@ -43,8 +45,6 @@ class MovesView : public ChartView
     void computeGeometry() override;
     void paintCell(QPainter &painter, int warpId, int moveId, quint8 move);
     void paintFlip(QPainter &painter, int warpId, int pick);
-    // How close to the line between two picks a click flips the card instead of turning it.
-    int flipReach() const { return qMax(2, size / 5); }
 
     ProjectParams *params;
     MovesModel *model;
