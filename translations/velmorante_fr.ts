@@ -161,8 +161,8 @@
         <translation>IN.gtt</translation>
     </message>
     <message>
-        <source>The project file written by --import-gtt.</source>
-        <translation>Le fichier de projet écrit par --import-gtt.</translation>
+        <source>The project file written by --import-gtt or --reduce-twist.</source>
+        <translation>Le fichier de projet écrit par --import-gtt ou --reduce-twist.</translation>
     </message>
     <message>
         <source>OUT.vtd</source>
@@ -205,8 +205,8 @@
         <translation>[FICHIER]</translation>
     </message>
     <message>
-        <source>Only one of --import-gtt, --export-images, --print-pdf, --export-gtt and --dump can be given at a time.</source>
-        <translation>Une seule des options --import-gtt, --export-images, --print-pdf, --export-gtt et --dump peut être donnée à la fois.</translation>
+        <source>Only one of --import-gtt, --export-images, --print-pdf, --export-gtt, --reduce-twist and --dump can be given at a time.</source>
+        <translation>Une seule des options --import-gtt, --export-images, --print-pdf, --export-gtt, --reduce-twist et --dump peut être donnée à la fois.</translation>
     </message>
     <message>
         <source>--import-gtt and --save go together.</source>
@@ -239,6 +239,30 @@
     <message>
         <source>Unknown image format '%1': use jpg, png or svg.</source>
         <translation>Format d'image inconnu « %1 » : utilisez jpg, png ou svg.</translation>
+    </message>
+    <message>
+        <source>Flips the cards of INPUT (a project or a GTT file) and reverses their turns so that no warp twists beyond the bound while the band stays the same, saves the project given by --save and lists each card&apos;s net turns and largest build-up before and after.</source>
+        <translation>Retourne les cartes de INPUT (un projet ou un fichier GTT) et inverse leurs tours pour qu&apos;aucune chaîne ne se torde au-delà de la limite sans que la bande change, enregistre le projet donné par --save et indique pour chaque carte ses tours nets et sa plus grande torsion avant et après.</translation>
+    </message>
+    <message>
+        <source>The twist allowed by --reduce-twist, in full card rotations (by default the twist threshold of the options).</source>
+        <translation>La torsion permise par --reduce-twist, en rotations complètes de carte (par défaut le seuil de torsion des options).</translation>
+    </message>
+    <message>
+        <source>ROTATIONS</source>
+        <translation>ROTATIONS</translation>
+    </message>
+    <message>
+        <source>--reduce-twist and --save go together.</source>
+        <translation>--reduce-twist et --save vont ensemble.</translation>
+    </message>
+    <message>
+        <source>--twist-bound goes with --reduce-twist.</source>
+        <translation>--twist-bound va avec --reduce-twist.</translation>
+    </message>
+    <message>
+        <source>The twist bound must be a number of rotations from 0 to %1.</source>
+        <translation>La limite de torsion doit être un nombre de rotations de 0 à %1.</translation>
     </message>
 </context>
 <context>
@@ -990,6 +1014,14 @@
         <source>Guess with idles</source>
         <translation>Deviner avec repos</translation>
     </message>
+    <message>
+        <source>Reduce t&amp;wist</source>
+        <translation>Réduire la t&amp;orsion</translation>
+    </message>
+    <message>
+        <source>Flip the selected cards (all when none is selected) so that their warps twist less, keeping the band as it is</source>
+        <translation>Retourner les cartes sélectionnées (toutes quand aucune ne l&apos;est) pour que leurs chaînes se tordent moins, sans changer la bande</translation>
+    </message>
 </context>
 <context>
     <name>MovesControl</name>
@@ -1000,6 +1032,10 @@
     <message>
         <source>Turn card</source>
         <translation>Tourner la carte</translation>
+    </message>
+    <message>
+        <source>Flip card</source>
+        <translation>Retourner la carte</translation>
     </message>
 </context>
 <context>
@@ -1581,6 +1617,10 @@
         <source>pick %1: %2</source>
         <translation>duite %1 : %2</translation>
     </message>
+    <message>
+        <source>pick %1: flip %2</source>
+        <translation>duite %1 : retourner %2</translation>
+    </message>
 </context>
 <context>
     <name>TwistWarpDialog</name>
@@ -1656,8 +1696,8 @@
 <context>
     <name>MovesTwistView</name>
     <message>
-        <source>Net turns of each card (forward turns minus backward turns): over one pattern above, over the whole band below. Cards whose warp twists up more than %1 full card rotations over the band are highlighted.</source>
-        <translation>Tours nets de chaque carte (tours avant moins tours arrière)&#xa0;: sur un motif en haut, sur toute la bande en bas. Les cartes dont la chaîne se tord de plus de %1 rotations complètes sur la bande sont surlignées.</translation>
+        <source>Net turns of each card (forward turns minus backward turns): over one pattern, then over the whole band; last, the largest twist built up at any pick of the band. Cards whose warp twists up more than %1 full card rotations over the band are highlighted.</source>
+        <translation>Tours nets de chaque carte (tours avant moins tours arrière) : sur un motif, puis sur toute la bande ; enfin, la plus grande torsion atteinte à une duite de la bande. Les cartes dont la chaîne se tord de plus de %1 rotations complètes sur la bande sont surlignées.</translation>
     </message>
     <message>
         <source>pat.</source>
@@ -1666,6 +1706,10 @@
     <message>
         <source>band</source>
         <translation>bande</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
     </message>
 </context>
 <context>
@@ -1802,6 +1846,90 @@
     <message>
         <source>Weave picks 1 to %1 in this order, %2 times; F, B and I apply to the cards named before them.</source>
         <translation>Tisser les duites 1 à %1 dans cet ordre, %2 fois ; A, R et I s'appliquent aux cartes nommées juste avant.</translation>
+    </message>
+    <message>
+        <source>Flip the card over after this pick</source>
+        <translation>Retourner la carte après cette duite</translation>
+    </message>
+</context>
+<context>
+    <name>ReduceTwistDialog</name>
+    <message>
+        <source>Reduce twist</source>
+        <translation>Réduire la torsion</translation>
+    </message>
+    <message>
+        <source> rotations</source>
+        <translation> rotations</translation>
+    </message>
+    <message>
+        <source>Largest twist allowed:</source>
+        <translation>Plus grande torsion permise :</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Net turns</source>
+        <translation>Tours nets</translation>
+    </message>
+    <message>
+        <source>Largest build-up</source>
+        <translation>Plus grande torsion</translation>
+    </message>
+    <message>
+        <source>Flips</source>
+        <translation>Retournements</translation>
+    </message>
+    <message>
+        <source>left as it is: turned over at the end of every pattern</source>
+        <translation>laissée telle quelle : retournée à la fin de chaque motif</translation>
+    </message>
+    <message>
+        <source> (beyond the bound)</source>
+        <translation> (au-delà de la limite)</translation>
+    </message>
+    <message>
+        <source>No chosen card has rotations.</source>
+        <translation>Aucune carte choisie n&apos;a de rotations.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n card(s) cannot be brought within the bound; each shows the smallest build-up it can reach.</source>
+        <translation>
+            <numerusform>%n carte ne peut pas être ramenée dans la limite ; elle montre la plus petite torsion qu&apos;elle peut atteindre.</numerusform>
+            <numerusform>%n cartes ne peuvent pas être ramenées dans la limite ; chacune montre la plus petite torsion qu&apos;elle peut atteindre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Every card stays within the bound; the band does not change.</source>
+        <translation>Chaque carte reste dans la limite ; la bande ne change pas.</translation>
+    </message>
+</context>
+<context>
+    <name>TwistReduction</name>
+    <message>
+        <source>Reduce twist</source>
+        <translation>Réduire la torsion</translation>
+    </message>
+    <message>
+        <source>Card %1: no rotations</source>
+        <translation>Carte %1 : pas de rotations</translation>
+    </message>
+    <message>
+        <source>Card %1: left as it is, its flips turn it over at the end of every pattern</source>
+        <translation>Carte %1 : laissée telle quelle, ses retournements la laissent retournée à la fin de chaque motif</translation>
+    </message>
+    <message numerus="yes">
+        <source>Card %1: net turns %2, largest build-up %3, %n flip(s)</source>
+        <translation>
+            <numerusform>Carte %1 : tours nets %2, plus grande torsion %3, %n retournement</numerusform>
+            <numerusform>Carte %1 : tours nets %2, plus grande torsion %3, %n retournements</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source> (cannot be brought within the bound)</source>
+        <translation> (ne peut pas être ramenée dans la limite)</translation>
     </message>
 </context>
 </TS>

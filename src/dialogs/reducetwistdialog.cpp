@@ -14,12 +14,6 @@
 
 namespace {
 enum Column { CardColumn, NetColumn, BuildUpColumn, FlipsColumn, ColumnCount };
-
-QString change(int before, int after)
-{
-    return before == after ? QString::number(before)
-                           : QStringLiteral("%1 → %2").arg(before).arg(after);
-}
 } // namespace
 
 ReduceTwistDialog::ReduceTwistDialog(Project *project, const QList<int> &warps, QWidget *parent)
@@ -89,10 +83,12 @@ void ReduceTwistDialog::fillTable()
         const int row = table->rowCount();
         table->insertRow(row);
         table->setItem(row, CardColumn, new QTableWidgetItem(QString::number(card.warpId + 1)));
-        table->setItem(row, NetColumn,
-                       new QTableWidgetItem(change(plan.netTurnsBefore, plan.netTurnsAfter)));
-        table->setItem(row, BuildUpColumn,
-                       new QTableWidgetItem(change(plan.buildUpBefore, plan.buildUpAfter)));
+        table->setItem(
+            row, NetColumn,
+            new QTableWidgetItem(TwistReduction::change(plan.netTurnsBefore, plan.netTurnsAfter)));
+        table->setItem(
+            row, BuildUpColumn,
+            new QTableWidgetItem(TwistReduction::change(plan.buildUpBefore, plan.buildUpAfter)));
         QString flips = QString::number(plan.flips.size());
         if (plan.outcome == TwistReducer::Outcome::LeftFlipped)
             flips = tr("left as it is: turned over at the end of every pattern");

@@ -6,6 +6,12 @@
 #include "models/movesmodel.h"
 #include "models/weavecheck.h"
 
+QString TwistReduction::change(int before, int after)
+{
+    return before == after ? QString::number(before)
+                           : QStringLiteral("%1 → %2").arg(before).arg(after);
+}
+
 QList<TwistReduction::Card> TwistReduction::plan(const Project &project, QList<int> warps,
                                                  int boundTurns)
 {
@@ -69,13 +75,11 @@ QString TwistReduction::describe(const Card &card)
     case TwistReducer::Outcome::BestEffort:
         break;
     }
-    const QString figures = tr("Card %1: net turns %2 → %3, largest build-up %4 → %5, %n flip(s)",
-                               nullptr, int(plan.flips.size()))
+    const QString figures = tr("Card %1: net turns %2, largest build-up %3, %n flip(s)", nullptr,
+                               int(plan.flips.size()))
                                 .arg(number)
-                                .arg(plan.netTurnsBefore)
-                                .arg(plan.netTurnsAfter)
-                                .arg(plan.buildUpBefore)
-                                .arg(plan.buildUpAfter);
+                                .arg(change(plan.netTurnsBefore, plan.netTurnsAfter),
+                                     change(plan.buildUpBefore, plan.buildUpAfter));
     if (plan.outcome == TwistReducer::Outcome::BestEffort)
         return figures + tr(" (cannot be brought within the bound)");
     return figures;

@@ -31,6 +31,8 @@ class TwistReduction
     // One line per card for the command line and the dialog: its figures before and after,
     // or why nothing was done.
     static QString describe(const Card &card);
+    // "12 → 4", or "4" when the figure stays.
+    static QString change(int before, int after);
     // Whether any planned card could not be brought within the bound.
     static bool anyBeyondBound(const QList<Card> &cards);
 };
