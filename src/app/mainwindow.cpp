@@ -601,9 +601,10 @@ QString MainWindow::exportGttFile(const QString &path)
         return tr("There is no project to export.");
     const MovesModel *moves = movesModel();
     const ThreadingModel *threading = threadingModel();
-    return GttWriter(params, moves->movesForS, moves->movesForZ, threading->threadingForS,
-                     threading->threadingForZ)
-        .write(path);
+    GttWriter writer(params, moves->movesForS, moves->movesForZ, threading->threadingForS,
+                     threading->threadingForZ);
+    writer.setFlips(moves->flips);
+    return writer.write(path);
 }
 
 // A cancelled file dialog gives an empty path: the weaver chose nothing, so nothing is said.

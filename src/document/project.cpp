@@ -16,6 +16,30 @@
 
 #include <algorithm>
 
+namespace {
+// Cards a GTT file turns over inside their pattern take the file's turns, flips, mount and
+// threading, and their band becomes what those weave.
+void keepFlippedCards(const QList<GttExchanger::FlippedCard> &cards, ProjectParams *params,
+                      BandModel *bandModel, MovesModel *movesModel, ThreadingModel *threadingModel,
+                      const WeaveCheck *check)
+{
+    const int length = params->patternLength;
+    for (const GttExchanger::FlippedCard &card : cards) {
+        const int w = card.card;
+        if (w >= params->bandWidth || int(card.turns.size()) < length ||
+            int(card.holes.size()) < params->nbHoles)
+            continue;
+        params->setWarpMount(w, card.zMount ? WarpMount::Z : WarpMount::S);
+        std::vector<quint8> &holes =
+            card.zMount ? threadingModel->threadingForZ[w] : threadingModel->threadingForS[w];
+        std::copy_n(card.holes.begin(), params->nbHoles, holes.begin());
+        movesModel->setWovenTurns(w, card.turns, card.flips);
+        // The band as those turns and flips weave it.
+        bandModel->setWovenPicks(w, check->simulate(w));
+    }
+}
+} // namespace
+
 Project::Project()
     : projectParams(std::make_unique<ProjectParams>()),
       patternGuesser(std::make_unique<PatternGuesser>(projectParams.get()))
@@ -219,6 +243,14 @@ int Project::readGtt(const QString &fileName, QString &message)
     // The band model owns the imported pick lists from now on.
     bandModel->setModel(exchanger.takeWarps());
     guessOnLoad = true;
+    // Cards the file turns over inside their pattern are kept as the file turns them, once
+    // the guess has gone over the others.
+    const QList<GttExchanger::FlippedCard> flipped = exchanger.takeFlippedCards();
+    if (!flipped.isEmpty())
+        afterGuess = [this, flipped] {
+            keepFlippedCards(flipped, params(), bandModel.get(), movesModel.get(),
+                             threadingModel.get(), check.get());
+        };
     emit opened();
     return result;
 }
@@ -238,6 +270,8 @@ void Project::finishLoading()
     if (!isOpen())
         return;
     bandModel->refresh(guessOnLoad);
+    if (afterGuess)
+        std::exchange(afterGuess, nullptr)();
     // A project read from its file is as saved; a new or imported one has never been saved.
     startHistory(path.isEmpty());
 }

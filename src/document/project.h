@@ -127,6 +127,8 @@ class Project : public QObject
     QString path;
     bool guessOnLoad = false;
     int editDepth = 0;
+    // What the load does once the guess has run (the cards a GTT file flips).
+    std::function<void()> afterGuess;
     QString editName;
     QByteArray editBefore;
 };

@@ -91,6 +91,7 @@ void GttExchanger::startImport()
     inputRefusal.clear();
     freeWorkingData();
     warps.clear();
+    flippedCards.clear();
 }
 
 int GttExchanger::importFromGtt(QString fileName)
@@ -140,7 +141,41 @@ void GttExchanger::convert()
         warps.append(QList<quint16>());
     buildShapes();
     buildColors();
+    collectFlippedCards();
     freeWorkingData();
+}
+
+void GttExchanger::collectFlippedCards()
+{
+    flippedCards.clear();
+    for (int card = 0; card < nbCards && card < gttMoves.size(); ++card) {
+        const QByteArray &codes = gttMoves.at(card);
+        if (codes.size() < patternLength)
+            continue;
+        FlippedCard flipped;
+        flipped.card = card;
+        flipped.zMount = zThreaded.value(card);
+        bool expressible = true;
+        for (int i = 0; i < patternLength && expressible; ++i) {
+            const quint8 code = quint8(codes.at(i));
+            // A flip before the first pick would be a change of mount for the first repeat
+            // only; a double turn is not a rotation cell.
+            expressible = !(code & MoveDouble) && !(i == 0 && (code & MoveTwist));
+            if (code & MoveTwist)
+                flipped.flips.append(i);
+            const quint8 turn = code & MoveTurnMask;
+            const int direction = turn == MoveForward    ? MoveCell::forward
+                                  : turn == MoveBackward ? MoveCell::backward
+                                                         : MoveCell::idle;
+            flipped.turns.push_back(
+                MoveCell::withDirection(flipped.zMount ? MoveCell::mountMask : 0, direction));
+        }
+        if (!expressible || flipped.flips.isEmpty())
+            continue;
+        for (char colour : holeColors.value(card))
+            flipped.holes.push_back(quint8(colour));
+        flippedCards.append(flipped);
+    }
 }
 
 bool GttExchanger::readFile(const QByteArray &data)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <QByteArray>
 #include <QColor>
 #include <QList>
@@ -43,6 +46,21 @@ class GttExchanger : public QObject
 
     // Same as importFromGtt, from the bytes of a file already read; fileName names the project.
     int importFromData(const QByteArray &data, const QString &fileName);
+    // A card the file turns over inside its pattern, kept as the file turns it: the turns of
+    // one pattern (move cells of its starting mount), the pattern picks after which it is
+    // flipped, and the colour code of each hole.
+    struct FlippedCard
+    {
+        int card = 0;
+        bool zMount = false;
+        std::vector<quint8> turns;
+        QList<int> flips;
+        std::vector<quint8> holes;
+    };
+    // The cards of the last import that the file flips inside their pattern and whose turns
+    // the rotations can hold (one hole at a time, no flip before the first pick).
+    QList<FlippedCard> takeFlippedCards() { return std::exchange(flippedCards, {}); }
+
     // Moves the band out to the caller, leaving the exchanger empty.
     QList<QList<quint16>> takeWarps();
     quint32 getErrorFlags() const { return errorFlags; }
@@ -71,6 +89,7 @@ class GttExchanger : public QObject
     void buildColors();
     void updateParams(const QString &fileName);
     void freeWorkingData();
+    void collectFlippedCards();
     bool fail(quint32 flag);
 
     ProjectParams *params;
@@ -92,4 +111,5 @@ class GttExchanger : public QObject
     // one pattern brings it back to where it started.
     QList<quint8> fileMounts;
     QList<bool> cardsReturning;
+    QList<FlippedCard> flippedCards;
 };

@@ -206,9 +206,21 @@ void GttWriter::writePicks(QString &out) const
     const int length = params->patternLength;
     line(out, 2, QStringLiteral("<Picks Count=\"%1\">").arg(pickCount()));
     for (int pick = 0; pick < pickCount(); ++pick) {
+        // A flip after the previous pick of the band is GTT's twist at this one.
+        QList<int> twisted;
+        for (int w = 0; w < params->bandWidth && pick > 0; ++w) {
+            if (cardFlips.value(w).contains((pick - 1) % length + 1))
+                twisted.append(w);
+        }
         line(out, 3, QStringLiteral("<Pick Index=\"%1\">").arg(pick));
-        line(out, 4, QStringLiteral("<Actions Count=\"%1\">").arg(params->bandWidth));
+        line(out, 4,
+             QStringLiteral("<Actions Count=\"%1\">").arg(params->bandWidth + twisted.size()));
         for (int w = 0; w < params->bandWidth; ++w) {
+            if (twisted.contains(w))
+                line(out, 5,
+                     QStringLiteral("<Action Type=\"Twist\" Target=\"Card\" TargetID=\"%1\" "
+                                    "Dir=\"V\"></Action>")
+                         .arg(w + 1));
             const quint8 move = warpMoves(w)[pick % length];
             line(out, 5,
                  QStringLiteral("<Action Type=\"Turn\" Target=\"Card\" TargetID=\"%1\" "

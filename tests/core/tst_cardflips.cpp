@@ -5,10 +5,14 @@
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "document/twistreduction.h"
+#include "gtt/gttexchanger.h"
+#include "gtt/gttwriter.h"
 #include "guess/twistreducer.h"
+#include "models/bandmodel.h"
 #include "models/cardflips.h"
 #include "models/cardturns.h"
 #include "models/movesmodel.h"
+#include "models/threadingmodel.h"
 #include "models/turninglist.h"
 #include "models/weavecheck.h"
 #include "models/weavesimulator.h"
@@ -93,6 +97,19 @@ Exhaustive searchAll(const std::vector<quint8> &unflipped, int length, int repea
     return result;
 }
 
+// The woven turns of a warp as letters, as the dump writes them.
+QString turnsText(const Project &project, int warpId)
+{
+    QString text;
+    const std::vector<quint8> &moves =
+        CardTurns::wovenMoves(project.params(), project.moves(), warpId);
+    for (int i = 0; i < project.params()->patternLength; ++i) {
+        const int direction = MoveCell::directionOf(moves[size_t(i)]);
+        text += direction == MoveCell::forward ? 'F' : direction == MoveCell::backward ? 'B' : 'I';
+    }
+    return text;
+}
+
 } // namespace
 
 class TestCardFlips : public QObject
@@ -109,6 +126,7 @@ class TestCardFlips : public QObject
     void reduceTwistOnSharedSamples();
     void flipsSurviveSavingAndUndo();
     void turningListNamesTheFlips();
+    void gttTwistsKeptAndWritten();
 };
 
 void TestCardFlips::simulatorWithFlips_data()
@@ -357,6 +375,80 @@ void TestCardFlips::turningListNamesTheFlips()
     QCOMPARE(lines.at(10), QString("pick 9: flip 1, 3–6, 8"));
     QCOMPARE(lines.at(11), QString("pick 10: 1–8 F"));
     QCOMPARE(list.flipLine(4), QString());
+}
+
+// A GTT card flipped inside its pattern keeps the file's turns and flips (no guess) and weaves
+// the holes GTT's own rules give; written out and read back, its twists come back.
+void TestCardFlips::gttTwistsKeptAndWritten()
+{
+    const QString sample = SharedSamples::path("gttweb-t2-dist-twist-idle-5cards.gtt");
+    REQUIRE_SHARED_SAMPLE(sample);
+    ProjectParams gttParams;
+    GttExchanger exchanger(&gttParams);
+    QVERIFY(exchanger.importFromGtt(sample) != 1);
+    const QList<QList<quint16>> gttBand = exchanger.takeWarps();
+
+    Project project;
+    QString message;
+    QVERIFY(project.importGtt(sample, message) != 1);
+    const MovesModel *moves = project.moves();
+    // Card 2 is flipped before picks 2 and 5, card 5 before pick 6; card 4, also flipped, turns
+    // two holes at once at pick 2, which rotations cannot hold: it is guessed.
+    QCOMPARE(moves->flipsOf(1), (QList<int>{1, 4}));
+    QCOMPARE(moves->flipsOf(4), QList<int>{5});
+    QVERIFY(moves->flipsOf(3).isEmpty());
+    QCOMPARE(turnsText(project, 1), QString("FFFFBBBB"));
+    for (int w : {1, 4}) {
+        QVERIFY2(project.weaveCheck()->isWoven(w), qPrintable(QString::number(w + 1)));
+        // Every pick shows the thread GTT's rules show; the slant differs only at the pick
+        // right after a flip, which GTT still lays as the card was before it.
+        const QList<WeaveSimulator::Pick> woven = project.weaveCheck()->simulate(w);
+        const int length = project.params()->patternLength;
+        for (int p = 1; p < gttBand.at(w).size(); ++p) {
+            const quint16 cell = gttBand.at(w).at(p);
+            QCOMPARE(woven.at(p - 1).color, quint8(cell & PickCell::colorMask));
+            if (!moves->flipsOf(w).contains((p - 2 + length) % length + 1) || p == 1)
+                QCOMPARE(woven.at(p - 1).slant, (cell & PickCell::slantMask) != 0);
+        }
+    }
+
+    // The cards that turn two holes at once have no rotations: give them some, so that the
+    // file can be written.
+    for (int w : {0, 3}) {
+        project.moves()->setWovenTurns(w, std::vector<quint8>(project.params()->patternLength, F),
+                                       {});
+        ThreadingModel *threading = project.threading();
+        auto &holes = project.params()->warpMounts.at(w) == WarpMount::Z
+                          ? threading->threadingForZ[w]
+                          : threading->threadingForS[w];
+        for (size_t h = 0; h < holes.size(); ++h)
+            holes[h] = quint8(h + 1);
+    }
+    QTemporaryDir folder;
+    const QString written = folder.filePath("t2.gtt");
+    GttWriter writer(project.params(), moves->movesForS, moves->movesForZ,
+                     project.threading()->threadingForS, project.threading()->threadingForZ);
+    writer.setFlips(moves->flips);
+    QCOMPARE(writer.write(written), QString());
+    Project reread;
+    QVERIFY(reread.importGtt(written, message) != 1);
+    // Card 5 ends each pattern turned over, so the written band no longer repeats: it comes
+    // back as one pattern of every pick, with the flips of each repeat.
+    const int length = project.params()->patternLength;
+    const int repeats = project.params()->nbPatterns;
+    QCOMPARE(reread.params()->patternLength, length * repeats);
+    for (int w : {1, 4}) {
+        QList<int> everyRepeat;
+        for (int r = 0; r < repeats; ++r) {
+            for (int pick : moves->flipsOf(w))
+                everyRepeat.append(pick + r * length);
+        }
+        QCOMPARE(reread.moves()->flipsOf(w), everyRepeat);
+        const QString turns = turnsText(project, w);
+        QCOMPARE(turnsText(reread, w), QString(turns).repeated(repeats));
+        QCOMPARE(reread.weaveCheck()->simulate(w).mid(0, length * repeats),
+                 project.weaveCheck()->simulate(w));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCardFlips)
