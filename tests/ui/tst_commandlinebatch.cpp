@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+
 #include <sys/stat.h>
 
 namespace {
@@ -262,9 +264,9 @@ class TestCommandLineBatch : public QObject
         for (const QJsonValue &value : warps) {
             const QJsonObject warp = value.toObject();
             QCOMPARE(keysOf(warp),
-                     QStringList({"completed", "cyclic", "lettering", "mount", "movesS", "movesZ",
-                                  "netTurnsBand", "netTurnsPattern", "picks", "threadingS",
-                                  "threadingZ", "woven"}));
+                     QStringList({"completed", "cyclic", "flips", "largestBuildUp", "lettering",
+                                  "mount", "movesS", "movesZ", "netTurnsBand", "netTurnsPattern",
+                                  "picks", "threadingS", "threadingZ", "woven"}));
             QVERIFY(warp.value("mount") == "S" || warp.value("mount") == "Z");
             QVERIFY(warp.value("cyclic").isBool() && warp.value("completed").isBool());
             QCOMPARE(warp.value("picks").toArray().size(), picks);
@@ -284,11 +286,15 @@ class TestCommandLineBatch : public QObject
             if (woven.isEmpty()) {
                 QVERIFY(warp.value("netTurnsPattern").isNull());
                 QVERIFY(warp.value("netTurnsBand").isNull());
+                QVERIFY(warp.value("largestBuildUp").isNull());
             } else {
                 const int net = int(woven.count('F') - woven.count('B'));
                 QCOMPARE(warp.value("netTurnsPattern").toInt(), net);
                 QCOMPARE(warp.value("netTurnsBand").toInt(), net * picks / length);
+                QVERIFY(warp.value("largestBuildUp").toInt() >=
+                        std::abs(warp.value("netTurnsBand").toInt()));
             }
+            QVERIFY(warp.value("flips").isArray());
         }
     }
 

@@ -165,7 +165,8 @@ class TestMainWindow : public QObject
                               "-", "Guess with idles", "-", "Advanced modes"}));
         QCOMPARE(entries(menu("advancedModesMenu")),
                  QStringList({"Pick lettering", "Set coloring style"}));
-        QCOMPARE(entries(menu("patternMenu")), QStringList({"Roll up/down", "Set pattern twists"}));
+        QCOMPARE(entries(menu("patternMenu")),
+                 QStringList({"Roll up/down", "Set pattern twists", "-", "Reduce twist"}));
 
         auto toolEntries = [this](const char *name) {
             QStringList texts;
