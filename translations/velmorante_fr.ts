@@ -1894,12 +1894,9 @@
         <source>No chosen card has rotations.</source>
         <translation>Aucune carte choisie n&apos;a de rotations.</translation>
     </message>
-    <message numerus="yes">
-        <source>%n card(s) cannot be brought within the bound; each shows the smallest build-up it can reach.</source>
-        <translation>
-            <numerusform>%n carte ne peut pas être ramenée dans la limite ; elle montre la plus petite torsion qu&apos;elle peut atteindre.</numerusform>
-            <numerusform>%n cartes ne peuvent pas être ramenées dans la limite ; chacune montre la plus petite torsion qu&apos;elle peut atteindre.</numerusform>
-        </translation>
+    <message>
+        <source>Cards that cannot be brought within the bound: %1. Each shows the smallest build-up it can reach.</source>
+        <translation>Cartes qui ne peuvent pas être ramenées dans la limite : %1. Chacune montre la plus petite torsion qu&apos;elle peut atteindre.</translation>
     </message>
     <message>
         <source>Every card stays within the bound; the band does not change.</source>
@@ -1920,12 +1917,9 @@
         <source>Card %1: left as it is, its flips turn it over at the end of every pattern</source>
         <translation>Carte %1 : laissée telle quelle, ses retournements la laissent retournée à la fin de chaque motif</translation>
     </message>
-    <message numerus="yes">
-        <source>Card %1: net turns %2, largest build-up %3, %n flip(s)</source>
-        <translation>
-            <numerusform>Carte %1 : tours nets %2, plus grande torsion %3, %n retournement</numerusform>
-            <numerusform>Carte %1 : tours nets %2, plus grande torsion %3, %n retournements</numerusform>
-        </translation>
+    <message>
+        <source>Card %1: net turns %2, largest build-up %3, flips: %4</source>
+        <translation>Carte %1 : tours nets %2, plus grande torsion %3, retournements : %4</translation>
     </message>
     <message>
         <source> (cannot be brought within the bound)</source>

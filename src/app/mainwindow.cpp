@@ -182,7 +182,7 @@ void MainWindow::createActions()
         makeAction("setPatternAct", ":/icons/pattern-twist.png", tr("Set pattern &twists"),
                    tr("Set the twist for each pick of the pattern, for selected warps"));
     reduceTwistAct = makeAction(
-        "reduceTwistAct", QString(), tr("Reduce t&wist"),
+        "reduceTwistAct", ":/icons/pattern-twist.png", tr("Reduce t&wist"),
         tr("Flip the selected cards (all when none is selected) so that their warps twist less, "
            "keeping the band as it is"));
     creationModeAct = makeAction("creationModeAct", QString(), tr("&Rotations click mode"),

@@ -104,9 +104,9 @@ void ReduceTwistDialog::fillTable()
     if (table->rowCount() == 0)
         summary->setText(tr("No chosen card has rotations."));
     else if (beyond > 0)
-        summary->setText(tr("%n card(s) cannot be brought within the bound; each shows the "
-                            "smallest build-up it can reach.",
-                            nullptr, beyond));
+        summary->setText(tr("Cards that cannot be brought within the bound: %1. Each shows the "
+                            "smallest build-up it can reach.")
+                             .arg(beyond));
     else
         summary->setText(tr("Every card stays within the bound; the band does not change."));
 }

@@ -210,7 +210,9 @@ void ProjectFile::letterFromRotations(const ProjectParams &params, BandModel &ba
     for (int w = 0; w < params.bandWidth; ++w) {
         const std::vector<quint8> &list =
             params.warpMounts.at(w) == WarpMount::Z ? moves.movesForZ.at(w) : moves.movesForS.at(w);
-        if (list[0] != MoveCell::voidMove)
+        // A card left turned over weaves each repeat differently: its band keeps the letters
+        // it was saved with, which no single pattern gives.
+        if (list[0] != MoveCell::voidMove && !CardFlips::leavesFlipped(moves.flipsOf(w)))
             band.updateLetteringFromMoves(
                 w, CardFlips::asUnflipped(list, params.patternLength, moves.flipsOf(w)));
     }

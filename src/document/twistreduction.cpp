@@ -75,11 +75,11 @@ QString TwistReduction::describe(const Card &card)
     case TwistReducer::Outcome::BestEffort:
         break;
     }
-    const QString figures = tr("Card %1: net turns %2, largest build-up %3, %n flip(s)", nullptr,
-                               int(plan.flips.size()))
+    const QString figures = tr("Card %1: net turns %2, largest build-up %3, flips: %4")
                                 .arg(number)
                                 .arg(change(plan.netTurnsBefore, plan.netTurnsAfter),
-                                     change(plan.buildUpBefore, plan.buildUpAfter));
+                                     change(plan.buildUpBefore, plan.buildUpAfter))
+                                .arg(plan.flips.size());
     if (plan.outcome == TwistReducer::Outcome::BestEffort)
         return figures + tr(" (cannot be brought within the bound)");
     return figures;

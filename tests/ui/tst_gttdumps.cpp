@@ -95,24 +95,24 @@ class TestGttDumps : public QObject
                                 << message;
         };
         sample("gttweb-chevrons-24cards-48picks.gtt", 0,
-               "40c2c93b355c700ec684570a2e4394c0381dd8121219115c4dc06e9107afe560", QString());
+               "467566103bf10822db4511e494537b579da1d8c5e00383082a9dcce208445908", QString());
         sample("gttweb-gen-broc-brocade-8cards.gtt", 1, empty, notThreadedIn);
         sample("gttweb-gen-df2-doubleface-8cards.gtt", 1, empty, notThreadedIn);
         sample("gttweb-packs-and-twists-16cards.gtt", 0,
-               "e7192cfeb528a616b98ebbd991926f84b124aa49ce4423e513227e6fdf8f71d2",
+               "76d6409730ce7c80365d430eac7b890c2cb3e52317c95f6f91951c7452efea12",
                noPatternLength.arg(32));
         sample("gttweb-t1-basic-4cards.gtt", 0,
-               "82a499c5b6289125510543285d65b5fb91ebd952ff0b0002aa6ab9ef48ca427d",
+               "6869a85217b8b546cdc4a5f7f53b6b42c084396a7fb1d488a9bd6a9a8b9cb937",
                noPatternLength.arg(12));
         sample("gttweb-t2-dist-twist-idle-5cards.gtt", 0,
-               "2b5558f83d93df51ad71fa368ccd7898b185cef8836ef11f20ec92abfee73daf",
+               "19ab5e9ca3ae6276f95ff69f03abda27e6dc82f56e0b7c5b3b42f6ef9be5182d",
                noPatternLength.arg(8));
         sample("gttweb-twill-s-brokentwill-12cards.gtt", 1, empty, notThreadedIn);
         sample("gttweb-twist-small-twistpatterned-10cards.gtt", 1, empty, notThreadedIn);
         sample("jtt-sample9-threaded12.gtt", 0,
-               "e394a96343be64e4ecbb7dd4e83f8ac5a750c2efb5c3e93b337576ecfb500cb1", QString());
+               "3adba1524d59892232cfc61dc439530723bdd1c9ad89ee8774406221d93764ea", QString());
         sample("twine-oseberg-10cards-threaded.gtt", 0,
-               "6e97e3cc830fc54385c9f81fbbfe8d84e24fa2d473c5eb0c54e8cb4c8255a609", QString());
+               "b637619a9a1d6f884253f938d8a986d5a57b160626ad3d81d9a7621800e57934", QString());
 
         auto generated = [&](const char *name, const QString &arguments, const char *sha,
                              const QString &message) {
@@ -120,26 +120,26 @@ class TestGttDumps : public QObject
                                 << QByteArray(sha) << message;
         };
         generated("4x20 repeating, compact", "4 20 1 --holes 4 --repeat 5 --layout compact",
-                  "0c3b066f9b7e5854d8d90dfcfab5e3c0ddf6288cc4a2f3626b3ec44d5a09c086", QString());
+                  "f9fb2a1d6b3d7358a5d2ccfa707a49812350b81b78c4a125922e0ce085155c9b", QString());
         generated("8x24 six holes, indented", "8 24 2 --holes 6 --layout indented",
-                  "5136ca5a92830f9b5ac4a3d26a32a389dccbf11e1b71232b16659173ba30245b",
+                  "fe6db6d4991ac4088e4fa87c5b7f91c5d7bb5adcdf264f5630574f46dde2976d",
                   noPatternLength.arg(24));
         generated("12x30 three holes, Windows-1252", "12 30 3 --holes 3 --repeat 10 --layout mixed",
-                  "fcfcea3451e79bf8c11aa98f1902e7a4a42ecfb5e06bea7f2ad65f239277e003",
+                  "d4ae0e46af11c9815b70f41b4ba6dbbb2eb7171a43e305e4d1dfea96c82d2f90",
                   noPatternLength.arg(30));
         generated("5x40 five holes, repeating", "5 40 4 --holes 5 --repeat 8 --layout compact",
-                  "1c8cb4161fba4c3e8e3e70753c53e57a9786d07e758af325f6fac2ff8ac76481", QString());
+                  "78844aa4a60c2ea3461985699172c8e1030e82873127bb41bb3c8abed3a19a1d", QString());
         generated("30x60 indented", "30 60 5 --holes 4 --layout indented",
-                  "8611ee658ab873e3acb0454bda6354a4bb578b9a34c18307076e38650d800078",
+                  "685b8c9f47d21e21ebff7506f5cfd96cb304f0a68731b4ddf5fce22ad92a8b5b",
                   noPatternLength.arg(60));
         generated("one card", "1 6 6 --holes 4 --layout mixed",
-                  "84f58595143062ae844709f14be1a504ba0e81f7a7fbf92a57d04157bc747e19",
+                  "f356f84452e931f35104253fea330babd5e93d649ce394364d29c16ac405d3ce",
                   noPatternLength.arg(6));
         generated("16x48 packs and twists", "16 48 7 --holes 4 --repeat 16 --layout compact",
-                  "4cf83763d68f24d1b12381f04381ffe1a3bd33e7aa4fd842da02300eb3d250fa",
+                  "2d6375bc4e5f00057541da678d2cc93669f7d6164dbbfa1d3eaab62ea87456ec",
                   noPatternLength.arg(48));
         generated("100x100", "100 100 8 --holes 4 --layout compact",
-                  "473fd8d3b21b89be83b8c6cb2f5c2ca50f52d655c8aaee2cfce96cd897fd95c6",
+                  "1c284f64733eb0e0baaa6000dca6b116419f2511ed3accf142ea3ecb4e0f7e42",
                   noPatternLength.arg(100));
     }
 
