@@ -201,7 +201,7 @@ class TestMainWindow : public QObject
             QVERIFY2(!act->icon().pixmap(16, 16).isNull(), qPrintable(act->objectName()));
             QVERIFY(act->isIconVisibleInMenu());
         }
-        QCOMPARE(named, 29);
+        QCOMPARE(named, 30);
     }
 
     // The desktop's keys, or the usual ones where the platform defines none.
