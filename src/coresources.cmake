@@ -36,6 +36,8 @@ set(VELMORANTE_CORE_FILES
   document/xmltext.h
   document/weavingposition.cpp
   document/weavingposition.h
+  document/twistreduction.cpp
+  document/twistreduction.h
   gtt/gttexchanger.cpp
   gtt/gttexchanger.h
   gtt/gttreader.cpp
@@ -56,12 +58,16 @@ set(VELMORANTE_CORE_FILES
   guess/permutationtables.h
   guess/weavablesearch.cpp
   guess/weavablesearch.h
+  guess/twistreducer.cpp
+  guess/twistreducer.h
   models/backface.cpp
   models/backface.h
   models/banddrawing.cpp
   models/banddrawing.h
   models/bandmodel.cpp
   models/bandmodel.h
+  models/cardflips.cpp
+  models/cardflips.h
   models/cardturns.cpp
   models/cardturns.h
   models/movesdrawing.cpp

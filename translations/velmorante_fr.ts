@@ -237,10 +237,6 @@
         <translation>Format d&apos;image inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez jpg, png ou svg.</translation>
     </message>
     <message>
-        <source>The project file written by --import-gtt, --make-weavable or --import-picture.</source>
-        <translation>Le fichier de projet écrit par --import-gtt, --make-weavable ou --import-picture.</translation>
-    </message>
-    <message>
         <source>Changes every warp of INPUT (a project or a GTT file) that no card weaves into the nearest band that cards weave, and saves the project given by --save, without opening a window.</source>
         <translation>Change chaque fil de chaîne de INPUT (un projet ou un fichier GTT) qu&apos;aucune carte ne tisse en la bande la plus proche que des cartes tissent, et enregistre le projet indiqué par --save, sans ouvrir de fenêtre.</translation>
     </message>
@@ -309,10 +305,6 @@
         <translation>Avec --make-weavable&#xa0;: une duite dont seule l&apos;inclinaison diffère compte comme tissée.</translation>
     </message>
     <message>
-        <source>Only one of --import-gtt, --export-images, --print-pdf, --export-gtt, --dump, --make-weavable and --import-picture can be given at a time.</source>
-        <translation>Une seule des options --import-gtt, --export-images, --print-pdf, --export-gtt, --dump, --make-weavable et --import-picture peut être donnée à la fois.</translation>
-    </message>
-    <message>
         <source>--make-weavable and --save go together.</source>
         <translation>--make-weavable et --save vont ensemble.</translation>
     </message>
@@ -342,11 +334,39 @@
     </message>
     <message>
         <source>Makes --print-pdf print the turning cards (a line per pick to tick, in large type) instead of the sheet.</source>
-        <translation>Envers de la bande, vu après avoir retourné la bande&#xa0;: la dernière carte est à gauche. Lecture seule.</translation>
+        <translation>Fait imprimer par --print-pdf les cartes de tissage (une ligne par duite à cocher, en grands caractères) au lieu de la feuille.</translation>
     </message>
     <message>
         <source>--turning-cards goes with --print-pdf.</source>
         <translation>--turning-cards va avec --print-pdf.</translation>
+    </message>
+    <message>
+        <source>The project file written by --import-gtt, --make-weavable, --import-picture or --reduce-twist.</source>
+        <translation>Le fichier de projet écrit par --import-gtt, --make-weavable, --import-picture ou --reduce-twist.</translation>
+    </message>
+    <message>
+        <source>Flips the cards of INPUT (a project or a GTT file) and reverses their turns so that no warp twists beyond the bound while the band stays the same, saves the project given by --save and lists each card&apos;s net turns and largest build-up before and after.</source>
+        <translation>Retourne les cartes de INPUT (un projet ou un fichier GTT) et inverse leurs tours pour qu'aucune chaîne ne se torde au-delà de la limite sans que la bande change, enregistre le projet donné par --save et indique pour chaque carte ses tours nets et sa plus grande torsion avant et après.</translation>
+    </message>
+    <message>
+        <source>The twist allowed by --reduce-twist, in full card rotations (by default the twist threshold of the options).</source>
+        <translation>La torsion permise par --reduce-twist, en rotations complètes de carte (par défaut le seuil de torsion des options).</translation>
+    </message>
+    <message>
+        <source>Only one of --import-gtt, --export-images, --print-pdf, --export-gtt, --dump, --make-weavable, --import-picture and --reduce-twist can be given at a time.</source>
+        <translation>Une seule des options --import-gtt, --export-images, --print-pdf, --export-gtt, --dump, --make-weavable, --import-picture et --reduce-twist peut être donnée à la fois.</translation>
+    </message>
+    <message>
+        <source>--reduce-twist and --save go together.</source>
+        <translation>--reduce-twist et --save vont ensemble.</translation>
+    </message>
+    <message>
+        <source>--twist-bound goes with --reduce-twist.</source>
+        <translation>--twist-bound va avec --reduce-twist.</translation>
+    </message>
+    <message>
+        <source>The twist bound must be a number of rotations from 0 to %1.</source>
+        <translation>La limite de torsion doit être un nombre de rotations de 0 à %1.</translation>
     </message>
 </context>
 <context>
@@ -728,7 +748,7 @@
     <name>LoomCommands</name>
     <message>
         <source>Make &amp;pack from selection</source>
-        <translation>Copier un groupe de fils de chaîne</translation>
+        <translation>Faire un p&amp;aquet de la sélection</translation>
     </message>
     <message>
         <source>Make a pack of the selected cards, turned together</source>
@@ -792,7 +812,7 @@
     </message>
     <message>
         <source>There is no project to print.</source>
-        <translation>Il n'y a aucun projet à imprimer.</translation>
+        <translation>Il n’y a aucun projet à imprimer.</translation>
     </message>
     <message>
         <source>Not enough memory to print the turning cards.</source>
@@ -804,7 +824,7 @@
     </message>
     <message>
         <source>Error on printing</source>
-        <translation>Erreur à l'impression</translation>
+        <translation>Erreur d’impression</translation>
     </message>
 </context>
 <context>
@@ -1364,6 +1384,14 @@
         <source>Outline the picks that differ from the band wished before Make weavable</source>
         <translation>Entourer les duites qui diffèrent de la bande souhaitée avant Rendre tissable</translation>
     </message>
+    <message>
+        <source>Reduce t&amp;wist</source>
+        <translation>Réduire la t&amp;orsion</translation>
+    </message>
+    <message>
+        <source>Flip the selected cards (all when none is selected) so that their warps twist less, keeping the band as it is</source>
+        <translation>Retourner les cartes sélectionnées (toutes quand aucune ne l'est) pour que leurs chaînes se tordent moins, sans changer la bande</translation>
+    </message>
 </context>
 <context>
     <name>MakeWeavable</name>
@@ -1417,6 +1445,10 @@
         <source>Turn card</source>
         <translation>Tourner la carte</translation>
     </message>
+    <message>
+        <source>Flip card</source>
+        <translation>Retourner la carte</translation>
+    </message>
 </context>
 <context>
     <name>MovesModel</name>
@@ -1445,7 +1477,7 @@
     <name>MovesPackView</name>
     <message>
         <source>The pack of each card (Warps → Make pack from selection)</source>
-        <translation>Le motif se répète proprement&#xa0;: chaque carte revient à sa position de départ à la fin</translation>
+        <translation>Le paquet de chaque carte (Chaînes → Faire un paquet de la sélection)</translation>
     </message>
     <message>
         <source>pack</source>
@@ -1466,16 +1498,20 @@
 <context>
     <name>MovesTwistView</name>
     <message>
-        <source>Net turns of each card (forward turns minus backward turns): over one pattern above, over the whole band below. Cards whose warp twists up more than %1 full card rotations over the band are highlighted.</source>
-        <translation>Tours nets de chaque carte (tours avant moins tours arrière)&#xa0;: sur un motif en haut, sur toute la bande en bas. Les cartes dont la chaîne se tord de plus de %1 rotations complètes sur la bande sont surlignées.</translation>
-    </message>
-    <message>
         <source>pat.</source>
         <translation>mot.</translation>
     </message>
     <message>
         <source>band</source>
         <translation>bande</translation>
+    </message>
+    <message>
+        <source>Net turns of each card (forward turns minus backward turns): over one pattern, then over the whole band; last, the largest twist built up at any pick of the band. Cards whose warp twists up more than %1 full card rotations over the band are highlighted.</source>
+        <translation>Tours nets de chaque carte (tours avant moins tours arrière)&#xa0;: sur un motif, puis sur toute la bande&#xa0;; enfin, la plus grande torsion atteinte à une duite de la bande. Les cartes dont la chaîne se tord de plus de %1 rotations complètes sur la bande sont surlignées.</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
     </message>
 </context>
 <context>
@@ -1832,6 +1868,57 @@
     </message>
 </context>
 <context>
+    <name>ReduceTwistDialog</name>
+    <message>
+        <source>Reduce twist</source>
+        <translation>Réduire la torsion</translation>
+    </message>
+    <message>
+        <source> rotations</source>
+        <translation> rotations</translation>
+    </message>
+    <message>
+        <source>Largest twist allowed:</source>
+        <translation>Plus grande torsion permise&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Net turns</source>
+        <translation>Tours nets</translation>
+    </message>
+    <message>
+        <source>Largest build-up</source>
+        <translation>Plus grande torsion</translation>
+    </message>
+    <message>
+        <source>Flips</source>
+        <translation>Retournements</translation>
+    </message>
+    <message>
+        <source>left as it is: turned over at the end of every pattern</source>
+        <translation>laissée telle quelle&#xa0;: retournée à la fin de chaque motif</translation>
+    </message>
+    <message>
+        <source> (beyond the bound)</source>
+        <translation> (au-delà de la limite)</translation>
+    </message>
+    <message>
+        <source>No chosen card has rotations.</source>
+        <translation>Aucune carte choisie n'a de rotations.</translation>
+    </message>
+    <message>
+        <source>Cards that cannot be brought within the bound: %1. Each shows the smallest build-up it can reach.</source>
+        <translation>Cartes qui ne peuvent pas être ramenées dans la limite&#xa0;: %1. Chacune montre la plus petite torsion qu'elle peut atteindre.</translation>
+    </message>
+    <message>
+        <source>Every card stays within the bound; the band does not change.</source>
+        <translation>Chaque carte reste dans la limite&#xa0;; la bande ne change pas.</translation>
+    </message>
+</context>
+<context>
     <name>RemoveWarpDialog</name>
     <message>
         <source>Removing warps</source>
@@ -2142,7 +2229,7 @@
     <name>TurningCards</name>
     <message>
         <source>Turning card</source>
-        <translation>Fil de chaîne %1&#xa0;: ces rotations et cet enfilage ne tissent pas la bande affichée&#xa0;; la première duite qui diffère est la duite %2.</translation>
+        <translation>Carte de tissage</translation>
     </message>
     <message>
         <source>⌂ home</source>
@@ -2192,7 +2279,34 @@
     </message>
     <message>
         <source>pack %1</source>
-        <translation>A</translation>
+        <translation>paquet %1</translation>
+    </message>
+    <message>
+        <source>pick %1: flip %2</source>
+        <translation>duite %1&#xa0;: retourner %2</translation>
+    </message>
+</context>
+<context>
+    <name>TwistReduction</name>
+    <message>
+        <source>Reduce twist</source>
+        <translation>Réduire la torsion</translation>
+    </message>
+    <message>
+        <source>Card %1: no rotations</source>
+        <translation>Carte %1&#xa0;: pas de rotations</translation>
+    </message>
+    <message>
+        <source>Card %1: left as it is, its flips turn it over at the end of every pattern</source>
+        <translation>Carte %1&#xa0;: laissée telle quelle, ses retournements la laissent retournée à la fin de chaque motif</translation>
+    </message>
+    <message>
+        <source>Card %1: net turns %2, largest build-up %3, flips: %4</source>
+        <translation>Carte %1&#xa0;: tours nets %2, plus grande torsion %3, retournements&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source> (cannot be brought within the bound)</source>
+        <translation> (ne peut pas être ramenée dans la limite)</translation>
     </message>
 </context>
 <context>
@@ -2263,7 +2377,7 @@
     <name>WeavingModeView</name>
     <message>
         <source>Weaving %1</source>
-        <translation>Carte</translation>
+        <translation>Tissage de %1</translation>
     </message>
     <message>
         <source>Pick %1 of %2 · repeat %3 of %4 · pattern pick %5 of %6</source>
@@ -2355,6 +2469,10 @@
     <message>
         <source>Weave picks 1 to %1 in this order, %2 times; F, B and I apply to the cards named before them.</source>
         <translation>Tisser les duites 1 à %1 dans cet ordre, %2 fois&#xa0;; A, R et I s&apos;appliquent aux cartes nommées juste avant.</translation>
+    </message>
+    <message>
+        <source>Flip the card over after this pick</source>
+        <translation>Retourner la carte après cette duite</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,9 @@
 #include "app/projectexporter.h"
 #include "app/weavablerunner.h"
 #include "document/outputfiles.h"
+#include "document/loomsettings.h"
 #include "document/projectparams.h"
+#include "document/twistreduction.h"
 #include "gtt/gttwriter.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
@@ -87,6 +89,8 @@ QString BatchRunner::perform(const BatchRequest &request)
         return dump(request.output);
     case BatchRequest::ExportGtt:
         return exportGtt(request.output);
+    case BatchRequest::ReduceTwist:
+        return reduceTwist(request.twistBound, request.output);
     case BatchRequest::None:
         break;
     }
@@ -184,6 +188,10 @@ QString BatchRunner::exportGtt(const QString &fileName)
     return GttWriter(project.params(), moves->movesForS, moves->movesForZ, threading->threadingForS,
                      threading->threadingForZ)
         .write(fileName);
+    GttWriter writer(project.params(), moves->movesForS, moves->movesForZ, threading->threadingForS,
+                     threading->threadingForZ);
+    writer.setFlips(moves->flips);
+    return writer.write(fileName);
 }
 
 QString BatchRunner::dump(const QString &fileName)
@@ -211,6 +219,25 @@ QString BatchRunner::dumpTo(std::FILE *stream)
             .write([stream](const QByteArray &piece) { return writePiece(stream, piece); }) &&
         finishStream(stream);
     return written ? QString() : streamFailure();
+}
+
+// Saves even when a card stays beyond the bound: the others were brought within it, and the
+// listing names that card with the best it reached.
+QString BatchRunner::reduceTwist(int boundRotations, const QString &fileName)
+{
+    const int rotations = boundRotations >= 0 ? boundRotations : LoomSettings::thresholdRotations();
+    const int holes = project.params()->nbHoles;
+    const QList<TwistReduction::Card> cards =
+        TwistReduction::plan(project, {}, LoomSettings::thresholdTurns(holes, rotations));
+    TwistReduction::apply(project, cards);
+    const QString error = project.save(fileName);
+    if (!error.isEmpty())
+        return error;
+    for (const TwistReduction::Card &card : cards) {
+        if (card.plan.outcome != TwistReducer::Outcome::NoRotations)
+            out += TwistReduction::describe(card).toUtf8() + '\n';
+    }
+    return QString();
 }
 
 QString BatchRunner::writeOutput(std::FILE *stream) const

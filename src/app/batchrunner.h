@@ -50,6 +50,7 @@ class BatchRunner : public QObject
     QString dumpTo(std::FILE *stream);
     // Why the standard output failed, from errno.
     static QString streamFailure();
+    QString reduceTwist(int boundRotations, const QString &fileName);
     QString perform(const BatchRequest &request);
     ProjectExporter exporter();
 

@@ -9,9 +9,11 @@
 
 namespace {
 // The long names of the options that run without a window, as typed on the command line.
-const char *const batchOptionNames[] = {"import-gtt",    "save",          "export-images",
-                                        "print-pdf",     "dump",          "export-gtt",
-                                        "make-weavable", "import-picture"};
+const char *const batchOptionNames[] = {"import-gtt",    "save",           "export-images",
+                                        "print-pdf",     "dump",           "export-gtt",
+                                        "make-weavable", "import-picture", "reduce-twist"};
+// The widest twist bound accepted, in rotations, as in the options.
+constexpr int maxTwistBound = 99;
 } // namespace
 
 CommandLine::CommandLine()
@@ -22,8 +24,8 @@ CommandLine::CommandLine()
                       "project given by --save, without opening a window."),
                    tr("IN.gtt")),
       saveOption("save",
-                 tr("The project file written by --import-gtt, --make-weavable or "
-                    "--import-picture."),
+                 tr("The project file written by --import-gtt, --make-weavable, "
+                    "--import-picture or --reduce-twist."),
                  tr("OUT.vtd")),
       imagesOption("export-images",
                    tr("Writes the threading, rotations, band and turning list images of INPUT (a "
@@ -94,7 +96,18 @@ CommandLine::CommandLine()
                         tr("With --make-weavable: a pick whose slant differs counts as woven.")),
       turningCardsOption("turning-cards",
                          tr("Makes --print-pdf print the turning cards (a line per pick to tick, "
-                            "in large type) instead of the sheet."))
+                            "in large type) instead of the sheet.")),
+      reduceTwistOption(
+          "reduce-twist",
+          tr("Flips the cards of INPUT (a project or a GTT file) and reverses their turns so that "
+             "no warp twists beyond the bound while the band stays the same, saves the project "
+             "given by --save and lists each card's net turns and largest build-up before and "
+             "after."),
+          tr("INPUT")),
+      twistBoundOption("twist-bound",
+                       tr("The twist allowed by --reduce-twist, in full card rotations (by "
+                          "default the twist threshold of the options)."),
+                       tr("ROTATIONS"))
 {
     parser.setApplicationDescription(tr("Velmorante : guess cards threading for you !"));
     parser.addOptions(
@@ -102,7 +115,7 @@ CommandLine::CommandLine()
          pdfOption,           dumpOption,      exportGttOption, outputOption, formatOption, makeWeavableOption,
          importPictureOption, cardsOption,     picksOption,     holesOption,  coloursOption,
          keepThreadingOption, notCyclicOption, noIdlesOption,   twistOption,  coloursOnlyOption,
-         turningCardsOption});
+         turningCardsOption,  reduceTwistOption, twistBoundOption});
     parser.addPositionalArgument(
         tr("FILE"),
         tr("A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; "
@@ -133,7 +146,7 @@ int CommandLine::countBatchActions() const
     int count = 0;
     for (const QCommandLineOption *option :
          {&importOption, &imagesOption, &pdfOption, &dumpOption, &exportGttOption,
-          &makeWeavableOption, &importPictureOption})
+          &makeWeavableOption, &importPictureOption, &reduceTwistOption})
         count += parser.isSet(*option) ? 1 : 0;
     return count;
 }
@@ -154,7 +167,8 @@ CommandLine::Request CommandLine::readBatch()
 {
     if (countBatchActions() > 1) {
         error = tr("Only one of --import-gtt, --export-images, --print-pdf, --export-gtt, "
-                   "--dump, --make-weavable and --import-picture can be given at a time.");
+                   "--dump, --make-weavable, --import-picture and --reduce-twist can be given at "
+                   "a time.");
         return Invalid;
     }
     if (parser.isSet(formatOption) && !parser.isSet(imagesOption)) {
@@ -176,15 +190,30 @@ CommandLine::Request CommandLine::readBatch()
         return Invalid;
     }
     const bool saves = parser.isSet(importOption) || parser.isSet(makeWeavableOption) ||
-                       parser.isSet(importPictureOption);
+                       parser.isSet(importPictureOption) || parser.isSet(reduceTwistOption);
     if (saves != parser.isSet(saveOption)) {
         error = parser.isSet(makeWeavableOption)    ? tr("--make-weavable and --save go together.")
                 : parser.isSet(importPictureOption) ? tr("--import-picture and --save go together.")
+                : parser.isSet(reduceTwistOption)   ? tr("--reduce-twist and --save go together.")
                                                     : tr("--import-gtt and --save go together.");
         return Invalid;
     }
     if (!readWeavableOptions() || !readPictureSettings())
         return Invalid;
+    int twistBound = -1;
+    if (parser.isSet(twistBoundOption)) {
+        bool ok = false;
+        twistBound = parser.value(twistBoundOption).toInt(&ok);
+        if (!parser.isSet(reduceTwistOption)) {
+            error = tr("--twist-bound goes with --reduce-twist.");
+            return Invalid;
+        }
+        if (!ok || twistBound < 0 || twistBound > maxTwistBound) {
+            error = tr("The twist bound must be a number of rotations from 0 to %1.")
+                        .arg(maxTwistBound);
+            return Invalid;
+        }
+    }
     const QStringList files = parser.positionalArguments();
     const bool needsInput =
         parser.isSet(imagesOption) || parser.isSet(pdfOption) || parser.isSet(exportGttOption);
@@ -217,6 +246,9 @@ CommandLine::Request CommandLine::readBatch()
     } else if (parser.isSet(pdfOption)) {
         request(BatchRequest::PrintPdf, files.first(), parser.value(pdfOption));
         batch.turningCards = parser.isSet(turningCardsOption);
+    } else if (parser.isSet(reduceTwistOption)) {
+        request(BatchRequest::ReduceTwist, parser.value(reduceTwistOption), parser.value(saveOption));
+        batch.twistBound = twistBound;
     } else if (parser.isSet(exportGttOption)) {
         request(BatchRequest::ExportGtt, files.first(), parser.value(exportGttOption));
     } else {

@@ -21,7 +21,8 @@ struct BatchRequest
         Dump,
         ExportGtt,
         MakeWeavableAndSave,
-        ImportPictureAndSave
+        ImportPictureAndSave,
+        ReduceTwist
     };
     Action action = None;
     QString input; // the project or GTT file read
@@ -32,6 +33,7 @@ struct BatchRequest
     MakeWeavable::Options weavable;         // Make weavable, alone or after a picture
     PictureImport::Settings picture;
     bool turningCards = false;              // --print-pdf writes the turning cards
+    int twistBound = -1; // full rotations allowed by --reduce-twist; -1 for the options' own
 };
 
 // Reads the program's arguments and says what the run should do: open the window (with a
@@ -101,6 +103,8 @@ class CommandLine
     QCommandLineOption twistOption;
     QCommandLineOption coloursOnlyOption;
     QCommandLineOption turningCardsOption;
+    QCommandLineOption reduceTwistOption;
+    QCommandLineOption twistBoundOption;
     QString error;
     QString startFile;
     BatchRequest batch;

@@ -18,6 +18,7 @@
 #include "dialogs/newprojectdialog.h"
 #include "dialogs/paramsprojectdialog.h"
 #include "dialogs/preferencesdialog.h"
+#include "dialogs/reducetwistdialog.h"
 #include "dialogs/removewarpdialog.h"
 #include "dialogs/rollwarpdialog.h"
 #include "dialogs/setpatterndialog.h"
@@ -198,6 +199,10 @@ void MainWindow::createActions()
     acceptWeavableAct = makeAction("acceptWeavableAct", ":/icons/pattern-accept.png", tr("&Accept weavable band"),
                                    tr("Forget the band as it was wished before Make weavable"));
     connect(acceptWeavableAct, &QAction::triggered, this, &MainWindow::slotAcceptWeavable);
+    reduceTwistAct = makeAction(
+        "reduceTwistAct", ":/icons/pattern-twist.png", tr("Reduce t&wist"),
+        tr("Flip the selected cards (all when none is selected) so that their warps twist less, "
+           "keeping the band as it is"));
     creationModeAct = makeAction("creationModeAct", QString(), tr("&Rotations click mode"),
                                  tr("Change to click-on-rotations mode"));
     connect(creationModeAct, &QAction::triggered, this, &MainWindow::slotChangeCreationMode);
@@ -281,6 +286,7 @@ void MainWindow::createMenus()
     patternMenu->addActions({rollPatternAct, setPatternAct});
     patternMenu->addSeparator();
     patternMenu->addActions({makeWeavableAct, acceptWeavableAct});
+    patternMenu->addAction(reduceTwistAct);
 
     menuBar()->addAction(creationModeAct);
     creationModeAct->setEnabled(false);
@@ -314,6 +320,7 @@ void MainWindow::connectWarpActions()
     connect(rollUpPatternAct, &QAction::triggered, this, &MainWindow::slotRollUpPattern);
     connect(rollDownPatternAct, &QAction::triggered, this, &MainWindow::slotRollDownPattern);
     connect(setPatternAct, &QAction::triggered, this, &MainWindow::slotSetPattern);
+    connect(reduceTwistAct, &QAction::triggered, this, &MainWindow::slotReduceTwist);
 }
 
 quint16 MainWindow::combineMask(quint16 current, quint16 mask, quint8 op)
@@ -623,9 +630,10 @@ QString MainWindow::exportGttFile(const QString &path)
         return tr("There is no project to export.");
     const MovesModel *moves = movesModel();
     const ThreadingModel *threading = threadingModel();
-    return GttWriter(params, moves->movesForS, moves->movesForZ, threading->threadingForS,
-                     threading->threadingForZ)
-        .write(path);
+    GttWriter writer(params, moves->movesForS, moves->movesForZ, threading->threadingForS,
+                     threading->threadingForZ);
+    writer.setFlips(moves->flips);
+    return writer.write(path);
 }
 
 // A cancelled file dialog gives an empty path: the weaver chose nothing, so nothing is said.
@@ -1091,6 +1099,16 @@ void MainWindow::slotSetPattern()
 {
     const QString name = setPatternAct->text();
     runOnSelection<SetPatternDialog>([name] { return name; });
+}
+
+// Unlike the warp dialogs, it works on every card when none is selected: twist is a question
+// about the whole band.
+void MainWindow::slotReduceTwist()
+{
+    if (!isProjectOpen())
+        return;
+    ReduceTwistDialog dialog(project, selectedWarpIds(), this);
+    dialog.exec();
 }
 
 void MainWindow::slotForceIdleGuess()

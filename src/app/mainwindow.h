@@ -118,6 +118,7 @@ class MainWindow : public QMainWindow
     void slotRollUpPattern();
     void slotRollDownPattern();
     void slotSetPattern();
+    void slotReduceTwist();
     void slotForceIdleGuess();
     void updateBackOfBandAction();
     void openRecentFile(const QString &path);
@@ -211,6 +212,7 @@ class MainWindow : public QMainWindow
     QAction *rollUpPatternAct = nullptr;
     QAction *rollDownPatternAct = nullptr;
     QAction *setPatternAct = nullptr;
+    QAction *reduceTwistAct = nullptr;
     QAction *creationModeAct = nullptr;
     QAction *undoAct = nullptr;
     QAction *redoAct = nullptr;

@@ -255,7 +255,8 @@ QJsonObject ProjectDump::warpState(int w, const WeaveCheck &check, const CardTur
                       {"movesS", movesText(moves->movesForS.at(w), params->patternLength)},
                       {"movesZ", movesText(moves->movesForZ.at(w), params->patternLength)},
                       {"threadingS", holes(threading->threadingForS.at(w))},
-                      {"threadingZ", holes(threading->threadingForZ.at(w))}};
+                      {"threadingZ", holes(threading->threadingForZ.at(w))},
+                      {"flips", flips(w)}};
     addNetTurns(entry, turns, w);
     // Null when no wish is kept for the warp: nothing to differ from.
     entry.insert("differsFromTarget",
@@ -271,6 +272,15 @@ void ProjectDump::addNetTurns(QJsonObject &entry, const CardTurns &turns, int w)
     const bool known = turns.hasMoves(w);
     entry.insert("netTurnsPattern", known ? QJsonValue(turns.netTurnsPattern(w)) : QJsonValue());
     entry.insert("netTurnsBand", known ? QJsonValue(turns.netTurnsBand(w)) : QJsonValue());
+    entry.insert("largestBuildUp", known ? QJsonValue(turns.largestBuildUp(w)) : QJsonValue());
+}
+
+QJsonArray ProjectDump::flips(int w) const
+{
+    QJsonArray picks;
+    for (int pick : moves->flipsOf(w))
+        picks.append(pick);
+    return picks;
 }
 
 QJsonArray ProjectDump::picks(int w) const

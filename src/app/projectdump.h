@@ -49,6 +49,7 @@ class ProjectDump
     QJsonArray picks(int warpId) const;
     static void addNetTurns(QJsonObject &entry, const CardTurns &turns, int warpId);
     QJsonArray holes(const std::vector<quint8> &threading) const;
+    QJsonArray flips(int warpId) const;
 
     const ProjectParams *params;
     const BandModel *band;

@@ -124,8 +124,10 @@ QStringList ProjectExporter::formatNames()
 
 WeavingSheet ProjectExporter::sheet() const
 {
-    return WeavingSheet(params, band->warps, moves->movesForS, moves->movesForZ,
-                        threading->threadingForS, threading->threadingForZ);
+    WeavingSheet pages(params, band->warps, moves->movesForS, moves->movesForZ,
+                       threading->threadingForS, threading->threadingForZ);
+    pages.setFlips(moves->flips);
+    return pages;
 }
 
 void ProjectExporter::prepareGeometry()

@@ -117,7 +117,7 @@ QByteArray ProjectState::capture(const ProjectParams &params, const BandModel &b
     writeArrays(out, moves.movesForS, length);
     writeArrays(out, moves.movesForZ, length);
     writeArrays(out, moves.moves, length);
-    out << moves.selectedMoves << moves.allSelected << moves.lockedMoves;
+    out << moves.selectedMoves << moves.allSelected << moves.lockedMoves << moves.flips;
     const int holes = holeLength(params);
     writeArrays(out, threading.threadingForS, holes);
     writeArrays(out, threading.threadingForZ, holes);
@@ -135,7 +135,7 @@ void ProjectState::restore(const QByteArray &state, ProjectParams &params, BandM
     readArrays(in, moves.movesForS, length);
     readArrays(in, moves.movesForZ, length);
     readArrays(in, moves.moves, length);
-    in >> moves.selectedMoves >> moves.allSelected >> moves.lockedMoves;
+    in >> moves.selectedMoves >> moves.allSelected >> moves.lockedMoves >> moves.flips;
     const int holes = holeLength(params);
     readArrays(in, threading.threadingForS, holes);
     readArrays(in, threading.threadingForZ, holes);

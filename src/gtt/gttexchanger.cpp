@@ -91,6 +91,7 @@ void GttExchanger::startImport()
     fileTurns.clear();
     freeWorkingData();
     warps.clear();
+    flippedCards.clear();
 }
 
 int GttExchanger::importFromGtt(QString fileName)
@@ -295,8 +296,10 @@ void GttExchanger::keepFileTurns()
         const QByteArray &moves = gttMoves[card];
         CardTurns turns;
         turns.mount = fileMounts.value(card, WarpMount::S);
-        for (char c : moves) {
-            if (c & MoveTwist) {
+        for (int pick = 0; pick < moves.size(); ++pick) {
+            const char c = moves[pick];
+            // A flip before the first pick would change the mount of the first repeat only.
+            if ((c & MoveTwist) && pick % patternLength == 0) {
                 turns.reason = Inexpressible::Twist;
                 break;
             }
@@ -310,6 +313,10 @@ void GttExchanger::keepFileTurns()
                                       : (code & MoveTurnMask) == MoveBackward ? MoveCell::backward
                                                                               : MoveCell::forward;
                 turns.moves.push_back(MoveCell::withDirection(turns.mount, direction));
+                // GTT twists a card before its turn; the card is turned over after the
+                // pattern pick before (counted from 1).
+                if (code & MoveTwist)
+                    turns.flips.append(pick);
             }
             for (char c : holeColors[card])
                 turns.holes.push_back(quint8(c));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <QByteArray>
 #include <QColor>
 #include <QList>
@@ -43,6 +46,7 @@ class GttExchanger : public QObject
         quint8 mount = 0;
         std::vector<quint8> moves;
         std::vector<quint8> holes;
+        QList<int> flips; // the pattern picks (from 1) after which the card is turned over
     };
 
     // Move code of one card at one GTT pick, used only while importing.

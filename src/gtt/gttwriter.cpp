@@ -202,6 +202,13 @@ QStringList GttWriter::pickActions(int pick) const
             .arg(target, id, dir);
     };
     QStringList actions;
+    // A flip after the previous pick of the band is GTT's twist at this one.
+    for (int w = 0; w < params->bandWidth && pick > 0; ++w) {
+        if (cardFlips.value(w).contains((pick - 1) % length + 1))
+            actions << QStringLiteral("<Action Type=\"Twist\" Target=\"Card\" TargetID=\"%1\" "
+                                      "Dir=\"V\"></Action>")
+                           .arg(w + 1);
+    }
     QList<bool> turnedByPack(params->bandWidth, false);
     for (const CardPacks::Pack &pack : params->packs.packs()) {
         const QLatin1String dir = dirOf(pack.cards.first());

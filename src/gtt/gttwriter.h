@@ -28,6 +28,10 @@ class GttWriter
               const QList<std::vector<quint8>> &threadingForS,
               const QList<std::vector<quint8>> &threadingForZ);
 
+    // The pattern picks after which each card is turned over; each becomes a twist of the card
+    // at the next pick of the file, before its turn.
+    void setFlips(const QList<QList<int>> &flips) { cardFlips = flips; }
+
     // Warps (from 0) that have no rotations for their mount: GTT cannot turn them.
     QList<int> warpsWithoutRotations() const;
     // Warps (from 0) with a hole that holds no thread: a GTT hole always holds a colour.
@@ -61,4 +65,5 @@ class GttWriter
     QList<std::vector<quint8>> movesForZ;
     QList<std::vector<quint8>> threadingForS;
     QList<std::vector<quint8>> threadingForZ;
+    QList<QList<int>> cardFlips;
 };

@@ -729,6 +729,29 @@ void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves
         emit warpChanged(warpId);
 }
 
+void BandModel::setWovenPicks(int warpId, const QList<WeaveSimulator::Pick> &picks)
+{
+    QList<quint16> &warp = warps[warpId];
+    const int last = nbPicks();
+    if (picks.size() < last)
+        return;
+    for (int i = 1; i <= last; ++i) {
+        const WeaveSimulator::Pick &pick = picks.at(i - 1);
+        warp[i] =
+            quint16((pick.letter << PickCell::letterShift) | (pick.color & PickCell::colorMask) |
+                    (pick.slant ? PickCell::slantMask : 0));
+    }
+    for (int i = 1; i <= last; ++i) {
+        const bool next = slantOf(warp[i < last ? i + 1 : 1]);
+        if (slantOf(warp[i]) != next)
+            warp[i] |= PickCell::reversalMask;
+    }
+    setRowZero(warpId);
+    recountColoredPicks(warpId);
+    params->warpCompleted[warpId] = nbColoredPicks[warpId] == last;
+    emit warpChanged(warpId);
+}
+
 void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
                                     const std::vector<quint8> &thread)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/weavesimulator.h"
+
 #include "document/encodings.h"
 
 #include <QList>
@@ -86,6 +88,10 @@ class BandModel : public QObject
                              const std::vector<quint8> &thread, bool sendSig);
     void updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
                              const std::vector<quint8> &thread);
+    // Writes the warp's picks 1..N as the simulator wove them (colour, slant, hole letter),
+    // with the reversal flags of their slants; for cards whose band does not repeat one
+    // pattern, such as a card left turned over at the end of each.
+    void setWovenPicks(int warpId, const QList<WeaveSimulator::Pick> &picks);
 
   private:
     void adjustLastPickShape(int warpId);

@@ -71,6 +71,13 @@ QString TurningList::legend()
     return tr("F: turn forward · B: turn backward · I: stay idle · ?: rotations not known");
 }
 
+namespace {
+QString cardRange(int first, int last)
+{
+    return first == last ? QString::number(first) : QStringLiteral("%1–%2").arg(first).arg(last);
+}
+} // namespace
+
 bool TurningList::turnsAlike(int pack, int pick, Turn &turn) const
 {
     const QList<int> &cards = params->packs.at(pack).cards;
@@ -116,9 +123,7 @@ QString TurningList::label(const Group &group) const
 {
     if (group.pack >= 0)
         return tr("pack %1").arg(params->packs.at(group.pack).name);
-    if (group.firstCard == group.lastCard)
-        return QString::number(group.firstCard);
-    return QStringLiteral("%1–%2").arg(group.firstCard).arg(group.lastCard);
+    return cardRange(group.firstCard, group.lastCard);
 }
 
 QString TurningList::turning(int pick) const
@@ -134,10 +139,32 @@ QString TurningList::line(int pick) const
     return tr("pick %1: %2").arg(pick + 1).arg(turning(pick));
 }
 
+QString TurningList::flipLine(int pick) const
+{
+    QStringList ranges;
+    int first = 0;
+    for (int w = 0; w <= params->bandWidth; ++w) {
+        const bool flips = w < params->bandWidth && cardFlips.value(w).contains(pick + 1);
+        if (flips && first == 0)
+            first = w + 1;
+        if (!flips && first != 0) {
+            ranges << cardRange(first, w);
+            first = 0;
+        }
+    }
+    if (ranges.isEmpty())
+        return QString();
+    return tr("pick %1: flip %2").arg(pick + 1).arg(ranges.join(QStringLiteral(", ")));
+}
+
 QStringList TurningList::lines() const
 {
     QStringList result;
-    for (int pick = 0; pick < pickCount(); ++pick)
+    for (int pick = 0; pick < pickCount(); ++pick) {
         result << line(pick);
+        const QString flips = flipLine(pick);
+        if (!flips.isEmpty())
+            result << flips;
+    }
     return result;
 }

@@ -49,6 +49,9 @@ class TurningList
     TurningList(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
                 const QList<std::vector<quint8>> &movesForZ);
 
+    // The pattern picks after which each card is turned over (see CardFlips).
+    void setFlips(const QList<QList<int>> &flips) { cardFlips = flips; }
+
     int pickCount() const;
     // The runs of cards at pick (from 0) of the pattern.
     QList<Run> runs(int pick) const;
@@ -61,6 +64,10 @@ class TurningList
     QString turning(int pick) const;
     // "pick 7: pack A F · pack B B · 25 I" for pick 6 (from 0).
     QString line(int pick) const;
+    // "pick 9: flip 3–6" for pick 8 (from 0): the cards turned over after that pick; empty
+    // when none is.
+    QString flipLine(int pick) const;
+    // Every pick's line, each followed by its flip line when cards are turned over after it.
     QStringList lines() const;
     // What the letters stand for.
     static QString legend();
@@ -74,4 +81,5 @@ class TurningList
     const ProjectParams *params;
     QList<std::vector<quint8>> movesForS;
     QList<std::vector<quint8>> movesForZ;
+    QList<QList<int>> cardFlips;
 };

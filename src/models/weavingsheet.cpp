@@ -30,6 +30,9 @@ constexpr double maxCellCm = 0.8;
 constexpr int numberSteps[] = {1, 2, 5, 10, 20, 50, 100, 200, 500};
 constexpr int separatorWidthPt = 2;
 
+// The mark of a flip, in the on-screen chart's red, which prints as a dark grey.
+const QColor flipColor(210, 30, 30);
+
 int dots(double cm, int dpi)
 {
     return int(dpi * cm / cmPerInch);
@@ -445,6 +448,15 @@ QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
 
 // The legend of the rotation cells and the side numbering, along the bottom, beside the
 // picture of a card with its numbered sides; returns its top.
+bool WeavingSheet::anyFlips() const
+{
+    for (const QList<int> &picks : cardFlips) {
+        if (!picks.isEmpty())
+            return true;
+    }
+    return false;
+}
+
 int WeavingSheet::paintLegend(QPainter *p, const Frame &f, int bottom) const
 {
     p->setFont(f.text);
@@ -488,6 +500,20 @@ int WeavingSheet::paintLegend(QPainter *p, const Frame &f, int bottom) const
         p->drawText(QRect(x + box + f.gap, rowTop, width, box), Qt::AlignLeft | Qt::AlignVCenter,
                     label);
         x += box + f.gap + width + 3 * f.gap;
+    }
+    if (anyFlips()) {
+        const QRect square(x, rowTop, box, box);
+        p->setPen(QPen(Qt::black, 1));
+        p->setBrush(Qt::white);
+        p->drawRect(square);
+        p->setPen(Qt::NoPen);
+        p->setBrush(flipColor);
+        const int bar = qMax(2, box / 5);
+        p->drawRect(QRect(square.left(), square.center().y() - bar / 2, box, bar));
+        p->setPen(Qt::black);
+        const QString label = tr("Flip the card over after this pick");
+        p->drawText(QRect(x + box + f.gap, rowTop, p->fontMetrics().horizontalAdvance(label), box),
+                    Qt::AlignLeft | Qt::AlignVCenter, label);
     }
     p->drawText(
         QRect(left, rowTop + box + f.gap, f.area.right() - left, box),
@@ -566,6 +592,18 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
             // The next repeat goes on from the side on which the card ended this one.
             if (length > 0 && (r + 1) % length == 0)
                 shift = shown;
+        }
+    }
+    // A flip is a thick bar on the line after its pick, in every repeat.
+    const int bar = qMax(2, cell / 5);
+    p->setPen(Qt::NoPen);
+    p->setBrush(flipColor);
+    for (int w = 0; w < params->bandWidth && length > 0; ++w) {
+        for (int pick : cardFlips.value(w)) {
+            for (int r = pick; r <= rowsCount; r += length) {
+                const int lineY = gridBottom - r * cell;
+                p->drawRect(QRect(gridLeft + w * cell, lineY - bar / 2, cell, bar));
+            }
         }
     }
     paintSeparators(p, gridLeft, cell, gridTop, gridBottom);
@@ -654,7 +692,8 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
 
 QRect WeavingSheet::paintTurningList(QPainter *p, const Frame &f, int top) const
 {
-    const TurningList list(params, movesForS, movesForZ);
+    TurningList list(params, movesForS, movesForZ);
+    list.setFlips(cardFlips);
     p->setFont(f.text);
     p->setPen(Qt::black);
     const QString intro =

@@ -42,6 +42,10 @@ class WeavingSheet
     // each column's card number, the cards then running from right to left.
     void setBackOfBand(const QList<QList<quint16>> &backColumns, const QList<int> &cardNumbers);
 
+    // The pattern picks after which each card is turned over: marked on the rotations page
+    // and named in the turning list.
+    void setFlips(const QList<QList<int>> &flips) { cardFlips = flips; }
+
     static QString pageTitle(Page page);
     QString projectTitle() const;
     // "24 cards × 4 holes · pattern of 16 picks × 3 repeats · <date> · page 1 of 4"
@@ -66,6 +70,7 @@ class WeavingSheet
                       bool withMounts) const;
     void paintSeparators(QPainter *p, int gridLeft, int cell, int top, int bottom) const;
     int paintLegend(QPainter *p, const Frame &f, int bottom) const;
+    bool anyFlips() const;
 
     const std::vector<quint8> &cardMoves(int warp) const;
     const std::vector<quint8> &cardThreading(int warp) const;
@@ -80,4 +85,5 @@ class WeavingSheet
     QDate printedOn = QDate::currentDate();
     bool backOfBand = false;
     QList<int> columnNumbers;
+    QList<QList<int>> cardFlips;
 };

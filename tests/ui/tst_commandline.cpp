@@ -162,7 +162,8 @@ class TestCommandLine : public QObject
         QVERIFY(help.contains("--help"));
         QVERIFY(help.contains("--version"));
         for (const char *option :
-             {"--import-gtt", "--save", "--export-images", "--print-pdf", "--dump"})
+             {"--import-gtt", "--save", "--export-images", "--print-pdf", "--dump", "--reduce-twist",
+              "--twist-bound"})
             QVERIFY2(help.contains(option), option);
         QVERIFY(!help.contains("<executable_name>"));
     }

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdlib>
+
 #include <sys/stat.h>
 
 namespace {
@@ -267,9 +269,10 @@ class TestCommandLineBatch : public QObject
         for (const QJsonValue &value : warps) {
             const QJsonObject warp = value.toObject();
             QCOMPARE(keysOf(warp),
-                     QStringList({"completed", "cyclic", "differsFromTarget", "lettering",
-                                  "mount", "movesS", "movesZ", "netTurnsBand", "netTurnsPattern",
-                                  "picks", "threadingS", "threadingZ", "woven"}));
+                     QStringList({"completed", "cyclic", "differsFromTarget", "flips",
+                                  "largestBuildUp", "lettering", "mount", "movesS", "movesZ",
+                                  "netTurnsBand", "netTurnsPattern", "picks", "threadingS",
+                                  "threadingZ", "woven"}));
             // A file no Make weavable ran on keeps no target.
             QVERIFY(warp.value("differsFromTarget").isNull());
             QVERIFY(warp.value("mount") == "S" || warp.value("mount") == "Z");
@@ -291,11 +294,15 @@ class TestCommandLineBatch : public QObject
             if (woven.isEmpty()) {
                 QVERIFY(warp.value("netTurnsPattern").isNull());
                 QVERIFY(warp.value("netTurnsBand").isNull());
+                QVERIFY(warp.value("largestBuildUp").isNull());
             } else {
                 const int net = int(woven.count('F') - woven.count('B'));
                 QCOMPARE(warp.value("netTurnsPattern").toInt(), net);
                 QCOMPARE(warp.value("netTurnsBand").toInt(), net * picks / length);
+                QVERIFY(warp.value("largestBuildUp").toInt() >=
+                        std::abs(warp.value("netTurnsBand").toInt()));
             }
+            QVERIFY(warp.value("flips").isArray());
         }
     }
 

@@ -191,6 +191,10 @@ class TestLoomViews : public QObject
         QCOMPARE(row->patternText(0), QString("+1"));
         QCOMPARE(row->bandText(0), QString("+3"));
         QCOMPARE(row->bandText(1), QString("+12"));
+        // Card 1 climbs to 2 within each pattern, one more each repeat: 4 at its highest.
+        QCOMPARE(row->buildUpText(0), QString("4"));
+        QCOMPARE(row->buildUpText(1), QString("12"));
+        QCOMPARE(row->buildUpText(2), QString());
         QCOMPARE(row->patternText(2), QString());
         QCOMPARE(QList<bool>({row->isHighlighted(0), row->isHighlighted(1), row->isHighlighted(2)}),
                  QList<bool>({false, true, false}));

@@ -169,7 +169,7 @@ class TestMainWindow : public QObject
                  QStringList({"Pick lettering", "Set coloring style"}));
         QCOMPARE(entries(menu("patternMenu")),
                  QStringList({"Roll up/down", "Set pattern twists", "-", "Make weavable",
-                              "Accept weavable band"}));
+                              "Accept weavable band", "Reduce twist"}));
 
         auto toolEntries = [this](const char *name) {
             QStringList texts;
@@ -206,7 +206,7 @@ class TestMainWindow : public QObject
             QVERIFY2(!act->icon().pixmap(16, 16).isNull(), qPrintable(act->objectName()));
             QVERIFY(act->isIconVisibleInMenu());
         }
-        QCOMPARE(named, 33);
+        QCOMPARE(named, 34);
     }
 
     // The desktop's keys, or the usual ones where the platform defines none.

@@ -435,6 +435,30 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(window->currentFileName(), tmpPath("elsewhere.vtd"));
     }
 
+    // Pattern → Reduce twist opens its dialog; OK at the tightest bound keeps every pick of the
+    // band and is undone in one step.
+    void reduceTwistKeepsTheBand()
+    {
+        QVERIFY(createPaintedProject());
+        const QList<QList<quint16>> band = project->band()->warps;
+        const QByteArray before = project->snapshot();
+        driver->handle([](QWidget *dialog) {
+            auto *bound = dialog->findChild<QSpinBox *>("boundBox");
+            QVERIFY(bound);
+            bound->setValue(0);
+            buttonWithText(dialog, "OK")->click();
+        });
+        trigger("reduceTwistAct");
+        QTRY_VERIFY(driver->allUsed());
+        QCOMPARE(driver->dialogClasses, QStringList{"ReduceTwistDialog"});
+        QCOMPARE(project->band()->warps, band);
+        QCOMPARE(project->undoStack()->undoText(), QString("Reduce twist"));
+        QVERIFY(std::any_of(project->moves()->flips.cbegin(), project->moves()->flips.cend(),
+                            [](const QList<int> &picks) { return !picks.isEmpty(); }));
+        project->undoStack()->undo();
+        QCOMPARE(project->snapshot(), before);
+    }
+
     void cancellingDialogsChangesNothing_data()
     {
         QTest::addColumn<QString>("command");

@@ -17,7 +17,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-
 using paneltest::setUpProject;
 
 namespace {
@@ -132,8 +131,9 @@ class TestMovesPanel : public QObject
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(view()->leftMargin() - 1, cellCentre(0, 0).y()));
         QCOMPARE(spy.count(), 0);
+        // Along the line above the last pick a click flips the card; just below, it turns it.
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(x, view()->gridTopEdge() + 1));
+                          QPoint(x, view()->gridTopEdge() + view()->flipReach() + 1));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(1).toInt(), params.patternLength - 1);
     }
@@ -273,7 +273,9 @@ class TestMovesPanel : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(panel));
         QScrollBar *bar = panel->getMovesArea()->horizontalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
-        const auto screenX = [](const QWidget *widget) { return widget->mapToGlobal(QPoint()).x(); };
+        const auto screenX = [](const QWidget *widget) {
+            return widget->mapToGlobal(QPoint()).x();
+        };
         for (int value : {bar->maximum() / 2, bar->maximum(), 0}) {
             bar->setValue(value);
             for (QWidget *row : {static_cast<QWidget *>(panel->getSZView()),

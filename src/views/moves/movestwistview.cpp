@@ -23,15 +23,16 @@ MovesTwistView::MovesTwistView(ProjectParams *params, LoomWatcher *watcher, QWid
 
 int MovesTwistView::stripHeight() const
 {
-    return 2 * numberHeight() + 3 * rowGap;
+    return 3 * numberHeight() + 4 * rowGap;
 }
 
 void MovesTwistView::layoutRows()
 {
     // The threshold may have changed in the options since the last layout.
     setToolTip(tr("Net turns of each card (forward turns minus backward turns): over one "
-                  "pattern above, over the whole band below. Cards whose warp twists up more "
-                  "than %1 full card rotations over the band are highlighted.")
+                  "pattern, then over the whole band; last, the largest twist built up at any "
+                  "pick of the band. Cards whose warp twists up more than %1 full card "
+                  "rotations over the band are highlighted.")
                    .arg(LoomSettings::thresholdRotations()));
 }
 
@@ -52,6 +53,12 @@ QString MovesTwistView::bandText(int warpId) const
     return turns.hasMoves(warpId) ? signedText(turns.netTurnsBand(warpId)) : QString();
 }
 
+QString MovesTwistView::buildUpText(int warpId) const
+{
+    const CardTurns &turns = watcher->turns();
+    return turns.hasMoves(warpId) ? QString::number(turns.largestBuildUp(warpId)) : QString();
+}
+
 bool MovesTwistView::isHighlighted(int warpId) const
 {
     return watcher->turns().beyondThreshold(warpId, LoomSettings::thresholdTurns(params->nbHoles));
@@ -70,11 +77,14 @@ void MovesTwistView::paintEvent(QPaintEvent *)
     const int patternY = rowGap + metrics.ascent();
     const int h7 = numberHeight();
     const int bandY = patternY + h7 + rowGap;
+    const int buildUpY = bandY + h7 + rowGap;
     painter.setPen(Qt::black);
     painter.drawText(QRect(0, rowGap, leftMargin() - 3, h7), Qt::AlignRight | Qt::AlignVCenter,
                      tr("pat."));
     painter.drawText(QRect(0, 2 * rowGap + h7, leftMargin() - 3, h7),
                      Qt::AlignRight | Qt::AlignVCenter, tr("band"));
+    painter.drawText(QRect(0, 3 * rowGap + 2 * h7, leftMargin() - 3, h7),
+                     Qt::AlignRight | Qt::AlignVCenter, tr("max"));
     // One settings read per repaint, not one per card.
     const int threshold = LoomSettings::thresholdTurns(params->nbHoles);
     const CardTurns &turns = watcher->turns();
@@ -84,7 +94,8 @@ void MovesTwistView::paintEvent(QPaintEvent *)
         if (turns.beyondThreshold(w, threshold))
             painter.fillRect(QRect(x + 1, 1, size - 2, height() - 2), highlightColor());
         for (const auto &[text, y] :
-             {std::pair(patternText(w), patternY), std::pair(bandText(w), bandY)}) {
+             {std::pair(patternText(w), patternY), std::pair(bandText(w), bandY),
+              std::pair(buildUpText(w), buildUpY)}) {
             const int textX = x + (size - metrics.horizontalAdvance(text)) / 2;
             painter.drawText(textX, y, text);
         }
