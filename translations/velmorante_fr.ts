@@ -342,7 +342,7 @@
     </message>
     <message>
         <source>Makes --print-pdf print the turning cards (a line per pick to tick, in large type) instead of the sheet.</source>
-        <translation>Envers de la bande, vu après avoir retourné la bande&#xa0;: la dernière carte est à gauche. Lecture seule.</translation>
+        <translation>Fait imprimer par --print-pdf les cartes de tissage (une ligne par duite à cocher, en grands caractères) au lieu de la feuille.</translation>
     </message>
     <message>
         <source>--turning-cards goes with --print-pdf.</source>
@@ -728,7 +728,7 @@
     <name>LoomCommands</name>
     <message>
         <source>Make &amp;pack from selection</source>
-        <translation>Copier un groupe de fils de chaîne</translation>
+        <translation>Faire un p&amp;aquet de la sélection</translation>
     </message>
     <message>
         <source>Make a pack of the selected cards, turned together</source>
@@ -792,7 +792,7 @@
     </message>
     <message>
         <source>There is no project to print.</source>
-        <translation>Il n'y a aucun projet à imprimer.</translation>
+        <translation>Il n’y a aucun projet à imprimer.</translation>
     </message>
     <message>
         <source>Not enough memory to print the turning cards.</source>
@@ -804,7 +804,7 @@
     </message>
     <message>
         <source>Error on printing</source>
-        <translation>Erreur à l'impression</translation>
+        <translation>Erreur d’impression</translation>
     </message>
 </context>
 <context>
@@ -1445,7 +1445,7 @@
     <name>MovesPackView</name>
     <message>
         <source>The pack of each card (Warps → Make pack from selection)</source>
-        <translation>Le motif se répète proprement&#xa0;: chaque carte revient à sa position de départ à la fin</translation>
+        <translation>Le paquet de chaque carte (Chaînes → Faire un paquet de la sélection)</translation>
     </message>
     <message>
         <source>pack</source>
@@ -2142,7 +2142,7 @@
     <name>TurningCards</name>
     <message>
         <source>Turning card</source>
-        <translation>Fil de chaîne %1&#xa0;: ces rotations et cet enfilage ne tissent pas la bande affichée&#xa0;; la première duite qui diffère est la duite %2.</translation>
+        <translation>Carte de tissage</translation>
     </message>
     <message>
         <source>⌂ home</source>
@@ -2192,7 +2192,7 @@
     </message>
     <message>
         <source>pack %1</source>
-        <translation>A</translation>
+        <translation>paquet %1</translation>
     </message>
 </context>
 <context>
@@ -2263,7 +2263,7 @@
     <name>WeavingModeView</name>
     <message>
         <source>Weaving %1</source>
-        <translation>Carte</translation>
+        <translation>Tissage de %1</translation>
     </message>
     <message>
         <source>Pick %1 of %2 · repeat %3 of %4 · pattern pick %5 of %6</source>
