@@ -47,5 +47,7 @@ class BatchRunner : public QObject
 
     Project project;
     QStringList notes;
+    // The back of the band goes with the sheet (--back).
+    bool includeBack = false;
     QByteArray out;
 };

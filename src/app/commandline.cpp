@@ -41,11 +41,16 @@ CommandLine::CommandLine()
       formatOption("format",
                    tr("The format of the images written by --export-images: jpg (the default), "
                       "png or svg."),
-                   tr("FORMAT"), QStringLiteral("jpg"))
+                   tr("FORMAT"), QStringLiteral("jpg")),
+      backOption("back", tr("With --export-images or --print-pdf: adds the back of the band "
+                            "(<project>-back image, or a last page), for cards with 4 or 6 "
+                            "holes."))
 {
-    parser.setApplicationDescription(tr("Velmorante : guess cards threading for you !"));
+    parser.setApplicationDescription(
+        tr("Velmorante: paint a tablet-woven band and find how each card is threaded and "
+           "turned."));
     parser.addOptions({helpOption, versionOption, importOption, saveOption, imagesOption, pdfOption,
-                       dumpOption, exportGttOption, formatOption});
+                       dumpOption, exportGttOption, formatOption, backOption});
     parser.addPositionalArgument(
         tr("FILE"),
         tr("A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; "
@@ -103,6 +108,10 @@ CommandLine::Request CommandLine::readBatch()
         error = tr("--format goes with --export-images.");
         return Invalid;
     }
+    if (parser.isSet(backOption) && !parser.isSet(imagesOption) && !parser.isSet(pdfOption)) {
+        error = tr("--back goes with --export-images or --print-pdf.");
+        return Invalid;
+    }
     const QString format = parser.value(formatOption).toLower();
     if (!QStringList{"jpg", "png", "svg"}.contains(format)) {
         error =
@@ -127,9 +136,11 @@ CommandLine::Request CommandLine::readBatch()
     if (parser.isSet(importOption)) {
         batch = {BatchRequest::ImportAndSave, parser.value(importOption), parser.value(saveOption)};
     } else if (parser.isSet(imagesOption)) {
-        batch = {BatchRequest::ExportImages, files.first(), parser.value(imagesOption), format};
+        batch = {BatchRequest::ExportImages, files.first(), parser.value(imagesOption), format,
+                 parser.isSet(backOption)};
     } else if (parser.isSet(pdfOption)) {
-        batch = {BatchRequest::PrintPdf, files.first(), parser.value(pdfOption)};
+        batch = {BatchRequest::PrintPdf, files.first(), parser.value(pdfOption),
+                 QStringLiteral("jpg"), parser.isSet(backOption)};
     } else if (parser.isSet(exportGttOption)) {
         batch = {BatchRequest::ExportGtt, files.first(), parser.value(exportGttOption)};
     } else {

@@ -15,6 +15,7 @@ struct BatchRequest
     QString input;  // the project or GTT file read
     QString output; // the saved project, the image directory, the PDF or the GTT file
     QString format = QStringLiteral("jpg"); // the format of the images
+    bool back = false;                      // the back of the band after the sheet's pages
 };
 
 // Reads the program's arguments and says what the run should do: open the window (with a
@@ -68,6 +69,7 @@ class CommandLine
     QCommandLineOption dumpOption;
     QCommandLineOption exportGttOption;
     QCommandLineOption formatOption;
+    QCommandLineOption backOption;
     QString error;
     QString startFile;
     BatchRequest batch;

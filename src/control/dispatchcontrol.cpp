@@ -226,7 +226,7 @@ void DispatchControl::twistWarp(int warpId)
 {
     if (!designWidget)
         return;
-    project->edit(tr("Twist warp %1").arg(warpId + 1), [&] {
+    project->edit(tr("Flip warp %1").arg(warpId + 1), [&] {
         if (bandMode())
             bandModel()->twistWarp(warpId);
         else if (movesMode())
@@ -265,7 +265,7 @@ void DispatchControl::setPattern(int warpId, quint16 baseShape, bool *whichIsTwi
 {
     if (!designWidget)
         return;
-    const QString name = bandMode() ? tr("Set pattern twists") : tr("Set pattern rotations");
+    const QString name = bandMode() ? tr("Set pattern slants") : tr("Set pattern rotations");
     project->edit(name, [&] {
         if (bandMode()) {
             bandModel()->setPattern(warpId, baseShape, whichIsTwisted);

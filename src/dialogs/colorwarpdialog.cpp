@@ -4,7 +4,7 @@
 
 ColorWarpDialog::ColorWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                  const QList<int> &selectedWarps, QWidget *parent)
-    : WarpQuestionDialog(tr("Painting warps"), tr("Paint selected warps with current color ?"),
+    : WarpQuestionDialog(tr("Painting warps"), tr("Paint the selected warps with the current color?"),
                          params, dispatch, selectedWarps, parent)
 {
 }

@@ -347,13 +347,13 @@ QString GttExchanger::getErrorString()
 QString GttExchanger::getWarningString()
 {
     if (warningFlags & WarnAngloSaxon)
-        return tr("The pattern seems to be in anglo-saxon style. The pattern length has been set "
-                  "up to %1 but the result may be not accurate.")
+        return tr("The pattern seems to be written in the English style. Its length was set to %1 "
+                  "picks, which may be wrong: check the band, and correct the length in Project "
+                  "parameters if needed.")
             .arg(patternLength);
     if (warningFlags & WarnNoPatternLength)
-        return tr("Impossible to find the pattern length. It has been set up to %1 but the result "
-                  "may be not accurate. Try to load the pattern in GTT and correct it to have the "
-                  "same sequence twice.")
+        return tr("The pattern length could not be found. It was set to %1 picks, which may be "
+                  "wrong: check the band, and correct the length in Project parameters if needed.")
             .arg(patternLength);
     return tr("Undefined warning");
 }

@@ -5,6 +5,7 @@
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesdrawing.h"
+#include "models/rotationlook.h"
 #include "models/threadingdrawing.h"
 #include "models/turninglist.h"
 
@@ -407,12 +408,12 @@ QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
     const QString explanation =
         clockwise
             ? QCoreApplication::translate("ThreadingModel",
-                                          "card holes are numbered in a clockwise fashion, with A "
-                                          "starting up and toward the weaver.")
+                                          "Card holes are lettered clockwise, with A at the top, "
+                                          "toward the weaver.")
             : QCoreApplication::translate(
                   "ThreadingModel",
-                  "card holes are numbered in a anti-clockwise fashion, with A starting up "
-                  "and toward unwoven warps (like tolvane).");
+                  "Card holes are lettered anti-clockwise, with A at the top, toward the "
+                  "unwoven warp (as in tolvane).");
     p->drawText(QRect(textLeft, pictureTop, f.area.right() - textLeft, 3 * f.lineHeight),
                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, explanation);
     return QRect(QPoint(f.area.left(), top),
@@ -437,29 +438,23 @@ int WeavingSheet::paintLegend(QPainter *p, const Frame &f, int bottom) const
         top = qMin(top, bottom - picture.height());
     }
     const int rowTop = bottom - 2 * box - f.gap;
-    const struct
-    {
-        const char *label;
-        QColor color;
-    } entries[] = {{"Forward", Qt::white},
-                   {"Backward", Qt::lightGray},
-                   {"Idle", Qt::black},
-                   {"Undefined", Qt::white}};
+    const RotationLook::Kind entries[] = {RotationLook::Forward, RotationLook::Backward,
+                                          RotationLook::Idle, RotationLook::Undefined};
     int x = left;
-    for (const auto &entry : entries) {
+    for (const RotationLook::Kind kind : entries) {
         const QRect square(x, rowTop, box, box);
-        p->setPen(QPen(Qt::black, 1));
-        p->setBrush(entry.color);
+        p->setPen(QPen(RotationLook::border(), 1));
+        p->setBrush(RotationLook::fill(kind));
         p->drawRect(square);
-        if (&entry == &entries[3]) {
+        if (kind == RotationLook::Undefined) {
             p->drawLine(square.topLeft(), square.bottomRight());
             p->drawLine(square.topRight(), square.bottomLeft());
         } else {
-            p->setPen(textColorOn(entry.color));
+            p->setPen(RotationLook::textOn(kind));
             drawCentred(p, square, QStringLiteral("1"));
         }
         p->setPen(Qt::black);
-        const QString label = QCoreApplication::translate("MovesModel", entry.label);
+        const QString label = RotationLook::label(kind);
         const int width = p->fontMetrics().horizontalAdvance(label);
         p->drawText(QRect(x + box + f.gap, rowTop, width, box), Qt::AlignLeft | Qt::AlignVCenter,
                     label);
@@ -517,14 +512,10 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
         int shift = 0;
         for (int r = 0; r < rowsCount; ++r) {
             const quint8 move = isVoid ? MoveCell::voidMove : moves[r % length];
-            const int direction = MoveCell::directionOf(move);
-            QColor fill = Qt::white;
-            if (move != MoveCell::voidMove && direction == MoveCell::backward)
-                fill = Qt::lightGray;
-            else if (move != MoveCell::voidMove && direction == MoveCell::idle)
-                fill = Qt::black;
+            const RotationLook::Kind kind = RotationLook::kindOf(move);
+            const QColor fill = RotationLook::fill(kind);
             const QRect box(gridLeft + w * cell, gridBottom - (r + 1) * cell, cell, cell);
-            p->setPen(QPen(Qt::black, 1));
+            p->setPen(QPen(RotationLook::border(), 1));
             p->setBrush(fill);
             p->drawRect(box);
             if (move == MoveCell::voidMove) {

@@ -26,7 +26,9 @@ ChartArea *ChartPanel::setChart(QWidget *chart, const QSize &smallest, Qt::Align
                                 QSizePolicy::Policy vertical)
 {
     area = new ChartArea(chart, smallest);
-    area->setBackgroundRole(QPalette::Dark);
+    // Room the chart does not fill stays the window's own colour: no grey box around a
+    // small chart.
+    area->setBackgroundRole(QPalette::Window);
     area->setAlignment(corner);
     area->setSizePolicy(QSizePolicy::Expanding, vertical);
     return area;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -14,6 +16,8 @@ class MovesWidget;
 class Project;
 class ProjectParams;
 class QAction;
+class QKeySequence;
+class QWidget;
 class QScrollArea;
 class QSplitter;
 class ThreadingWidget;
@@ -44,7 +48,16 @@ class DesignWidget : public QWidget
     QSplitter *getRightSplitter() const { return rightSplitter; }
     QAction *getZoomInAction() const { return zoomInAct; }
     QAction *getZoomOutAction() const { return zoomOutAct; }
+    QAction *getZoomFitAction() const { return zoomFitAct; }
     QAction *getZoomResetAction() const { return zoomResetAct; }
+    static QList<QKeySequence> zoomInKeys();
+    static QKeySequence zoomFitKey();
+    static QKeySequence zoomResetKey();
+
+    // The three panels, which the weaver may hide to give the others room.
+    enum Panel { BandPanel, RotationsPanel, ThreadingPanel };
+    void setPanelShown(Panel panel, bool shown);
+    bool isPanelShown(Panel panel) const;
 
     // The splitter positions, to keep between runs; restoreSplitters ignores what it does
     // not recognise.
@@ -59,6 +72,9 @@ class DesignWidget : public QWidget
     // within the ranges the Options offer.
     void zoom(int steps);
     void resetZoom();
+    // The largest sizes at which the whole band and the whole rotation chart fit their
+    // panels, within the ranges the Options offer.
+    void zoomToFit();
     // Shows the back of the band in place of the front in the band panel, or the front again.
     void showBackOfBand(bool on);
 
@@ -83,9 +99,10 @@ class DesignWidget : public QWidget
     BackBandView *backView = nullptr;
     QScrollArea *backArea = nullptr;
     bool backShown = false;
-    QSplitter *mainSplitter = nullptr;
-    QSplitter *rightSplitter = nullptr;
     QAction *zoomInAct = nullptr;
     QAction *zoomOutAct = nullptr;
+    QAction *zoomFitAct = nullptr;
     QAction *zoomResetAct = nullptr;
+    QSplitter *mainSplitter = nullptr;
+    QSplitter *rightSplitter = nullptr;
 };

@@ -25,11 +25,12 @@ const QString msgHolesRange = "The pattern uses less than 3 or more than 6 holes
                               "Velmorante cannot deal with such a case.";
 const QString msgHolesDiffer =
     "Some cards have different numbers of holes. Velmorante cannot deal with such a case.";
-const QString msgAngloSaxon = "The pattern seems to be in anglo-saxon style. The pattern length "
-                              "has been set up to %1 but the result may be not accurate.";
-const QString msgNoLength = "Impossible to find the pattern length. It has been set up to %1 but "
-                            "the result may be not accurate. Try to load the pattern in GTT and "
-                            "correct it to have the same sequence twice.";
+const QString msgAngloSaxon = "The pattern seems to be written in the English style. Its length "
+                              "was set to %1 picks, which may be wrong: check the band, and "
+                              "correct the length in Project parameters if needed.";
+const QString msgNoLength = "The pattern length could not be found. It was set to %1 picks, which "
+                            "may be wrong: check the band, and correct the length in Project "
+                            "parameters if needed.";
 
 QString action(const QString &type, const QString &target, const QString &id, const QString &dir,
                const QString &dist = "1")

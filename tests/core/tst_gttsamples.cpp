@@ -97,9 +97,9 @@ class TestGttSamples : public QObject
         QTest::addColumn<QString>("message");
 
         const QString notThreaded = "The file does not contain a threaded-in pattern.";
-        const QString noLength = "Impossible to find the pattern length. It has been set up to %1 "
-                                 "but the result may be not accurate. Try to load the pattern in "
-                                 "GTT and correct it to have the same sequence twice.";
+        const QString noLength = "The pattern length could not be found. It was set to %1 picks, "
+                                 "which may be wrong: check the band, and correct the length in "
+                                 "Project parameters if needed.";
         QTest::newRow("jtt sample 9") << "jtt-sample9-threaded12.gtt" << 0 << 12 << 8 << "";
         QTest::newRow("oseberg") << "twine-oseberg-10cards-threaded.gtt" << 0 << 10 << 4 << "";
         QTest::newRow("chevrons") << "gttweb-chevrons-24cards-48picks.gtt" << 0 << 24 << 16 << "";

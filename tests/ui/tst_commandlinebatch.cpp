@@ -199,8 +199,8 @@ class TestCommandLineBatch : public QObject
         QTest::addColumn<QString>("message");
         QTest::newRow("no pattern length")
             << "gttweb-t1-basic-4cards.gtt" << 0
-            << "Warning on opening gtt file: Impossible to find the pattern length. It has been "
-               "set up to";
+            << "Warning on opening gtt file: The pattern length could not be found. It was set "
+               "to";
         QTest::newRow("not threaded in")
             << "gttweb-twill-s-brokentwill-12cards.gtt" << 1
             << "Error on opening gtt file: The file does not contain a threaded-in pattern.";

@@ -20,9 +20,9 @@ namespace {
 const QString generator = QStringLiteral(VELMORANTE_SOURCE_DIR "/scripts/generate-gtt");
 
 const QString noPatternLength = QStringLiteral(
-    "Warning on opening gtt file: Impossible to find the pattern length. It has been set up to "
-    "%1 but the result may be not accurate. Try to load the pattern in GTT and correct it to "
-    "have the same sequence twice.");
+    "Warning on opening gtt file: The pattern length could not be found. It was set to %1 picks, "
+    "which may be wrong: check the band, and correct the length in Project parameters if "
+    "needed.");
 const QString notThreadedIn =
     QStringLiteral("Error on opening gtt file: The file does not contain a threaded-in pattern.");
 

@@ -165,7 +165,7 @@ class TestMainWindow : public QObject
                               "-", "Guess with idles", "-", "Advanced modes"}));
         QCOMPARE(entries(menu("advancedModesMenu")),
                  QStringList({"Pick lettering", "Set coloring style"}));
-        QCOMPARE(entries(menu("patternMenu")), QStringList({"Roll up/down", "Set pattern twists"}));
+        QCOMPARE(entries(menu("patternMenu")), QStringList({"Roll up/down", "Set pattern slants"}));
 
         auto toolEntries = [this](const char *name) {
             QStringList texts;
@@ -176,7 +176,7 @@ class TestMainWindow : public QObject
         QCOMPARE(toolEntries("editToolBar"), QStringList({"Undo", "Redo"}));
         QCOMPARE(toolEntries("warpsToolBar"), QStringList({"Colorize", "Twist"}));
         QCOMPARE(toolEntries("patternToolBar"),
-                 QStringList({"Roll up", "Roll down", "Set pattern twists"}));
+                 QStringList({"Roll up", "Roll down", "Set pattern slants"}));
     }
 
     void everyActionShowsItsIconAndTip()

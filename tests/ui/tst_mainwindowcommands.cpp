@@ -522,9 +522,9 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(action("creationModeAct")->text(), QString("&Rotations click mode"));
         QCOMPARE(action("creationModeAct")->statusTip(),
                  QString("Change to click-on-rotations mode"));
-        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern &twists"));
+        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern &slants"));
         QCOMPARE(action("setPatternAct")->statusTip(),
-                 QString("Set the twist for each pick of the pattern, for selected warps"));
+                 QString("Set the slant of each pick of the pattern, for the selected warps"));
         QCOMPARE(window->palette().color(QPalette::Window), original);
     }
 

@@ -123,7 +123,7 @@ class TestOptionsDialogs : public QObject
         QCOMPARE(checkedSeparators(&dialog, width),
                  width == 1 ? QList<int>{1} : (QList<int>{1, width}));
         const QStringList labels = labelTexts(&dialog);
-        for (const char *text : {"separators each", "warps", "sep. after ?", "warp #"})
+        for (const char *text : {"separators each", "warps", "sep. after?", "warp #"})
             QVERIFY2(labels.contains(text), text);
     }
 

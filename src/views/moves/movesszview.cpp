@@ -17,6 +17,7 @@ constexpr int mountTop = 10;
 MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *parent)
     : WarpStrip(params, Columns::Rotations, parent), model(model)
 {
+    setStatusTip(tr("Mount S or Z of each card, and whether it comes back to its start"));
     updateView();
 
     connect(model, &MovesModel::moveChanged, this, qOverload<>(&QWidget::update));
@@ -25,9 +26,10 @@ MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *pare
 
 int MovesSZView::stripHeight() const
 {
-    // The cyclic marks are only ever shown in band click mode; in rotations click mode, where
-    // the lock and selection rows need the height, the row holds the mount letters alone.
-    if (params->creationMode == CreationMode::BandClick)
+    // The cyclic marks are only ever shown in band click mode, and only when the project lets
+    // cards end a pattern elsewhere than they started; otherwise the row holds the mount
+    // letters alone and leaves the height to the charts.
+    if (params->creationMode == CreationMode::BandClick && params->allowNoCyclic)
         return labels.largeHeight() + cellSize() + 21;
     return labels.largeHeight() + 15;
 }
@@ -129,13 +131,22 @@ void MovesSZView::mousePressEvent(QMouseEvent *event)
         emit cycleClicked(w);
 }
 
+QString MovesSZView::generalTip()
+{
+    return tr("Each card's mount, S or Z (click to change it in rotations click mode), and "
+              "below it whether its rotations bring the card back to its start after one "
+              "pattern (click the mark to change it).");
+}
+
 bool MovesSZView::event(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
         return WarpStrip::event(event);
     auto *help = static_cast<QHelpEvent *>(event);
     const int w = warpAt(help->pos().x());
-    const QString tip = w >= 0 ? notWovenTip(w) : QString();
+    QString tip = w >= 0 ? notWovenTip(w) : QString();
+    if (tip.isEmpty())
+        tip = generalTip();
     if (tip.isEmpty()) {
         QToolTip::hideText();
         event->ignore();

@@ -21,6 +21,8 @@ class MovesSZView : public WarpStrip
     // Whether the warp carries the not-woven mark, and the text its tooltip shows.
     bool showsNotWoven(int warpId) const;
     QString notWovenTip(int warpId) const;
+    // What the row shows and what a click does, where no card has more to say.
+    static QString generalTip();
     // Where the not-woven mark of a warp is drawn.
     QRect notWovenMarkRect(int warpId) const;
 

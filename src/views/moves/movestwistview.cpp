@@ -5,6 +5,7 @@
 #include "views/chartlabels.h"
 #include "views/loomwatcher.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -23,9 +24,21 @@ MovesTwistView::MovesTwistView(ProjectParams *params, LoomWatcher *watcher, QWid
 
 int MovesTwistView::stripHeight() const
 {
-    return 2 * numberHeight() + 3 * rowGap;
+    return 2 * rowHeight + 3 * rowGap;
 }
 
+int MovesTwistView::widestFigure(const QFontMetrics &metrics) const
+{
+    int widest = 0;
+    for (int w = 0; w < warpCount(); ++w)
+        widest = qMax(widest, qMax(metrics.horizontalAdvance(patternText(w)),
+                                   metrics.horizontalAdvance(bandText(w))));
+    return widest;
+}
+
+// Long figures ("+120", "-1440") must stay inside their card's column, where the weaver looks
+// for them: the type shrinks to fit across the column, and when even the smallest type is too
+// wide the figures stand upright, each row as tall as the longest figure.
 void MovesTwistView::layoutRows()
 {
     // The threshold may have changed in the options since the last layout.
@@ -33,6 +46,44 @@ void MovesTwistView::layoutRows()
                   "pattern above, over the whole band below. Cards whose warp twists up more "
                   "than %1 full card rotations over the band are highlighted.")
                    .arg(LoomSettings::thresholdRotations()));
+    const int room = cellSize() - 2;
+    figureFont = ChartLabels::smallFont();
+    int pixels = QFontInfo(figureFont).pixelSize();
+    while (widestFigure(QFontMetrics(figureFont)) > room && pixels > smallestFigurePixels) {
+        figureFont.setPixelSize(--pixels);
+    }
+    QFontMetrics metrics(figureFont);
+    upright = widestFigure(metrics) > room;
+    if (!upright) {
+        rowHeight = qMax(numberHeight(), metrics.height());
+        return;
+    }
+    // Upright, the type's height must go across the column instead.
+    figureFont = ChartLabels::smallFont();
+    pixels = QFontInfo(figureFont).pixelSize();
+    while (QFontMetrics(figureFont).height() > room && pixels > smallestFigurePixels)
+        figureFont.setPixelSize(--pixels);
+    metrics = QFontMetrics(figureFont);
+    rowHeight = qMax(numberHeight(), widestFigure(metrics) + 2 * rowGap);
+}
+
+QRect MovesTwistView::rowRect(int warpId, bool bandFigure) const
+{
+    const int top = rowGap + (bandFigure ? rowHeight + rowGap : 0);
+    return QRect(columnX(warpId), top, cellSize(), rowHeight);
+}
+
+QRect MovesTwistView::figureBounds(int warpId, bool bandFigure) const
+{
+    const QString text = bandFigure ? bandText(warpId) : patternText(warpId);
+    const QFontMetrics metrics(figureFont);
+    const QRect row = rowRect(warpId, bandFigure);
+    QSize size(metrics.horizontalAdvance(text), metrics.height());
+    if (upright)
+        size.transpose();
+    QRect bounds(QPoint(), size);
+    bounds.moveCenter(row.center());
+    return bounds;
 }
 
 QString MovesTwistView::signedText(int turns)
@@ -66,15 +117,13 @@ void MovesTwistView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setFont(ChartLabels::smallFont());
-    const QFontMetrics metrics(painter.font());
-    const int patternY = rowGap + metrics.ascent();
-    const int h7 = numberHeight();
-    const int bandY = patternY + h7 + rowGap;
     painter.setPen(Qt::black);
-    painter.drawText(QRect(0, rowGap, leftMargin() - 3, h7), Qt::AlignRight | Qt::AlignVCenter,
-                     tr("pat."));
-    painter.drawText(QRect(0, 2 * rowGap + h7, leftMargin() - 3, h7),
-                     Qt::AlignRight | Qt::AlignVCenter, tr("band"));
+    for (const bool bandFigure : {false, true}) {
+        const QRect label(0, rowRect(0, bandFigure).top(), leftMargin() - 3, rowHeight);
+        painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter,
+                         bandFigure ? tr("band") : tr("pat."));
+    }
+    painter.setFont(figureFont);
     // One settings read per repaint, not one per card.
     const int threshold = LoomSettings::thresholdTurns(params->nbHoles);
     const CardTurns &turns = watcher->turns();
@@ -83,10 +132,21 @@ void MovesTwistView::paintEvent(QPaintEvent *)
         const int x = columnX(w);
         if (turns.beyondThreshold(w, threshold))
             painter.fillRect(QRect(x + 1, 1, size - 2, height() - 2), highlightColor());
-        for (const auto &[text, y] :
-             {std::pair(patternText(w), patternY), std::pair(bandText(w), bandY)}) {
-            const int textX = x + (size - metrics.horizontalAdvance(text)) / 2;
-            painter.drawText(textX, y, text);
+        for (const bool bandFigure : {false, true}) {
+            const QString text = bandFigure ? bandText(w) : patternText(w);
+            if (text.isEmpty())
+                continue;
+            const QRect bounds = figureBounds(w, bandFigure);
+            if (!upright) {
+                painter.drawText(bounds, Qt::AlignCenter, text);
+                continue;
+            }
+            // Read from the bottom up, as a column label usually is.
+            painter.save();
+            painter.translate(bounds.bottomLeft() + QPoint(0, 1));
+            painter.rotate(-90);
+            painter.drawText(QRect(0, 0, bounds.height(), bounds.width()), Qt::AlignCenter, text);
+            painter.restore();
         }
     }
 }

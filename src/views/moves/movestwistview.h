@@ -19,6 +19,11 @@ class MovesTwistView : public WarpStrip
     QString bandText(int warpId) const;
     bool isHighlighted(int warpId) const;
     static QColor highlightColor();
+    // Where a card's figure is written, in the view's coordinates: inside its column, for the
+    // tests. bandFigure chooses the lower row.
+    QRect figureBounds(int warpId, bool bandFigure) const;
+    // The figures turn upright when even the smallest type cannot write them across a column.
+    bool figuresUpright() const { return upright; }
 
   protected:
     int stripHeight() const override;
@@ -27,6 +32,15 @@ class MovesTwistView : public WarpStrip
 
   private:
     static QString signedText(int turns);
+    int widestFigure(const QFontMetrics &metrics) const;
+    QRect rowRect(int warpId, bool bandFigure) const;
+
+    // Figures are written no smaller than this, in pixels.
+    static constexpr int smallestFigurePixels = 7;
+
+    QFont figureFont;
+    bool upright = false;
+    int rowHeight = 0;
 
     LoomWatcher *watcher;
 };

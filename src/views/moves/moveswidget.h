@@ -56,6 +56,7 @@ class MovesWidget : public ChartPanel
     void slotUpdateGuessCheck();
 
   private:
+    void keepRowsInSight();
     QLayout *buildTopRow();
 
     MovesModel *model;
