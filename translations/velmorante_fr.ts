@@ -2,14 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
-    <name>BandControl</name>
+    <name>BackBandView</name>
     <message>
-        <source>Twist pick</source>
-        <translation>Tordre la duite</translation>
+        <source>Back of the band, seen after turning the band over: the last card is on the left. Read-only.</source>
+        <translation>Envers de la bande, vu après avoir retourné la bande&#xa0;: la dernière carte est à gauche. Lecture seule.</translation>
     </message>
+</context>
+<context>
+    <name>BandControl</name>
     <message>
         <source>Paint pick</source>
         <translation>Peindre la duite</translation>
+    </message>
+    <message>
+        <source>Flip slant</source>
+        <translation>Inverser l&apos;inclinaison</translation>
+    </message>
+</context>
+<context>
+    <name>BandLockersView</name>
+    <message>
+        <source>Locks: the upper box keeps a warp from every change, the lower one keeps its slants. Click a box to lock or unlock its warp.</source>
+        <translation>Verrous&#xa0;: la case du haut protège un fil de chaîne de tout changement, celle du bas garde ses inclinaisons. Cliquez une case pour verrouiller ou déverrouiller son fil de chaîne.</translation>
     </message>
 </context>
 <context>
@@ -34,10 +48,6 @@
         <translation>couleur</translation>
     </message>
     <message>
-        <source>twist</source>
-        <translation>torsion</translation>
-    </message>
-    <message>
         <source>Change picks</source>
         <translation>Modifier les duites</translation>
     </message>
@@ -45,20 +55,21 @@
         <source>Palette</source>
         <translation>Palette</translation>
     </message>
-</context>
-<context>
-    <name>DesignWidget</name>
     <message>
-        <source>Zoom in</source>
-        <translation>Agrandir</translation>
+        <source>A click on a pick paints it with the current colour</source>
+        <translation>Un clic sur une duite la peint de la couleur courante</translation>
     </message>
     <message>
-        <source>Zoom out</source>
-        <translation>Réduire</translation>
+        <source>slant</source>
+        <translation>inclinaison</translation>
     </message>
     <message>
-        <source>Original size</source>
-        <translation>Taille d’origine</translation>
+        <source>A click on a pick flips its slant, / or \</source>
+        <translation>Un clic sur une duite inverse son inclinaison, / ou \</translation>
+    </message>
+    <message>
+        <source>Colour %1 (%2): click to paint with it, right-click to change it</source>
+        <translation>Couleur %1 (%2)&#xa0;: cliquez pour peindre avec, clic droit pour la changer</translation>
     </message>
 </context>
 <context>
@@ -92,8 +103,23 @@
         <translation>La sortie n&apos;a pas pu être écrite&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Unknown image format '%1': use jpg, png or svg.</source>
-        <translation>Format d'image inconnu « %1 » : utilisez jpg, png ou svg.</translation>
+        <source>Unknown image format &apos;%1&apos;: use jpg, png or svg.</source>
+        <translation>Format d&apos;image inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez jpg, png ou svg.</translation>
+    </message>
+    <message>
+        <source>The back of the band is only drawn for cards with 4 or 6 holes: nothing was written.</source>
+        <translation>L&apos;envers de la bande n&apos;est dessiné que pour des cartes à 4 ou 6 trous&#xa0;: rien n&apos;a été écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartsHelp</name>
+    <message>
+        <source>How to read the charts</source>
+        <translation>Comment lire les diagrammes</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;How to read the charts&lt;/h2&gt;&lt;h3&gt;The band&lt;/h3&gt;&lt;p&gt;&lt;img src=&quot;:/icons/pick-right.png&quot;&gt; &lt;img src=&quot;:/icons/pick-left.png&quot;&gt; Each column is the warp of one card, each slanted stitch one pick, the first pick at the bottom, as the band grows on the loom. Click a pick to paint it with the current colour, or to flip its slant when &lt;i&gt;slant&lt;/i&gt; is chosen. As soon as every pick of a warp is painted, Velmorante finds how its card is threaded and turned.&lt;/p&gt;&lt;h3&gt;The rotations&lt;/h3&gt;&lt;p&gt;One column per card, one row per pick of the pattern, the first pick at the bottom. A cell says how the card turns before that pick:&lt;/p&gt;%1&lt;p&gt;A small red square marks a pick at which the card is turned over. The row under the chart gives each card&apos;s mount, S or Z, and the figures below it the twist that builds up in the card&apos;s unwoven warp: turns forward minus turns backward, over one pattern (upper figure) and over the whole band (lower figure). A card whose twist passes the limit set in the Options is highlighted. The small marks beside the pick numbers show the picks after which every card is back at its starting position.&lt;/p&gt;&lt;h3&gt;The threading&lt;/h3&gt;&lt;p&gt;&lt;img src=&quot;:/icons/card-mount-hor.png&quot; height=&quot;70&quot;&gt; One column per card, one row per hole (A at the top): the colour of the thread in each hole. The picture shows how the holes are lettered around a card; the choices beside it set the lettering and the order of the numbers.&lt;/p&gt;&lt;h3&gt;Rotations click mode&lt;/h3&gt;&lt;p&gt;Edit → &lt;i&gt;Rotations click mode&lt;/i&gt; (F9) turns the work around: clicks set the turns and the hole colours, and the band follows. The window takes a yellow tint while this mode is on.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Comment lire les diagrammes&lt;/h2&gt;&lt;h3&gt;La bande&lt;/h3&gt;&lt;p&gt;&lt;img src=&quot;:/icons/pick-right.png&quot;&gt; &lt;img src=&quot;:/icons/pick-left.png&quot;&gt; Chaque colonne est le fil de chaîne d&apos;une carte, chaque point incliné une duite, la première duite en bas, comme la bande pousse sur le métier. Cliquez une duite pour la peindre de la couleur courante, ou pour inverser son inclinaison quand &lt;i&gt;inclinaison&lt;/i&gt; est choisi. Dès que toutes les duites d&apos;un fil de chaîne sont peintes, Velmorante trouve comment sa carte est enfilée et tournée.&lt;/p&gt;&lt;h3&gt;Les rotations&lt;/h3&gt;&lt;p&gt;Une colonne par carte, une ligne par duite du motif, la première duite en bas. Une case dit comment la carte tourne avant cette duite&#xa0;:&lt;/p&gt;%1&lt;p&gt;Un petit carré rouge marque une duite où la carte est retournée. La ligne sous le diagramme donne le montage de chaque carte, S ou Z, et les chiffres dessous la torsion qui s&apos;accumule dans la chaîne non tissée de la carte&#xa0;: tours en avant moins tours en arrière, sur un motif (chiffre du haut) et sur toute la bande (chiffre du bas). Une carte dont la torsion dépasse la limite fixée dans les Options est mise en évidence. Les petites marques à côté des numéros de duite montrent les duites après lesquelles chaque carte est revenue à sa position de départ.&lt;/p&gt;&lt;h3&gt;L&apos;enfilage&lt;/h3&gt;&lt;p&gt;&lt;img src=&quot;:/icons/card-mount-hor.png&quot; height=&quot;70&quot;&gt; Une colonne par carte, une ligne par trou (A en haut)&#xa0;: la couleur du fil dans chaque trou. L&apos;image montre comment les trous d&apos;une carte sont nommés&#xa0;; les choix à côté règlent le nommage et l&apos;ordre des numéros.&lt;/p&gt;&lt;h3&gt;Mode clic sur les rotations&lt;/h3&gt;&lt;p&gt;Édition → &lt;i&gt;Mode clic sur les rotations&lt;/i&gt; (F9) inverse le travail&#xa0;: les clics règlent les tours et les couleurs des trous, et la bande suit. La fenêtre prend une teinte jaune tant que ce mode est actif.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -103,7 +129,7 @@
         <translation>Coloration des fils de chaîne</translation>
     </message>
     <message>
-        <source>Paint selected warps with current color ?</source>
+        <source>Paint the selected warps with the current color?</source>
         <translation>Peindre les fils de chaîne sélectionnés avec la couleur courante&#xa0;?</translation>
     </message>
 </context>
@@ -139,10 +165,6 @@
     <message>
         <source>Displays the version of the program.</source>
         <translation>Affiche la version du programme.</translation>
-    </message>
-    <message>
-        <source>Velmorante : guess cards threading for you !</source>
-        <translation>Velmorante&#xa0;: devine pour vous l&apos;enfilage des cartes&#xa0;!</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -226,7 +248,7 @@
     </message>
     <message>
         <source>The format of the images written by --export-images: jpg (the default), png or svg.</source>
-        <translation>Le format des images écrites par --export-images : jpg (par défaut), png ou svg.</translation>
+        <translation>Le format des images écrites par --export-images&#xa0;: jpg (par défaut), png ou svg.</translation>
     </message>
     <message>
         <source>FORMAT</source>
@@ -237,8 +259,20 @@
         <translation>--format va avec --export-images.</translation>
     </message>
     <message>
-        <source>Unknown image format '%1': use jpg, png or svg.</source>
-        <translation>Format d'image inconnu « %1 » : utilisez jpg, png ou svg.</translation>
+        <source>Unknown image format &apos;%1&apos;: use jpg, png or svg.</source>
+        <translation>Format d&apos;image inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez jpg, png ou svg.</translation>
+    </message>
+    <message>
+        <source>With --export-images or --print-pdf: adds the back of the band (&lt;project&gt;-back image, or a last page), for cards with 4 or 6 holes.</source>
+        <translation>Avec --export-images ou --print-pdf&#xa0;: ajoute l&apos;envers de la bande (image &lt;projet&gt;-back, ou une dernière page), pour des cartes à 4 ou 6 trous.</translation>
+    </message>
+    <message>
+        <source>Velmorante: paint a tablet-woven band and find how each card is threaded and turned.</source>
+        <translation>Velmorante&#xa0;: peignez une bande tissée aux cartes et trouvez comment enfiler et tourner chaque carte.</translation>
+    </message>
+    <message>
+        <source>--back goes with --export-images or --print-pdf.</source>
+        <translation>--back va avec --export-images ou --print-pdf.</translation>
     </message>
 </context>
 <context>
@@ -272,12 +306,12 @@
         <translation>copier les rotations %1 -&gt; %2 vers %3 -&gt; %4</translation>
     </message>
     <message>
-        <source>copy warps %1 -&gt; %2 to %4 -&gt; %3, then twist the lasts</source>
-        <translation>copier les fils de chaîne %1 -&gt; %2 vers %4 -&gt; %3, puis inverser la torsion de ces derniers</translation>
+        <source>copy warps %1 -&gt; %2 to %4 -&gt; %3, then flip the slants of the copies</source>
+        <translation>copier les fils de chaîne %1 -&gt; %2 vers %4 -&gt; %3, puis inverser les inclinaisons des copies</translation>
     </message>
     <message>
-        <source>copy rotations %1 -&gt; %2 to %4 -&gt; %3, then twist the associated warps of the lasts</source>
-        <translation>copier les rotations %1 -&gt; %2 vers %4 -&gt; %3, puis inverser la torsion des fils de chaîne associés à ces dernières</translation>
+        <source>copy rotations %1 -&gt; %2 to %4 -&gt; %3, then swap S and Z on the copies</source>
+        <translation>copier les rotations %1 -&gt; %2 vers %4 -&gt; %3, puis échanger S et Z sur les copies</translation>
     </message>
 </context>
 <context>
@@ -295,8 +329,27 @@
         <translation>Confirmation</translation>
     </message>
     <message>
-        <source>Are you sure ?</source>
+        <source>Are you sure?</source>
         <translation>Êtes-vous sûr&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>DesignWidget</name>
+    <message>
+        <source>Zoom in</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Original size</source>
+        <translation>Taille d’origine</translation>
+    </message>
+    <message>
+        <source>Zoom to fit</source>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -322,10 +375,6 @@
         <translation>Échanger des fils de chaîne</translation>
     </message>
     <message>
-        <source>Twist warp %1</source>
-        <translation>Tordre le fil de chaîne %1</translation>
-    </message>
-    <message>
         <source>Colorize warp %1</source>
         <translation>Colorier le fil de chaîne %1</translation>
     </message>
@@ -336,10 +385,6 @@
     <message>
         <source>Pick lettering</source>
         <translation>Lettres sur les duites</translation>
-    </message>
-    <message>
-        <source>Set pattern twists</source>
-        <translation>Définir les torsions du motif</translation>
     </message>
     <message>
         <source>Set pattern rotations</source>
@@ -380,6 +425,14 @@
     <message>
         <source>Change the hole numbering</source>
         <translation>Changer l&apos;ordre des trous</translation>
+    </message>
+    <message>
+        <source>Flip warp %1</source>
+        <translation>Inverser le fil de chaîne %1</translation>
+    </message>
+    <message>
+        <source>Set pattern slants</source>
+        <translation>Inclinaisons du motif</translation>
     </message>
 </context>
 <context>
@@ -436,31 +489,38 @@
         <translation>Erreur indéterminée</translation>
     </message>
     <message>
-        <source>The pattern seems to be in anglo-saxon style. The pattern length has been set up to %1 but the result may be not accurate.</source>
-        <translation>Le motif semble être noté à l&apos;anglo-saxonne. La longueur du motif a été fixée à %1, mais le résultat peut être inexact.</translation>
-    </message>
-    <message>
-        <source>Impossible to find the pattern length. It has been set up to %1 but the result may be not accurate. Try to load the pattern in GTT and correct it to have the same sequence twice.</source>
-        <translation>Impossible de trouver la longueur du motif. Elle a été fixée à %1, mais le résultat peut être inexact. Essayez d&apos;ouvrir le motif dans GTT et de le corriger pour que la même séquence y figure deux fois.</translation>
-    </message>
-    <message>
         <source>Undefined warning</source>
         <translation>Avertissement indéterminé</translation>
+    </message>
+    <message>
+        <source>The pattern seems to be written in the English style. Its length was set to %1 picks, which may be wrong: check the band, and correct the length in Project parameters if needed.</source>
+        <translation>Le motif semble noté à l&apos;anglaise. Sa longueur a été fixée à %1 duites, ce qui peut être faux&#xa0;: vérifiez la bande et corrigez la longueur dans Paramètres du projet si besoin.</translation>
+    </message>
+    <message>
+        <source>The pattern length could not be found. It was set to %1 picks, which may be wrong: check the band, and correct the length in Project parameters if needed.</source>
+        <translation>La longueur du motif n&apos;a pas pu être trouvée. Elle a été fixée à %1 duites, ce qui peut être faux&#xa0;: vérifiez la bande et corrigez la longueur dans Paramètres du projet si besoin.</translation>
     </message>
 </context>
 <context>
     <name>GttWriter</name>
     <message>
         <source>The project has no card to write.</source>
-        <translation>Le projet n'a aucune carte à écrire.</translation>
+        <translation>Le projet n&apos;a aucune carte à écrire.</translation>
     </message>
     <message>
         <source>These warps have no rotations, so the pattern cannot be written as a GTT file: %1.</source>
-        <translation>Ces fils de chaîne n'ont pas de rotations, le motif ne peut donc pas être écrit dans un fichier GTT : %1.</translation>
+        <translation>Ces fils de chaîne n&apos;ont pas de rotations, le motif ne peut donc pas être écrit dans un fichier GTT&#xa0;: %1.</translation>
     </message>
     <message>
         <source>These warps have a hole without a thread, which a GTT file cannot hold: %1.</source>
-        <translation>Ces fils de chaîne ont un trou sans fil, ce qu'un fichier GTT ne peut pas contenir : %1.</translation>
+        <translation>Ces fils de chaîne ont un trou sans fil, ce qu&apos;un fichier GTT ne peut pas contenir&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>HomePickMarks</name>
+    <message>
+        <source>Every card is back at its starting position after the marked picks</source>
+        <translation>Toutes les cartes sont revenues à leur position de départ après les duites marquées</translation>
     </message>
 </context>
 <context>
@@ -520,12 +580,51 @@
         <translation>Tout désélectionner</translation>
     </message>
     <message>
-        <source>lettering ?</source>
-        <translation>lettres&#xa0;?</translation>
-    </message>
-    <message>
         <source>warp #</source>
         <translation>fil n°</translation>
+    </message>
+    <message>
+        <source>lettering?</source>
+        <translation>lettrage&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>LoomWatcher</name>
+    <message>
+        <source>The pattern repeats cleanly: every card is home at its end</source>
+        <translation>Le motif se répète proprement&#xa0;: chaque carte revient à sa position de départ à la fin</translation>
+    </message>
+    <message>
+        <source>The pattern does not repeat cleanly: some cards are not home at its end</source>
+        <translation>Le motif ne se répète pas proprement&#xa0;: des cartes ne reviennent pas à leur position de départ à la fin</translation>
+    </message>
+    <message>
+        <source>twist-neutral</source>
+        <translation>sans torsion cumulée</translation>
+    </message>
+    <message>
+        <source>not twist-neutral: some warps twist up</source>
+        <translation>torsion cumulée&#xa0;: certains fils de chaîne se tordent</translation>
+    </message>
+    <message>
+        <source>%1; %2.</source>
+        <translation>%1&#xa0;; %2.</translation>
+    </message>
+    <message>
+        <source>Repeats cleanly</source>
+        <translation>Se répète proprement</translation>
+    </message>
+    <message>
+        <source>Does not repeat cleanly</source>
+        <translation>Ne se répète pas proprement</translation>
+    </message>
+    <message>
+        <source>twists up</source>
+        <translation>torsion cumulée</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 <context>
@@ -533,10 +632,6 @@
     <message>
         <source>Not enough memory to finish the command: nothing was written.</source>
         <translation>Pas assez de mémoire pour terminer la commande : rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>Velmorante : guess cards threading for you !</source>
-        <translation>Velmorante&#xa0;: devine pour vous l&apos;enfilage des cartes&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Create</source>
@@ -627,14 +722,6 @@
         <translation>peindre toutes les duites des chaînes sélectionnées avec la couleur courante</translation>
     </message>
     <message>
-        <source>&amp;Twist</source>
-        <translation>&amp;Tordre</translation>
-    </message>
-    <message>
-        <source>Twist all picks of selected warps</source>
-        <translation>Tordre toutes les duites des chaînes sélectionnées</translation>
-    </message>
-    <message>
         <source>&amp;Insert</source>
         <translation>&amp;Insérer</translation>
     </message>
@@ -715,22 +802,6 @@
         <translation>Décaler une fois vers le bas les chaînes/rotations sélectionnées</translation>
     </message>
     <message>
-        <source>Set pattern &amp;twists</source>
-        <translation>&amp;Torsions du motif</translation>
-    </message>
-    <message>
-        <source>Set the twist for each pick of the pattern, for selected warps</source>
-        <translation>Choisir la torsion de chaque duite du motif, pour les chaînes sélectionnées</translation>
-    </message>
-    <message>
-        <source>&amp;Rotations click mode</source>
-        <translation>Mode clic sur &amp;rotations</translation>
-    </message>
-    <message>
-        <source>Change to click-on-rotations mode</source>
-        <translation>Passer au mode clic sur les rotations</translation>
-    </message>
-    <message>
         <source>&amp;Project</source>
         <translation>&amp;Projet</translation>
     </message>
@@ -745,14 +816,6 @@
     <message>
         <source>Pattern</source>
         <translation>Motif</translation>
-    </message>
-    <message>
-        <source>Project is not saved</source>
-        <translation>Le projet n&apos;est pas enregistré</translation>
-    </message>
-    <message>
-        <source>Project has been modified. would you like to save it ?</source>
-        <translation>Le projet a été modifié. Voulez-vous l&apos;enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>A project is already open: close it first.</source>
@@ -823,14 +886,6 @@
         <translation>Fichier GTT (*.gtt *.GTT)</translation>
     </message>
     <message>
-        <source>&amp;Band click mode</source>
-        <translation>Mode clic sur la &amp;bande</translation>
-    </message>
-    <message>
-        <source>Change to click-on-band mode</source>
-        <translation>Passer en mode clic sur la bande</translation>
-    </message>
-    <message>
         <source>Set pattern &amp;rotations</source>
         <translation>&amp;Régler les rotations du motif</translation>
     </message>
@@ -888,11 +943,11 @@
     </message>
     <message>
         <source>Image format:</source>
-        <translation>Format d'image :</translation>
+        <translation>Format d&apos;image&#xa0;:</translation>
     </message>
     <message>
         <source>Error on exporting gtt file</source>
-        <translation>Erreur lors de l'export du fichier gtt</translation>
+        <translation>Erreur lors de l&apos;export du fichier gtt</translation>
     </message>
     <message>
         <source>Export Gtt file</source>
@@ -955,10 +1010,6 @@
         <translation>Colorier les fils de chaîne %1</translation>
     </message>
     <message>
-        <source>Twist warps %1</source>
-        <translation>Tordre les fils de chaîne %1</translation>
-    </message>
-    <message>
         <source>Roll warps %1</source>
         <translation>Rouler les fils de chaîne %1</translation>
     </message>
@@ -990,6 +1041,193 @@
         <source>Guess with idles</source>
         <translation>Deviner avec repos</translation>
     </message>
+    <message>
+        <source>&amp;Flip slants</source>
+        <translation>In&amp;verser les inclinaisons</translation>
+    </message>
+    <message>
+        <source>Flip the slant of every pick of the selected warps</source>
+        <translation>Inverser l&apos;inclinaison de toutes les duites des fils de chaîne sélectionnés</translation>
+    </message>
+    <message>
+        <source>Set pattern &amp;slants</source>
+        <translation>&amp;Inclinaisons du motif</translation>
+    </message>
+    <message>
+        <source>Set the slant of each pick of the pattern, for the selected warps</source>
+        <translation>Régler l&apos;inclinaison de chaque duite du motif, pour les fils de chaîne sélectionnés</translation>
+    </message>
+    <message>
+        <source>R&amp;otations click mode</source>
+        <translation>&amp;Mode clic sur les rotations</translation>
+    </message>
+    <message>
+        <source>When checked, clicks set the rotations and the threading and the band follows; otherwise clicks paint the band</source>
+        <translation>Coché, les clics règlent les rotations et l&apos;enfilage, et la bande suit&#xa0;; sinon les clics peignent la bande</translation>
+    </message>
+    <message>
+        <source>Rotations click mode (F9): click the rotations and the threading instead of the band</source>
+        <translation>Mode clic sur les rotations (F9)&#xa0;: cliquer les rotations et l&apos;enfilage au lieu de la bande</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picks</source>
+        <translation>&amp;Copier les duites</translation>
+    </message>
+    <message>
+        <source>Copy the picks of one pattern of the selected warps</source>
+        <translation>Copier les duites d&apos;un motif des fils de chaîne sélectionnés</translation>
+    </message>
+    <message>
+        <source>&amp;Paste picks</source>
+        <translation>C&amp;oller les duites</translation>
+    </message>
+    <message>
+        <source>Paint the copied picks on the selected warps, from the first one rightwards</source>
+        <translation>Peindre les duites copiées sur les fils de chaîne sélectionnés, à partir du premier vers la droite</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Select every warp that is not locked</source>
+        <translation>Sélectionner tous les fils de chaîne non verrouillés</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n warp(s) of %1 picks</source>
+        <translation>
+            <numerusform>%n fil de chaîne de %1 duites copié</numerusform>
+            <numerusform>%n fils de chaîne de %1 duites copiés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot paste picks</source>
+        <translation>Impossible de coller les duites</translation>
+    </message>
+    <message>
+        <source>The copied picks are %1 picks long and this pattern is %2 picks long: paste them into a pattern of the same length.</source>
+        <translation>Les duites copiées font %1 duites et ce motif en fait %2&#xa0;: collez-les dans un motif de même longueur.</translation>
+    </message>
+    <message>
+        <source>Paste picks on warps %1</source>
+        <translation>Coller les duites sur les fils de chaîne %1</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Agrandir</translation>
+    </message>
+    <message>
+        <source>Draw the band and the rotations larger</source>
+        <translation>Dessiner la bande et les rotations plus grandes</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Réduire</translation>
+    </message>
+    <message>
+        <source>Draw the band and the rotations smaller</source>
+        <translation>Dessiner la bande et les rotations plus petites</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;fit</source>
+        <translation>A&amp;juster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Draw the band and the rotations as large as their panels allow without scrolling</source>
+        <translation>Dessiner la bande et les rotations aussi grandes que leurs panneaux le permettent sans défiler</translation>
+    </message>
+    <message>
+        <source>O&amp;riginal size</source>
+        <translation>&amp;Taille d’origine</translation>
+    </message>
+    <message>
+        <source>Draw the band and the rotations at their first sizes</source>
+        <translation>Dessiner la bande et les rotations à leurs tailles de départ</translation>
+    </message>
+    <message>
+        <source>Band &amp;panel</source>
+        <translation>Panneau &amp;bande</translation>
+    </message>
+    <message>
+        <source>Show or hide the band and the palette</source>
+        <translation>Afficher ou masquer la bande et la palette</translation>
+    </message>
+    <message>
+        <source>Ro&amp;tations panel</source>
+        <translation>Panneau r&amp;otations</translation>
+    </message>
+    <message>
+        <source>Show or hide the rotations chart</source>
+        <translation>Afficher ou masquer le diagramme des rotations</translation>
+    </message>
+    <message>
+        <source>T&amp;hreading panel</source>
+        <translation>Panneau e&amp;nfilage</translation>
+    </message>
+    <message>
+        <source>Show or hide the threading chart</source>
+        <translation>Afficher ou masquer le diagramme d&apos;enfilage</translation>
+    </message>
+    <message>
+        <source>How to &amp;read the charts</source>
+        <translation>Comment &amp;lire les diagrammes</translation>
+    </message>
+    <message>
+        <source>What the band, the rotations and the threading charts show</source>
+        <translation>Ce que montrent les diagrammes de la bande, des rotations et de l&apos;enfilage</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmorante</source>
+        <translation>À &amp;propos de Velmorante</translation>
+    </message>
+    <message>
+        <source>The program&apos;s version and purpose</source>
+        <translation>La version et le but du programme</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>About Velmorante</source>
+        <translation>À propos de Velmorante</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Velmorante %1&lt;/h3&gt;&lt;p&gt;A design tool for tablet weaving: paint the band, and Velmorante finds how each card is threaded and turned.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Velmorante %1&lt;/h3&gt;&lt;p&gt;Un outil de conception pour le tissage aux cartes&#xa0;: peignez la bande, et Velmorante trouve comment enfiler et tourner chaque carte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Click mode</source>
+        <translation>Mode de clic</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>The project “%1” has changes that are not saved. Save them before closing?</source>
+        <translation>Le projet «&#xa0;%1&#xa0;» a des modifications non enregistrées. Les enregistrer avant de fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Flip mounts S/Z</source>
+        <translation>In&amp;verser les montages S/Z</translation>
+    </message>
+    <message>
+        <source>Turn the selected cards over: S becomes Z and Z becomes S</source>
+        <translation>Retourner les cartes sélectionnées&#xa0;: S devient Z et Z devient S</translation>
+    </message>
+    <message>
+        <source>Flip mounts of cards %1</source>
+        <translation>Inverser les montages des cartes %1</translation>
+    </message>
+    <message>
+        <source>Flip slants of warps %1</source>
+        <translation>Inverser les inclinaisons des fils de chaîne %1</translation>
+    </message>
 </context>
 <context>
     <name>MovesControl</name>
@@ -1000,6 +1238,13 @@
     <message>
         <source>Turn card</source>
         <translation>Tourner la carte</translation>
+    </message>
+</context>
+<context>
+    <name>MovesLockersView</name>
+    <message>
+        <source>Locks: a locked card keeps its rotations and threading. Click a box to lock or unlock its card.</source>
+        <translation>Verrous&#xa0;: une carte verrouillée garde ses rotations et son enfilage. Cliquez une case pour verrouiller ou déverrouiller sa carte.</translation>
     </message>
 </context>
 <context>
@@ -1030,6 +1275,29 @@
     <message>
         <source>Warp %1: these rotations and this threading do not weave the band shown; the first pick that differs is pick %2.</source>
         <translation>Fil de chaîne %1&#xa0;: ces rotations et cet enfilage ne tissent pas la bande affichée&#xa0;; la première duite qui diffère est la duite %2.</translation>
+    </message>
+    <message>
+        <source>Mount S or Z of each card, and whether it comes back to its start</source>
+        <translation>Montage S ou Z de chaque carte, et si elle revient à son départ</translation>
+    </message>
+    <message>
+        <source>Each card&apos;s mount, S or Z (click to change it in rotations click mode), and below it whether its rotations bring the card back to its start after one pattern (click the mark to change it).</source>
+        <translation>Le montage de chaque carte, S ou Z (cliquez pour le changer en mode clic sur les rotations), et dessous si ses rotations ramènent la carte à son départ après un motif (cliquez la marque pour le changer).</translation>
+    </message>
+</context>
+<context>
+    <name>MovesTwistView</name>
+    <message>
+        <source>Net turns of each card (forward turns minus backward turns): over one pattern above, over the whole band below. Cards whose warp twists up more than %1 full card rotations over the band are highlighted.</source>
+        <translation>Tours nets de chaque carte (tours avant moins tours arrière)&#xa0;: sur un motif en haut, sur toute la bande en bas. Les cartes dont la chaîne se tord de plus de %1 rotations complètes sur la bande sont surlignées.</translation>
+    </message>
+    <message>
+        <source>pat.</source>
+        <translation>mot.</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>bande</translation>
     </message>
 </context>
 <context>
@@ -1062,26 +1330,6 @@
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>Name :</source>
-        <translation>Nom&#xa0;:</translation>
-    </message>
-    <message>
-        <source>number of cards :</source>
-        <translation>nombre de cartes&#xa0;:</translation>
-    </message>
-    <message>
-        <source>number of holes :</source>
-        <translation>nombre de trous&#xa0;:</translation>
-    </message>
-    <message>
-        <source>pattern length :</source>
-        <translation>longueur du motif&#xa0;:</translation>
-    </message>
-    <message>
-        <source>number of patterns :</source>
-        <translation>nombre de motifs&#xa0;:</translation>
-    </message>
-    <message>
         <source>Cannot create project</source>
         <translation>Impossible de créer le projet</translation>
     </message>
@@ -1098,7 +1346,27 @@
         <translation>Confirmation du nombre de motifs</translation>
     </message>
     <message>
-        <source>Taking account of pattern length, the number of patterns is too high to comfortably create the band. Do you confirm its value ?</source>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of cards:</source>
+        <translation>nombre de cartes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of holes:</source>
+        <translation>nombre de trous&#xa0;:</translation>
+    </message>
+    <message>
+        <source>pattern length:</source>
+        <translation>longueur du motif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of patterns:</source>
+        <translation>nombre de motifs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Taking account of pattern length, the number of patterns is too high to comfortably create the band. Do you confirm its value?</source>
         <translation>Compte tenu de la longueur du motif, le nombre de motifs est trop élevé pour créer la bande confortablement. Confirmez-vous cette valeur&#xa0;?</translation>
     </message>
 </context>
@@ -1128,22 +1396,6 @@
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>Name :</source>
-        <translation>Nom&#xa0;:</translation>
-    </message>
-    <message>
-        <source>number of holes :</source>
-        <translation>nombre de trous&#xa0;:</translation>
-    </message>
-    <message>
-        <source>pattern length :</source>
-        <translation>longueur du motif&#xa0;:</translation>
-    </message>
-    <message>
-        <source>number of patterns :</source>
-        <translation>nombre de motifs&#xa0;:</translation>
-    </message>
-    <message>
         <source>Cannot set project parameters</source>
         <translation>Impossible de modifier les paramètres du projet</translation>
     </message>
@@ -1154,6 +1406,22 @@
     <message>
         <source>Pattern length is smaller than number of holes.</source>
         <translation>La longueur du motif est inférieure au nombre de trous.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of holes:</source>
+        <translation>nombre de trous&#xa0;:</translation>
+    </message>
+    <message>
+        <source>pattern length:</source>
+        <translation>longueur du motif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of patterns:</source>
+        <translation>nombre de motifs&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1270,7 +1538,7 @@
     </message>
     <message>
         <source>the drawing could not be started</source>
-        <translation>le dessin n'a pas pu être commencé</translation>
+        <translation>le dessin n&apos;a pas pu être commencé</translation>
     </message>
 </context>
 <context>
@@ -1293,13 +1561,32 @@
     </message>
 </context>
 <context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un projet &amp;récent</translation>
+    </message>
+    <message>
+        <source>Open a project used lately</source>
+        <translation>Ouvrir un projet utilisé récemment</translation>
+    </message>
+    <message>
+        <source>&amp;Clear the list</source>
+        <translation>&amp;Vider la liste</translation>
+    </message>
+    <message>
+        <source>Forget the projects used lately</source>
+        <translation>Oublier les projets utilisés récemment</translation>
+    </message>
+</context>
+<context>
     <name>RemoveWarpDialog</name>
     <message>
         <source>Removing warps</source>
         <translation>Suppression de fils de chaîne</translation>
     </message>
     <message>
-        <source>Remove selected warps ?</source>
+        <source>Remove the selected warps?</source>
         <translation>Supprimer les fils de chaîne sélectionnés&#xa0;?</translation>
     </message>
 </context>
@@ -1328,6 +1615,20 @@
     <message>
         <source>selected warps</source>
         <translation>les fils de chaîne sélectionnés</translation>
+    </message>
+</context>
+<context>
+    <name>RotationLegend</name>
+    <message>
+        <source>How the rotations chart shows each card&apos;s turn at each pick</source>
+        <translation>Comment le diagramme des rotations montre le tour de chaque carte à chaque duite</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionStrip</name>
+    <message>
+        <source>Selection: click the boxes of the warps the Warps and Pattern commands act on; the box on the left selects or clears them all (Ctrl+A selects all).</source>
+        <translation>Sélection&#xa0;: cliquez les cases des fils de chaîne sur lesquels agissent les commandes Chaînes et Motif&#xa0;; la case de gauche les sélectionne ou les désélectionne tous (Ctrl+A sélectionne tout).</translation>
     </message>
 </context>
 <context>
@@ -1381,14 +1682,6 @@
         <translation>moitié centrée</translation>
     </message>
     <message>
-        <source>2/4 [with #1,2 not twisted]</source>
-        <translation>2/4 [n° 1,2 sans torsion]</translation>
-    </message>
-    <message>
-        <source>2/4 [with #1,2 twisted]</source>
-        <translation>2/4 [n° 1,2 avec torsion]</translation>
-    </message>
-    <message>
         <source>F for all</source>
         <translation>F pour toutes</translation>
     </message>
@@ -1417,16 +1710,24 @@
         <translation>Choix courants</translation>
     </message>
     <message>
-        <source>twisted ?</source>
-        <translation>torsion&#xa0;?</translation>
-    </message>
-    <message>
-        <source>B ?</source>
-        <translation>B&#xa0;?</translation>
-    </message>
-    <message>
         <source>pick #</source>
         <translation>duite n°</translation>
+    </message>
+    <message>
+        <source>2/4 [with #1,2 not flipped]</source>
+        <translation>2/4 [avec #1,2 non inversées]</translation>
+    </message>
+    <message>
+        <source>2/4 [with #1,2 flipped]</source>
+        <translation>2/4 [avec #1,2 inversées]</translation>
+    </message>
+    <message>
+        <source>flipped?</source>
+        <translation>inversée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>B?</source>
+        <translation>B&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1438,10 +1739,6 @@
     <message>
         <source>Parameters</source>
         <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>sep. after ?</source>
-        <translation>sép. après&#xa0;?</translation>
     </message>
     <message>
         <source>warp #</source>
@@ -1463,247 +1760,28 @@
         <source>warps</source>
         <translation>fils de chaîne</translation>
     </message>
-</context>
-<context>
-    <name>SwapGroupWarpDialog</name>
     <message>
-        <source>Swap a group of warps</source>
-        <translation>Échanger un groupe de fils de chaîne</translation>
-    </message>
-    <message>
-        <source>Swap </source>
-        <translation>Échanger </translation>
-    </message>
-    <message>
-        <source> to warps at </source>
-        <translation> avec les fils de chaîne à partir du n° </translation>
-    </message>
-    <message>
-        <source> to rotations at </source>
-        <translation> avec les rotations à partir du n° </translation>
-    </message>
-    <message>
-        <source>swap warps %1 -&gt; %2 to %3 -&gt; %4</source>
-        <translation>échanger les fils de chaîne %1 -&gt; %2 avec %3 -&gt; %4</translation>
-    </message>
-    <message>
-        <source>swap rotations %1 -&gt; %2 to %3 -&gt; %4</source>
-        <translation>échanger les rotations %1 -&gt; %2 avec %3 -&gt; %4</translation>
-    </message>
-    <message>
-        <source>swap warps %1 -&gt; %2 to %4 -&gt; %3, then twist all</source>
-        <translation>échanger les fils de chaîne %1 -&gt; %2 avec %4 -&gt; %3, puis inverser la torsion de tous</translation>
-    </message>
-    <message>
-        <source>swap rotations %1 -&gt; %2 to %4 -&gt; %3, then twist all the associated warps</source>
-        <translation>échanger les rotations %1 -&gt; %2 avec %4 -&gt; %3, puis inverser la torsion de tous les fils de chaîne associés</translation>
+        <source>sep. after?</source>
+        <translation>sép. après&#xa0;?</translation>
     </message>
 </context>
 <context>
-    <name>ThreadingControl</name>
+    <name>StartPage</name>
     <message>
-        <source>Set hole colour</source>
-        <translation>Couleur du trou</translation>
-    </message>
-</context>
-<context>
-    <name>ThreadingModel</name>
-    <message>
-        <source>CAUTION !</source>
-        <translation>ATTENTION&#xa0;!</translation>
+        <source>Paint a tablet-woven band: Velmorante finds how each card is threaded and turned.</source>
+        <translation>Peignez une bande tissée aux cartes&#xa0;: Velmorante trouve comment enfiler et tourner chaque carte.</translation>
     </message>
     <message>
-        <source>card letterings are in decreasing order.</source>
-        <translation>les lettres des cartes sont en ordre décroissant.</translation>
+        <source>Recent projects</source>
+        <translation>Projets récents</translation>
     </message>
     <message>
-        <source>card holes are numbered in a clockwise fashion, with A starting up and toward the weaver.</source>
-        <translation>les trous des cartes sont nommés dans le sens horaire, A étant en haut, du côté du tisserand.</translation>
+        <source>Double click a project to open it</source>
+        <translation>Double-cliquez un projet pour l&apos;ouvrir</translation>
     </message>
     <message>
-        <source>card holes are numbered in a anti-clockwise fashion, with A starting up and toward unwoven warps (like tolvane).</source>
-        <translation>les trous des cartes sont nommés dans le sens antihoraire, A étant en haut, du côté de la chaîne non tissée (comme tolvane).</translation>
-    </message>
-</context>
-<context>
-    <name>ThreadingWidget</name>
-    <message>
-        <source>Threading</source>
-        <translation>Enfilage</translation>
-    </message>
-    <message>
-        <source>anti-clockwise [e.g. tolvane]</source>
-        <translation>sens antihoraire [ex. tolvane]</translation>
-    </message>
-    <message>
-        <source>clockwise</source>
-        <translation>sens horaire</translation>
-    </message>
-    <message>
-        <source>Holes numbering</source>
-        <translation>Nommage des trous</translation>
-    </message>
-    <message>
-        <source>ascending</source>
-        <translation>croissant</translation>
-    </message>
-    <message>
-        <source>descending</source>
-        <translation>décroissant</translation>
-    </message>
-    <message>
-        <source>Numbering order</source>
-        <translation>Ordre de nommage</translation>
-    </message>
-</context>
-<context>
-    <name>TurningList</name>
-    <message>
-        <source>F</source>
-        <comment>turn forward</comment>
-        <translation>A</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <comment>turn backward</comment>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>I</source>
-        <comment>stay idle</comment>
-        <translation>I</translation>
-    </message>
-    <message>
-        <source>F: turn forward · B: turn backward · I: stay idle · ?: rotations not known</source>
-        <translation>A : tourner en avant · R : tourner en arrière · I : ne pas tourner · ? : rotations inconnues</translation>
-    </message>
-    <message>
-        <source>pick %1: %2</source>
-        <translation>duite %1 : %2</translation>
-    </message>
-</context>
-<context>
-    <name>TwistWarpDialog</name>
-    <message>
-        <source>Twisting warps</source>
-        <translation>Inversion de la torsion des fils de chaîne</translation>
-    </message>
-    <message>
-        <source>Twist selected warps ?</source>
-        <translation>Inverser la torsion des fils de chaîne sélectionnés&#xa0;?</translation>
-    </message>
-</context>
-<context>
-    <name>WarpQuestionDialog</name>
-    <message>
-        <source>Question</source>
-        <translation>Question</translation>
-    </message>
-</context>
-<context>
-    <name>LoomWatcher</name>
-    <message>
-        <source>The pattern repeats cleanly: every card is home at its end</source>
-        <translation>Le motif se répète proprement&#xa0;: chaque carte revient à sa position de départ à la fin</translation>
-    </message>
-    <message>
-        <source>The pattern does not repeat cleanly: some cards are not home at its end</source>
-        <translation>Le motif ne se répète pas proprement&#xa0;: des cartes ne reviennent pas à leur position de départ à la fin</translation>
-    </message>
-    <message>
-        <source>twist-neutral</source>
-        <translation>sans torsion cumulée</translation>
-    </message>
-    <message>
-        <source>not twist-neutral: some warps twist up</source>
-        <translation>torsion cumulée&#xa0;: certains fils de chaîne se tordent</translation>
-    </message>
-    <message>
-        <source>%1; %2.</source>
-        <translation>%1&#xa0;; %2.</translation>
-    </message>
-    <message>
-        <source>Repeats cleanly</source>
-        <translation>Se répète proprement</translation>
-    </message>
-    <message>
-        <source>Does not repeat cleanly</source>
-        <translation>Ne se répète pas proprement</translation>
-    </message>
-    <message>
-        <source>twists up</source>
-        <translation>torsion cumulée</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <translation>%1, %2</translation>
-    </message>
-</context>
-<context>
-    <name>HomePickMarks</name>
-    <message>
-        <source>Every card is back at its starting position after the marked picks</source>
-        <translation>Toutes les cartes sont revenues à leur position de départ après les duites marquées</translation>
-    </message>
-</context>
-<context>
-    <name>BackBandView</name>
-    <message>
-        <source>Back of the band, seen after turning the band over: the last card is on the left. Read-only.</source>
-        <translation>Envers de la bande, vu après avoir retourné la bande&#xa0;: la dernière carte est à gauche. Lecture seule.</translation>
-    </message>
-</context>
-<context>
-    <name>MovesTwistView</name>
-    <message>
-        <source>Net turns of each card (forward turns minus backward turns): over one pattern above, over the whole band below. Cards whose warp twists up more than %1 full card rotations over the band are highlighted.</source>
-        <translation>Tours nets de chaque carte (tours avant moins tours arrière)&#xa0;: sur un motif en haut, sur toute la bande en bas. Les cartes dont la chaîne se tord de plus de %1 rotations complètes sur la bande sont surlignées.</translation>
-    </message>
-    <message>
-        <source>pat.</source>
-        <translation>mot.</translation>
-    </message>
-    <message>
-        <source>band</source>
-        <translation>bande</translation>
-    </message>
-</context>
-<context>
-    <name>TwistTableDrawing</name>
-    <message>
-        <source>Card</source>
-        <translation>Carte</translation>
-    </message>
-    <message>
-        <source>Pattern</source>
-        <translation>Motif</translation>
-    </message>
-    <message>
-        <source>Band</source>
-        <translation>Bande</translation>
-    </message>
-    <message>
-        <source>Net turns of each card (forward minus backward), over one pattern and over the whole band</source>
-        <translation>Tours nets de chaque carte (avant moins arrière), sur un motif et sur toute la bande</translation>
-    </message>
-</context>
-<context>
-    <name>RecentFiles</name>
-    <message>
-        <source>Open &amp;Recent</source>
-        <translation>Ouvrir un projet &amp;récent</translation>
-    </message>
-    <message>
-        <source>Open a project used lately</source>
-        <translation>Ouvrir un projet utilisé récemment</translation>
-    </message>
-    <message>
-        <source>&amp;Clear the list</source>
-        <translation>&amp;Vider la liste</translation>
-    </message>
-    <message>
-        <source>Forget the projects used lately</source>
-        <translation>Oublier les projets utilisés récemment</translation>
+        <source>No project opened yet</source>
+        <translation>Aucun projet ouvert pour l&apos;instant</translation>
     </message>
 </context>
 <context>
@@ -1742,6 +1820,189 @@
     </message>
 </context>
 <context>
+    <name>SwapGroupWarpDialog</name>
+    <message>
+        <source>Swap a group of warps</source>
+        <translation>Échanger un groupe de fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Swap </source>
+        <translation>Échanger </translation>
+    </message>
+    <message>
+        <source> to warps at </source>
+        <translation> avec les fils de chaîne à partir du n° </translation>
+    </message>
+    <message>
+        <source> to rotations at </source>
+        <translation> avec les rotations à partir du n° </translation>
+    </message>
+    <message>
+        <source>swap warps %1 -&gt; %2 to %3 -&gt; %4</source>
+        <translation>échanger les fils de chaîne %1 -&gt; %2 avec %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>swap rotations %1 -&gt; %2 to %3 -&gt; %4</source>
+        <translation>échanger les rotations %1 -&gt; %2 avec %3 -&gt; %4</translation>
+    </message>
+    <message>
+        <source>swap warps %1 -&gt; %2 with %4 -&gt; %3, then flip all their slants</source>
+        <translation>échanger les fils de chaîne %1 -&gt; %2 avec %4 -&gt; %3, puis inverser toutes leurs inclinaisons</translation>
+    </message>
+    <message>
+        <source>swap rotations %1 -&gt; %2 with %4 -&gt; %3, then swap S and Z on all of them</source>
+        <translation>échanger les rotations %1 -&gt; %2 avec %4 -&gt; %3, puis échanger S et Z sur toutes</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadingControl</name>
+    <message>
+        <source>Set hole colour</source>
+        <translation>Couleur du trou</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadingModel</name>
+    <message>
+        <source>CAUTION !</source>
+        <translation>ATTENTION&#xa0;!</translation>
+    </message>
+    <message>
+        <source>card letterings are in decreasing order.</source>
+        <translation>les lettres des cartes sont en ordre décroissant.</translation>
+    </message>
+    <message>
+        <source>Card holes are lettered clockwise, with A at the top, toward the weaver.</source>
+        <translation>Les trous des cartes sont nommés dans le sens horaire, A en haut, du côté du tisserand.</translation>
+    </message>
+    <message>
+        <source>Card holes are lettered anti-clockwise, with A at the top, toward the unwoven warp (as in tolvane).</source>
+        <translation>Les trous des cartes sont nommés dans le sens antihoraire, A en haut, du côté de la chaîne non tissée (comme tolvane).</translation>
+    </message>
+</context>
+<context>
+    <name>ThreadingWidget</name>
+    <message>
+        <source>Threading</source>
+        <translation>Enfilage</translation>
+    </message>
+    <message>
+        <source>anti-clockwise [e.g. tolvane]</source>
+        <translation>sens antihoraire [ex. tolvane]</translation>
+    </message>
+    <message>
+        <source>clockwise</source>
+        <translation>sens horaire</translation>
+    </message>
+    <message>
+        <source>Holes numbering</source>
+        <translation>Nommage des trous</translation>
+    </message>
+    <message>
+        <source>ascending</source>
+        <translation>croissant</translation>
+    </message>
+    <message>
+        <source>descending</source>
+        <translation>décroissant</translation>
+    </message>
+    <message>
+        <source>Numbering order</source>
+        <translation>Ordre de nommage</translation>
+    </message>
+    <message>
+        <source>Holes lettered anti-clockwise, A at the top toward the unwoven warp</source>
+        <translation>Trous nommés dans le sens antihoraire, A en haut du côté de la chaîne non tissée</translation>
+    </message>
+    <message>
+        <source>Holes lettered clockwise, A at the top toward the weaver</source>
+        <translation>Trous nommés dans le sens horaire, A en haut du côté du tisserand</translation>
+    </message>
+    <message>
+        <source>Hole A in the top row of the threading chart</source>
+        <translation>Le trou A sur la ligne du haut du diagramme d&apos;enfilage</translation>
+    </message>
+    <message>
+        <source>Hole A in the bottom row of the threading chart</source>
+        <translation>Le trou A sur la ligne du bas du diagramme d&apos;enfilage</translation>
+    </message>
+    <message>
+        <source>How the holes of a card are lettered</source>
+        <translation>Comment les trous d&apos;une carte sont nommés</translation>
+    </message>
+</context>
+<context>
+    <name>TurningList</name>
+    <message>
+        <source>F</source>
+        <comment>turn forward</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>turn backward</comment>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>stay idle</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>F: turn forward · B: turn backward · I: stay idle · ?: rotations not known</source>
+        <translation>A&#xa0;: tourner en avant · R&#xa0;: tourner en arrière · I&#xa0;: ne pas tourner · ?&#xa0;: rotations inconnues</translation>
+    </message>
+    <message>
+        <source>pick %1: %2</source>
+        <translation>duite %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TwistTableDrawing</name>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Pattern</source>
+        <translation>Motif</translation>
+    </message>
+    <message>
+        <source>Band</source>
+        <translation>Bande</translation>
+    </message>
+    <message>
+        <source>Net turns of each card (forward minus backward), over one pattern and over the whole band</source>
+        <translation>Tours nets de chaque carte (avant moins arrière), sur un motif et sur toute la bande</translation>
+    </message>
+</context>
+<context>
+    <name>TwistWarpDialog</name>
+    <message>
+        <source>Flipping mounts</source>
+        <translation>Inversion des montages</translation>
+    </message>
+    <message>
+        <source>Flipping slants</source>
+        <translation>Inversion des inclinaisons</translation>
+    </message>
+    <message>
+        <source>Turn the selected cards over, S becoming Z and Z becoming S?</source>
+        <translation>Retourner les cartes sélectionnées, S devenant Z et Z devenant S&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Flip the slant of every pick of the selected warps?</source>
+        <translation>Inverser l&apos;inclinaison de toutes les duites des fils de chaîne sélectionnés&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>WarpQuestionDialog</name>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+</context>
+<context>
     <name>WeavingSheet</name>
     <message>
         <source>Threading</source>
@@ -1773,7 +2034,7 @@
     </message>
     <message>
         <source>Colours:</source>
-        <translation>Couleurs :</translation>
+        <translation>Couleurs&#xa0;:</translation>
     </message>
     <message>
         <source>none</source>
@@ -1801,7 +2062,7 @@
     </message>
     <message>
         <source>Weave picks 1 to %1 in this order, %2 times; F, B and I apply to the cards named before them.</source>
-        <translation>Tisser les duites 1 à %1 dans cet ordre, %2 fois ; A, R et I s'appliquent aux cartes nommées juste avant.</translation>
+        <translation>Tisser les duites 1 à %1 dans cet ordre, %2 fois&#xa0;; A, R et I s&apos;appliquent aux cartes nommées juste avant.</translation>
     </message>
 </context>
 </TS>

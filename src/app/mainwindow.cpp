@@ -179,7 +179,7 @@ void MainWindow::createActions()
         makeAction("setPatternAct", ":/icons/pattern-twist.png", tr("Set pattern &slants"),
                    tr("Set the slant of each pick of the pattern, for the selected warps"));
     creationModeAct = makeAction(
-        "creationModeAct", QString(), tr("&Rotations click mode"),
+        "creationModeAct", QString(), tr("R&otations click mode"),
         tr("When checked, clicks set the rotations and the threading and the band follows; "
            "otherwise clicks paint the band"));
     creationModeAct->setCheckable(true);
@@ -358,7 +358,7 @@ void MainWindow::createViewActions()
         QString tip;
         DesignWidget::Panel panel;
     } panels[] = {
-        {"bandPanelAct", tr("&Band panel"), tr("Show or hide the band and the palette"),
+        {"bandPanelAct", tr("Band &panel"), tr("Show or hide the band and the palette"),
          DesignWidget::BandPanel},
         {"rotationsPanelAct", tr("Ro&tations panel"), tr("Show or hide the rotations chart"),
          DesignWidget::RotationsPanel},

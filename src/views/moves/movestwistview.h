@@ -22,6 +22,8 @@ class MovesTwistView : public WarpStrip
     // Where a card's figure is written, in the view's coordinates: inside its column, for the
     // tests. bandFigure chooses the lower row.
     QRect figureBounds(int warpId, bool bandFigure) const;
+    // The cell of a card's figure: its column, in the upper or the lower row.
+    QRect figureCell(int warpId, bool bandFigure) const { return rowRect(warpId, bandFigure); }
     // The figures turn upright when even the smallest type cannot write them across a column.
     bool figuresUpright() const { return upright; }
 
