@@ -62,6 +62,17 @@ void ChartPanel::showEditRows(bool shown)
     selectorsRow->setVisible(shown);
 }
 
+void ChartPanel::showEditRowsReadOnly(bool editable)
+{
+    if (!lockersRow)
+        return;
+    // The rows also carry the card numbers: they stay in sight, and only stop taking clicks.
+    lockersRow->setVisible(true);
+    selectorsRow->setVisible(true);
+    lockersRow->setEnabled(editable);
+    selectorsRow->setEnabled(editable);
+}
+
 void ChartPanel::resizeScrollArea()
 {
     if (area)

@@ -199,9 +199,8 @@ void DesignWidget::addLoomViews()
     BandView *band = bandWidget->getBandView();
     bandHomeMarks = new HomePickMarks(
         band, loomWatcher,
-        [this, band](int pick) {
-            return band->bottomEdge() - pick * params->pickBaseLength - params->pickBaseLength / 2;
-        },
+        // Beside the pick's own number, as on the rotation grid and the back of the band.
+        [band](int pick) { return band->pickCentreY(pick); },
         [this] { return params->totalPicks - 1; });
     MovesView *grid = movesWidget->getMovesView();
     // The grid's rows stand on its bottom edge, 10 pixels above the view's own.
@@ -223,8 +222,16 @@ void DesignWidget::updateForNewCreationMode()
     // The rotations and threading shown switch lists without a model signal.
     loomWatcher->invalidate();
     applyBandSide();
-    if (params->creationMode == CreationMode::RotationsClick)
+    // The rotations take height for the mode that edits them and give it back after it, so
+    // that switching modes leaves the panels as the weaver arranged them.
+    if (params->creationMode == CreationMode::RotationsClick) {
+        if (heightsBeforeRotations.isEmpty())
+            heightsBeforeRotations = rightSplitter->sizes();
         giveRotationsTheirHeight();
+    } else if (!heightsBeforeRotations.isEmpty()) {
+        rightSplitter->setSizes(heightsBeforeRotations);
+        heightsBeforeRotations.clear();
+    }
 }
 
 // In rotations click mode the lock and selection rows take height from the chart; take it
@@ -346,7 +353,10 @@ void DesignWidget::applyBandSide()
     backArea->setVisible(backShown);
     bandWidget->getBandArea()->setVisible(!backShown);
     // The lock and selection rows belong to the front's columns.
-    bandWidget->showEditRows(!backShown && params->creationMode == CreationMode::BandClick);
+    if (backShown)
+        bandWidget->showEditRows(false);
+    else
+        bandWidget->showEditRowsReadOnly(params->creationMode == CreationMode::BandClick);
     if (backShown) {
         // Start at the same height of the band as the front shows.
         backArea->verticalScrollBar()->setValue(

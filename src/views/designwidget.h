@@ -99,6 +99,8 @@ class DesignWidget : public QWidget
     BackBandView *backView = nullptr;
     QScrollArea *backArea = nullptr;
     bool backShown = false;
+    // The right column's heights as they were before rotations click mode took some.
+    QList<int> heightsBeforeRotations;
     QAction *zoomInAct = nullptr;
     QAction *zoomOutAct = nullptr;
     QAction *zoomFitAct = nullptr;

@@ -378,17 +378,22 @@ class TestBandPanel : public QObject
         QCOMPARE(screenX(panel->getSelectorsView()), screenX(view()));
     }
 
-    void creationModeHidesSideRows()
+    // The rows keep the card numbers in sight in rotations click mode, but take no click.
+    void creationModeFreezesSideRows()
     {
         panel->show();
         params.creationMode = CreationMode::RotationsClick;
         panel->updateForNewCreationMode();
-        QVERIFY(panel->getLockersArea()->isHidden());
-        QVERIFY(panel->getSelectorsArea()->isHidden());
+        for (QWidget *row : {panel->getLockersArea(), panel->getSelectorsArea()}) {
+            QVERIFY(!row->isHidden());
+            QVERIFY(!row->isEnabled());
+        }
         params.creationMode = CreationMode::BandClick;
         panel->updateForNewCreationMode();
-        QVERIFY(!panel->getLockersArea()->isHidden());
-        QVERIFY(!panel->getSelectorsArea()->isHidden());
+        for (QWidget *row : {panel->getLockersArea(), panel->getSelectorsArea()}) {
+            QVERIFY(!row->isHidden());
+            QVERIFY(row->isEnabled());
+        }
     }
 
     void paletteButtonChoosesColourAndReturnsToColourMode()

@@ -181,7 +181,8 @@ void BandWidget::updateForNewSizes()
 
 void BandWidget::updateForNewCreationMode()
 {
-    showEditRows(params->creationMode == CreationMode::BandClick);
+    // The lock and selection rows hold the card numbers the weaver reads in both modes.
+    showEditRowsReadOnly(params->creationMode == CreationMode::BandClick);
 }
 
 void BandWidget::slotProgressStarted(const QString &label, int maximum)
