@@ -134,8 +134,8 @@ QString BatchRunner::exportGtt(const QString &fileName)
 {
     const MovesModel *moves = project.moves();
     const ThreadingModel *threading = project.threading();
-    return GttWriter(project.params(), moves->movesForS, moves->movesForZ,
-                     threading->threadingForS, threading->threadingForZ)
+    return GttWriter(project.params(), moves->movesForS, moves->movesForZ, threading->threadingForS,
+                     threading->threadingForZ)
         .write(fileName);
 }
 

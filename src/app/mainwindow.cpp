@@ -60,8 +60,7 @@
 
 MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
     : QMainWindow(nullptr), project(project), params(project->params()),
-      guesser(project->guesser()), dispatch(dispatch),
-      fileDialogs(std::make_unique<FileDialogs>())
+      guesser(project->guesser()), dispatch(dispatch), fileDialogs(std::make_unique<FileDialogs>())
 {
     recentFiles = new RecentFiles(this);
     connect(recentFiles, &RecentFiles::fileChosen, this, &MainWindow::openRecentFile);
@@ -277,9 +276,9 @@ void MainWindow::slotPastePicks()
     }
     const int first = selection.first();
     const int last = qMin(first + int(copiedPatterns.size()), int(params->bandWidth)) - 1;
-    const QString warps = first == last ? QString::number(first + 1)
-                                        : QString::number(first + 1) + QChar(0x2013) +
-                                              QString::number(last + 1);
+    const QString warps =
+        first == last ? QString::number(first + 1)
+                      : QString::number(first + 1) + QChar(0x2013) + QString::number(last + 1);
     project->edit(tr("Paste picks on warps %1").arg(warps), [&] {
         for (int warpId = first; warpId <= last; ++warpId) {
             // A locked warp keeps its picks, as it does under the other warp commands.
@@ -308,8 +307,7 @@ void MainWindow::slotSelectAll()
 // Copy and paste paint the band, which rotations click mode does not edit.
 void MainWindow::enableEditActions()
 {
-    const bool band =
-        isProjectOpen() && params->creationMode == CreationMode::BandClick;
+    const bool band = isProjectOpen() && params->creationMode == CreationMode::BandClick;
     copyPicksAct->setEnabled(band);
     pastePicksAct->setEnabled(band && !copiedPatterns.isEmpty());
     selectAllAct->setEnabled(isProjectOpen());
@@ -946,8 +944,9 @@ void MainWindow::slotPrintProject()
     // given when the file is the one way out.
     printer->setDocName(projectTitle());
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        printer->setOutputFileName(QDir(startDirectory()).filePath(
-            OutputFiles::safeFileName(projectTitle()) + QLatin1String(".pdf")));
+        printer->setOutputFileName(
+            QDir(startDirectory())
+                .filePath(OutputFiles::safeFileName(projectTitle()) + QLatin1String(".pdf")));
     }
     if (!fileDialogs->setUpPrinter(printer.get(), tr("Print rotations, threading and band")))
         return;
@@ -1132,8 +1131,7 @@ QString MainWindow::selectionText() const
 }
 
 // Runs a warp dialog on the selected warps; with no warp selected nothing opens.
-template <class Dialog>
-void MainWindow::runOnSelection(const std::function<QString()> &stepName)
+template <class Dialog> void MainWindow::runOnSelection(const std::function<QString()> &stepName)
 {
     const QList<int> selection = selectedWarpIds();
     if (selection.isEmpty())
@@ -1157,17 +1155,19 @@ template <class Dialog> void MainWindow::runOnProject(const QString &stepName)
 void MainWindow::slotInsertWarp()
 {
     const int before = params->bandWidth;
-    runOnSelection<InsertWarpDialog>(
-        [this, before] { return warpCountText(tr("Insert 1 warp"), tr("Insert %1 warps"),
-                                              params->bandWidth - before); });
+    runOnSelection<InsertWarpDialog>([this, before] {
+        return warpCountText(tr("Insert 1 warp"), tr("Insert %1 warps"),
+                             params->bandWidth - before);
+    });
 }
 
 void MainWindow::slotRemoveWarp()
 {
     const int before = params->bandWidth;
-    runOnSelection<RemoveWarpDialog>(
-        [this, before] { return warpCountText(tr("Remove 1 warp"), tr("Remove %1 warps"),
-                                              before - params->bandWidth); });
+    runOnSelection<RemoveWarpDialog>([this, before] {
+        return warpCountText(tr("Remove 1 warp"), tr("Remove %1 warps"),
+                             before - params->bandWidth);
+    });
 }
 
 void MainWindow::slotCopyGroupWarp()

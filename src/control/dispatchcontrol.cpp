@@ -237,7 +237,8 @@ void DispatchControl::twistWarp(int warpId)
 void DispatchControl::colorWarp(int index)
 {
     if (designWidget)
-        project->edit(tr("Colorize warp %1").arg(index + 1), [&] { bandModel()->colorWarp(index); });
+        project->edit(tr("Colorize warp %1").arg(index + 1),
+                      [&] { bandModel()->colorWarp(index); });
 }
 
 void DispatchControl::rollWarp(int warpId, quint32 nbRoll, bool toDown)

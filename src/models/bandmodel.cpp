@@ -225,7 +225,8 @@ void BandModel::pastePattern(int warpId, const QList<quint16> &pattern)
     const bool wasComplete = isComplete(warpId);
     const quint16 countBefore = nbColoredPicks[warpId];
     for (int p = 1; p < warp.size(); ++p)
-        warp[p] = pattern.at((p - 1) % pattern.size()) & (PickCell::colorMask | PickCell::shapeMask);
+        warp[p] =
+            pattern.at((p - 1) % pattern.size()) & (PickCell::colorMask | PickCell::shapeMask);
     setRowZero(warpId);
     recountColoredPicks(warpId);
     if (params->creationMode == CreationMode::BandClick)

@@ -150,8 +150,7 @@ void DesignWidget::setPanelShown(Panel panel, bool shown)
                                                 : static_cast<QWidget *>(threadingWidget);
     widget->setVisible(shown);
     // An empty right column would keep its share of the width for nothing.
-    rightSplitter->setVisible(movesWidget->isVisibleTo(this) ||
-                              threadingWidget->isVisibleTo(this));
+    rightSplitter->setVisible(movesWidget->isVisibleTo(this) || threadingWidget->isVisibleTo(this));
 }
 
 bool DesignWidget::isPanelShown(Panel panel) const
@@ -287,8 +286,8 @@ void DesignWidget::zoomToFit()
     const QSize movesRoom = movesWidget->getMovesArea()->viewport()->size();
     if (band->width() <= 0 || band->height() <= 0 || moves->width() <= 0 || moves->height() <= 0)
         return;
-    const double bandFactor = qMin(double(bandRoom.width()) / band->width(),
-                                   double(bandRoom.height()) / band->height());
+    const double bandFactor =
+        qMin(double(bandRoom.width()) / band->width(), double(bandRoom.height()) / band->height());
     const double movesFactor = qMin(double(movesRoom.width()) / moves->width(),
                                     double(movesRoom.height()) / moves->height());
     const auto fitted = [](int size, double factor, const SizeRange &range) {
@@ -296,9 +295,10 @@ void DesignWidget::zoomToFit()
         return qBound(range.smallest, value, range.largest);
     };
     applyZoom(tr("Zoom to fit"), [&] {
-        params->setPickAppearance(fitted(params->pickWidth, bandFactor, pickWidthRange),
-                                  fitted(params->pickBaseLength, bandFactor, pickBaseLengthRange),
-                                  fitted(params->pickTotalLength, bandFactor, pickTotalLengthRange));
+        params->setPickAppearance(
+            fitted(params->pickWidth, bandFactor, pickWidthRange),
+            fitted(params->pickBaseLength, bandFactor, pickBaseLengthRange),
+            fitted(params->pickTotalLength, bandFactor, pickTotalLengthRange));
         params->moveSize = fitted(params->moveSize, movesFactor, moveSizeRange);
     });
 }

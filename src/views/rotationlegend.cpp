@@ -27,8 +27,8 @@ QSize RotationLegend::sizeHint() const
     const QFontMetrics metrics = fontMetrics();
     int width = 0;
     for (const RotationLook::Kind kind : entries)
-        width += swatchSize() + gap + metrics.horizontalAdvance(RotationLook::label(kind)) +
-                 entryGap;
+        width +=
+            swatchSize() + gap + metrics.horizontalAdvance(RotationLook::label(kind)) + entryGap;
     return QSize(width - entryGap + 2, swatchSize() + 2);
 }
 

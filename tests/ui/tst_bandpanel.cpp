@@ -2,12 +2,12 @@
 #include "models/bandmodel.h"
 #include "paneltestutils.h"
 #include "views/alignedrow.h"
-#include "views/chartarea.h"
 #include "views/band/bandcontrol.h"
 #include "views/band/bandlockersview.h"
 #include "views/band/bandselectorsview.h"
 #include "views/band/bandview.h"
 #include "views/band/bandwidget.h"
+#include "views/chartarea.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -362,7 +362,9 @@ class TestBandPanel : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(panel));
         QScrollBar *bar = panel->getBandArea()->horizontalScrollBar();
         QVERIFY(bar->maximum() > 0);
-        const auto screenX = [](const QWidget *widget) { return widget->mapToGlobal(QPoint()).x(); };
+        const auto screenX = [](const QWidget *widget) {
+            return widget->mapToGlobal(QPoint()).x();
+        };
         for (int value : {bar->maximum(), bar->maximum() / 3, 0}) {
             bar->setValue(value);
             QCOMPARE(screenX(panel->getLockersView()), screenX(view()));

@@ -281,8 +281,8 @@ class TestCommandLineBatch : public QObject
             QCOMPARE(warp.value("threadingS").toArray().size(), holes);
             QCOMPARE(warp.value("threadingZ").toArray().size(), holes);
             // The twist figures count the mount's rotations: forward minus backward.
-            const QString woven = warp.value(warp.value("mount") == "Z" ? "movesZ" : "movesS")
-                                      .toString();
+            const QString woven =
+                warp.value(warp.value("mount") == "Z" ? "movesZ" : "movesS").toString();
             if (woven.isEmpty()) {
                 QVERIFY(warp.value("netTurnsPattern").isNull());
                 QVERIFY(warp.value("netTurnsBand").isNull());

@@ -223,9 +223,9 @@ class TestGroupDialogs : public QObject
         QTest::newRow("copy, band")
             << true << 1 << "copy warps 1 -> 3 to 8 -> 6, then flip the slants of the copies";
         QTest::newRow("copy, rotations")
-            << true << 2
-            << "copy rotations 1 -> 3 to 8 -> 6, then swap S and Z on the copies";
-        QTest::newRow("swap, band") << false << 1 << "swap warps 1 -> 3 with 8 -> 6, then flip all their slants";
+            << true << 2 << "copy rotations 1 -> 3 to 8 -> 6, then swap S and Z on the copies";
+        QTest::newRow("swap, band")
+            << false << 1 << "swap warps 1 -> 3 with 8 -> 6, then flip all their slants";
         QTest::newRow("swap, rotations")
             << false << 2 << "swap rotations 1 -> 3 with 8 -> 6, then swap S and Z on all of them";
     }

@@ -3,8 +3,8 @@
 // were recorded before the GTT reader became a streaming one (which left every byte as it
 // was) and recorded again when the import started keeping each card's mount from the file,
 // marking cards that do not come back to their start as not cyclic, and the dump gained the
-// "woven" key, then the twist figures. Any change in a byte of a dump, in the exit status or in the message is a
-// change in what the importer reads.
+// "woven" key, then the twist figures. Any change in a byte of a dump, in the exit status or in the
+// message is a change in what the importer reads.
 #include "sharedsamples.h"
 
 #include <QCryptographicHash>

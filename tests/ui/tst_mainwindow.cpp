@@ -163,15 +163,14 @@ class TestMainWindow : public QObject
         QStringList barEntries;
         for (const QAction *act : bar->actions())
             barEntries << shown(act->text());
-        QCOMPARE(barEntries,
-                 QStringList({"Project", "Edit", "View", "Warps", "Pattern", "Help"}));
+        QCOMPARE(barEntries, QStringList({"Project", "Edit", "View", "Warps", "Pattern", "Help"}));
         QCOMPARE(entries(menu("editMenu")),
                  QStringList({"Undo", "Redo", "-", "Copy picks", "Paste picks", "Select all", "-",
                               "Rotations click mode"}));
-        QCOMPARE(entries(menu("viewMenu")),
-                 QStringList({"Zoom in", "Zoom out", "Zoom to fit", "Original size", "-",
-                              "Back of band", "-", "Band panel", "Rotations panel",
-                              "Threading panel"}));
+        QCOMPARE(
+            entries(menu("viewMenu")),
+            QStringList({"Zoom in", "Zoom out", "Zoom to fit", "Original size", "-", "Back of band",
+                         "-", "Band panel", "Rotations panel", "Threading panel"}));
         QCOMPARE(entries(menu("helpMenu")),
                  QStringList({"How to read the charts", "About Velmorante"}));
         QCOMPARE(entries(menu("projectMenu")),
@@ -179,8 +178,8 @@ class TestMainWindow : public QObject
                               "Project parameters", "Options", "-", "Import Gtt file",
                               "Export Gtt file", "Print", "Export as images", "-", "Quit"}));
         QCOMPARE(entries(menu("warpsMenu")),
-                 QStringList({"Colorize", "Flip slants", "-", "Copy", "Swap", "-", "Insert", "Remove",
-                              "-", "Guess with idles", "-", "Advanced modes"}));
+                 QStringList({"Colorize", "Flip slants", "-", "Copy", "Swap", "-", "Insert",
+                              "Remove", "-", "Guess with idles", "-", "Advanced modes"}));
         QCOMPARE(entries(menu("advancedModesMenu")),
                  QStringList({"Pick lettering", "Set coloring style"}));
         QCOMPARE(entries(menu("patternMenu")), QStringList({"Roll up/down", "Set pattern slants"}));

@@ -60,12 +60,10 @@ void paintPosition(OpenProject &p, QRandomGenerator &rng, bool rightButton)
 const QList<Action> &actions()
 {
     static const QList<Action> list = {
-        {"paint pick", bandMode, [](OpenProject &p, QRandomGenerator &rng) {
-             paintPosition(p, rng, false);
-         }},
-        {"twist pick", bandMode, [](OpenProject &p, QRandomGenerator &rng) {
-             paintPosition(p, rng, true);
-         }},
+        {"paint pick", bandMode,
+         [](OpenProject &p, QRandomGenerator &rng) { paintPosition(p, rng, false); }},
+        {"twist pick", bandMode,
+         [](OpenProject &p, QRandomGenerator &rng) { paintPosition(p, rng, true); }},
         {"colorize warp", bandMode,
          [](OpenProject &p, QRandomGenerator &rng) {
              p.params.setCurrentColor(quint8(rng.bounded(4)));
@@ -151,14 +149,15 @@ const QList<Action> &actions()
              p.dispatch.setPatternLength(3 + rng.bounded(3));
          }},
         {"pattern count", bandMode,
-         [](OpenProject &p, QRandomGenerator &rng) { p.dispatch.setNbPatterns(1 + rng.bounded(3)); }},
+         [](OpenProject &p, QRandomGenerator &rng) {
+             p.dispatch.setNbPatterns(1 + rng.bounded(3));
+         }},
         {"refresh", bandMode,
          [](OpenProject &p, QRandomGenerator &) {
              emit p.design->getMovesWidget()->refreshClicked();
          }},
-        {"creation mode", anyMode, [](OpenProject &p, QRandomGenerator &) {
-             p.dispatch.toggleCreationMode();
-         }},
+        {"creation mode", anyMode,
+         [](OpenProject &p, QRandomGenerator &) { p.dispatch.toggleCreationMode(); }},
     };
     return list;
 }

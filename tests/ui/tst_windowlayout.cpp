@@ -156,19 +156,21 @@ class TestWindowLayout : public QObject
 
         // The whole threading, every hole and the S/Z row under it, without scrolling.
         ThreadingView *threading = design->getThreadingWidget()->getThreadingView();
-        auto *threadingArea = qobject_cast<QScrollArea *>(threading->parentWidget()->parentWidget());
+        auto *threadingArea =
+            qobject_cast<QScrollArea *>(threading->parentWidget()->parentWidget());
         QVERIFY(threadingArea);
         QCOMPARE(threadingArea->verticalScrollBar()->maximum(), 0);
-        const QRect threadingShown =
-            threadingArea->viewport()->rect().translated(threadingArea->viewport()->mapTo(window, QPoint()));
+        const QRect threadingShown = threadingArea->viewport()->rect().translated(
+            threadingArea->viewport()->mapTo(window, QPoint()));
         const QPoint threadingTop = threading->mapTo(window, QPoint(0, 0));
         QVERIFY2(threadingTop.y() >= threadingShown.top() &&
-                     threadingTop.y() + threading->sizeHint().height() <= threadingShown.bottom() + 1,
+                     threadingTop.y() + threading->sizeHint().height() <=
+                         threadingShown.bottom() + 1,
                  "threading rows or the S/Z row out of sight");
         // Nor is the panel itself pushed below the window's edge.
         const QRect designShown(design->mapTo(window, QPoint()), design->size());
-        QVERIFY(QRect(threadingArea->mapTo(window, QPoint()), threadingArea->size())
-                    .bottom() <= designShown.bottom());
+        QVERIFY(QRect(threadingArea->mapTo(window, QPoint()), threadingArea->size()).bottom() <=
+                designShown.bottom());
 
         // The rotations chart keeps a dozen picks in sight where the weaver clicks them.
         ChartArea *movesArea = design->getMovesWidget()->getMovesArea();
@@ -229,7 +231,8 @@ class TestWindowLayout : public QObject
         window->findChild<QAction *>("creationModeAct")->trigger();
         const int clean = project->undoStack()->index();
         project->edit(QStringLiteral("Rotation"), [&] {
-            project->moves()->movesForS[0][0] ^= quint8(MoveCell::backward << MoveCell::directionShift);
+            project->moves()->movesForS[0][0] ^=
+                quint8(MoveCell::backward << MoveCell::directionShift);
         });
         project->undoStack()->setIndex(clean);
         window->findChild<QAction *>("creationModeAct")->trigger();

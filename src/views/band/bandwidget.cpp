@@ -3,11 +3,11 @@
 #include "document/project.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "views/alignedrow.h"
 #include "views/band/bandcontrol.h"
 #include "views/band/bandlockersview.h"
 #include "views/band/bandselectorsview.h"
 #include "views/band/bandview.h"
-#include "views/alignedrow.h"
 #include "views/chartarea.h"
 
 #include <QColorDialog>

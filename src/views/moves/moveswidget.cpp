@@ -109,7 +109,8 @@ void MovesWidget::updateForNewCreationMode()
 void MovesWidget::keepRowsInSight()
 {
     const bool movesMode = params->creationMode == CreationMode::RotationsClick;
-    const int rows = qMin(int(params->patternLength), movesMode ? editedRowsShown : watchedRowsShown);
+    const int rows =
+        qMin(int(params->patternLength), movesMode ? editedRowsShown : watchedRowsShown);
     const int chrome = getMovesArea()->sizeHint().height() - movesView->sizeHint().height();
     const int height =
         rows * params->moveSize + movesView->sizeHint().height() - movesView->gridBottomEdge();
