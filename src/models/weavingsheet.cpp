@@ -4,6 +4,7 @@
 #include "document/encodings.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "models/cardturns.h"
 #include "models/movesdrawing.h"
 #include "models/rotationlook.h"
 #include "models/threadingdrawing.h"
@@ -480,7 +481,8 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
              p->fontMetrics().horizontalAdvance(tr("card")));
     const int gridLeft = f.area.left() + numberColumn + 2 * f.gap;
     const int legendTop = paintLegend(p, f, f.area.bottom());
-    const int axisRows = 2 * f.lineHeight + f.gap;
+    // Card numbers, mounts and the two rows of twist figures.
+    const int axisRows = 4 * f.lineHeight + f.gap;
     const int gridTop = top + f.lineHeight;
     const int availableHeight = legendTop - f.gap - axisRows - gridTop;
     int cell = dots(maxCellCm, f.dpi);
@@ -536,8 +538,85 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
         }
     }
     paintSeparators(p, gridLeft, cell, gridTop, gridBottom);
-    const int bottom = paintCardAxis(p, f, gridLeft, cell, gridBottom + f.gap / 2, true);
+    // The home picks, marked between their numbers and the grid as in the window.
+    p->setPen(Qt::NoPen);
+    p->setBrush(Qt::darkGreen);
+    const int markWidth = qMax(2, f.gap * 3 / 4);
+    for (int pick : homePicks(rowsCount)) {
+        const int centre = gridBottom - pick * cell + cell / 2;
+        const int half = qMax(1, qMin(cell / 2, markWidth / 2));
+        const int tip = gridLeft - qMax(1, f.gap / 8);
+        p->drawPolygon(QPolygon({QPoint(tip - markWidth, centre - half), QPoint(tip, centre),
+                                 QPoint(tip - markWidth, centre + half)}));
+    }
+    int bottom = paintCardAxis(p, f, gridLeft, cell, gridBottom + f.gap / 2, true);
+    bottom = paintTwistRows(p, f, gridLeft, cell, bottom);
     return QRect(QPoint(f.area.left(), top), QPoint(f.area.right(), qMax(bottom, f.area.bottom())));
+}
+
+int WeavingSheet::paintTwistRows(QPainter *p, const Frame &f, int gridLeft, int cell, int top) const
+{
+    const int length = params->patternLength;
+    QStringList pattern;
+    QStringList band;
+    QString widest = QStringLiteral("8");
+    const auto signedText = [](int turns) {
+        return turns > 0 ? QStringLiteral("+%1").arg(turns) : QString::number(turns);
+    };
+    for (int w = 0; w < params->bandWidth; ++w) {
+        const std::vector<quint8> &moves = cardMoves(w);
+        const bool known = !moves.empty() && length > 0 && int(moves.size()) >= length &&
+                           moves[0] != MoveCell::voidMove;
+        const int turns = known ? CardTurns::netTurns(moves, length) : 0;
+        pattern << (known ? signedText(turns) : QString());
+        band << (known ? signedText(turns * params->nbPatterns) : QString());
+        for (const QString &text : {pattern.last(), band.last()})
+            if (text.size() > widest.size())
+                widest = text;
+    }
+    // Figures as long as "+1440" shrink to their column rather than run into the next one.
+    const QFont font = fittedFont(widest, f.textPixels, qMax(2, cell - 1), f.lineHeight);
+    const int rowHeight = QFontMetrics(font).height();
+    const int labelWidth = gridLeft - f.gap - f.area.left();
+    int y = top;
+    for (const auto &[label, texts] :
+         {std::pair(tr("pat."), pattern), std::pair(tr("band"), band)}) {
+        p->setFont(f.text);
+        p->setPen(Qt::black);
+        p->drawText(QRect(f.area.left(), y, labelWidth, rowHeight),
+                    Qt::AlignRight | Qt::AlignVCenter, label);
+        p->setFont(font);
+        for (int w = 0; w < texts.size(); ++w)
+            drawCentred(p, QRect(gridLeft + w * cell, y, cell, rowHeight), texts.at(w));
+        y += rowHeight;
+    }
+    p->setFont(f.text);
+    return y;
+}
+
+QList<int> WeavingSheet::homePicks(int rows) const
+{
+    const int length = params->patternLength;
+    const int holes = qMax(1, int(params->nbHoles));
+    QList<int> picks;
+    if (length <= 0)
+        return picks;
+    QList<int> turns(params->bandWidth, 0);
+    for (int pick = 1; pick <= rows; ++pick) {
+        bool allHome = true;
+        bool anyCard = false;
+        for (int w = 0; w < params->bandWidth; ++w) {
+            const std::vector<quint8> &moves = cardMoves(w);
+            if (moves.empty() || int(moves.size()) < length || moves[0] == MoveCell::voidMove)
+                continue;
+            anyCard = true;
+            turns[w] += CardTurns::netTurns({moves[(pick - 1) % length]}, 1);
+            allHome &= turns[w] % holes == 0;
+        }
+        if (anyCard && allHome)
+            picks << pick;
+    }
+    return picks;
 }
 
 QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
