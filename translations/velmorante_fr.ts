@@ -2064,5 +2064,13 @@
         <source>Weave picks 1 to %1 in this order, %2 times; F, B and I apply to the cards named before them.</source>
         <translation>Tisser les duites 1 à %1 dans cet ordre, %2 fois&#xa0;; A, R et I s&apos;appliquent aux cartes nommées juste avant.</translation>
     </message>
+    <message>
+        <source>pat.</source>
+        <translation>mot.</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>bande</translation>
+    </message>
 </context>
 </TS>
