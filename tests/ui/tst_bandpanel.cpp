@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUndoStack>
 
 using paneltest::setUpProject;
 
@@ -285,11 +286,13 @@ class TestBandPanel : public QObject
         QRegion painted;
         PaintRecorder recorder(&painted);
         view()->installEventFilter(&recorder);
-        params.modified = false;
         params.setCurrentColor(5);
+        const int steps = project.undoStack()->count();
         click(1, 1);
         QTRY_VERIFY(!painted.isEmpty());
-        QVERIFY(params.modified);
+        // The click is a step of the history, which alone says the project changed.
+        QCOMPARE(project.undoStack()->count(), steps + 1);
+        QVERIFY(project.isModified());
         QVERIFY(view()->warpRect(1).contains(painted.boundingRect()));
         // What is shown afterwards is what a full redraw gives.
         const QImage afterClick = view()->grab().toImage();
