@@ -117,6 +117,11 @@ void DesignWidget::buildZoomActions()
     zoomFitAct->setShortcut(zoomFitKey());
     zoomResetAct = new QAction(tr("Original size"), this);
     zoomResetAct->setShortcut(zoomResetKey());
+    // The same commands as the window's View menu, under the same names.
+    zoomInAct->setObjectName(QStringLiteral("zoomInAct"));
+    zoomOutAct->setObjectName(QStringLiteral("zoomOutAct"));
+    zoomFitAct->setObjectName(QStringLiteral("zoomFitAct"));
+    zoomResetAct->setObjectName(QStringLiteral("zoomResetAct"));
     for (QAction *action : {zoomInAct, zoomOutAct, zoomFitAct, zoomResetAct}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(action);

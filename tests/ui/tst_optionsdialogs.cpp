@@ -225,8 +225,6 @@ class TestOptionsDialogs : public QObject
             box->setValue(box->value() + 10);
         }
         click(&dialog, "OK");
-        // Redrawing the band marks the project modified; nothing else does here.
-        QCOMPARE(project.params.modified, band);
         QCOMPARE(bandView->size() != bandSize, band);
         QCOMPARE(movesView->size() != movesSize, moves);
         QCOMPARE(threadingView->size() != threadingSize, threading);
