@@ -1,6 +1,6 @@
-#include "models/rotationlook.h"
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
+#include "models/rotationlook.h"
 #include "paneltestutils.h"
 #include "views/alignedrow.h"
 #include "views/chartarea.h"
@@ -17,7 +17,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-
 
 using paneltest::setUpProject;
 
@@ -271,7 +270,9 @@ class TestMovesPanel : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(panel));
         QScrollBar *bar = panel->getMovesArea()->horizontalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
-        const auto screenX = [](const QWidget *widget) { return widget->mapToGlobal(QPoint()).x(); };
+        const auto screenX = [](const QWidget *widget) {
+            return widget->mapToGlobal(QPoint()).x();
+        };
         for (int value : {bar->maximum() / 2, bar->maximum(), 0}) {
             bar->setValue(value);
             for (QWidget *row : {static_cast<QWidget *>(panel->getSZView()),
