@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>With --export-images or --print-pdf: adds the back of the band (&lt;project&gt;-back image, or a last page), for cards with 4 or 6 holes.</source>
-        <translation>Avec --export-images ou --print-pdf&#xa0;: ajoute l&apos;envers de la bande (image &lt;projet&gt;-back, ou une dernière page), pour des cartes à 4 ou 6 trous.</translation>
+        <translation>Avec --export-images ou --print-pdf&#xa0;: ajoute l&apos;envers de la bande (image &lt;project&gt;-back, ou une dernière page), pour des cartes à 4 ou 6 trous.</translation>
     </message>
     <message>
         <source>Velmorante: paint a tablet-woven band and find how each card is threaded and turned.</source>
