@@ -72,6 +72,8 @@ set(VELMORANTE_CORE_FILES
   models/cardturns.h
   models/movesdrawing.cpp
   models/movesdrawing.h
+  models/rotationlook.cpp
+  models/rotationlook.h
   models/movesmodel.cpp
   models/movesmodel.h
   models/sansfont.cpp

@@ -8,6 +8,7 @@
 #include "document/projectparams.h"
 #include "document/twistreduction.h"
 #include "gtt/gttwriter.h"
+#include "models/backface.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
 
@@ -43,7 +44,10 @@ BatchRunner::~BatchRunner() = default;
 
 ProjectExporter BatchRunner::exporter()
 {
-    return ProjectExporter(project.params(), project.threading(), project.moves(), project.band());
+    ProjectExporter exporter(project.params(), project.threading(), project.moves(),
+                             project.band());
+    exporter.setIncludeBack(includeBack);
+    return exporter;
 }
 
 int BatchRunner::run(const BatchRequest &request)
@@ -74,6 +78,11 @@ QString BatchRunner::perform(const BatchRequest &request)
     }
     if (!error.isEmpty())
         return error;
+    includeBack = request.back;
+    // Asked for on the command line, a back that cannot be drawn is an error, not a silence.
+    if (includeBack && !BackFace::isAvailable(project.params()->nbHoles))
+        return tr("The back of the band is only drawn for cards with 4 or 6 holes: nothing was "
+                  "written.");
     switch (request.action) {
     case BatchRequest::ImportAndSave:
         return saveProject(request.output);

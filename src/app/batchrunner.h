@@ -56,6 +56,8 @@ class BatchRunner : public QObject
 
     Project project;
     QStringList notes;
+    // The back of the band goes with the sheet (--back).
+    bool includeBack = false;
     QByteArray out;
     std::FILE *standardOutput = nullptr;
 };

@@ -107,15 +107,20 @@ CommandLine::CommandLine()
       twistBoundOption("twist-bound",
                        tr("The twist allowed by --reduce-twist, in full card rotations (by "
                           "default the twist threshold of the options)."),
-                       tr("ROTATIONS"))
+                       tr("ROTATIONS")),
+      backOption("back", tr("With --export-images or --print-pdf: adds the back of the band "
+                            "(<project>-back image, or a last page), for cards with 4 or 6 "
+                            "holes."))
 {
-    parser.setApplicationDescription(tr("Velmorante : guess cards threading for you !"));
+    parser.setApplicationDescription(
+        tr("Velmorante: paint a tablet-woven band and find how each card is threaded and "
+           "turned."));
     parser.addOptions(
         {helpOption,          versionOption,   importOption,    saveOption,   imagesOption,
          pdfOption,           dumpOption,      exportGttOption, outputOption, formatOption, makeWeavableOption,
          importPictureOption, cardsOption,     picksOption,     holesOption,  coloursOption,
          keepThreadingOption, notCyclicOption, noIdlesOption,   twistOption,  coloursOnlyOption,
-         turningCardsOption,  reduceTwistOption, twistBoundOption});
+         turningCardsOption,  reduceTwistOption, twistBoundOption, backOption});
     parser.addPositionalArgument(
         tr("FILE"),
         tr("A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; "
@@ -177,6 +182,10 @@ CommandLine::Request CommandLine::readBatch()
     }
     if (parser.isSet(turningCardsOption) && !parser.isSet(pdfOption)) {
         error = tr("--turning-cards goes with --print-pdf.");
+        return Invalid;
+    }
+    if (parser.isSet(backOption) && !parser.isSet(imagesOption) && !parser.isSet(pdfOption)) {
+        error = tr("--back goes with --export-images or --print-pdf.");
         return Invalid;
     }
     const QString format = parser.value(formatOption).toLower();
@@ -243,9 +252,11 @@ CommandLine::Request CommandLine::readBatch()
     } else if (parser.isSet(imagesOption)) {
         request(BatchRequest::ExportImages, files.first(), parser.value(imagesOption));
         batch.format = format;
+        batch.back = parser.isSet(backOption);
     } else if (parser.isSet(pdfOption)) {
         request(BatchRequest::PrintPdf, files.first(), parser.value(pdfOption));
         batch.turningCards = parser.isSet(turningCardsOption);
+        batch.back = parser.isSet(backOption);
     } else if (parser.isSet(reduceTwistOption)) {
         request(BatchRequest::ReduceTwist, parser.value(reduceTwistOption), parser.value(saveOption));
         batch.twistBound = twistBound;

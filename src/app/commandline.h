@@ -34,6 +34,7 @@ struct BatchRequest
     PictureImport::Settings picture;
     bool turningCards = false;              // --print-pdf writes the turning cards
     int twistBound = -1; // full rotations allowed by --reduce-twist; -1 for the options' own
+    bool back = false;                      // the back of the band after the sheet's pages
 };
 
 // Reads the program's arguments and says what the run should do: open the window (with a
@@ -105,6 +106,7 @@ class CommandLine
     QCommandLineOption turningCardsOption;
     QCommandLineOption reduceTwistOption;
     QCommandLineOption twistBoundOption;
+    QCommandLineOption backOption;
     QString error;
     QString startFile;
     BatchRequest batch;

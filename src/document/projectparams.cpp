@@ -22,6 +22,9 @@ ProjectParams::~ProjectParams() = default;
 
 void ProjectParams::resetParams()
 {
+    // Dark red, orange, dark green, navy, brown, purple and natural.
+    static constexpr QRgb defaultYarnColours[] = {0x8b1a1a, 0xe07b00, 0x1e6b2e, 0x1f2f6b,
+                                                  0x7a4a1e, 0x6a2b82, 0xe8dcc0};
     name = QStringLiteral("untitled");
     bandWidth = 1;
     patternLength = 1;
@@ -30,8 +33,10 @@ void ProjectParams::resetParams()
     palette = {QColor(Qt::white),   QColor(Qt::black),  QColor(Qt::red),
                QColor(Qt::green),   QColor(Qt::blue),   QColor(Qt::cyan),
                QColor(Qt::magenta), QColor(Qt::yellow), QColor(Qt::gray)};
-    while (palette.size() < 16)
-        palette.append(QColor(Qt::white));
+    // The rest of the sixteen differ from these and from each other, so that a new project
+    // offers sixteen colours to paint with: the usual yarn shades.
+    for (const QRgb rgb : defaultYarnColours)
+        palette.append(QColor::fromRgb(rgb));
     currentColor = 0;
     letteringType = 2;
     numberingOrder = 2;

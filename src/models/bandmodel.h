@@ -61,6 +61,11 @@ class BandModel : public QObject
     void insertWarp(int warpId, bool sendSig = false);
     void swapWarp(int warpId1, int warpId2, bool twist = false);
     void copyWarp(int warpIdSrc, int warpIdDest, bool twist = false);
+    // One pattern of the warp, pick 1 first, colour and slant only: the hole letters belong
+    // to the source's mount and rotations.
+    QList<quint16> patternOf(int warpId) const;
+    // Paints every repeat of the warp with a pattern taken by patternOf.
+    void pastePattern(int warpId, const QList<quint16> &pattern);
     void colorWarp(int warpId);
     void twistWarp(int warpId);
     void rollWarp(int warpId, quint32 nbRoll, bool toDown);

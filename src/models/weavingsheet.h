@@ -71,6 +71,11 @@ class WeavingSheet
     void paintSeparators(QPainter *p, int gridLeft, int cell, int top, int bottom) const;
     int paintLegend(QPainter *p, const Frame &f, int bottom) const;
     bool anyFlips() const;
+    // Under the card axis of the rotations: each card's net turns over one pattern and over
+    // the band, as under the window's chart; returns the bottom of the rows.
+    int paintTwistRows(QPainter *p, const Frame &f, int gridLeft, int cell, int top) const;
+    // Pattern picks (1 to rows) after which every card with rotations is back home.
+    QList<int> homePicks(int rows) const;
 
     const std::vector<quint8> &cardMoves(int warp) const;
     const std::vector<quint8> &cardThreading(int warp) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -15,6 +17,8 @@ class MovesWidget;
 class Project;
 class ProjectParams;
 class QAction;
+class QKeySequence;
+class QWidget;
 class QScrollArea;
 class QSplitter;
 class ThreadingWidget;
@@ -46,7 +50,16 @@ class DesignWidget : public QWidget
     QSplitter *getRightSplitter() const { return rightSplitter; }
     QAction *getZoomInAction() const { return zoomInAct; }
     QAction *getZoomOutAction() const { return zoomOutAct; }
+    QAction *getZoomFitAction() const { return zoomFitAct; }
     QAction *getZoomResetAction() const { return zoomResetAct; }
+    static QList<QKeySequence> zoomInKeys();
+    static QKeySequence zoomFitKey();
+    static QKeySequence zoomResetKey();
+
+    // The three panels, which the weaver may hide to give the others room.
+    enum Panel { BandPanel, RotationsPanel, ThreadingPanel };
+    void setPanelShown(Panel panel, bool shown);
+    bool isPanelShown(Panel panel) const;
 
     // The splitter positions, to keep between runs; restoreSplitters ignores what it does
     // not recognise.
@@ -61,6 +74,9 @@ class DesignWidget : public QWidget
     // within the ranges the Options offer.
     void zoom(int steps);
     void resetZoom();
+    // The largest sizes at which the whole band and the whole rotation chart fit their
+    // panels, within the ranges the Options offer.
+    void zoomToFit();
     // Shows the back of the band in place of the front in the band panel, or the front again.
     void showBackOfBand(bool on);
 
@@ -86,9 +102,12 @@ class DesignWidget : public QWidget
     BackBandView *backView = nullptr;
     QScrollArea *backArea = nullptr;
     bool backShown = false;
-    QSplitter *mainSplitter = nullptr;
-    QSplitter *rightSplitter = nullptr;
+    // The right column's heights as they were before rotations click mode took some.
+    QList<int> heightsBeforeRotations;
     QAction *zoomInAct = nullptr;
     QAction *zoomOutAct = nullptr;
+    QAction *zoomFitAct = nullptr;
     QAction *zoomResetAct = nullptr;
+    QSplitter *mainSplitter = nullptr;
+    QSplitter *rightSplitter = nullptr;
 };

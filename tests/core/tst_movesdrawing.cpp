@@ -1,5 +1,6 @@
 #include "document/projectparams.h"
 #include "models/movesdrawing.h"
+#include "models/rotationlook.h"
 #include "recordingdevice.h"
 
 #include <QFontMetrics>
@@ -119,7 +120,7 @@ void TestMovesDrawing::uprightOrTurned()
     const MovesDrawing drawing(&moves.params, moves.forS, moves.forZ);
     QCOMPARE(drawing.isUpright(), upright);
     QCOMPARE(gridItems(device, RecordedItem::Rect).size(), warps * 10);
-    const QRectF gray = cellWithBrush(device, Qt::gray).bounds;
+    const QRectF gray = cellWithBrush(device, RotationLook::fill(RotationLook::Backward)).bounds;
     const QRectF black = cellWithBrush(device, Qt::black).bounds;
     const QPointF offset = black.topLeft() - gray.topLeft();
     if (upright) {
@@ -163,7 +164,8 @@ void TestMovesDrawing::nonCyclicWarpDrawsEveryPick()
     QCOMPARE(cells.size(), 20 * rows);
     // Every warp repeats its pattern moves in every repeat.
     for (int r = 0; r < rows; ++r)
-        QCOMPARE(cells.at(r).brush.color(), QColor(r % 4 == 1 ? Qt::gray : Qt::white));
+        QCOMPARE(cells.at(r).brush.color(),
+                 RotationLook::fill(r % 4 == 1 ? RotationLook::Backward : RotationLook::Forward));
 }
 
 void TestMovesDrawing::separatorsAndFrame_data()

@@ -79,6 +79,14 @@ class TestCommandLine : public QObject
         QTest::newRow("input first") << QStringList{"velmorante", "a.gtt", "--print-pdf", "o.pdf"}
                                      << int(BatchRequest::PrintPdf) << "a.gtt"
                                      << "o.pdf";
+        QTest::newRow("images with the back")
+            << QStringList{"velmorante", "--export-images", "dir", "a.vtd", "--back"}
+            << int(BatchRequest::ExportImages) << "a.vtd"
+            << "dir";
+        QTest::newRow("pdf with the back")
+            << QStringList{"velmorante", "--back", "--print-pdf", "o.pdf", "a.gtt"}
+            << int(BatchRequest::PrintPdf) << "a.gtt"
+            << "o.pdf";
         QTest::newRow("dump") << QStringList{"velmorante", "--dump=a.GTT"}
                               << int(BatchRequest::Dump) << "a.GTT" << QString();
         QTest::newRow("dump into a file")
@@ -99,6 +107,7 @@ class TestCommandLine : public QObject
         QCOMPARE(int(commandLine.batchRequest().action), action);
         QCOMPARE(commandLine.batchRequest().input, input);
         QCOMPARE(commandLine.batchRequest().output, output);
+        QCOMPARE(commandLine.batchRequest().back, arguments.contains("--back"));
         QVERIFY(commandLine.fileToOpen().isEmpty());
     }
 

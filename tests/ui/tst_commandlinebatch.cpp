@@ -1,6 +1,8 @@
 // Runs the program itself on the command line, without a display, on the shared GTT samples
 // and on projects saved from them, and checks what it writes.
 #include "../core/writefaults.h"
+#include "document/project.h"
+#include "document/projectparams.h"
 #include "sharedsamples.h"
 
 #include "document/project.h"
@@ -289,8 +291,8 @@ class TestCommandLineBatch : public QObject
             QCOMPARE(warp.value("threadingS").toArray().size(), holes);
             QCOMPARE(warp.value("threadingZ").toArray().size(), holes);
             // The twist figures count the mount's rotations: forward minus backward.
-            const QString woven = warp.value(warp.value("mount") == "Z" ? "movesZ" : "movesS")
-                                      .toString();
+            const QString woven =
+                warp.value(warp.value("mount") == "Z" ? "movesZ" : "movesS").toString();
             if (woven.isEmpty()) {
                 QVERIFY(warp.value("netTurnsPattern").isNull());
                 QVERIFY(warp.value("netTurnsBand").isNull());
@@ -522,6 +524,60 @@ class TestCommandLineBatch : public QObject
             from = at + line.size();
         }
         QVERIFY(!printed.contains("Colours:"));
+    }
+
+    // --back adds the back of the band to either command, as the Options do in the window.
+    void backOfBand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        for (const QString command : {"--export-images", "--print-pdf"})
+            QTest::newRow(qPrintable(command)) << command << "twine-oseberg-10cards-threaded.gtt";
+    }
+    void backOfBand()
+    {
+        REQUIRE_SHARED_SAMPLE(SharedSamples::folder());
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        REQUIRE_SHARED_SAMPLE(sample(name));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("sheet.pdf");
+        const QString output = command == "--print-pdf" ? pdf : dir.path();
+        const Run run = velmorante({command, output, sample(name), "--back"});
+        QCOMPARE(run.status, 0);
+        const QString base = QFileInfo(name).completeBaseName();
+        if (command == "--print-pdf") {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll().count("/Type /Page\n"), 5);
+        } else {
+            QVERIFY(QFileInfo::exists(dir.filePath(base + "-back.jpg")));
+            QVERIFY(!QImage(dir.filePath(base + "-back.jpg")).isNull());
+        }
+    }
+
+    // A card of three holes has no back: --back then fails and writes nothing.
+    void backOfBandNeedsOppositeHoles()
+    {
+        QTemporaryDir dir;
+        const QString input = dir.filePath("three.vtd");
+        {
+            Project source;
+            source.params()->setName("three");
+            source.params()->setNbHoles(3);
+            source.params()->setBandWidth(2);
+            source.params()->setNbPatterns(1);
+            source.params()->setPatternLength(2);
+            source.create();
+            QVERIFY(source.save(input).isEmpty());
+        }
+        for (const QString command : {"--export-images", "--print-pdf"}) {
+            const QString output = command == "--print-pdf" ? dir.filePath("out.pdf") : dir.path();
+            const Run run = velmorante({command, output, input, "--back"});
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.err.contains("4 or 6 holes"), qPrintable(run.err));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"three.vtd"}));
+        }
     }
 
     // A broken input stops the run with the window's message and leaves the outputs as they
@@ -758,6 +814,9 @@ class TestCommandLineBatch : public QObject
         QTest::newRow("format without images") << QStringList{"--dump", "x.gtt", "--format", "png"};
         QTest::newRow("turning cards without pdf")
             << QStringList{"--dump", "x.gtt", "--turning-cards"};
+        QTest::newRow("back without a sheet") << QStringList{"--dump", "x.gtt", "--back"};
+        QTest::newRow("back with a gtt export")
+            << QStringList{"--export-gtt", "o.gtt", "x.vtd", "--back"};
     }
     void usageErrors()
     {

@@ -286,9 +286,9 @@ class TestLoomViews : public QObject
         QTest::qWait(20);
         BandView *view = project.design->getBandWidget()->getBandView();
         const QImage image = view->grab().toImage();
-        const int base = project.params.pickBaseLength;
+        // At the height of the pick's number, as on the rotation grid.
         auto markAt = [&](int pick) {
-            const int y = view->bottomEdge() - pick * base - base / 2;
+            const int y = view->pickCentreY(pick);
             return image.pixelColor(HomePickMarks::stripWidth - 3, y) == HomePickMarks::markColor();
         };
         QVERIFY(markAt(4));

@@ -528,9 +528,15 @@ class TestMainWindowCommands : public QObject
         QVERIFY(!action("colorWarpAct")->isEnabled());
         QVERIFY(!action("forceIdleGuessAct")->isEnabled());
         QVERIFY(action("twistWarpAct")->isEnabled());
-        QCOMPARE(action("creationModeAct")->text(), QString("&Band click mode"));
-        QCOMPARE(action("creationModeAct")->statusTip(), QString("Change to click-on-band mode"));
+        // One checkable entry that shows the mode it is in, in the menu and the tool bar.
+        QCOMPARE(action("creationModeAct")->text(), QString("R&otations click mode"));
+        QVERIFY(action("creationModeAct")->isChecked());
+        QCOMPARE(action("twistWarpAct")->text(), QString("&Flip mounts S/Z"));
         QCOMPARE(action("setPatternAct")->text(), QString("Set pattern &rotations"));
+        // Band edits have no place here; selecting all still has one.
+        QVERIFY(!action("copyPicksAct")->isEnabled());
+        QVERIFY(!action("pastePicksAct")->isEnabled());
+        QVERIFY(action("selectAllAct")->isEnabled());
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(window->palette().color(group, QPalette::Window), QColor(240, 240, 200));
         // Just above the status bar, whose corner holds the size grip.
@@ -543,12 +549,13 @@ class TestMainWindowCommands : public QObject
         QVERIFY(menu("projectMenu")->isEnabled());
         QVERIFY(action("colorWarpAct")->isEnabled());
         QCOMPARE(action("forceIdleGuessAct")->isEnabled(), idleGuessBefore);
-        QCOMPARE(action("creationModeAct")->text(), QString("&Rotations click mode"));
-        QCOMPARE(action("creationModeAct")->statusTip(),
-                 QString("Change to click-on-rotations mode"));
-        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern &twists"));
+        QCOMPARE(action("creationModeAct")->text(), QString("R&otations click mode"));
+        QVERIFY(!action("creationModeAct")->isChecked());
+        QCOMPARE(action("twistWarpAct")->text(), QString("&Flip slants"));
+        QVERIFY(action("copyPicksAct")->isEnabled());
+        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern &slants"));
         QCOMPARE(action("setPatternAct")->statusTip(),
-                 QString("Set the twist for each pick of the pattern, for selected warps"));
+                 QString("Set the slant of each pick of the pattern, for the selected warps"));
         QCOMPARE(window->palette().color(QPalette::Window), original);
     }
 
@@ -781,7 +788,7 @@ class TestMainWindowCommands : public QObject
             verifyNoProject();
         } else {
             QCOMPARE(params->creationMode, CreationMode::BandClick);
-            QCOMPARE(action("creationModeAct")->text(), QString("&Rotations click mode"));
+            QVERIFY(!action("creationModeAct")->isChecked());
         }
     }
 

@@ -1,5 +1,6 @@
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
+#include "models/rotationlook.h"
 #include "paneltestutils.h"
 #include "views/alignedrow.h"
 #include "views/chartarea.h"
@@ -313,8 +314,9 @@ class TestMovesPanel : public QObject
         setEdited(0, {F, B, I, quint8(F | 0x02)});
         const QImage image = view()->grab().toImage();
         const QColor idle = image.pixelColor(cellCentre(0, 2));
-        QCOMPARE(idle, QColor(Qt::green));
-        QCOMPARE(image.pixelColor(cellCentre(0, 1)), QColor(Qt::black));
+        // The look of the printed sheet: idle black, backward grey.
+        QCOMPARE(idle, RotationLook::fill(RotationLook::Idle));
+        QCOMPARE(image.pixelColor(cellCentre(0, 1)), RotationLook::fill(RotationLook::Backward));
         QCOMPARE(image.pixelColor(cellCentre(0, 0) + QPoint(-6, -6)), QColor(Qt::white));
         QCOMPARE(image.pixelColor(cellCentre(0, 3)), QColor(Qt::red));
     }

@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
 #include "control/dispatchcontrol.h"
 #include "dialogs/newprojectdialog.h"
-#include "document/projectfile.h"
 #include "document/project.h"
+#include "document/projectfile.h"
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
@@ -133,11 +133,11 @@ class TestTranslation : public QObject
         auto *project = new Project();
         auto *dispatch = new DispatchControl(project);
         auto *window = new MainWindow(project, dispatch);
-        auto *claim = window->findChild<QLabel *>("titleLabel");
+        auto *claim = window->findChild<QLabel *>("claimLabel");
         QVERIFY(claim);
-        QCOMPARE(
-            claim->text(),
-            QString::fromUtf8("Velmorante\u00a0: devine pour vous l'enfilage des cartes\u00a0!"));
+        QCOMPARE(claim->text(),
+                 QString::fromUtf8("Peignez une bande tissée aux cartes\u00a0: Velmorante trouve "
+                                   "comment enfiler et tourner chaque carte."));
         window->close();
         delete window;
         delete dispatch;
@@ -150,14 +150,11 @@ class TestTranslation : public QObject
         auto *dispatch = new DispatchControl(project);
         auto *window = new MainWindow(project, dispatch);
         QCOMPARE(keyboardaccess::problems(window), QStringList());
-        // In rotations click mode the last menu-bar entry reads "Band click mode".
-        const QString bandMode = QCoreApplication::translate("MainWindow", "&Band click mode");
-        QStringList letters;
-        for (const QAction *act : window->menuBar()->actions())
-            letters << keyboardaccess::mnemonic(act->text());
-        letters.removeLast();
-        QVERIFY(!keyboardaccess::mnemonic(bandMode).isEmpty());
-        QVERIFY2(!letters.contains(keyboardaccess::mnemonic(bandMode)), qPrintable(bandMode));
+        // In rotations click mode two entries change their text: they keep a letter too.
+        for (const char *text : {"&Flip mounts S/Z", "Set pattern &rotations"}) {
+            const QString shown = QCoreApplication::translate("MainWindow", text);
+            QVERIFY2(!keyboardaccess::mnemonic(shown).isEmpty(), qPrintable(shown));
+        }
         window->close();
         delete window;
         delete dispatch;

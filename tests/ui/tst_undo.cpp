@@ -315,7 +315,7 @@ class TestUndo : public QObject
         QTest::newRow("paint") << 1 << "Paint pick" << Act([](OpenProject &p) {
             emit p.design->getBandWidget()->getBandView()->pickClicked(2, 1, false);
         });
-        QTest::newRow("twist") << 1 << "Twist pick" << Act([](OpenProject &p) {
+        QTest::newRow("twist") << 1 << "Flip slant" << Act([](OpenProject &p) {
             emit p.design->getBandWidget()->getBandView()->pickClicked(0, 1, true);
         });
         QTest::newRow("insert") << 1 << "Insert warp"

@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
+#include "models/rotationlook.h"
 #include "views/chartcolumns.h"
 #include "views/chartlabels.h"
 
@@ -68,19 +69,13 @@ void MovesView::paintCell(QPainter &painter, int warpId, int moveId, quint8 move
 {
     const int x = left + warpId * size;
     const int y = bottom - (moveId + 1) * size;
-    painter.setPen(QPen(Qt::black, 2));
-    if (move == MoveCell::voidMove) {
-        painter.setBrush(QBrush(Qt::black, Qt::Dense6Pattern));
-    } else {
-        const int direction = MoveCell::directionOf(move);
-        if (direction == MoveCell::idle)
-            painter.setBrush(QBrush(Qt::green, Qt::SolidPattern));
-        else if (direction == MoveCell::backward)
-            painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
-        else
-            painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
-    }
+    painter.setPen(QPen(RotationLook::border(), 2));
+    painter.setBrush(QBrush(RotationLook::fill(RotationLook::kindOf(move)), Qt::SolidPattern));
     painter.drawRect(x, y, size, size);
+    if (move == MoveCell::voidMove) {
+        painter.drawLine(x, y, x + size, y + size);
+        painter.drawLine(x + size, y, x, y + size);
+    }
     if (move != MoveCell::voidMove && (move & MoveCell::twistMask)) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(QBrush(Qt::red, Qt::SolidPattern));

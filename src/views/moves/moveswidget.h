@@ -58,6 +58,7 @@ class MovesWidget : public ChartPanel
     void slotUpdateGuessCheck();
 
   private:
+    void keepRowsInSight();
     QLayout *buildTopRow();
 
     MovesModel *model;
