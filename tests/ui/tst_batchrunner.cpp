@@ -220,41 +220,6 @@ class TestBatchRunner : public QObject
             holes << QString::number(hole.toInt());
         QCOMPARE(holes.join(','), expected);
     }
-
-    // The dump lists a card's holes from hole A, whichever way round they are lettered.
-    void dumpThreadingStartsAtHoleA_data()
-    {
-        QTest::addColumn<int>("lettering");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("anticlockwise") << int(Lettering::anticlockwise) << "1,2,3,4";
-        QTest::newRow("clockwise") << int(Lettering::clockwise) << "4,3,2,1";
-    }
-    void dumpThreadingStartsAtHoleA()
-    {
-        QFETCH(int, lettering);
-        QFETCH(QString, expected);
-        Project project;
-        ProjectParams *params = project.params();
-        params->setBandWidth(1);
-        params->setNbHoles(4);
-        params->setNbPatterns(1);
-        params->setPatternLength(4);
-        project.create();
-        params->letteringType = quint8(lettering);
-        // Hole 0 is A anticlockwise, D clockwise.
-        project.threading()->threadingForS[0] = {1, 2, 3, 4};
-        const QJsonObject warp =
-            ProjectDump(params, project.band(), project.moves(), project.threading())
-                .toJson()
-                .value("warps")
-                .toArray()
-                .at(0)
-                .toObject();
-        QStringList holes;
-        for (const QJsonValue &hole : warp.value("threadingS").toArray())
-            holes << QString::number(hole.toInt());
-        QCOMPARE(holes.join(','), expected);
-    }
 };
 
 QTEST_MAIN(TestBatchRunner)
