@@ -1445,7 +1445,9 @@
     <message numerus="yes">
         <source>Copied %n warp(s) of %1 picks</source>
         <translation>
-            </translation>
+            <numerusform>%n fil de chaîne de %1 duites copié</numerusform>
+            <numerusform>%n fils de chaîne de %1 duites copiés</numerusform>
+        </translation>
     </message>
     <message>
         <source>Cannot paste picks</source>

@@ -194,9 +194,6 @@ QString BatchRunner::exportGtt(const QString &fileName)
 {
     const MovesModel *moves = project.moves();
     const ThreadingModel *threading = project.threading();
-    return GttWriter(project.params(), moves->movesForS, moves->movesForZ, threading->threadingForS,
-                     threading->threadingForZ)
-        .write(fileName);
     GttWriter writer(project.params(), moves->movesForS, moves->movesForZ, threading->threadingForS,
                      threading->threadingForZ);
     writer.setFlips(moves->flips);

@@ -91,7 +91,6 @@ void GttExchanger::startImport()
     fileTurns.clear();
     freeWorkingData();
     warps.clear();
-    flippedCards.clear();
 }
 
 int GttExchanger::importFromGtt(QString fileName)

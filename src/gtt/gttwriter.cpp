@@ -181,7 +181,7 @@ void GttWriter::writePacks(QString &out) const
         QStringList numbers;
         for (int card : pack.cards)
             numbers << QString::number(card + 1);
-        line(out, 3, QStringLiteral("<Pack Name=\"%1\">").arg(escaped(pack.name)));
+        line(out, 3, QStringLiteral("<Pack Name=\"%1\">").arg(XmlText::escapedAscii(pack.name)));
         line(out, 4, QStringLiteral("<Comment></Comment>"));
         line(out, 4, QStringLiteral("<Size>%1</Size>").arg(pack.cards.size()));
         line(out, 4, QStringLiteral("<Cards>%1</Cards>").arg(numbers.join(QLatin1Char(','))));
@@ -216,7 +216,7 @@ QStringList GttWriter::pickActions(int pick) const
                                        [&](int card) { return dirOf(card) == dir; });
         if (!alike)
             continue;
-        actions << action(QStringLiteral("Pack"), escaped(pack.name), dir);
+        actions << action(QStringLiteral("Pack"), XmlText::escapedAscii(pack.name), dir);
         for (int card : pack.cards)
             turnedByPack[card] = true;
     }

@@ -24,8 +24,10 @@ QStringList turningLines(const Project &project)
 
 GttWriter writerOf(const Project &project)
 {
-    return GttWriter(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
+    GttWriter writer(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
                      project.threading()->threadingForS, project.threading()->threadingForZ);
+    writer.setFlips(project.moves()->flips);
+    return writer;
 }
 
 } // namespace
