@@ -818,14 +818,14 @@
     </message>
     <message>
         <source>&amp;Weave</source>
-        <translation>&amp;Tisser</translation>
+        <translation>Ti&amp;sser</translation>
     </message>
     <message>
         <source>Weave pick by pick from a full-screen view</source>
         <translation>Tisser duite par duite depuis une vue plein écran</translation>
     </message>
     <message>
-        <source>Print t&amp;urning cards</source>
+        <source>Print tur&amp;ning cards</source>
         <translation>Imprimer les cartes de tiss&amp;age</translation>
     </message>
     <message>
@@ -1383,7 +1383,7 @@
         <translation>Entourer les duites qui diffèrent de la bande souhaitée avant Rendre tissable</translation>
     </message>
     <message>
-        <source>Reduce t&amp;wist</source>
+        <source>Re&amp;duce twist</source>
         <translation>Réduire la t&amp;orsion</translation>
     </message>
     <message>

@@ -33,7 +33,7 @@ LoomCommands::LoomCommands(Project *project, QWidget *window, Hooks hooks)
     weaveAct->setShortcut(QKeySequence(Qt::Key_F11));
     weaveAct->setStatusTip(tr("Weave pick by pick from a full-screen view"));
     connect(weaveAct, &QAction::triggered, this, &LoomCommands::startWeaving);
-    printCardsAct = new QAction(tr("Print t&urning cards"), this);
+    printCardsAct = new QAction(tr("Print tur&ning cards"), this);
     printCardsAct->setObjectName("printCardsAct");
     printCardsAct->setStatusTip(tr("Print a line per pick to tick off at the loom"));
     connect(printCardsAct, &QAction::triggered, this, &LoomCommands::printCards);

@@ -197,7 +197,7 @@ void MainWindow::createActions()
                                    tr("Forget the band as it was wished before Make weavable"));
     connect(acceptWeavableAct, &QAction::triggered, this, &MainWindow::slotAcceptWeavable);
     reduceTwistAct = makeAction(
-        "reduceTwistAct", ":/icons/pattern-twist.png", tr("Reduce t&wist"),
+        "reduceTwistAct", ":/icons/pattern-twist.png", tr("Re&duce twist"),
         tr("Flip the selected cards (all when none is selected) so that their warps twist less, "
            "keeping the band as it is"));
     creationModeAct = makeAction(

@@ -308,6 +308,11 @@ void Project::applyImportedTurns()
                     threading.begin());
         movesModel->setFlips(w, turns.flips);
         emit threadingModel->threadingChanged(w);
+        // The file letters a flipped card's holes as they lie after each flip; the project
+        // letters them as its weave does, so that the band reads as every view and a saved
+        // copy read it.
+        if (!turns.flips.isEmpty())
+            bandModel->setWovenPicks(w, check->simulate(w));
     }
 }
 

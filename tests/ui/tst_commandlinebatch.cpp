@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -99,6 +100,27 @@ QList<int> shownHoles(const QString &moves, int nbHoles, int nbPicks)
     return holes;
 }
 
+// The turns of every pick of the band as the card would make them never turned over: a
+// turn made while it is flipped weaves what the opposite turn of the unflipped card would.
+QString unflippedTurns(const QString &moves, const QJsonArray &flips, int nbPicks)
+{
+    QSet<int> after;
+    for (const QJsonValue &pick : flips)
+        after.insert(pick.toInt());
+    QString turns;
+    bool flipped = false;
+    for (int p = 0; p < nbPicks; ++p) {
+        const QChar move = moves.at(p % moves.size());
+        turns += !flipped                   ? move
+                 : move == QLatin1Char('F') ? QLatin1Char('B')
+                 : move == QLatin1Char('B') ? QLatin1Char('F')
+                                            : move;
+        if (after.contains(p % moves.size() + 1))
+            flipped = !flipped;
+    }
+    return turns;
+}
+
 QList<int> pickValues(const QJsonObject &warp, const char *key)
 {
     QList<int> values;
@@ -115,7 +137,8 @@ QList<int> wovenColors(const QJsonObject &warp, int nbHoles)
     const QJsonArray threading = warp.value(onS ? "threadingS" : "threadingZ").toArray();
     QList<int> colors;
     const int picks = int(warp.value("picks").toArray().size());
-    for (int hole : shownHoles(moves, nbHoles, picks))
+    const QString turns = unflippedTurns(moves, warp.value("flips").toArray(), picks);
+    for (int hole : shownHoles(turns, nbHoles, picks))
         colors.append(threading.at(hole).toInt());
     return colors;
 }
@@ -330,7 +353,9 @@ class TestCommandLineBatch : public QObject
                 continue;
             const QJsonArray threading = warp.value(onS ? "threadingS" : "threadingZ").toArray();
             const QList<int> colors = pickValues(warp, "color");
-            const QList<int> shown = shownHoles(moves.toString(), holes, colors.size());
+            const QList<int> shown = shownHoles(
+                unflippedTurns(moves.toString(), warp.value("flips").toArray(), colors.size()),
+                holes, colors.size());
             QList<int> wovenColors;
             QList<int> letters;
             for (int hole : shown) {
@@ -545,14 +570,15 @@ class TestCommandLineBatch : public QObject
         const QString output = command == "--print-pdf" ? pdf : dir.path();
         const Run run = velmorante({command, output, sample(name), "--back"});
         QCOMPARE(run.status, 0);
-        const QString base = QFileInfo(name).completeBaseName();
         if (command == "--print-pdf") {
             QFile file(pdf);
             QVERIFY(file.open(QIODevice::ReadOnly));
             QCOMPARE(file.readAll().count("/Type /Page\n"), 5);
         } else {
-            QVERIFY(QFileInfo::exists(dir.filePath(base + "-back.jpg")));
-            QVERIFY(!QImage(dir.filePath(base + "-back.jpg")).isNull());
+            // The images are named after the project, which takes the pattern's own name.
+            const QStringList backs = QDir(dir.path()).entryList({"*-back.jpg"});
+            QCOMPARE(backs.size(), 1);
+            QVERIFY(!QImage(dir.filePath(backs.first())).isNull());
         }
     }
 

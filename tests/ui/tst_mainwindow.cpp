@@ -170,7 +170,8 @@ class TestMainWindow : public QObject
         QCOMPARE(
             entries(menu("viewMenu")),
             QStringList({"Zoom in", "Zoom out", "Zoom to fit", "Original size", "-", "Back of band",
-                         "-", "Band panel", "Rotations panel", "Threading panel"}));
+                         "Differences from target", "-", "Band panel", "Rotations panel",
+                         "Threading panel", "-", "Weave"}));
         QCOMPARE(entries(menu("helpMenu")),
                  QStringList({"How to read the charts", "About Velmorante"}));
         QCOMPARE(entries(menu("projectMenu")),
@@ -259,7 +260,10 @@ class TestMainWindow : public QObject
     // Every menu and entry has its own underlined letter and no shortcut serves two actions.
     void keyboardAccessWithoutClashes()
     {
-        QCOMPARE(keyboardaccess::problems(window), QStringList());
+        {
+            const QStringList problems = keyboardaccess::problems(window);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        }
     }
 
     void ctrlQClosesTheWindow()

@@ -524,7 +524,10 @@ class TestMainWindowCommands : public QObject
         // The project commands stay at hand: they end the mode themselves.
         QVERIFY(menu("projectMenu")->isEnabled());
         QVERIFY(action("saveProjectAct")->isEnabled());
-        QCOMPARE(keyboardaccess::problems(window), QStringList());
+        {
+            const QStringList problems = keyboardaccess::problems(window);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        }
         QVERIFY(!action("colorWarpAct")->isEnabled());
         QVERIFY(!action("forceIdleGuessAct")->isEnabled());
         QVERIFY(action("twistWarpAct")->isEnabled());
