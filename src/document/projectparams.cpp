@@ -52,7 +52,6 @@ void ProjectParams::resetParams()
     coloringStyle = ColoringStyle::cyclic;
     allowNoCyclic = false;
     packs.clear();
-    modified = false;
 }
 
 void ProjectParams::resetTranslatedWarps()

@@ -64,7 +64,6 @@ class ProjectParams : public QObject
     // What the weaver wished before the last Make weavable, per warp.
     BandTarget target;
     std::unique_ptr<PermutationTables> permutations;
-    bool modified = false;
     CreationMode creationMode = CreationMode::BandClick;
     double exportMarginTop = 1.0;
     double exportMarginBottom = 1.0;

@@ -374,21 +374,21 @@ class TestUndo : public QObject
         p.dispatch.colorWarp(0);
         QCOMPARE(p.project.save(dir.filePath("a.vtd")), QString());
         QVERIFY(!p.project.isModified());
-        QVERIFY(!p.params.modified);
+        QVERIFY(!p.project.isModified());
         p.dispatch.twistWarp(1);
-        QVERIFY(p.params.modified);
+        QVERIFY(p.project.isModified());
         history->undo();
-        QVERIFY(!p.params.modified);
+        QVERIFY(!p.project.isModified());
         history->undo();
-        QVERIFY(p.params.modified);
+        QVERIFY(p.project.isModified());
         history->redo();
-        QVERIFY(!p.params.modified);
+        QVERIFY(!p.project.isModified());
         // Editing from an undone point forgets the saved state's place: modified for good.
         history->undo();
         p.dispatch.twistWarp(2);
-        QVERIFY(p.params.modified);
+        QVERIFY(p.project.isModified());
         history->undo();
-        QVERIFY(p.params.modified);
+        QVERIFY(p.project.isModified());
     }
 
     // Saving in rotations click mode writes both mounts' lists to the file without changing
