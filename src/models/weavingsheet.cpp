@@ -264,7 +264,9 @@ int WeavingSheet::paintHeader(QPainter *p, const Frame &f, Page page) const
     p->setFont(f.text);
     const QRect sizeRect(f.area.left(), titleLine.bottom() + 1, f.area.width(), f.lineHeight);
     p->drawText(sizeRect, Qt::AlignLeft | Qt::AlignVCenter, sizeLine(page));
-    const int bottom = paintColorKey(p, f, sizeRect.bottom() + 1 + f.gap);
+    int bottom = paintColorKey(p, f, sizeRect.bottom() + 1 + f.gap);
+    if (page == ThreadingPage)
+        bottom = paintNotes(p, f, bottom + f.gap);
     p->setPen(QPen(Qt::black, qMax(1, f.dpi / 100)));
     p->drawLine(f.area.left(), bottom + f.gap / 2, f.area.right(), bottom + f.gap / 2);
     return bottom + f.gap;
@@ -289,8 +291,10 @@ int WeavingSheet::paintColorKey(QPainter *p, const Frame &f, int top) const
     for (int code : colors) {
         const QColor color = params->palette.value(code - 1, Qt::white);
         const QString number = QString::number(code);
+        const QString name = params->colourName(code - 1);
+        const QString label = name.isEmpty() ? number : number + QLatin1Char(' ') + name;
         const int entryWidth =
-            swatch + f.gap + p->fontMetrics().horizontalAdvance(number) + 2 * f.gap;
+            swatch + f.gap + p->fontMetrics().horizontalAdvance(label) + 2 * f.gap;
         if (x + entryWidth > f.area.right() && x > f.area.left() + labelWidth + f.gap) {
             x = f.area.left() + labelWidth + f.gap;
             y += swatch + f.gap;
@@ -303,10 +307,36 @@ int WeavingSheet::paintColorKey(QPainter *p, const Frame &f, int top) const
         drawCentred(p, box, number);
         p->setPen(Qt::black);
         p->drawText(QRect(box.right() + f.gap, y, entryWidth, swatch),
-                    Qt::AlignLeft | Qt::AlignVCenter, number);
+                    Qt::AlignLeft | Qt::AlignVCenter, label);
         x += entryWidth;
     }
     return y + swatch;
+}
+
+// The pattern notes under the colour key of the first page, wrapped to the page's width; long
+// notes are cut at a quarter of the page so that the chart keeps its room. Returns the bottom.
+int WeavingSheet::paintNotes(QPainter *p, const Frame &f, int top) const
+{
+    if (params->notes.isEmpty())
+        return top - f.gap;
+    p->setFont(f.text);
+    p->setPen(Qt::black);
+    const QString label = tr("Notes:");
+    const int labelWidth = p->fontMetrics().horizontalAdvance(label) + f.gap;
+    p->drawText(QRect(f.area.left(), top, labelWidth, f.lineHeight),
+                Qt::AlignLeft | Qt::AlignVCenter, label);
+    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
+    const QRect room(f.area.left() + labelWidth, top, f.area.width() - labelWidth,
+                     qMax(f.lineHeight, f.area.height() / 4));
+    const QRect needed = p->fontMetrics().boundingRect(room, flags, params->notes);
+    // Whole lines only: a line cut through its middle reads as nonsense.
+    const int lines = qMax(1, qMin(needed.height(), room.height()) / f.lineHeight);
+    const QRect shown(room.topLeft(), QSize(room.width(), lines * f.lineHeight));
+    p->save();
+    p->setClipRect(shown);
+    p->drawText(shown, flags, params->notes);
+    p->restore();
+    return shown.bottom() + 1;
 }
 
 // Card numbers under the columns, then (optionally) the S or Z of each card, each row with

@@ -141,6 +141,18 @@ const QList<Action> &actions()
              emit p.design->getBandWidget()->paletteChanged(
                  quint8(rng.bounded(4)), QColor::fromRgb(rng.generate() & 0xFFFFFF));
          }},
+        {"name colour", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             const QStringList names{"Linen", "Madder", "", "Indigo <dark> & deep"};
+             emit p.design->getBandWidget()->colourNamed(quint8(rng.bounded(4)),
+                                                         names.at(rng.bounded(names.size())));
+         }},
+        {"notes", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             const QStringList notes{"", "Weave 8 forward,\n8 backward", "Keep the tension"};
+             p.project.edit("Project parameters",
+                            [&] { p.params.notes = notes.at(rng.bounded(notes.size())); });
+         }},
         {"lettering type", anyMode,
          [](OpenProject &p, QRandomGenerator &) {
              emit p.design->getThreadingWidget()->letteringTypeChanged();
