@@ -248,9 +248,12 @@ class TestMainWindowCommands : public QObject
     // repeat follows the first one.
     void paintWarp(int warpId, const QList<int> &colors)
     {
+        // As a click on each pick does: one step of the history each, which marks the
+        // project modified.
         for (int pick = 0; pick < colors.size(); ++pick) {
             params->currentColor = quint8(colors[pick]);
-            window->bandModel()->colorPick(warpId, pick + 1);
+            project->edit(QStringLiteral("Paint pick"),
+                          [&] { window->bandModel()->colorPick(warpId, pick + 1); });
         }
     }
 
@@ -702,9 +705,10 @@ class TestMainWindowCommands : public QObject
             trigger("closeProjectAct");
 
         QCOMPARE(driver->boxes.size(), 1);
-        QCOMPARE(driver->boxes[0].title, QString("Project is not saved"));
+        QCOMPARE(driver->boxes[0].title, QString("Unsaved changes"));
         QCOMPARE(driver->boxes[0].text,
-                 QString("Project has been modified. would you like to save it ?"));
+                 QString("The project “band1” has changes that are not saved. Save them before "
+                         "closing?"));
         QCOMPARE(driver->boxes[0].icon, QMessageBox::Warning);
         QCOMPARE(QDir(tmp->path()).entryList(QDir::Files).size(), written ? 1 : 0);
         if (staysOpen) {
@@ -773,6 +777,10 @@ class TestMainWindowCommands : public QObject
         QVERIFY(createProject());
         project->undoStack()->setClean();
         trigger("creationModeAct");
+        // The switch to rotations click mode and back are steps of the history: closing
+        // asks about them, and is told to let them go.
+        if (command == "closeProjectAct")
+            driver->answer(QMessageBox::Discard);
         CreationMode modeWhenAsked = CreationMode(0);
         if (!dialog.isEmpty()) {
             driver->handle([this, &modeWhenAsked](QWidget *modal) {
@@ -947,7 +955,8 @@ class TestMainWindowCommands : public QObject
 
     void importWarningNamesTheUnwovenCards()
     {
-        // Cards 1 and 4 turn two holes at once and are twisted: no rotations weave them.
+        // Cards 1 and 4 turn two holes at once (card 4 is also twisted, which a flip would
+        // weave): no rotations weave them.
         const QString gtt = samplesDir + "/gttweb-t2-dist-twist-idle-5cards.gtt";
         REQUIRE_SHARED_SAMPLE(gtt);
         driver->handle([this](QWidget *widget) {
@@ -961,8 +970,7 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(driver->boxes[0].title, QString("Warning on opening gtt file"));
         QCOMPARE(driver->boxes[0].text,
                  QString("These cards turn two holes at once in the file, and no rotations "
-                         "weave their band: 1.\nThese cards are twisted in the file, and no "
-                         "rotations weave their band: 4."));
+                         "weave their band: 1, 4."));
         QCOMPARE(driver->boxes[0].icon, QMessageBox::Warning);
         QCOMPARE(params->bandWidth, 5);
         QVERIFY(window->isProjectOpen());
