@@ -146,10 +146,12 @@ class TestWindowLayout : public QObject
         // figures run to three and four characters.
         QVERIFY(openProject(cards, holes, 48, 3));
         window->showNormal();
-        window->resize(screen.width(), screen.height() - desktopChrome);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (rotationsMode)
             window->findChild<QAction *>("creationModeAct")->trigger();
+        // Sized after the switch: a mode switch keeps the window on its screen, and the test
+        // platform's screen is smaller than the screens the rows stand for.
+        window->resize(screen.width(), screen.height() - desktopChrome);
         QCoreApplication::processEvents();
         DesignWidget *design = window->getDesignWidget();
         QTRY_VERIFY(design->isVisible());
