@@ -16,6 +16,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QTransform>
 
 namespace {
@@ -325,18 +326,27 @@ int WeavingSheet::paintNotes(QPainter *p, const Frame &f, int top) const
     const int labelWidth = p->fontMetrics().horizontalAdvance(label) + f.gap;
     p->drawText(QRect(f.area.left(), top, labelWidth, f.lineHeight),
                 Qt::AlignLeft | Qt::AlignVCenter, label);
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextExpandTabs;
-    const QRect room(f.area.left() + labelWidth, top, f.area.width() - labelWidth,
-                     qMax(f.lineHeight, f.area.height() / 4));
-    const QRect needed = p->fontMetrics().boundingRect(room, flags, params->notes);
-    // Whole lines only: a line cut through its middle reads as nonsense.
-    const int lines = qMax(1, qMin(needed.height(), room.height()) / f.lineHeight);
-    const QRect shown(room.topLeft(), QSize(room.width(), lines * f.lineHeight));
-    p->save();
-    p->setClipRect(shown);
-    p->drawText(shown, flags, params->notes);
-    p->restore();
-    return shown.bottom() + 1;
+    // Line by line, so that what does not fit is left out whole instead of cut through.
+    const int left = f.area.left() + labelWidth;
+    const int width = f.area.width() - labelWidth;
+    const int bottom = top + qMax(f.lineHeight, f.area.height() / 4);
+    int y = top;
+    const QStringList paragraphs = params->notes.split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        QTextLayout layout(paragraph, f.text, p->device());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            if (y + f.lineHeight > bottom)
+                return y;
+            QTextLine line = layout.lineAt(i);
+            line.draw(p, QPointF(left, y) - line.position());
+            y += f.lineHeight;
+        }
+    }
+    return y;
 }
 
 // Card numbers under the columns, then (optionally) the S or Z of each card, each row with
