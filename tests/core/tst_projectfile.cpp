@@ -795,7 +795,7 @@ class TestProjectFile : public QObject
     }
 
     // Notes and names sections whose bytes this build would never write make the file one
-    // to refuse, as any other damaged section.
+    // to refuse, as any other damaged section does.
     void damagedNotesOrNamesAreRefused_data()
     {
         QTest::addColumn<QString>("tag");
@@ -822,7 +822,10 @@ class TestProjectFile : public QObject
         QFETCH(QByteArray, payload);
         fixtures::FileContent content = fixtures::content(5);
         content.sections = {{tag, payload}};
-        expectRefused(fixtures::file(content));
+        // The sections are read with the models; the project closes on the refusal.
+        ProjectParams params;
+        std::unique_ptr<Models> models;
+        QCOMPARE(openBytes(fixtures::file(content), params, models), ProjectFile::corruptedText());
     }
 
     // An old file comes back as a 0.4 file with the same content.
