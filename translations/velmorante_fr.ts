@@ -16,7 +16,7 @@
     </message>
     <message>
         <source>Flip slant</source>
-        <translation>Inverser l'inclinaison</translation>
+        <translation>Inverser l&apos;inclinaison</translation>
     </message>
 </context>
 <context>
@@ -68,8 +68,24 @@
         <translation>Un clic sur une duite inverse son inclinaison, / ou \</translation>
     </message>
     <message>
-        <source>Colour %1 (%2): click to paint with it, right-click to change it</source>
-        <translation>Couleur %1 (%2)&#xa0;: cliquez pour peindre avec, clic droit pour la changer</translation>
+        <source>Colour %1 (%2): click to paint with it, right-click to change it or name it</source>
+        <translation>Couleur %1 (%2)&#xa0;: cliquez pour peindre avec, clic droit pour la changer ou la nommer</translation>
+    </message>
+    <message>
+        <source>Colour %1, %2 (%3): click to paint with it, right-click to change it or its name</source>
+        <translation>Couleur %1, %2 (%3)&#xa0;: cliquez pour peindre avec, clic droit pour la changer ou changer son nom</translation>
+    </message>
+    <message>
+        <source>no name</source>
+        <translation>sans nom</translation>
+    </message>
+    <message>
+        <source>The name of the colour, shown on the palette</source>
+        <translation>Le nom de la couleur, affiché sur la palette</translation>
+    </message>
+    <message>
+        <source>Colour &amp;name:</source>
+        <translation>&amp;Nom de la couleur&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -112,7 +128,7 @@
     </message>
     <message>
         <source>The back of the band is only drawn for cards with 4 or 6 holes: nothing was written.</source>
-        <translation>L'envers de la bande n'est dessiné que pour des cartes à 4 ou 6 trous&#xa0;: rien n'a été écrit.</translation>
+        <translation>L&apos;envers de la bande n&apos;est dessiné que pour des cartes à 4 ou 6 trous&#xa0;: rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>
@@ -123,7 +139,7 @@
     </message>
     <message>
         <source>&lt;h2&gt;How to read the charts&lt;/h2&gt;&lt;h3&gt;The band&lt;/h3&gt;&lt;p&gt;&lt;img src=&quot;:/icons/pick-right.png&quot;&gt; &lt;img src=&quot;:/icons/pick-left.png&quot;&gt; Each column is the warp of one card, each slanted stitch one pick, the first pick at the bottom, as the band grows on the loom. Click a pick to paint it with the current colour, or to flip its slant when &lt;i&gt;slant&lt;/i&gt; is chosen. As soon as every pick of a warp is painted, Velmorante finds how its card is threaded and turned.&lt;/p&gt;&lt;h3&gt;The rotations&lt;/h3&gt;&lt;p&gt;One column per card, one row per pick of the pattern, the first pick at the bottom. A cell says how the card turns before that pick:&lt;/p&gt;%1&lt;p&gt;A small red square marks a pick at which the card is turned over. The row under the chart gives each card&apos;s mount, S or Z, and the figures below it the twist that builds up in the card&apos;s unwoven warp: turns forward minus turns backward, over one pattern (upper figure) and over the whole band (lower figure). A card whose twist passes the limit set in the Options is highlighted. The small marks beside the pick numbers show the picks after which every card is back at its starting position.&lt;/p&gt;&lt;h3&gt;The threading&lt;/h3&gt;&lt;p&gt;&lt;img src=&quot;:/icons/card-mount-hor.png&quot; height=&quot;70&quot;&gt; One column per card, one row per hole (A at the top): the colour of the thread in each hole. The picture shows how the holes are lettered around a card; the choices beside it set the lettering and the order of the numbers.&lt;/p&gt;&lt;h3&gt;Rotations click mode&lt;/h3&gt;&lt;p&gt;Edit → &lt;i&gt;Rotations click mode&lt;/i&gt; (F9) turns the work around: clicks set the turns and the hole colours, and the band follows. The window takes a yellow tint while this mode is on.&lt;/p&gt;</source>
-        <translation>&lt;h2&gt;Comment lire les diagrammes&lt;/h2&gt;&lt;h3&gt;La bande&lt;/h3&gt;&lt;p&gt;&lt;img src=":/icons/pick-right.png"&gt; &lt;img src=":/icons/pick-left.png"&gt; Chaque colonne est le fil de chaîne d'une carte, chaque point incliné une duite, la première duite en bas, comme la bande pousse sur le métier. Cliquez une duite pour la peindre de la couleur courante, ou pour inverser son inclinaison quand &lt;i&gt;inclinaison&lt;/i&gt; est choisi. Dès que toutes les duites d'un fil de chaîne sont peintes, Velmorante trouve comment sa carte est enfilée et tournée.&lt;/p&gt;&lt;h3&gt;Les rotations&lt;/h3&gt;&lt;p&gt;Une colonne par carte, une ligne par duite du motif, la première duite en bas. Une case dit comment la carte tourne avant cette duite&#xa0;:&lt;/p&gt;%1&lt;p&gt;Un petit carré rouge marque une duite où la carte est retournée. La ligne sous le diagramme donne le montage de chaque carte, S ou Z, et les chiffres dessous la torsion qui s'accumule dans la chaîne non tissée de la carte&#xa0;: tours en avant moins tours en arrière, sur un motif (chiffre du haut) et sur toute la bande (chiffre du bas). Une carte dont la torsion dépasse la limite fixée dans les Options est mise en évidence. Les petites marques à côté des numéros de duite montrent les duites après lesquelles chaque carte est revenue à sa position de départ.&lt;/p&gt;&lt;h3&gt;L'enfilage&lt;/h3&gt;&lt;p&gt;&lt;img src=":/icons/card-mount-hor.png" height="70"&gt; Une colonne par carte, une ligne par trou (A en haut)&#xa0;: la couleur du fil dans chaque trou. L'image montre comment les trous d'une carte sont nommés&#xa0;; les choix à côté règlent le nommage et l'ordre des numéros.&lt;/p&gt;&lt;h3&gt;Mode clic sur les rotations&lt;/h3&gt;&lt;p&gt;Édition → &lt;i&gt;Mode clic sur les rotations&lt;/i&gt; (F9) inverse le travail&#xa0;: les clics règlent les tours et les couleurs des trous, et la bande suit. La fenêtre prend une teinte jaune tant que ce mode est actif.&lt;/p&gt;</translation>
+        <translation>&lt;h2&gt;Comment lire les diagrammes&lt;/h2&gt;&lt;h3&gt;La bande&lt;/h3&gt;&lt;p&gt;&lt;img src=&quot;:/icons/pick-right.png&quot;&gt; &lt;img src=&quot;:/icons/pick-left.png&quot;&gt; Chaque colonne est le fil de chaîne d&apos;une carte, chaque point incliné une duite, la première duite en bas, comme la bande pousse sur le métier. Cliquez une duite pour la peindre de la couleur courante, ou pour inverser son inclinaison quand &lt;i&gt;inclinaison&lt;/i&gt; est choisi. Dès que toutes les duites d&apos;un fil de chaîne sont peintes, Velmorante trouve comment sa carte est enfilée et tournée.&lt;/p&gt;&lt;h3&gt;Les rotations&lt;/h3&gt;&lt;p&gt;Une colonne par carte, une ligne par duite du motif, la première duite en bas. Une case dit comment la carte tourne avant cette duite&#xa0;:&lt;/p&gt;%1&lt;p&gt;Un petit carré rouge marque une duite où la carte est retournée. La ligne sous le diagramme donne le montage de chaque carte, S ou Z, et les chiffres dessous la torsion qui s&apos;accumule dans la chaîne non tissée de la carte&#xa0;: tours en avant moins tours en arrière, sur un motif (chiffre du haut) et sur toute la bande (chiffre du bas). Une carte dont la torsion dépasse la limite fixée dans les Options est mise en évidence. Les petites marques à côté des numéros de duite montrent les duites après lesquelles chaque carte est revenue à sa position de départ.&lt;/p&gt;&lt;h3&gt;L&apos;enfilage&lt;/h3&gt;&lt;p&gt;&lt;img src=&quot;:/icons/card-mount-hor.png&quot; height=&quot;70&quot;&gt; Une colonne par carte, une ligne par trou (A en haut)&#xa0;: la couleur du fil dans chaque trou. L&apos;image montre comment les trous d&apos;une carte sont nommés&#xa0;; les choix à côté règlent le nommage et l&apos;ordre des numéros.&lt;/p&gt;&lt;h3&gt;Mode clic sur les rotations&lt;/h3&gt;&lt;p&gt;Édition → &lt;i&gt;Mode clic sur les rotations&lt;/i&gt; (F9) inverse le travail&#xa0;: les clics règlent les tours et les couleurs des trous, et la bande suit. La fenêtre prend une teinte jaune tant que ce mode est actif.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -400,7 +416,7 @@
     </message>
     <message>
         <source>With --export-images or --print-pdf: adds the back of the band (&lt;project&gt;-back image, or a last page), for cards with 4 or 6 holes.</source>
-        <translation>Avec --export-images ou --print-pdf&#xa0;: ajoute l'envers de la bande (image &lt;project&gt;-back, ou une dernière page), pour des cartes à 4 ou 6 trous.</translation>
+        <translation>Avec --export-images ou --print-pdf&#xa0;: ajoute l&apos;envers de la bande (image &lt;project&gt;-back, ou une dernière page), pour des cartes à 4 ou 6 trous.</translation>
     </message>
     <message>
         <source>Velmorante: paint a tablet-woven band and find how each card is threaded and turned.</source>
@@ -569,6 +585,10 @@
     <message>
         <source>Set pattern slants</source>
         <translation>Inclinaisons du motif</translation>
+    </message>
+    <message>
+        <source>Name colour</source>
+        <translation>Nommer une couleur</translation>
     </message>
 </context>
 <context>
@@ -1396,7 +1416,7 @@
     </message>
     <message>
         <source>Flip the slant of every pick of the selected warps</source>
-        <translation>Inverser l'inclinaison de toutes les duites des fils de chaîne sélectionnés</translation>
+        <translation>Inverser l&apos;inclinaison de toutes les duites des fils de chaîne sélectionnés</translation>
     </message>
     <message>
         <source>Set pattern &amp;slants</source>
@@ -1404,7 +1424,7 @@
     </message>
     <message>
         <source>Set the slant of each pick of the pattern, for the selected warps</source>
-        <translation>Régler l'inclinaison de chaque duite du motif, pour les fils de chaîne sélectionnés</translation>
+        <translation>Régler l&apos;inclinaison de chaque duite du motif, pour les fils de chaîne sélectionnés</translation>
     </message>
     <message>
         <source>R&amp;otations click mode</source>
@@ -1412,11 +1432,11 @@
     </message>
     <message>
         <source>When checked, clicks set the rotations and the threading and the band follows; otherwise clicks paint the band</source>
-        <translation>Coché, les clics règlent les rotations et l'enfilage, et la bande suit&#xa0;; sinon les clics peignent la bande</translation>
+        <translation>Coché, les clics règlent les rotations et l&apos;enfilage, et la bande suit&#xa0;; sinon les clics peignent la bande</translation>
     </message>
     <message>
         <source>Rotations click mode (F9): click the rotations and the threading instead of the band</source>
-        <translation>Mode clic sur les rotations (F9)&#xa0;: cliquer les rotations et l'enfilage au lieu de la bande</translation>
+        <translation>Mode clic sur les rotations (F9)&#xa0;: cliquer les rotations et l&apos;enfilage au lieu de la bande</translation>
     </message>
     <message>
         <source>&amp;Copy picks</source>
@@ -1424,7 +1444,7 @@
     </message>
     <message>
         <source>Copy the picks of one pattern of the selected warps</source>
-        <translation>Copier les duites d'un motif des fils de chaîne sélectionnés</translation>
+        <translation>Copier les duites d&apos;un motif des fils de chaîne sélectionnés</translation>
     </message>
     <message>
         <source>&amp;Paste picks</source>
@@ -1515,7 +1535,7 @@
     </message>
     <message>
         <source>Show or hide the threading chart</source>
-        <translation>Afficher ou masquer le diagramme d'enfilage</translation>
+        <translation>Afficher ou masquer le diagramme d&apos;enfilage</translation>
     </message>
     <message>
         <source>How to &amp;read the charts</source>
@@ -1523,7 +1543,7 @@
     </message>
     <message>
         <source>What the band, the rotations and the threading charts show</source>
-        <translation>Ce que montrent les diagrammes de la bande, des rotations et de l'enfilage</translation>
+        <translation>Ce que montrent les diagrammes de la bande, des rotations et de l&apos;enfilage</translation>
     </message>
     <message>
         <source>&amp;About Velmorante</source>
@@ -1844,6 +1864,14 @@
     <message>
         <source>number of patterns:</source>
         <translation>nombre de motifs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>How to weave the pattern, where it comes from: printed with it</source>
+        <translation>Comment tisser le motif, d&apos;où il vient&#xa0;: imprimé avec lui</translation>
+    </message>
+    <message>
+        <source>Pattern &amp;notes:</source>
+        <translation>&amp;Notes du motif&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -2316,11 +2344,11 @@
     </message>
     <message>
         <source>Double click a project to open it</source>
-        <translation>Double-cliquez un projet pour l'ouvrir</translation>
+        <translation>Double-cliquez un projet pour l&apos;ouvrir</translation>
     </message>
     <message>
         <source>No project opened yet</source>
-        <translation>Aucun projet ouvert pour l'instant</translation>
+        <translation>Aucun projet ouvert pour l&apos;instant</translation>
     </message>
 </context>
 <context>
@@ -2467,15 +2495,15 @@
     </message>
     <message>
         <source>Hole A in the top row of the threading chart</source>
-        <translation>Le trou A sur la ligne du haut du diagramme d'enfilage</translation>
+        <translation>Le trou A sur la ligne du haut du diagramme d&apos;enfilage</translation>
     </message>
     <message>
         <source>Hole A in the bottom row of the threading chart</source>
-        <translation>Le trou A sur la ligne du bas du diagramme d'enfilage</translation>
+        <translation>Le trou A sur la ligne du bas du diagramme d&apos;enfilage</translation>
     </message>
     <message>
         <source>How the holes of a card are lettered</source>
-        <translation>Comment les trous d'une carte sont nommés</translation>
+        <translation>Comment les trous d&apos;une carte sont nommés</translation>
     </message>
 </context>
 <context>
@@ -2597,7 +2625,7 @@
     </message>
     <message>
         <source>Flip the slant of every pick of the selected warps?</source>
-        <translation>Inverser l'inclinaison de toutes les duites des fils de chaîne sélectionnés&#xa0;?</translation>
+        <translation>Inverser l&apos;inclinaison de toutes les duites des fils de chaîne sélectionnés&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2742,6 +2770,10 @@
     <message>
         <source>band</source>
         <translation>bande</translation>
+    </message>
+    <message>
+        <source>Notes:</source>
+        <translation>Notes&#xa0;:</translation>
     </message>
 </context>
 </TS>

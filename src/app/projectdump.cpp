@@ -208,7 +208,7 @@ QJsonObject ProjectDump::toJson() const
 
 QJsonObject ProjectDump::header() const
 {
-    return QJsonObject{{"name", params->name},
+    QJsonObject header{{"name", params->name},
                        {"bandWidth", params->bandWidth},
                        {"patternLength", params->patternLength},
                        {"nbPatterns", params->nbPatterns},
@@ -216,6 +216,16 @@ QJsonObject ProjectDump::header() const
                        {"letteringType", params->letteringType},
                        {"numberingOrder", params->numberingOrder},
                        {"palette", palette()}};
+    // Only what the weaver wrote: a project without notes or names dumps as it always did.
+    if (!params->notes.isEmpty())
+        header.insert(QLatin1String("notes"), params->notes);
+    if (!params->colourNames.isEmpty()) {
+        QJsonArray names;
+        for (int c = 0; c < params->palette.size(); ++c)
+            names.append(params->colourName(c));
+        header.insert(QLatin1String("colourNames"), names);
+    }
+    return header;
 }
 
 QJsonArray ProjectDump::packs() const

@@ -119,6 +119,7 @@ void DispatchControl::connectDesign(bool on)
 
     link(on, band, &BandWidget::currentColorChanged, this, &D::slotChangeCurrentColor);
     link(on, band, &BandWidget::paletteChanged, this, &D::slotChangePalette);
+    link(on, band, &BandWidget::colourNamed, this, &D::slotNameColour);
     link(on, moves->getControl(), &MovesControl::mountClicked, this, &D::slotToggleMount);
     link(on, moves->getControl(), &MovesControl::cycleClicked, this, &D::slotToggleCyclic);
     link(on, moves, &MovesWidget::allowCyclicToggled, this, &D::slotToggleAllowCyclic);
@@ -379,6 +380,13 @@ void DispatchControl::slotChangePalette(quint8 numCol, QColor c)
     bandWidget()->updatePalette(numCol);
     bandView()->updateView();
     threadingView()->updateView();
+}
+
+void DispatchControl::slotNameColour(quint8 numCol, const QString &name)
+{
+    project->edit(tr("Name colour"), [&] { params->setColourName(numCol, name); });
+    if (designWidget)
+        bandWidget()->updatePalette(numCol);
 }
 
 void DispatchControl::slotToggleGuessIdle()

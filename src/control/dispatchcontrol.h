@@ -62,6 +62,7 @@ class DispatchControl : public QObject
   private slots:
     void slotChangeCurrentColor(quint8 numCol);
     void slotChangePalette(quint8 numCol, QColor c);
+    void slotNameColour(quint8 numCol, const QString &name);
     void slotToggleGuessIdle();
     void slotToggleAllowCyclic();
     void slotRefresh();

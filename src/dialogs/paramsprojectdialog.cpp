@@ -4,8 +4,10 @@
 #include "document/projectparams.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -47,9 +49,19 @@ ParamsProjectDialog::ParamsProjectDialog(ProjectParams *params, DispatchControl 
     addLabelled(patternRow, tr("pattern length:"), patternLengthSpin);
     addLabelled(patternRow, tr("number of patterns:"), nbPatternsSpin);
 
+    notesEdit = new QPlainTextEdit;
+    notesEdit->setObjectName("notesEdit");
+    notesEdit->setPlainText(params->notes);
+    notesEdit->setTabChangesFocus(true);
+    notesEdit->setToolTip(tr("How to weave the pattern, where it comes from: printed with it"));
+    auto *notesLabel = new QLabel(tr("Pattern &notes:"));
+    notesLabel->setBuddy(notesEdit);
+
     auto *layout = new QVBoxLayout;
     layout->addLayout(nameRow);
     layout->addLayout(patternRow);
+    layout->addWidget(notesLabel);
+    layout->addWidget(notesEdit);
     setDialogLayout(layout);
 }
 
@@ -68,6 +80,7 @@ void ParamsProjectDialog::checkBeforeAccept()
         return;
     }
     params->setName(nameEdit->text());
+    params->notes = ProjectParams::cleanNotes(notesEdit->toPlainText());
     if (nbPatternsSpin->value() != params->nbPatterns)
         dispatch->setNbPatterns(nbPatternsSpin->value());
     if (lengthChanged)

@@ -3,9 +3,11 @@
 #include "dialogs/banddialog.h"
 
 class QLineEdit;
+class QPlainTextEdit;
 class QSpinBox;
 
-// Renames the open project and changes its pattern length and number of repeats.
+// Renames the open project, changes its pattern length and number of repeats, and edits the
+// notes that go with the pattern.
 class ParamsProjectDialog : public BandDialog
 {
     Q_OBJECT
@@ -22,4 +24,5 @@ class ParamsProjectDialog : public BandDialog
     QSpinBox *nbPatternsSpin;
     QSpinBox *patternLengthSpin;
     QSpinBox *nbHolesSpin;
+    QPlainTextEdit *notesEdit;
 };

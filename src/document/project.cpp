@@ -24,7 +24,6 @@ Project::Project()
 {
     history.setUndoLimit(undoLimit);
     connect(&history, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        projectParams->modified = !clean;
         emit modifiedChanged(!clean);
     });
 }
@@ -260,8 +259,7 @@ void Project::startHistory(bool modified)
         history.resetClean();
     else
         history.setClean();
-    // The flag follows the history even when the clean state itself did not change.
-    projectParams->modified = modified;
+    // Listeners hear the state even when the clean state itself did not change.
     emit modifiedChanged(modified);
 }
 
@@ -395,7 +393,6 @@ QString Project::save(const QString &fileName)
         return error;
     path = fileName;
     history.setClean();
-    projectParams->modified = false;
     emit modifiedChanged(false);
     return QString();
 }

@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QIODevice>
+#include <QStringDecoder>
 
 #include <QDataStream>
 #include <algorithm>
@@ -30,6 +31,53 @@ template <typename T> bool sizesAre(int size, const QList<T> &list)
 
 const QString flipsTag = QStringLiteral("flips");
 const QString targetTag = QStringLiteral("target");
+const QString notesTag = QStringLiteral("notes");
+const QString colourNamesTag = QStringLiteral("colourNames");
+
+// Text sections hold UTF-8; bytes that are not, or text the program would never have kept,
+// come from a damaged file.
+bool decodeUtf8(const QByteArray &payload, QString &text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = decoder.decode(payload);
+    return !decoder.hasError();
+}
+
+bool readNotes(const QByteArray &payload, ProjectParams &params)
+{
+    QString text;
+    if (!decodeUtf8(payload, text) || text.isEmpty() || ProjectParams::cleanNotes(text) != text)
+        return false;
+    params.notes = text;
+    return true;
+}
+
+// The colour names section: one line per palette entry from the first, empty for an unnamed
+// colour, up to the last named one.
+QByteArray colourNamesPayload(const ProjectParams &params)
+{
+    QStringList names = params.colourNames;
+    while (!names.isEmpty() && names.last().isEmpty())
+        names.removeLast();
+    return names.join(QLatin1Char('\n')).toUtf8();
+}
+
+bool readColourNames(const QByteArray &payload, ProjectParams &params)
+{
+    QString text;
+    if (!decodeUtf8(payload, text))
+        return false;
+    const QStringList names = text.split(QLatin1Char('\n'));
+    if (names.size() > params.palette.size() || names.last().isEmpty())
+        return false;
+    for (const QString &name : names) {
+        if (ProjectParams::cleanColourName(name) != name)
+            return false;
+    }
+    params.colourNames = names;
+    params.colourNames.resize(params.palette.size());
+    return true;
+}
 
 // The flips section: a count of flipped cards, then per card its index, the count of its
 // flips and the pattern picks after which it is turned over, all as 32-bit numbers.
@@ -167,6 +215,9 @@ QString ProjectFile::readModels(QIODevice *device, ProjectParams &params, BandMo
         in >> threading;
     if (in.status() != QDataStream::Ok)
         return corruptedText();
+    // A file written before notes and colour names, or without any, has none.
+    params.notes.clear();
+    params.colourNames.clear();
     if (Parser::Dimensions::fromParams(params).hasSections()) {
         QList<Parser::Section> sections;
         if (!Parser::readSections(in, sections) ||
@@ -191,6 +242,11 @@ QList<ProjectFileParser::Section> ProjectFile::sectionsOf(const ProjectParams &p
                                       [](const QList<int> &picks) { return !picks.isEmpty(); });
     if (anyFlips)
         sections.append({flipsTag, flipsPayload(moves, params.bandWidth)});
+    if (!params.notes.isEmpty())
+        sections.append({notesTag, params.notes.toUtf8()});
+    const QByteArray names = colourNamesPayload(params);
+    if (!names.isEmpty())
+        sections.append({colourNamesTag, names});
     return sections;
 }
 
@@ -205,8 +261,11 @@ bool ProjectFile::applySections(const QList<ProjectFileParser::Section> &section
         if ((section.tag == targetTag &&
              !BandTarget::fromBytes(section.payload, params.bandWidth, params.totalPicks - 1,
                                     params.target)) ||
-            (section.tag == packsTag() && !params.packs.fromBytes(section.payload, params.bandWidth)) ||
-            (section.tag == flipsTag && !readFlips(section.payload, params, moves)))
+            (section.tag == packsTag() &&
+             !params.packs.fromBytes(section.payload, params.bandWidth)) ||
+            (section.tag == flipsTag && !readFlips(section.payload, params, moves)) ||
+            (section.tag == notesTag && !readNotes(section.payload, params)) ||
+            (section.tag == colourNamesTag && !readColourNames(section.payload, params)))
             return false;
     }
     return true;

@@ -52,7 +52,8 @@ void ProjectParams::resetParams()
     coloringStyle = ColoringStyle::cyclic;
     allowNoCyclic = false;
     packs.clear();
-    modified = false;
+    colourNames.clear();
+    notes.clear();
 }
 
 void ProjectParams::resetTranslatedWarps()
@@ -118,6 +119,66 @@ void ProjectParams::setNbHoles(int _nbHoles)
 void ProjectParams::setPalette(int colorId, QColor c)
 {
     palette[colorId] = c;
+}
+
+QString ProjectParams::colourName(int colorId) const
+{
+    return colourNames.value(colorId);
+}
+
+void ProjectParams::setColourName(int colorId, const QString &colourName)
+{
+    if (colorId < 0 || colorId >= palette.size())
+        return;
+    if (colourNames.size() < palette.size())
+        colourNames.resize(palette.size());
+    colourNames[colorId] = cleanColourName(colourName);
+    // Nothing named: nothing to keep, so that a project without names stores none.
+    if (std::all_of(colourNames.cbegin(), colourNames.cend(),
+                    [](const QString &name) { return name.isEmpty(); }))
+        colourNames.clear();
+}
+
+namespace {
+// The text's printable characters and the kept controls; any other space becomes a plain one.
+// Code points, so that characters beyond the first plane stay whole.
+QString printableOnly(const QString &text, const QString &keptControls)
+{
+    QList<uint> kept;
+    for (const uint c : text.toUcs4()) {
+        if (QChar::isPrint(char32_t(c)) || keptControls.contains(QChar(c)))
+            kept.append(c);
+        else if (QChar::isSpace(char32_t(c)))
+            kept.append(uint(' '));
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t *>(kept.constData()), kept.size());
+}
+
+// The text cut to at most `length` code units, never through a character.
+QString cutAt(QString text, int length)
+{
+    text.truncate(length);
+    if (!text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    return text;
+}
+} // namespace
+
+QString ProjectParams::cleanColourName(const QString &name)
+{
+    return cutAt(printableOnly(name, QString()).simplified(), maxColourNameLength);
+}
+
+QString ProjectParams::cleanNotes(const QString &text)
+{
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QString clean = printableOnly(lines, QStringLiteral("\n\t"));
+    // Trailing blank lines and spaces carry nothing a weaver reads.
+    while (!clean.isEmpty() && clean.back().isSpace())
+        clean.chop(1);
+    return cutAt(clean, maxNotesLength);
 }
 
 void ProjectParams::setCurrentColor(quint8 colorId)

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
@@ -36,6 +37,10 @@ class ProjectParams : public QObject
     int nbHoles = 1;
     QString name;
     QList<QColor> palette;
+    // Per palette entry, the name the weaver gave its colour; empty when unnamed.
+    QStringList colourNames;
+    // What the weaver wants to remember about the pattern, printed with it.
+    QString notes;
     quint8 currentColor = 0;
     // Per warp: the band's picks translated to label numbers (totalPicks cells).
     QList<std::vector<quint8>> translatedWarps;
@@ -64,7 +69,6 @@ class ProjectParams : public QObject
     // What the weaver wished before the last Make weavable, per warp.
     BandTarget target;
     std::unique_ptr<PermutationTables> permutations;
-    bool modified = false;
     CreationMode creationMode = CreationMode::BandClick;
     double exportMarginTop = 1.0;
     double exportMarginBottom = 1.0;
@@ -80,6 +84,17 @@ class ProjectParams : public QObject
     qint8 fileVersionMinor = 5;
 
     static constexpr int warpColorsSize = 17;
+    static constexpr int maxColourNameLength = 60;
+    static constexpr int maxNotesLength = 20000;
+
+    // The name of a palette entry, empty when it has none.
+    QString colourName(int colorId) const;
+    // A name fit to keep: one line, without control characters, at most the longest a name
+    // may be.
+    static QString cleanColourName(const QString &name);
+    // Notes fit to keep: line ends as newlines, no other control character but tabs, at most
+    // the longest notes may be.
+    static QString cleanNotes(const QString &text);
 
   signals:
     void bandWidthChanged();
@@ -95,6 +110,7 @@ class ProjectParams : public QObject
     void setNbPatterns(int _nbPatterns, bool update = false);
     void setNbHoles(int _nbHoles);
     void setPalette(int colorId, QColor c);
+    void setColourName(int colorId, const QString &colourName);
     void setCurrentColor(quint8 colorId);
     void insertWarp(int index);
     void removeWarp(int index);

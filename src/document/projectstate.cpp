@@ -51,7 +51,7 @@ void writeParams(QDataStream &out, const ProjectParams &p)
         << p.pickTotalLength << p.moveSize << p.threadSize << p.movesVertSeps << p.printVertSeps
         << p.guessIdles << p.cyclicPatterns << p.allowNoCyclic << p.coloringStyle << p.creationMode
         << p.target;
-    out << p.packs.toBytes();
+    out << p.packs.toBytes() << p.colourNames << p.notes;
 }
 
 void readParams(QDataStream &in, ProjectParams &p)
@@ -71,6 +71,7 @@ void readParams(QDataStream &in, ProjectParams &p)
     // The state was captured from valid packs; bytes that do not parse cannot come back.
     if (!p.packs.fromBytes(packs, p.bandWidth))
         p.packs.clear();
+    in >> p.colourNames >> p.notes;
 }
 
 // A state never leaves the process, so the picks go as raw bytes in the machine's order:

@@ -87,6 +87,7 @@ void GttExchanger::startImport()
     errorFlags = 0;
     inputRefusal.clear();
     patternName.clear();
+    patternNotes.clear();
     patternType.clear();
     fileTurns.clear();
     freeWorkingData();
@@ -149,6 +150,7 @@ bool GttExchanger::readFile(const QByteArray &data)
     nbHoles = pattern.nbHoles;
     nbPicks = pattern.nbPicks;
     patternName = pattern.name;
+    patternNotes = pattern.notes;
     palette = std::move(pattern.palette);
     holeColors = std::move(pattern.holeColors);
     zThreaded = std::move(pattern.zThreaded);
@@ -330,6 +332,7 @@ void GttExchanger::updateParams(const QString &fileName)
     params->name =
         patternName.trimmed().isEmpty() ? QFileInfo(fileName).baseName() : patternName.trimmed();
     params->palette = palette;
+    params->notes = ProjectParams::cleanNotes(patternNotes);
     params->setNbHoles(nbHoles);
     params->setBandWidth(nbCards);
     params->setNbPatterns(nbPicks / patternLength);

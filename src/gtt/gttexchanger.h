@@ -9,8 +9,8 @@
 #include <QObject>
 #include <QString>
 
-#include <vector>
 #include <utility>
+#include <vector>
 
 class ProjectParams;
 
@@ -107,6 +107,7 @@ class GttExchanger : public QObject
     // reading it costs), for the error text.
     QString inputRefusal;
     QString patternName;
+    QString patternNotes;
     QString patternType;
     QList<QByteArray> holeColors;
     QList<bool> zThreaded;

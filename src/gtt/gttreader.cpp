@@ -241,6 +241,7 @@ quint32 GttReader::readSource(const QByteArray &source, qint64 maxMoves)
             endElement();
             break;
         case QXmlStreamReader::Characters:
+            keepNotesText(reader);
             if (!isLayout(reader))
                 childNode(reader.text().toString());
             break;
@@ -334,6 +335,9 @@ void GttReader::startChildElement(QXmlStreamReader &reader, Frame &parent, Frame
         if (frame.name == QLatin1String("Name") && !hasName) {
             hasName = true;
             frame.sink = Sink::Name;
+        } else if (frame.name == QLatin1String("Notes") && !hasNotes) {
+            hasNotes = true;
+            frame.sink = Sink::Notes;
         } else if (frame.name == QLatin1String("Data")) {
             frame.rowsSink = Sink::DesignRow;
         } else if (frame.name == QLatin1String("LongFloats")) {
@@ -389,6 +393,17 @@ void GttReader::childNode(const QString &value)
         invalidate();
 }
 
+// Notes run over lines, entities and CDATA sections, each its own piece of text; all of them
+// count, up to a bound, so that a file full of notes costs no more than its notes can hold.
+void GttReader::keepNotesText(const QXmlStreamReader &reader)
+{
+    if (stack.isEmpty() || stack.last().sink != Sink::Notes)
+        return;
+    QString &text = stack.last().text;
+    if (text.size() < maxNotesText)
+        text.append(reader.text().left(maxNotesText - text.size()));
+}
+
 void GttReader::setFirstValue(Frame &frame, const QString &value)
 {
     if (frame.sink != Sink::None)
@@ -424,6 +439,9 @@ void GttReader::endElement()
         break;
     case Sink::Name:
         patternName = frame.firstValue;
+        break;
+    case Sink::Notes:
+        patternNotes = frame.text;
         break;
     case Sink::DesignRow:
     case Sink::FloatRow: {
@@ -669,6 +687,7 @@ void GttReader::fill(Pattern &pattern) const
         pattern.moves[c] = QByteArray(nbPicks, char(idle));
     }
     pattern.name = patternName;
+    pattern.notes = patternNotes;
     pattern.type = patternType;
     pattern.packs = definedPacks();
     if (isBlockDesign(patternType)) {

@@ -39,8 +39,9 @@ class GttReader
         QList<bool> zThreaded;
         // Per card: one GttExchanger::MoveBits code per pick.
         QList<QByteArray> moves;
-        QString name; // the pattern's own name, empty when it has none
-        QString type; // the Type of the pattern element, as the file spells it
+        QString name;  // the pattern's own name, empty when it has none
+        QString notes; // as the file spells them, empty when it has none
+        QString type;  // the Type of the pattern element, as the file spells it
         // The packs the file defines, in the order their names first appear, each with the
         // cards (from 0) of its last definition that exist.
         struct Pack
@@ -72,6 +73,7 @@ class GttReader
         Threading,
         PackCards,
         Name,
+        Notes,
         DesignRow,
         FloatRow,
         BackgroundTwill
@@ -85,6 +87,7 @@ class GttReader
         int owner = -1; // the card, pack or palette entry the first child value goes to
         int slot = 0;   // the hole it fills
         QString firstValue;
+        QString text;  // every piece of text of a notes element
         int card = -1; // this element is a card
         int pack = -1; // this element is a pack
         bool packHasCards = false;
@@ -100,6 +103,7 @@ class GttReader
     };
 
     static constexpr int maxHoles = 6;
+    static constexpr int maxNotesText = 1 << 16;
 
     struct Card
     {
@@ -127,6 +131,7 @@ class GttReader
     void endElement();
     void childNode(const QString &value);
     void setFirstValue(Frame &frame, const QString &value);
+    void keepNotesText(const QXmlStreamReader &reader);
     int startCard(QXmlStreamReader &reader);
     int startPack(QXmlStreamReader &reader);
     int startPick(QXmlStreamReader &reader);
@@ -152,6 +157,8 @@ class GttReader
     QString patternType;
     QString patternName;
     bool hasName = false;
+    QString patternNotes;
+    bool hasNotes = false;
     // Block designs: per row from the first (bottom) one, X for the pattern colour, a dot for
     // the background; the long floats of a broken twill in the same layout.
     QList<QString> designRows;

@@ -133,7 +133,10 @@ QByteArray GttWriter::toXml() const
     line(out, 1, QStringLiteral("<Version>%1</Version>").arg(QLatin1String(gttVersion)));
     line(out, 1, QStringLiteral("<Pattern Type=\"Threaded-in\">"));
     line(out, 2, QStringLiteral("<Name>%1</Name>").arg(XmlText::escapedAscii(params->name)));
-    line(out, 2, QStringLiteral("<Notes></Notes>"));
+    // Lines end as they do in the files of the program the format comes from.
+    QString notes = params->notes;
+    notes.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    line(out, 2, QStringLiteral("<Notes>%1</Notes>").arg(XmlText::escapedAscii(notes)));
     writeCards(out);
     writePacks(out);
     writePicks(out);

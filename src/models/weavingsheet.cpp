@@ -16,6 +16,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextLayout>
 #include <QTransform>
 
 namespace {
@@ -264,7 +265,9 @@ int WeavingSheet::paintHeader(QPainter *p, const Frame &f, Page page) const
     p->setFont(f.text);
     const QRect sizeRect(f.area.left(), titleLine.bottom() + 1, f.area.width(), f.lineHeight);
     p->drawText(sizeRect, Qt::AlignLeft | Qt::AlignVCenter, sizeLine(page));
-    const int bottom = paintColorKey(p, f, sizeRect.bottom() + 1 + f.gap);
+    int bottom = paintColorKey(p, f, sizeRect.bottom() + 1 + f.gap);
+    if (page == ThreadingPage)
+        bottom = paintNotes(p, f, bottom + f.gap);
     p->setPen(QPen(Qt::black, qMax(1, f.dpi / 100)));
     p->drawLine(f.area.left(), bottom + f.gap / 2, f.area.right(), bottom + f.gap / 2);
     return bottom + f.gap;
@@ -289,8 +292,10 @@ int WeavingSheet::paintColorKey(QPainter *p, const Frame &f, int top) const
     for (int code : colors) {
         const QColor color = params->palette.value(code - 1, Qt::white);
         const QString number = QString::number(code);
+        const QString name = params->colourName(code - 1);
+        const QString label = name.isEmpty() ? number : number + QLatin1Char(' ') + name;
         const int entryWidth =
-            swatch + f.gap + p->fontMetrics().horizontalAdvance(number) + 2 * f.gap;
+            swatch + f.gap + p->fontMetrics().horizontalAdvance(label) + 2 * f.gap;
         if (x + entryWidth > f.area.right() && x > f.area.left() + labelWidth + f.gap) {
             x = f.area.left() + labelWidth + f.gap;
             y += swatch + f.gap;
@@ -303,10 +308,45 @@ int WeavingSheet::paintColorKey(QPainter *p, const Frame &f, int top) const
         drawCentred(p, box, number);
         p->setPen(Qt::black);
         p->drawText(QRect(box.right() + f.gap, y, entryWidth, swatch),
-                    Qt::AlignLeft | Qt::AlignVCenter, number);
+                    Qt::AlignLeft | Qt::AlignVCenter, label);
         x += entryWidth;
     }
     return y + swatch;
+}
+
+// The pattern notes under the colour key of the first page, wrapped to the page's width; long
+// notes are cut at a quarter of the page so that the chart keeps its room. Returns the bottom.
+int WeavingSheet::paintNotes(QPainter *p, const Frame &f, int top) const
+{
+    if (params->notes.isEmpty())
+        return top - f.gap;
+    p->setFont(f.text);
+    p->setPen(Qt::black);
+    const QString label = tr("Notes:");
+    const int labelWidth = p->fontMetrics().horizontalAdvance(label) + f.gap;
+    p->drawText(QRect(f.area.left(), top, labelWidth, f.lineHeight),
+                Qt::AlignLeft | Qt::AlignVCenter, label);
+    // Line by line, so that what does not fit is left out whole instead of cut through.
+    const int left = f.area.left() + labelWidth;
+    const int width = f.area.width() - labelWidth;
+    const int bottom = top + qMax(f.lineHeight, f.area.height() / 4);
+    int y = top;
+    const QStringList paragraphs = params->notes.split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs) {
+        QTextLayout layout(paragraph, f.text, p->device());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+            line.setLineWidth(width);
+        layout.endLayout();
+        for (int i = 0; i < layout.lineCount(); ++i) {
+            if (y + f.lineHeight > bottom)
+                return y;
+            QTextLine line = layout.lineAt(i);
+            line.draw(p, QPointF(left, y) - line.position());
+            y += f.lineHeight;
+        }
+    }
+    return y;
 }
 
 // Card numbers under the columns, then (optionally) the S or Z of each card, each row with

@@ -14,10 +14,10 @@ class QPainter;
 
 // The four pages a weaver works from at the loom, painted on any painter (printer, PDF,
 // image, SVG): the threading, the rotations, the band and the turning list. Every page opens
-// with the same title block (project, size, date) and colour key; every chart has the cards
-// from left to right with their numbers under the columns and the picks upward, as the band
-// is woven. Colour numbers are written in the threading cells, so a grey-scale copy still
-// says which thread goes where.
+// with the same title block (project, size, date) and colour key, the first with the pattern
+// notes; every chart has the cards from left to right with their numbers under the columns
+// and the picks upward, as the band is woven. Colour numbers are written in the threading cells, so
+// a grey-scale copy still says which thread goes where.
 //
 // Lengths come from the export geometry of the project (centimetres) and the device's
 // resolution; charts shrink to fit the area they are given, never grow.
@@ -62,6 +62,7 @@ class WeavingSheet
     Frame frameFor(QPainter *p, const QRect &area) const;
     int paintHeader(QPainter *p, const Frame &f, Page page) const;
     int paintColorKey(QPainter *p, const Frame &f, int top) const;
+    int paintNotes(QPainter *p, const Frame &f, int top) const;
     QRect paintThreading(QPainter *p, const Frame &f, int top) const;
     QRect paintRotations(QPainter *p, const Frame &f, int top) const;
     QRect paintBand(QPainter *p, const Frame &f, int top) const;

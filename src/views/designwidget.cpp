@@ -202,11 +202,12 @@ void DesignWidget::addLoomViews()
     twistArea = movesWidget->addSideRow(twistView);
 
     packView = new MovesPackView(params);
-    movesWidget->addRowAbove(packView);
-    connect(params, &ProjectParams::packsChanged, packView, &MovesPackView::updateView);
+    packArea = movesWidget->addRowAbove(packView);
+    showPackRow();
+    connect(params, &ProjectParams::packsChanged, this, &DesignWidget::showPackRow);
     // Undo puts packs back silently, and warps inserted or removed move them.
-    connect(project, &Project::restored, packView, &MovesPackView::updateView);
-    connect(loomWatcher, &LoomWatcher::changed, packView, &MovesPackView::updateView);
+    connect(project, &Project::restored, this, &DesignWidget::showPackRow);
+    connect(loomWatcher, &LoomWatcher::changed, this, &DesignWidget::showPackRow);
 
     BandView *band = bandWidget->getBandView();
     bandHomeMarks = new HomePickMarks(
@@ -224,6 +225,14 @@ void DesignWidget::addLoomViews()
                    params->moveSize / 2;
         },
         [this] { return params->patternLength; });
+}
+
+// The pack row only shows when there are packs: an empty row would take height from the
+// rotations chart for nothing.
+void DesignWidget::showPackRow()
+{
+    packView->updateView();
+    packArea->setVisible(!params->packs.isEmpty());
 }
 
 void DesignWidget::updateForNewCreationMode()

@@ -83,6 +83,7 @@ class DesignWidget : public QWidget
   private:
     void buildZoomActions();
     void giveRotationsTheirHeight();
+    void showPackRow();
     void applyZoom(const QString &stepName, const std::function<void()> &resize);
     void addLoomViews();
     void createBackView();
@@ -97,6 +98,7 @@ class DesignWidget : public QWidget
     MovesTwistView *twistView = nullptr;
     MovesPackView *packView = nullptr;
     AlignedRow *twistArea = nullptr;
+    AlignedRow *packArea = nullptr;
     HomePickMarks *bandHomeMarks = nullptr;
     HomePickMarks *movesHomeMarks = nullptr;
     BackBandView *backView = nullptr;

@@ -897,7 +897,6 @@ class TestGttExchanger : public QObject
         params->creationMode = CreationMode::RotationsClick;
         params->movesVertSeps = {2, 4};
         params->palette[12] = Qt::black;
-        params->modified = true;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QString path = dir.filePath("my.band.gtt");
@@ -924,7 +923,6 @@ class TestGttExchanger : public QObject
         QCOMPARE(params->letteringType, quint8(2));
         QCOMPARE(params->creationMode, CreationMode::BandClick);
         QVERIFY(params->movesVertSeps.isEmpty());
-        QVERIFY(!params->modified);
         QCOMPARE(params->palette.size(), 16);
         QCOMPARE(params->palette[0], QColor(255, 0, 0));
         QCOMPARE(params->palette[1], QColor(0, 255, 0));

@@ -153,6 +153,7 @@ class TestGttSamples : public QObject
         QCOMPARE(params->nbPatterns, picks / length);
         QCOMPARE(params->totalPicks, picks + 1);
         QCOMPARE(params->name, name);
+        QCOMPARE(params->notes, ProjectParams::cleanNotes(params->notes));
         QCOMPARE(band.size(), cards);
         for (const QList<quint16> &warp : band) {
             QCOMPARE(warp.size(), picks + 1);
@@ -202,6 +203,9 @@ class TestGttSamples : public QObject
         checkRows(12, 1, {3, 2, 1, 4}, {0, 1, 2, 3}, {1, 1, 1, 1}, {0, 0, 0, 0});
         QCOMPARE(reversalOf(band[12].at(8)), 1);
         QCOMPARE(slantOf(band[12].at(9)), 0);
+        // The file's notes, its Windows line end as the weaver's own.
+        QCOMPARE(params->notes, QString("A sample pattern for GTT Web.\nTurn all cards 8 forwards, "
+                                        "8 backwards, and repeat."));
     }
 
     // Two packs turn the cards; pick 16 also twists card 8 (inner pack, S, F F B B) and

@@ -242,6 +242,8 @@ class TestGttWriter : public QObject
         QRandomGenerator random(7);
         std::unique_ptr<Design> design = randomDesign(random);
         design->params.name = name;
+        // Notes are written the same way, each line end as the other program ends its lines.
+        design->params.notes = name + QStringLiteral("\nsecond line");
         QTemporaryDir dir;
         const QString fileName = dir.filePath("shared.gtt");
         QCOMPARE(design->writer().write(fileName), QString());
@@ -253,6 +255,7 @@ class TestGttWriter : public QObject
 
         QXmlStreamReader reader(xml);
         QString readName;
+        QString readNotes;
         int elements = 0;
         while (!reader.atEnd()) {
             if (reader.readNext() != QXmlStreamReader::StartElement)
@@ -260,15 +263,21 @@ class TestGttWriter : public QObject
             ++elements;
             if (reader.name() == QLatin1String("Name"))
                 readName = reader.readElementText();
+            else if (reader.name() == QLatin1String("Notes"))
+                readNotes = reader.readElementText();
         }
         QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
         QCOMPARE(readName, hostilenames::asReadBack(name));
+        QCOMPARE(readNotes, hostilenames::asReadBack(design->params.notes)
+                                .replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
         QVERIFY(elements > 10);
 
         ProjectParams imported;
         GttExchanger exchanger(&imported);
         QVERIFY2(exchanger.importFromGtt(fileName) != 1, qPrintable(exchanger.getErrorString()));
         QCOMPARE(exchanger.takeWarps().size(), design->params.bandWidth);
+        QCOMPARE(imported.notes,
+                 ProjectParams::cleanNotes(hostilenames::asReadBack(design->params.notes)));
     }
 
     void colorValueIsRedInTheLowByte()

@@ -8,6 +8,7 @@
 #include "projectfilefixtures.h"
 
 #include <QBuffer>
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -79,7 +80,7 @@ QString stateOf(const ProjectParams &p)
       << p.warpCompleted << p.moveSize << p.threadSize << p.movesVertSeps << p.printVertSeps
       << p.nbWarpColors << p.nbThreadingColors << p.warpLetterings << p.fileVersionMajor
       << p.fileVersionMinor << joined(p.translatedWarps, p.totalPicks).toHex()
-      << joined(p.warpColors, ProjectParams::warpColorsSize).toHex();
+      << joined(p.warpColors, ProjectParams::warpColorsSize).toHex() << p.notes << p.colourNames;
     return text;
 }
 
@@ -743,6 +744,88 @@ class TestProjectFile : public QObject
         QCOMPARE(openBytes(fixtures::file(content), params, models), QString());
         QCOMPARE(stateOf(params), stateOf(plain));
         QCOMPARE(models->band.warps, plainModels->band.warps);
+    }
+
+    void notesAndColourNamesComeBack_data()
+    {
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("none") << QString() << QStringList();
+        QTest::newRow("notes only")
+            << QStringLiteral("Turn 8 forward, 8 backward.") << QStringList();
+        QTest::newRow("lines, tabs, markup and far characters")
+            << QStringLiteral("Warp: <wool> & \"linen\"\n\tthen 2\u00d7 \U0001F9F6\n\nend")
+            << QStringList{QStringLiteral("Linen"), QString(), QStringLiteral("Madder rouge")};
+        QTest::newRow("last colour named")
+            << QStringLiteral("x") << (QStringList(15) << QStringLiteral("Indigo"));
+    }
+
+    // What the weaver wrote comes back from the file exactly; a file without it reads with
+    // none, whatever the document held before.
+    void notesAndColourNamesComeBack()
+    {
+        QFETCH(QString, notes);
+        QFETCH(QStringList, names);
+        ProjectParams params;
+        std::unique_ptr<Models> models;
+        buildRandomProject(params, models, 3, 4, 2, 4);
+        params.notes = notes;
+        for (int c = 0; c < names.size(); ++c)
+            params.setColourName(c, names.at(c));
+        const QByteArray bytes = writeBytes(params, *models);
+        // A section is written only for what the project holds.
+        const auto hasSection = [&bytes](const QString &tag) {
+            QByteArray written;
+            QDataStream out(&written, QIODevice::WriteOnly);
+            out << tag;
+            return bytes.contains(written);
+        };
+        QCOMPARE(hasSection("notes"), !notes.isEmpty());
+        QCOMPARE(hasSection("colourNames"), !names.isEmpty());
+
+        ProjectParams read;
+        read.notes = QStringLiteral("left from the project before");
+        read.setColourName(4, QStringLiteral("stale"));
+        std::unique_ptr<Models> readModels;
+        QCOMPARE(openBytes(bytes, read, readModels), QString());
+        QCOMPARE(read.notes, notes);
+        for (int c = 0; c < read.palette.size(); ++c)
+            QCOMPARE(read.colourName(c), names.value(c));
+        QCOMPARE(stateOf(read), stateOf(params));
+    }
+
+    // Notes and names sections whose bytes this build would never write make the file one
+    // to refuse, as any other damaged section does.
+    void damagedNotesOrNamesAreRefused_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::newRow("notes not UTF-8") << "notes" << QByteArray("caf\xe9");
+        QTest::newRow("notes empty") << "notes" << QByteArray();
+        QTest::newRow("notes with a control") << "notes"
+                                              << QByteArray("a\x01"
+                                                            "b");
+        QTest::newRow("notes with a carriage return") << "notes" << QByteArray("a\r\nb");
+        QTest::newRow("notes too long")
+            << "notes" << QByteArray(ProjectParams::maxNotesLength + 1, 'a');
+        QTest::newRow("names not UTF-8") << "colourNames" << QByteArray("\xff\xfe");
+        QTest::newRow("more names than colours") << "colourNames" << QByteArray(16, '\n') + "x";
+        QTest::newRow("names ending unnamed") << "colourNames" << QByteArray("red\n");
+        QTest::newRow("name with a tab") << "colourNames" << QByteArray("red\tblue");
+        QTest::newRow("name too long")
+            << "colourNames" << QByteArray(ProjectParams::maxColourNameLength + 1, 'r');
+    }
+
+    void damagedNotesOrNamesAreRefused()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QByteArray, payload);
+        fixtures::FileContent content = fixtures::content(5);
+        content.sections = {{tag, payload}};
+        // The sections are read with the models; the project closes on the refusal.
+        ProjectParams params;
+        std::unique_ptr<Models> models;
+        QCOMPARE(openBytes(fixtures::file(content), params, models), ProjectFile::corruptedText());
     }
 
     // An old file comes back as a 0.4 file with the same content.

@@ -42,7 +42,6 @@ class TestProjectParams : public QObject
         p.palette[12] = Qt::black;
         p.letteringType = 1;
         p.creationMode = CreationMode::RotationsClick;
-        p.modified = true;
         p.movesVertSeps = {1, 2};
         p.resetParams();
         QCOMPARE(p.name, QString("untitled"));
@@ -58,7 +57,6 @@ class TestProjectParams : public QObject
         QCOMPARE(p.letteringType, quint8(2));
         QCOMPARE(p.numberingOrder, quint8(2));
         QCOMPARE(p.creationMode, CreationMode::BandClick);
-        QVERIFY(!p.modified);
         QVERIFY(p.movesVertSeps.isEmpty());
         QCOMPARE(p.bandWidth, 1);
         QCOMPARE(p.nbPatterns, 3);

@@ -211,6 +211,46 @@ class TestWeavingSheet : public QObject
         QVERIFY(QRect(79, 79, pageWidth - 158, pageHeight - 158).contains(covered));
     }
 
+    // The notes go under the colour key of the first page only, each line of them; named
+    // colours carry their name beside their number on every page.
+    void notesAndColourNamesArePrinted()
+    {
+        std::unique_ptr<Sheet> sheet = smallSheet();
+        sheet->params.notes = QStringLiteral("Warp in wool\nTurn 8 forward");
+        sheet->params.setColourName(2, QStringLiteral("Madder"));
+        for (int page = 0; page < WeavingSheet::pageCount; ++page) {
+            const auto device = sheet->record(WeavingSheet::Page(page));
+            const QStringList texts = device->texts();
+            const bool first = page == WeavingSheet::ThreadingPage;
+            QCOMPARE(texts.contains("Notes:"), first);
+            QCOMPARE(texts.contains("Warp in wool"), first);
+            QCOMPARE(texts.contains("Turn 8 forward"), first);
+            QVERIFY(texts.contains("3 Madder"));
+        }
+    }
+
+    // However long the notes, they leave the chart its page: the chart is still drawn whole
+    // and the last of a hundred lines is not.
+    void longNotesAreCut()
+    {
+        std::unique_ptr<Sheet> sheet = smallSheet();
+        QStringList lines;
+        for (int i = 1; i <= 100; ++i)
+            lines << QStringLiteral("line %1").arg(i);
+        sheet->params.notes = lines.join('\n');
+        QRect covered;
+        const auto device = sheet->record(WeavingSheet::ThreadingPage, &covered);
+        const QStringList texts = device->texts();
+        QVERIFY(texts.contains("line 1"));
+        QVERIFY(!texts.contains("line 100"));
+        QVERIFY(QRect(79, 79, pageWidth - 158, pageHeight - 158).contains(covered));
+        // Every threading cell still carries its colour number.
+        int cellNumbers = 0;
+        for (int code = 1; code <= 6; ++code)
+            cellNumbers += int(textsEqual(*device, QString::number(code)).size());
+        QVERIFY(cellNumbers >= 6 * 2 + 24);
+    }
+
     // A grey-scale copy still reads: each coloured threading cell carries its colour number
     // in a colour that stands out from the cell.
     void threadingCellsCarryTheirColourNumber()

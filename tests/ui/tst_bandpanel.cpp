@@ -11,6 +11,7 @@
 
 #include <QColorDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPaintEvent>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -444,20 +445,33 @@ class TestBandPanel : public QObject
         params.palette[button] = entry;
         QColor startColor;
         const QColor swatchBefore = panel->getColorSwatch()->pixmap().toImage().pixelColor(8, 8);
-        paneltest::answerNextModal([accept, chosen, &startColor](QWidget *modal) {
+        // The colour's name is changed in the same dialog, which shows the name it had.
+        params.setColourName(button, QStringLiteral("Heather"));
+        QString nameShown;
+        paneltest::answerNextModal([accept, chosen, &startColor, &nameShown](QWidget *modal) {
             auto *dialog = qobject_cast<QColorDialog *>(modal);
             QVERIFY(dialog);
             startColor = dialog->currentColor();
             dialog->setCurrentColor(chosen);
+            auto *nameEdit = dialog->findChild<QLineEdit *>("colourNameEdit");
+            QVERIFY(nameEdit);
+            nameShown = nameEdit->text();
+            nameEdit->setText(QStringLiteral("  Madder\trouge "));
             if (accept)
                 dialog->accept();
             else
                 dialog->reject();
         });
         QSignalSpy spy(panel, &BandWidget::paletteChanged);
+        QSignalSpy named(panel, &BandWidget::colourNamed);
         emit panel->getPaletteButton(button)->customContextMenuRequested(QPoint(1, 1));
         QCOMPARE(startColor, entry);
+        QCOMPARE(nameShown, QString("Heather"));
         QCOMPARE(spy.count(), accept ? 1 : 0);
+        QCOMPARE(named.count(), accept ? 1 : 0);
+        if (accept)
+            QCOMPARE(named.at(0).at(1).toString(), QString("Madder rouge"));
+        params.setColourName(button, QString());
         if (accept) {
             QCOMPARE(spy.at(0).at(0).value<quint8>(), quint8(button));
             QCOMPARE(spy.at(0).at(1).value<QColor>(), chosen);

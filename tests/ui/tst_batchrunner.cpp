@@ -113,6 +113,7 @@ class TestBatchRunner : public QObject
             << QString::fromUtf8("Ruban \xc3\xa9t\xc3\xa9 \xe2\x9c\x93") << 4 << 5 << 4 << 4u;
         QTest::newRow("empty name, wide") << QString() << 40 << 20 << 3 << 5u;
         QTest::newRow("handed on in several pieces") << "long" << 300 << 20 << 3 << 6u;
+        QTest::newRow("with notes and colour names") << "noted" << 3 << 4 << 2 << 7u;
     }
     void dumpTextIsTheDocumentText()
     {
@@ -129,6 +130,10 @@ class TestBatchRunner : public QObject
         params->setNbPatterns(repeats);
         params->setPatternLength(length);
         project.create();
+        if (name == QLatin1String("noted")) {
+            params->notes = QStringLiteral("Weave \"8 forward\",\n\t8 backward");
+            params->setColourName(2, QStringLiteral("Madder"));
+        }
         QRandomGenerator random(seed);
         // Every bit of every cell takes both values somewhere; some warps get rotations.
         for (QList<quint16> &cells : project.band()->warps) {
@@ -152,6 +157,14 @@ class TestBatchRunner : public QObject
             return true;
         }));
         QCOMPARE(joined, expected);
+        // What the weaver wrote is dumped only when there is some.
+        const QJsonObject top = QJsonDocument::fromJson(expected).object();
+        QCOMPARE(top.value("notes").toString(), params->notes);
+        QCOMPARE(top.contains("colourNames"), !params->colourNames.isEmpty());
+        if (!params->colourNames.isEmpty()) {
+            QCOMPARE(top.value("colourNames").toArray().size(), 16);
+            QCOMPARE(top.value("colourNames").toArray().at(2).toString(), QString("Madder"));
+        }
         // A piece is about a megabyte and a warp: never the whole of a large band.
         QVERIFY(largestPiece < std::max<qsizetype>(expected.size(), 2 << 20));
         // A sink that refuses stops the writing, which reports it.

@@ -98,7 +98,7 @@ class TestCommandLineStart : public QObject
         QCOMPARE(params->name, QString("Simple Threaded #9"));
         // Imported, not opened: it has no file yet and must be saved.
         QVERIFY(window->currentFileName().isEmpty());
-        QVERIFY(params->modified);
+        QVERIFY(this->project->isModified());
         // The import guessed every complete warp.
         QVERIFY(params->warpCompleted.contains(true));
     }
@@ -114,7 +114,7 @@ class TestCommandLineStart : public QObject
         start(project);
         QVERIFY(window->isProjectOpen());
         QCOMPARE(window->currentFileName(), project);
-        QVERIFY(!params->modified);
+        QVERIFY(!this->project->isModified());
         QCOMPARE(params->bandWidth, 12);
     }
 

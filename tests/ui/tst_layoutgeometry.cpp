@@ -226,7 +226,7 @@ class TestLayoutGeometry : public QObject
         step(1);
         QVERIFY(params->pickWidth > 20 && params->pickBaseLength > 25 &&
                 params->pickTotalLength > 50 && params->moveSize > 20);
-        QVERIFY(params->modified);
+        QVERIFY(project->project.isModified());
         QCOMPARE(band->width(), band->leftMargin() + params->pickWidth * 8 + 10);
         QCOMPARE(moves->gridBottomEdge() - moves->gridTopEdge(), params->moveSize * 8);
         for (int i = 0; i < 10; ++i)

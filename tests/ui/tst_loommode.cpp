@@ -112,7 +112,7 @@ class TestLoomMode : public QObject
     void cleanup()
     {
         if (project)
-            params()->modified = false;
+            project->undoStack()->setClean();
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete window;

@@ -248,9 +248,12 @@ class TestMainWindowCommands : public QObject
     // repeat follows the first one.
     void paintWarp(int warpId, const QList<int> &colors)
     {
+        // As a click on each pick does: one step of the history each, which marks the
+        // project modified.
         for (int pick = 0; pick < colors.size(); ++pick) {
             params->currentColor = quint8(colors[pick]);
-            window->bandModel()->colorPick(warpId, pick + 1);
+            project->edit(QStringLiteral("Paint pick"),
+                          [&] { window->bandModel()->colorPick(warpId, pick + 1); });
         }
     }
 
@@ -359,7 +362,7 @@ class TestMainWindowCommands : public QObject
         if (params) {
             if (params->creationMode == CreationMode::RotationsClick)
                 trigger("creationModeAct");
-            params->modified = false;
+            project->undoStack()->setClean();
         }
         closeWindowAndWait();
         const bool closed = !params;
@@ -376,14 +379,14 @@ class TestMainWindowCommands : public QObject
     void createPaintSaveCloseOpenGivesTheSameProject()
     {
         QVERIFY(createPaintedProject());
-        QVERIFY(params->modified);
+        QVERIFY(project->isModified());
         const Snapshot before = snapshot();
         // The complete warps were guessed, so the file has rotations to carry.
         QVERIFY(before.movesS[0].at(0) != char(0x80) || before.movesZ[0].at(0) != char(0x80));
 
         files->answers = {tmpPath("band1.vtd")};
         trigger("saveProjectAct");
-        QVERIFY(!params->modified);
+        QVERIFY(!project->isModified());
         QCOMPARE(window->currentFileName(), tmpPath("band1.vtd"));
         QVERIFY(QFileInfo(tmpPath("band1.vtd")).size() > 0);
 
@@ -394,7 +397,7 @@ class TestMainWindowCommands : public QObject
         files->answers = {tmpPath("band1.vtd")};
         trigger("openProjectAct");
         QVERIFY(window->isProjectOpen());
-        QVERIFY(!params->modified);
+        QVERIFY(!project->isModified());
         QCOMPARE(window->currentFileName(), tmpPath("band1.vtd"));
         QVERIFY(snapshot() == before);
         QVERIFY(!action("openProjectAct")->isEnabled());
@@ -419,14 +422,14 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(files->asked[0].filter, QString("Velmorante projects (*.vtd)"));
         QCOMPARE(files->asked[0].proposed,
                  QDir::toNativeSeparators(QDir::homePath()) + "/band1.vtd");
-        QVERIFY(params->modified);
+        QVERIFY(project->isModified());
         QVERIFY(window->currentFileName().isEmpty());
         QVERIFY(QDir(tmp->path()).isEmpty());
 
         // The next proposal starts in the folder of the last file chosen.
         files->answers = {tmpPath("elsewhere.vtd")};
         trigger("saveAsProjectAct");
-        QVERIFY(!params->modified);
+        QVERIFY(!project->isModified());
         params->setName("band2");
         trigger("saveAsProjectAct"); // Save As always asks, proposing the current file
         QCOMPARE(files->asked.size(), 3);
@@ -481,7 +484,7 @@ class TestMainWindowCommands : public QObject
             trigger("saveProjectAct");
             paintWarp(3, {1});
         }
-        const bool modified = params->modified;
+        const bool modified = project->isModified();
         const QString fileBefore = window->currentFileName();
         const QList<int> separators = params->movesVertSeps;
         if (command == "newProjectAct")
@@ -493,7 +496,7 @@ class TestMainWindowCommands : public QObject
             verifyNoProject();
         } else {
             QVERIFY(window->isProjectOpen());
-            QCOMPARE(params->modified, modified);
+            QCOMPARE(project->isModified(), modified);
             QCOMPARE(window->currentFileName(), fileBefore);
             QCOMPARE(params->movesVertSeps, separators);
             QCOMPARE(QDir(tmp->path()).entryList(QDir::Files), QStringList{"kept.vtd"});
@@ -635,7 +638,7 @@ class TestMainWindowCommands : public QObject
         design->getMainSplitter()->setSizes({150, 500});
         QCoreApplication::processEvents();
         const QList<int> splitter = design->getMainSplitter()->sizes();
-        params->modified = false;
+        project->undoStack()->setClean();
         trigger("closeProjectAct");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(createProject("band2", 8, 4, 8, 2));
@@ -683,7 +686,7 @@ class TestMainWindowCommands : public QObject
         QFETCH(bool, staysOpen);
         QFETCH(bool, written);
         QVERIFY(createPaintedProject());
-        QVERIFY(params->modified);
+        QVERIFY(project->isModified());
         if (rotationsMode) {
             trigger("creationModeAct");
             trigger("creationModeAct");
@@ -702,15 +705,16 @@ class TestMainWindowCommands : public QObject
             trigger("closeProjectAct");
 
         QCOMPARE(driver->boxes.size(), 1);
-        QCOMPARE(driver->boxes[0].title, QString("Project is not saved"));
+        QCOMPARE(driver->boxes[0].title, QString("Unsaved changes"));
         QCOMPARE(driver->boxes[0].text,
-                 QString("Project has been modified. would you like to save it ?"));
+                 QString("The project “band1” has changes that are not saved. Save them before "
+                         "closing?"));
         QCOMPARE(driver->boxes[0].icon, QMessageBox::Warning);
         QCOMPARE(QDir(tmp->path()).entryList(QDir::Files).size(), written ? 1 : 0);
         if (staysOpen) {
             QVERIFY(params);
             QVERIFY(window->isProjectOpen());
-            QVERIFY(params->modified);
+            QVERIFY(project->isModified());
             QCOMPARE(params->creationMode, CreationMode::BandClick);
             QVERIFY(snapshot() == before);
             if (byWindow)
@@ -735,12 +739,12 @@ class TestMainWindowCommands : public QObject
         files->answers = {tmpPath("edited.vtd")};
         trigger("saveProjectAct");
         QCOMPARE(params->creationMode, CreationMode::RotationsClick);
-        QVERIFY(!params->modified);
+        QVERIFY(!project->isModified());
         QCOMPARE(window->currentFileName(), tmpPath("edited.vtd"));
 
         trigger("creationModeAct");
         const Snapshot edited = snapshot();
-        params->modified = false;
+        project->undoStack()->setClean();
         trigger("closeProjectAct");
         files->answers = {tmpPath("edited.vtd")};
         trigger("openProjectAct");
@@ -771,8 +775,12 @@ class TestMainWindowCommands : public QObject
         QFETCH(QString, command);
         QFETCH(QString, dialog);
         QVERIFY(createProject());
-        params->modified = false;
+        project->undoStack()->setClean();
         trigger("creationModeAct");
+        // The switch to rotations click mode and back are steps of the history: closing
+        // asks about them, and is told to let them go.
+        if (command == "closeProjectAct")
+            driver->answer(QMessageBox::Discard);
         CreationMode modeWhenAsked = CreationMode(0);
         if (!dialog.isEmpty()) {
             driver->handle([this, &modeWhenAsked](QWidget *modal) {
@@ -921,7 +929,7 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(files->asked[0].filter, QString("GTT file (*.gtt *.GTT)"));
         QVERIFY(window->isProjectOpen());
         QVERIFY(driver->boxes.isEmpty());
-        QVERIFY(params->modified);
+        QVERIFY(project->isModified());
         QVERIFY(window->currentFileName().isEmpty());
         QCOMPARE(params->bandWidth, 10);
         QCOMPARE(params->patternLength, 4);
@@ -947,7 +955,8 @@ class TestMainWindowCommands : public QObject
 
     void importWarningNamesTheUnwovenCards()
     {
-        // Cards 1 and 4 turn two holes at once and are twisted: no rotations weave them.
+        // Cards 1 and 4 turn two holes at once (card 4 is also twisted, which a flip would
+        // weave): no rotations weave them.
         const QString gtt = samplesDir + "/gttweb-t2-dist-twist-idle-5cards.gtt";
         REQUIRE_SHARED_SAMPLE(gtt);
         driver->handle([this](QWidget *widget) {
@@ -961,12 +970,11 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(driver->boxes[0].title, QString("Warning on opening gtt file"));
         QCOMPARE(driver->boxes[0].text,
                  QString("These cards turn two holes at once in the file, and no rotations "
-                         "weave their band: 1.\nThese cards are twisted in the file, and no "
-                         "rotations weave their band: 4."));
+                         "weave their band: 1, 4."));
         QCOMPARE(driver->boxes[0].icon, QMessageBox::Warning);
         QCOMPARE(params->bandWidth, 5);
         QVERIFY(window->isProjectOpen());
-        QVERIFY(params->modified);
+        QVERIFY(project->isModified());
         QVERIFY(window->currentFileName().isEmpty());
     }
 
@@ -1063,7 +1071,7 @@ class TestMainWindowCommands : public QObject
         trigger("saveProjectAct");
         const QByteArray saved = fileBytes(tmpPath("band1.vtd"));
         paintWarp(3, {1, 1, 2, 2});
-        QVERIFY(params->modified);
+        QVERIFY(project->isModified());
 
         driver->answer(QMessageBox::Ok);
         files->answers = {tmpPath(target)};
@@ -1073,7 +1081,7 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(driver->boxes[0].title, QString("Error on saving project file"));
         QVERIFY(driver->boxes[0].text.contains(tmpPath(target)));
         QVERIFY(window->isProjectOpen());
-        QVERIFY(params->modified);
+        QVERIFY(project->isModified());
         QCOMPARE(window->currentFileName(), tmpPath("band1.vtd"));
         QCOMPARE(fileBytes(tmpPath("band1.vtd")), saved);
         QCOMPARE(fileBytes(tmpPath("readonly.vtd")), QByteArray("kept"));
@@ -1099,11 +1107,11 @@ class TestMainWindowCommands : public QObject
         // Saving, then undoing back past the save, marks the project modified again.
         files->answers = {tmpPath("band1.vtd")};
         trigger("saveProjectAct");
-        QVERIFY(!params->modified);
+        QVERIFY(!project->isModified());
         QTest::keySequence(window, QKeySequence::Undo);
-        QVERIFY(params->modified);
+        QVERIFY(project->isModified());
         QTest::keySequence(window, QKeySequence::Redo);
-        QVERIFY(!params->modified);
+        QVERIFY(!project->isModified());
     }
 
     void cancelledParamsAndOptionsLeaveTheProjectUnmodified_data()
@@ -1121,11 +1129,11 @@ class TestMainWindowCommands : public QObject
         QVERIFY(createProject());
         files->answers = {tmpPath("band1.vtd")};
         trigger("saveProjectAct");
-        QVERIFY(!params->modified);
+        QVERIFY(!project->isModified());
         driver->handle([](QWidget *dialog) { buttonWithText(dialog, "Cancel")->click(); });
         trigger(command);
         QCOMPARE(driver->dialogClasses.size(), 1);
-        QVERIFY(!params->modified);
+        QVERIFY(!project->isModified());
         QVERIFY(!action("undoAct")->isEnabled());
         QCOMPARE(params->bandWidth, 4);
     }
@@ -1348,7 +1356,7 @@ class TestMainWindowCommands : public QObject
         trigger("importGttAct");
         settle();
         QVERIFY(window->isProjectOpen());
-        QVERIFY(params->modified);
+        QVERIFY(project->isModified());
         QVERIFY(window->currentFileName().isEmpty());
         QCOMPARE(params->bandWidth, 10);
         // The progress dialog of the guess is gone.
@@ -1359,7 +1367,7 @@ class TestMainWindowCommands : public QObject
         trigger("saveAsProjectAct");
         settle();
         QVERIFY(QFileInfo(saved).size() > 0);
-        QVERIFY(!params->modified);
+        QVERIFY(!project->isModified());
         QCOMPARE(window->currentFileName(), saved);
 
         trigger("closeProjectAct");
@@ -1371,7 +1379,7 @@ class TestMainWindowCommands : public QObject
         trigger("openProjectAct");
         settle();
         QVERIFY(window->isProjectOpen());
-        QVERIFY(!params->modified);
+        QVERIFY(!project->isModified());
         QCOMPARE(window->currentFileName(), saved);
         QVERIFY(snapshot() == imported);
 
@@ -1392,7 +1400,7 @@ class TestMainWindowCommands : public QObject
         QVERIFY(QFileInfo(tmpPath("oseberg-copy.gtt")).size() > 0);
 
         // Answered only if the export left the project modified.
-        const bool asked = params->modified;
+        const bool asked = project->isModified();
         if (asked)
             driver->answer(QMessageBox::Discard);
         trigger("closeProjectAct");
@@ -1416,7 +1424,7 @@ class TestMainWindowCommands : public QObject
         QVERIFY(window->openProjectFile(tmpPath("x.vtd")).size() > 0);
         const Snapshot imported = snapshot();
         QCOMPARE(window->saveProjectFile(tmpPath("imported.vtd")), QString());
-        QVERIFY(!params->modified);
+        QVERIFY(!project->isModified());
         window->closeProject();
         verifyNoProject();
         QCOMPARE(window->openProjectFile(tmpPath("imported.vtd")), QString());

@@ -216,7 +216,6 @@ class TestOptionsDialogs : public QObject
         QWidget *threadingView = project.design->getThreadingWidget()->getThreadingView();
         const QSize bandSize = bandView->size(), movesSize = movesView->size(),
                     threadingSize = threadingView->size();
-        project.params.modified = false;
 
         PreferencesDialog dialog(&project.params, &project.dispatch);
         dialog.show();

@@ -7,6 +7,7 @@
 #include "openproject.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 using namespace dialogtest;
 
@@ -200,6 +201,7 @@ class TestProjectDialogs : public QObject
         ParamsProjectDialog dialog(&params, nullptr);
         QCOMPARE(dialog.windowTitle(), QString("Set project parameters"));
         QCOMPARE(child<QLineEdit>(&dialog, "nameEdit")->text(), QString("band1"));
+        QVERIFY(child<QPlainTextEdit>(&dialog, "notesEdit")->toPlainText().isEmpty());
         auto *holes = child<QSpinBox>(&dialog, "nbHolesSpin");
         QCOMPARE(holes->value(), 5);
         QVERIFY(!holes->isEnabled());
@@ -261,9 +263,16 @@ class TestProjectDialogs : public QObject
         auto *edit = child<QLineEdit>(&dialog, "nameEdit");
         edit->clear();
         QTest::keyClicks(edit, "renamed");
+        // The notes are edited in the same dialog and kept as the weaver typed them, less
+        // the characters no file keeps.
+        params.notes = QStringLiteral("old notes");
+        auto *notes = child<QPlainTextEdit>(&dialog, "notesEdit");
+        QVERIFY(notes);
+        notes->setPlainText(QStringLiteral("Turn 8 forward\n\t8 backward\x01\n\n"));
         click(&dialog, "OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(params.name, QString("renamed"));
+        QCOMPARE(params.notes, QString("Turn 8 forward\n\t8 backward"));
         QCOMPARE(params.patternLength, 8);
         QCOMPARE(params.nbPatterns, 3);
     }

@@ -141,6 +141,18 @@ const QList<Action> &actions()
              emit p.design->getBandWidget()->paletteChanged(
                  quint8(rng.bounded(4)), QColor::fromRgb(rng.generate() & 0xFFFFFF));
          }},
+        {"name colour", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             const QStringList names{"Linen", "Madder", "", "Indigo <dark> & deep"};
+             emit p.design->getBandWidget()->colourNamed(quint8(rng.bounded(4)),
+                                                         names.at(rng.bounded(names.size())));
+         }},
+        {"notes", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             const QStringList notes{"", "Weave 8 forward,\n8 backward", "Keep the tension"};
+             p.project.edit("Project parameters",
+                            [&] { p.params.notes = notes.at(rng.bounded(notes.size())); });
+         }},
         {"lettering type", anyMode,
          [](OpenProject &p, QRandomGenerator &) {
              emit p.design->getThreadingWidget()->letteringTypeChanged();
@@ -374,21 +386,21 @@ class TestUndo : public QObject
         p.dispatch.colorWarp(0);
         QCOMPARE(p.project.save(dir.filePath("a.vtd")), QString());
         QVERIFY(!p.project.isModified());
-        QVERIFY(!p.params.modified);
+        QVERIFY(!p.project.isModified());
         p.dispatch.twistWarp(1);
-        QVERIFY(p.params.modified);
+        QVERIFY(p.project.isModified());
         history->undo();
-        QVERIFY(!p.params.modified);
+        QVERIFY(!p.project.isModified());
         history->undo();
-        QVERIFY(p.params.modified);
+        QVERIFY(p.project.isModified());
         history->redo();
-        QVERIFY(!p.params.modified);
+        QVERIFY(!p.project.isModified());
         // Editing from an undone point forgets the saved state's place: modified for good.
         history->undo();
         p.dispatch.twistWarp(2);
-        QVERIFY(p.params.modified);
+        QVERIFY(p.project.isModified());
         history->undo();
-        QVERIFY(p.params.modified);
+        QVERIFY(p.project.isModified());
     }
 
     // Saving in rotations click mode writes both mounts' lists to the file without changing

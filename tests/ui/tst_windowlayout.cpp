@@ -146,10 +146,12 @@ class TestWindowLayout : public QObject
         // figures run to three and four characters.
         QVERIFY(openProject(cards, holes, 48, 3));
         window->showNormal();
-        window->resize(screen.width(), screen.height() - desktopChrome);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         if (rotationsMode)
             window->findChild<QAction *>("creationModeAct")->trigger();
+        // Sized after the switch: a mode switch keeps the window on its screen, and the test
+        // platform's screen is smaller than the screens the rows stand for.
+        window->resize(screen.width(), screen.height() - desktopChrome);
         QCoreApplication::processEvents();
         DesignWidget *design = window->getDesignWidget();
         QTRY_VERIFY(design->isVisible());
@@ -222,7 +224,9 @@ class TestWindowLayout : public QObject
             project->undoStack()->undo();
         QVERIFY(!window->isWindowModified());
 
-        // An edit marks the title; undoing it back to the saved state clears the mark.
+        // An edit marks the title; undoing it back to the saved state clears the mark. (A
+        // colour no warp has: painting a pick its own colour changes nothing.)
+        project->params()->setCurrentColor(5);
         project->edit(QStringLiteral("Paint pick"), [&] { project->band()->colorPick(0, 1); });
         QVERIFY(window->isWindowModified());
         project->undoStack()->undo();
@@ -250,6 +254,7 @@ class TestWindowLayout : public QObject
 
         // Saving marks the project unmodified again.
         QVERIFY(openProject(4, 4, 4, 2));
+        project->params()->setCurrentColor(5);
         project->edit(QStringLiteral("Paint pick"), [&] { project->band()->colorPick(1, 1); });
         QVERIFY(window->isWindowModified());
         QVERIFY(window->saveProjectFile(folder.filePath("saved.vtd")).isEmpty());

@@ -15,6 +15,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -142,9 +143,16 @@ void BandWidget::updatePalette(int colorId)
     pixmap.fill(params->palette.at(colorId));
     paletteButtons[colorId]->setIcon(QIcon(pixmap));
     paletteButtons[colorId]->setIconSize(paletteIconSize);
-    const QString tip = tr("Colour %1 (%2): click to paint with it, right-click to change it")
-                            .arg(colorId + 1)
-                            .arg(params->palette.at(colorId).name());
+    const QString name = params->colourName(colorId);
+    const QString tip =
+        name.isEmpty()
+            ? tr("Colour %1 (%2): click to paint with it, right-click to change it or name it")
+                  .arg(colorId + 1)
+                  .arg(params->palette.at(colorId).name())
+            : tr("Colour %1, %2 (%3): click to paint with it, right-click to change it or its "
+                 "name")
+                  .arg(colorId + 1)
+                  .arg(name, params->palette.at(colorId).name());
     paletteButtons[colorId]->setToolTip(tip);
     paletteButtons[colorId]->setStatusTip(tip);
 }
@@ -163,12 +171,40 @@ void BandWidget::changeColor(quint8 numCol)
     if (numCol >= paletteSize)
         return;
     // The dialog starts from the colour being changed, so a small correction stays small.
-    const QColor color = QColorDialog::getColor(params->palette.value(numCol, Qt::white), this);
-    if (!color.isValid())
+    QColorDialog dialog(params->palette.value(numCol, Qt::white), this);
+    dialog.setOption(QColorDialog::DontUseNativeDialog);
+    const QString nameBefore = params->colourName(numCol);
+    QLineEdit *nameEdit = addNameField(&dialog, nameBefore);
+    if (dialog.exec() != QDialog::Accepted)
         return;
+    const QColor color = dialog.currentColor();
     if (numCol == params->currentColor)
         fillSwatch(color);
     emit paletteChanged(numCol, color);
+    const QString name = ProjectParams::cleanColourName(nameEdit->text());
+    if (name != nameBefore)
+        emit colourNamed(numCol, name);
+}
+
+// The colour dialog takes the colour's name too: the weaver names a colour where it is
+// chosen, "linen" or "madder red", and reads the name back on the palette's tooltips.
+QLineEdit *BandWidget::addNameField(QDialog *dialog, const QString &name)
+{
+    auto *nameEdit = new QLineEdit(name);
+    nameEdit->setObjectName(QStringLiteral("colourNameEdit"));
+    nameEdit->setMaxLength(ProjectParams::maxColourNameLength);
+    nameEdit->setPlaceholderText(tr("no name"));
+    nameEdit->setToolTip(tr("The name of the colour, shown on the palette"));
+    auto *label = new QLabel(tr("Colour &name:"));
+    label->setBuddy(nameEdit);
+    auto *row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(nameEdit);
+    if (auto *box = qobject_cast<QBoxLayout *>(dialog->layout()))
+        box->insertLayout(box->count() - 1, row);
+    else
+        delete row;
+    return nameEdit;
 }
 
 void BandWidget::updateForNewSizes()

@@ -14,7 +14,9 @@ class BandLockersView;
 class BandModel;
 class BandSelectorsView;
 class BandView;
+class QDialog;
 class QGroupBox;
+class QLineEdit;
 class QLayout;
 class QLabel;
 class QProgressDialog;
@@ -50,6 +52,7 @@ class BandWidget : public ChartPanel
   signals:
     void currentColorChanged(quint8 numCol);
     void paletteChanged(quint8 numCol, QColor c);
+    void colourNamed(quint8 numCol, const QString &name);
 
   public slots:
     void setMode();
@@ -58,6 +61,7 @@ class BandWidget : public ChartPanel
     void updateForNewSizes();
     void chooseColor(quint8 numCol);
     void changeColor(quint8 numCol);
+    static QLineEdit *addNameField(QDialog *dialog, const QString &name);
 
   private slots:
     void slotProgressStarted(const QString &label, int maximum);
