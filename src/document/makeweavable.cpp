@@ -13,22 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-
-quint8 cellOf(quint8 mount, CardSearch::Turn turn)
-{
-    switch (turn) {
-    case CardSearch::Turn::Forward:
-        return MoveCell::withDirection(mount, MoveCell::forward);
-    case CardSearch::Turn::Backward:
-        return MoveCell::withDirection(mount, MoveCell::backward);
-    default:
-        return MoveCell::withDirection(mount, MoveCell::idle);
-    }
-}
-
-} // namespace
-
 MakeWeavable::MakeWeavable(Project *project, const QList<int> &warps, const Options &options)
     : project(project), options(options),
       search(project->isOpen() ? project->params()->palette : QList<QColor>())
@@ -153,7 +137,7 @@ void MakeWeavable::applyCard(const Card &card)
         params->allowNoCyclic = true;
     std::vector<quint8> row;
     for (CardSearch::Turn turn : found.turns)
-        row.push_back(cellOf(mount, turn));
+        row.push_back(CardSearch::cellOfTurn(mount, turn));
     CandidateSearch::addSides(row, params->nbHoles);
     ThreadingModel *threading = project->threading();
     std::vector<quint8> &holes =

@@ -1,6 +1,7 @@
 #include "guess/cardsearch.h"
 
 #include "document/cardstart.h"
+#include "document/encodings.h"
 
 #include <algorithm>
 #include <array>
@@ -28,6 +29,30 @@ CardSearch::CardSearch(int holes, bool zMount, std::vector<quint8> threading)
     : holes(std::clamp(holes, minHoles, maxHoles)), zMount(zMount), threading(std::move(threading))
 {
     this->threading.resize(size_t(this->holes), 0);
+}
+
+quint8 CardSearch::cellOfTurn(quint8 mount, Turn turn)
+{
+    switch (turn) {
+    case Turn::Forward:
+        return MoveCell::withDirection(mount, MoveCell::forward);
+    case Turn::Backward:
+        return MoveCell::withDirection(mount, MoveCell::backward);
+    default:
+        return MoveCell::withDirection(mount, MoveCell::idle);
+    }
+}
+
+CardSearch::Turn CardSearch::turnOfCell(quint8 cell)
+{
+    switch (MoveCell::directionOf(cell)) {
+    case MoveCell::forward:
+        return Turn::Forward;
+    case MoveCell::backward:
+        return Turn::Backward;
+    default:
+        return Turn::Idle;
+    }
 }
 
 CardSearch::Result CardSearch::search(const Options &options, const PickCost &cost) const

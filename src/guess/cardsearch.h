@@ -67,6 +67,9 @@ class CardSearch
 
     // The slant bit of a pick woven by a turn of this mount (idles keep the last one).
     static bool slantOf(bool zMount, Turn turn) { return (turn == Turn::Backward) != zMount; }
+    // A turn as a cell of the rotations (MoveCell) for a card of this mount, and back.
+    static quint8 cellOfTurn(quint8 mount, Turn turn);
+    static Turn turnOfCell(quint8 cell);
 
     static constexpr int unboundedTwist = -1;
     static constexpr int minHoles = 3;
