@@ -69,22 +69,11 @@ CardSearch::Result CardSearch::search(const Options &options, const PickCost &co
                 bandCosts[(size_t(p) * holes + h) * slants + s] = cost(p, threading[h], s != 0);
         }
     }
-    // A pattern that is not cyclic shifts the card by some holes per repeat, and later repeats
-    // show the holes shifted as much; with a single repeat the shift does not matter.
-    std::vector<int> shifts{0};
-    if (!options.cyclic) {
-        shifts = {-1};
-        if (picks > length) {
-            shifts.clear();
-            for (int shift = 0; shift < holes; ++shift)
-                shifts.push_back(shift);
-        }
-    }
     Options band = options;
     band.bandPicks = picks;
     const Track track = trackFor(band);
     Candidate best;
-    for (int shift : shifts) {
+    for (int shift : shiftsFor(band)) {
         const std::vector<quint64> pickCosts = repeatCosts(band, bandCosts, std::max(shift, 0));
         for (bool startBackward : {false, true}) {
             Candidate candidate = searchFrom(band, track, pickCosts, shift, startBackward);
@@ -117,6 +106,111 @@ CardSearch::Result CardSearch::search(const Options &options, const PickCost &co
         last = turn;
     }
     return result;
+}
+
+// A pattern that is not cyclic shifts the card by some holes per repeat, and later repeats
+// show the holes shifted as much; with a single repeat the shift does not matter (-1).
+std::vector<int> CardSearch::shiftsFor(const Options &options) const
+{
+    if (options.cyclic)
+        return {0};
+    if (options.bandPicks <= options.patternLength)
+        return {-1};
+    std::vector<int> shifts;
+    for (int shift = 0; shift < holes; ++shift)
+        shifts.push_back(shift);
+    return shifts;
+}
+
+quint64 CardSearch::leastCost(const Options &options,
+                              const std::vector<const quint32 *> &holeCosts) const
+{
+    quint64 least = std::numeric_limits<quint64>::max();
+    if (options.patternLength <= 0 || int(holeCosts.size()) < holes)
+        return least;
+    Options band = options;
+    band.bandPicks = std::max(options.bandPicks, options.patternLength);
+    for (int shift : shiftsFor(band)) {
+        for (bool startBackward : {false, true})
+            least = std::min(least, leastCostFrom(band, holeCosts, shift, startBackward));
+    }
+    return least;
+}
+
+// searchFrom's programme on the hole positions, keeping only each state's least cost.
+quint64 CardSearch::leastCostFrom(const Options &options,
+                                  const std::vector<const quint32 *> &holeCosts, int shift,
+                                  bool startBackward) const
+{
+    constexpr quint64 none = std::numeric_limits<quint64>::max();
+    constexpr int maxStates = maxHoles * directions * stages;
+    const int length = options.patternLength;
+    const int step = std::max(shift, 0);
+    const int states = holes * directions * stages;
+    auto index = [](int front, int backward, int turned) {
+        return (front * directions + backward) * stages + turned;
+    };
+    const int forwardSlant = slantOf(zMount, Turn::Forward) ? 1 : 0;
+    const int backwardSlant = slantOf(zMount, Turn::Backward) ? 1 : 0;
+    std::array<quint64, maxStates> row;
+    std::array<quint64, maxStates> next;
+    std::array<quint64, maxHoles> forwardCost;
+    std::array<quint64, maxHoles> backwardCost;
+    row.fill(none);
+    row[size_t(index(0, startBackward ? 1 : 0, 0))] = 0;
+    auto relax = [&options](quint64 &cell, quint64 cost) {
+        if (cost <= options.costLimit && cost < cell)
+            cell = cost;
+    };
+    for (int i = 0; i < length; ++i) {
+        // What each hole costs at this pick with either turn's slant, over the repeats.
+        for (int h = 0; h < holes; ++h) {
+            quint64 forward = 0;
+            quint64 backward = 0;
+            for (int q = 0, p = i; p < options.bandPicks; ++q, p += length) {
+                const quint32 *costs = holeCosts[size_t(wrap(h + q * step, holes))];
+                forward += costs[2 * p + forwardSlant];
+                backward += costs[2 * p + backwardSlant];
+            }
+            forwardCost[size_t(h)] = forward;
+            backwardCost[size_t(h)] = backward;
+        }
+        std::fill(next.begin(), next.begin() + states, none);
+        bool reached = false;
+        for (int front = 0; front < holes; ++front) {
+            const int ahead = wrap(front - 1, holes);
+            const int behind = wrap(front + 1, holes);
+            for (int backward = 0; backward < directions; ++backward) {
+                for (int turned = 0; turned < stages; ++turned) {
+                    const quint64 cost = row[size_t(index(front, backward, turned))];
+                    if (cost == none)
+                        continue;
+                    reached = true;
+                    if (options.allowIdles) {
+                        relax(next[size_t(index(front, backward, turned))],
+                              cost + (backward ? backwardCost[size_t(ahead)]
+                                               : forwardCost[size_t(front)]));
+                    }
+                    relax(next[size_t(index(ahead, 0, 1))], cost + forwardCost[size_t(ahead)]);
+                    relax(next[size_t(index(behind, 1, 1))], cost + backwardCost[size_t(front)]);
+                }
+            }
+        }
+        if (!reached)
+            return none;
+        std::copy_n(next.begin(), states, row.begin());
+    }
+    quint64 least = none;
+    for (int front = 0; front < holes; ++front) {
+        if (shift >= 0 && front != shift)
+            continue;
+        for (int turned = 0; turned < stages; ++turned) {
+            if (!turned && startBackward)
+                continue; // a card that never turns stands as after a forward turn
+            least = std::min(least, row[size_t(index(front, startBackward ? 1 : 0, turned))]);
+        }
+    }
+    return least;
 }
 
 quint64 CardSearch::costOf(const Options &options, const std::vector<Turn> &turns,

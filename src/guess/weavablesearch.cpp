@@ -12,9 +12,6 @@
 
 namespace {
 
-// A hole whose colour is not chosen yet: it shows whichever candidate costs least.
-constexpr quint8 openHole = 0xFF;
-
 auto keyOf(const WeavableSearch::Result &r)
 {
     return std::make_tuple(r.cost, r.changes, std::abs(r.netTurns), r.notForward);
@@ -52,6 +49,12 @@ quint32 WeavableSearch::pickCost(quint16 wanted, quint8 colour, bool slant, bool
 }
 
 // The depth-first walk over threadings of one search, holding the best card so far.
+//
+// Each card found is ranked by its key, then by the place its threading has in the walk over
+// holes A, B, C... taking the colours in candidate order (its ordinal): the best is the same
+// whatever order the threadings are actually tried in. Where only colours count, holes are
+// chosen from both ends inwards (A, then the last hole, then B...), so that a threading whose
+// mirror image comes first is known, and dropped, after two holes rather than at the end.
 class WeavableSearch::Branching
 {
   public:
@@ -76,16 +79,25 @@ class WeavableSearch::Branching
             candidates.push_back(colour);
         std::stable_sort(candidates.begin(), candidates.end(),
                          [&counts](quint8 a, quint8 b) { return counts[a] > counts[b]; });
-        openCosts.assign(target.size() * 2, 0);
-        for (size_t p = 0; p < target.size(); ++p) {
+        // The cost of every pick for each candidate colour, and for an open hole the least
+        // of them.
+        const size_t picks = target.size();
+        columns.assign(candidates.size(), std::vector<quint32>(picks * 2, 0));
+        openCosts.assign(picks * 2, 0);
+        for (size_t p = 0; p < picks; ++p) {
             for (int slant = 0; slant < 2; ++slant) {
                 quint32 least = std::numeric_limits<quint32>::max();
-                for (quint8 colour : candidates)
-                    least = std::min(
-                        least, owner.pickCost(target[p], colour, slant != 0, options.coloursOnly));
+                for (size_t k = 0; k < candidates.size(); ++k) {
+                    const quint32 cost =
+                        owner.pickCost(target[p], candidates[k], slant != 0, options.coloursOnly);
+                    columns[k][p * 2 + slant] = cost;
+                    least = std::min(least, cost);
+                }
                 openCosts[p * 2 + slant] = candidates.empty() ? 0 : least;
             }
         }
+        for (int i = 0, low = 0, high = options.holes - 1; i < options.holes; ++i)
+            holeOrder.push_back(!options.coloursOnly || i % 2 == 0 ? low++ : high--);
     }
 
     bool hasColours() const { return !candidates.empty(); }
@@ -97,8 +109,8 @@ class WeavableSearch::Branching
         const std::vector<bool> mounts =
             options.coloursOnly ? std::vector<bool>{false} : std::vector<bool>{false, true};
         for (bool zMount : mounts) {
-            std::vector<quint8> threading(size_t(options.holes), openHole);
-            descend(zMount, threading, 0);
+            std::vector<int> chosen(size_t(options.holes), openHole);
+            descend(zMount, chosen, 0);
         }
     }
 
@@ -106,16 +118,16 @@ class WeavableSearch::Branching
     {
         std::vector<quint8> threading = kept.holes;
         threading.resize(size_t(options.holes), 0);
-        finish(kept.zMount, threading);
+        finish(kept.zMount, threading, 0);
     }
 
     Result best;
 
   private:
+    static constexpr int openHole = -1;
+
     quint32 cost(int pick, quint8 colour, bool slant) const
     {
-        if (colour == openHole)
-            return openCosts[size_t(pick) * 2 + (slant ? 1 : 0)];
         return owner.pickCost(target[size_t(pick)], colour, slant, options.coloursOnly);
     }
 
@@ -126,34 +138,66 @@ class WeavableSearch::Branching
 
     quint64 limit() const { return best.found ? best.cost : std::numeric_limits<quint64>::max(); }
 
-    void descend(bool zMount, std::vector<quint8> &threading, int hole)
+    // Where only colours count, a card threaded the other way round, turned backward where
+    // this one turns forward, shows the same colours: of the two, the threading that is not
+    // greater than its mirror image is searched, and its mirror image with it.
+    bool mirrorComesFirst(const std::vector<int> &chosen) const
+    {
+        if (!options.coloursOnly)
+            return false;
+        const int holes = options.holes;
+        for (int h = 0; h < holes / 2; ++h) {
+            const int a = chosen[size_t(h)];
+            const int b = chosen[size_t(holes - 1 - h)];
+            if (a == openHole || b == openHole)
+                return false;
+            if (candidates[size_t(a)] != candidates[size_t(b)])
+                return candidates[size_t(b)] < candidates[size_t(a)];
+        }
+        return false;
+    }
+
+    // A partial threading is worth following while the card, its open holes showing the
+    // cheapest colour at each pick, costs no more than the best card so far.
+    bool withinBound(bool zMount, const std::vector<int> &chosen) const
+    {
+        std::vector<const quint32 *> holeCosts;
+        for (int k : chosen)
+            holeCosts.push_back(k == openHole ? openCosts.data() : columns[size_t(k)].data());
+        CardSearch::Options bound = fast;
+        bound.costLimit = limit();
+        const quint64 least = CardSearch(options.holes, zMount, {}).leastCost(bound, holeCosts);
+        return least != std::numeric_limits<quint64>::max() && least <= limit();
+    }
+
+    void descend(bool zMount, std::vector<int> &chosen, int depth)
     {
         if (cancel && cancel->load(std::memory_order_relaxed))
             return;
-        // Where slants do not count, a card threaded the other way round, turned backward
-        // where this one turns forward, shows the same colours: one of the two is searched.
-        if (hole == options.holes && options.coloursOnly &&
-            std::lexicographical_compare(threading.rbegin(), threading.rend(), threading.begin(),
-                                         threading.end()))
+        if (mirrorComesFirst(chosen) || !withinBound(zMount, chosen))
             return;
-        CardSearch::Options bound = fast;
-        bound.costLimit = limit();
-        if (!CardSearch(options.holes, zMount, threading).search(bound, costFunction()).found)
-            return;
-        if (hole == options.holes) {
-            finish(zMount, threading);
+        if (depth == options.holes) {
+            std::vector<quint8> threading;
+            quint64 ordinal = zMount ? 1 : 0;
+            for (int k : chosen) {
+                threading.push_back(candidates[size_t(k)]);
+                ordinal = ordinal * candidates.size() + quint64(k);
+            }
+            finish(zMount, threading, 2 * ordinal);
             if (options.coloursOnly)
-                finish(zMount, std::vector<quint8>(threading.rbegin(), threading.rend()));
+                finish(zMount, std::vector<quint8>(threading.rbegin(), threading.rend()),
+                       2 * ordinal + 1);
             return;
         }
-        for (quint8 colour : candidates) {
-            threading[size_t(hole)] = colour;
-            descend(zMount, threading, hole + 1);
+        const size_t hole = size_t(holeOrder[size_t(depth)]);
+        for (int k = 0; k < int(candidates.size()); ++k) {
+            chosen[hole] = k;
+            descend(zMount, chosen, depth + 1);
         }
-        threading[size_t(hole)] = openHole;
+        chosen[hole] = openHole;
     }
 
-    void finish(bool zMount, const std::vector<quint8> &threading)
+    void finish(bool zMount, const std::vector<quint8> &threading, quint64 ordinal)
     {
         CardSearch::Options bounded = exact;
         bounded.costLimit = limit();
@@ -170,8 +214,11 @@ class WeavableSearch::Branching
         candidate.netTurns = found.netTurns;
         candidate.notForward = int(found.turns.size()) - found.forwards;
         candidate.turns = std::move(found.turns);
-        if (!best.found || keyOf(candidate) < keyOf(best))
+        if (!best.found ||
+            std::make_pair(keyOf(candidate), ordinal) < std::make_pair(keyOf(best), bestOrdinal)) {
             best = std::move(candidate);
+            bestOrdinal = ordinal;
+        }
     }
 
     const WeavableSearch &owner;
@@ -181,7 +228,10 @@ class WeavableSearch::Branching
     CardSearch::Options fast;
     CardSearch::Options exact;
     std::vector<quint8> candidates;
+    std::vector<std::vector<quint32>> columns; // per candidate: two costs per pick
     std::vector<quint32> openCosts;
+    std::vector<int> holeOrder;
+    quint64 bestOrdinal = 0;
 };
 
 WeavableSearch::Result WeavableSearch::solve(const std::vector<quint16> &target,
