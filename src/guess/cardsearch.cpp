@@ -130,34 +130,34 @@ quint64 CardSearch::leastCost(const Options &options,
         return least;
     Options band = options;
     band.bandPicks = std::max(options.bandPicks, options.patternLength);
-    for (int shift : shiftsFor(band)) {
-        for (bool startBackward : {false, true})
-            least = std::min(least, leastCostFrom(band, holeCosts, shift, startBackward));
-    }
+    for (int shift : shiftsFor(band))
+        least = std::min(least, leastCostFrom(band, holeCosts, shift));
     return least;
 }
 
-// searchFrom's programme on the hole positions, keeping only each state's least cost.
+// searchFrom's programme on the hole positions, keeping only each state's least cost, for
+// both starts at once. A card that has not turned yet has a single state per start (at
+// home, as the start left it), so only turned cards need the hole and direction.
 quint64 CardSearch::leastCostFrom(const Options &options,
-                                  const std::vector<const quint32 *> &holeCosts, int shift,
-                                  bool startBackward) const
+                                  const std::vector<const quint32 *> &holeCosts, int shift) const
 {
     constexpr quint64 none = std::numeric_limits<quint64>::max();
-    constexpr int maxStates = maxHoles * directions * stages;
+    constexpr int maxStates = maxHoles * directions;
     const int length = options.patternLength;
     const int step = std::max(shift, 0);
-    const int states = holes * directions * stages;
-    auto index = [](int front, int backward, int turned) {
-        return (front * directions + backward) * stages + turned;
-    };
+    const int states = holes * directions;
+    auto index = [](int front, int backward) { return front * directions + backward; };
     const int forwardSlant = slantOf(zMount, Turn::Forward) ? 1 : 0;
     const int backwardSlant = slantOf(zMount, Turn::Backward) ? 1 : 0;
-    std::array<quint64, maxStates> row;
-    std::array<quint64, maxStates> next;
+    // Per start (the direction of the pattern's last turn): the turned states and the one
+    // not turned yet.
+    std::array<quint64, maxStates> row[directions];
+    std::array<quint64, maxStates> next[directions];
+    quint64 unturned[directions] = {0, 0};
+    for (auto &r : row)
+        r.fill(none);
     std::array<quint64, maxHoles> forwardCost;
     std::array<quint64, maxHoles> backwardCost;
-    row.fill(none);
-    row[size_t(index(0, startBackward ? 1 : 0, 0))] = 0;
     auto relax = [&options](quint64 &cell, quint64 cost) {
         if (cost <= options.costLimit && cost < cell)
             cell = cost;
@@ -175,41 +175,56 @@ quint64 CardSearch::leastCostFrom(const Options &options,
             forwardCost[size_t(h)] = forward;
             backwardCost[size_t(h)] = backward;
         }
-        std::fill(next.begin(), next.begin() + states, none);
         bool reached = false;
-        for (int front = 0; front < holes; ++front) {
-            const int ahead = wrap(front - 1, holes);
-            const int behind = wrap(front + 1, holes);
-            for (int backward = 0; backward < directions; ++backward) {
-                for (int turned = 0; turned < stages; ++turned) {
-                    const quint64 cost = row[size_t(index(front, backward, turned))];
+        for (int start = 0; start < directions; ++start) {
+            const std::array<quint64, maxStates> &from = row[start];
+            std::array<quint64, maxStates> &to = next[start];
+            std::fill(to.begin(), to.begin() + states, none);
+            for (int front = 0; front < holes; ++front) {
+                const int ahead = wrap(front - 1, holes);
+                const int behind = wrap(front + 1, holes);
+                for (int backward = 0; backward < directions; ++backward) {
+                    const quint64 cost = from[size_t(index(front, backward))];
                     if (cost == none)
                         continue;
                     reached = true;
                     if (options.allowIdles) {
-                        relax(next[size_t(index(front, backward, turned))],
+                        relax(to[size_t(index(front, backward))],
                               cost + (backward ? backwardCost[size_t(ahead)]
                                                : forwardCost[size_t(front)]));
                     }
-                    relax(next[size_t(index(ahead, 0, 1))], cost + forwardCost[size_t(ahead)]);
-                    relax(next[size_t(index(behind, 1, 1))], cost + backwardCost[size_t(front)]);
+                    relax(to[size_t(index(ahead, 0))], cost + forwardCost[size_t(ahead)]);
+                    relax(to[size_t(index(behind, 1))], cost + backwardCost[size_t(front)]);
                 }
             }
+            // The card at home, front hole 0, as a last turn in direction `start` left it.
+            const quint64 cost = unturned[start];
+            if (cost == none)
+                continue;
+            reached = true;
+            relax(to[size_t(index(holes - 1, 0))], cost + forwardCost[size_t(holes - 1)]);
+            relax(to[size_t(index(1 % holes, 1))], cost + backwardCost[0]);
+            quint64 idle = none;
+            if (options.allowIdles)
+                relax(idle, cost + (start ? backwardCost[size_t(holes - 1)] : forwardCost[0]));
+            unturned[start] = idle;
         }
         if (!reached)
             return none;
-        std::copy_n(next.begin(), states, row.begin());
+        for (int start = 0; start < directions; ++start)
+            std::copy_n(next[start].begin(), states, row[start].begin());
     }
+    // The pattern ends on the shift, after a last turn in the start's direction; a card that
+    // never turns stands as after a forward turn.
     quint64 least = none;
-    for (int front = 0; front < holes; ++front) {
-        if (shift >= 0 && front != shift)
-            continue;
-        for (int turned = 0; turned < stages; ++turned) {
-            if (!turned && startBackward)
-                continue; // a card that never turns stands as after a forward turn
-            least = std::min(least, row[size_t(index(front, startBackward ? 1 : 0, turned))]);
+    for (int start = 0; start < directions; ++start) {
+        for (int front = 0; front < holes; ++front) {
+            if (shift < 0 || front == shift)
+                least = std::min(least, row[start][size_t(index(front, start))]);
         }
     }
+    if (shift <= 0)
+        least = std::min(least, unturned[0]);
     return least;
 }
 

@@ -122,7 +122,7 @@ class CardSearch
                          const std::vector<quint64> &pickCosts, int shift,
                          bool startBackward) const;
     quint64 leastCostFrom(const Options &options, const std::vector<const quint32 *> &holeCosts,
-                          int shift, bool startBackward) const;
+                          int shift) const;
     Track trackFor(const Options &options) const;
     std::vector<int> shiftsFor(const Options &options) const;
     std::vector<quint64> repeatCosts(const Options &options, const std::vector<quint32> &bandCosts,

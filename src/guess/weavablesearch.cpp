@@ -108,6 +108,10 @@ class WeavableSearch::Branching
         // a Z card with the same threading and turns weaves, at the same cost and plan.
         const std::vector<bool> mounts =
             options.coloursOnly ? std::vector<bool>{false} : std::vector<bool>{false, true};
+        // A good card found first lets the walk drop more: each mount's threading taken hole
+        // by hole, the colour that keeps the card cheapest first.
+        for (bool zMount : mounts)
+            finishGreedy(zMount);
         for (bool zMount : mounts) {
             std::vector<int> chosen(size_t(options.holes), openHole);
             descend(zMount, chosen, 0);
@@ -161,13 +165,56 @@ class WeavableSearch::Branching
     // cheapest colour at each pick, costs no more than the best card so far.
     bool withinBound(bool zMount, const std::vector<int> &chosen) const
     {
+        const quint64 least = leastCost(zMount, chosen, limit());
+        return least != std::numeric_limits<quint64>::max() && least <= limit();
+    }
+
+    quint64 leastCost(bool zMount, const std::vector<int> &chosen, quint64 costLimit) const
+    {
         std::vector<const quint32 *> holeCosts;
         for (int k : chosen)
             holeCosts.push_back(k == openHole ? openCosts.data() : columns[size_t(k)].data());
         CardSearch::Options bound = fast;
-        bound.costLimit = limit();
-        const quint64 least = CardSearch(options.holes, zMount, {}).leastCost(bound, holeCosts);
-        return least != std::numeric_limits<quint64>::max() && least <= limit();
+        bound.costLimit = costLimit;
+        return CardSearch(options.holes, zMount, {}).leastCost(bound, holeCosts);
+    }
+
+    void finishGreedy(bool zMount)
+    {
+        constexpr quint64 none = std::numeric_limits<quint64>::max();
+        std::vector<int> chosen(size_t(options.holes), openHole);
+        for (int hole : holeOrder) {
+            quint64 least = none;
+            int cheapest = openHole;
+            for (int k = 0; k < int(candidates.size()); ++k) {
+                chosen[size_t(hole)] = k;
+                const quint64 cost = leastCost(zMount, chosen, none);
+                if (cheapest == openHole || cost < least) {
+                    least = cost;
+                    cheapest = k;
+                }
+            }
+            chosen[size_t(hole)] = cheapest;
+        }
+        if (mirrorComesFirst(chosen))
+            std::reverse(chosen.begin(), chosen.end());
+        finishLeaf(zMount, chosen);
+    }
+
+    // A threading of every hole, and where only colours count its mirror image, in their
+    // places in the walk.
+    void finishLeaf(bool zMount, const std::vector<int> &chosen)
+    {
+        std::vector<quint8> threading;
+        quint64 ordinal = zMount ? 1 : 0;
+        for (int k : chosen) {
+            threading.push_back(candidates[size_t(k)]);
+            ordinal = ordinal * candidates.size() + quint64(k);
+        }
+        finish(zMount, threading, 2 * ordinal);
+        if (options.coloursOnly)
+            finish(zMount, std::vector<quint8>(threading.rbegin(), threading.rend()),
+                   2 * ordinal + 1);
     }
 
     void descend(bool zMount, std::vector<int> &chosen, int depth)
@@ -177,16 +224,7 @@ class WeavableSearch::Branching
         if (mirrorComesFirst(chosen) || !withinBound(zMount, chosen))
             return;
         if (depth == options.holes) {
-            std::vector<quint8> threading;
-            quint64 ordinal = zMount ? 1 : 0;
-            for (int k : chosen) {
-                threading.push_back(candidates[size_t(k)]);
-                ordinal = ordinal * candidates.size() + quint64(k);
-            }
-            finish(zMount, threading, 2 * ordinal);
-            if (options.coloursOnly)
-                finish(zMount, std::vector<quint8>(threading.rbegin(), threading.rend()),
-                       2 * ordinal + 1);
+            finishLeaf(zMount, chosen);
             return;
         }
         const size_t hole = size_t(holeOrder[size_t(depth)]);
