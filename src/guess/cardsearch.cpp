@@ -130,32 +130,43 @@ quint64 CardSearch::leastCost(const Options &options,
         return least;
     Options band = options;
     band.bandPicks = std::max(options.bandPicks, options.patternLength);
+    const Track track = trackFor(band);
     for (int shift : shiftsFor(band))
-        least = std::min(least, leastCostFrom(band, holeCosts, shift));
+        least = std::min(least, leastCostFrom(band, track, holeCosts, shift));
     return least;
 }
 
-// searchFrom's programme on the hole positions, keeping only each state's least cost, for
-// both starts at once. A card that has not turned yet has a single state per start (at
-// home, as the start left it), so only turned cards need the hole and direction.
-quint64 CardSearch::leastCostFrom(const Options &options,
+// searchFrom's programme, keeping only each state's least cost, for both starts at once. A
+// card that has not turned yet has a single state per start (at home, as the start left it),
+// so only turned cards need the position and direction.
+quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
                                   const std::vector<const quint32 *> &holeCosts, int shift) const
 {
     constexpr quint64 none = std::numeric_limits<quint64>::max();
-    constexpr int maxStates = maxHoles * directions;
     const int length = options.patternLength;
     const int step = std::max(shift, 0);
-    const int states = holes * directions;
-    auto index = [](int front, int backward) { return front * directions + backward; };
+    const int states = track.positions * directions;
+    auto index = [](int position, int backward) { return position * directions + backward; };
+    // The hole at the front of each position, and the one before it.
+    std::vector<int> fronts(size_t(track.positions));
+    std::vector<int> previous(size_t(track.positions));
+    for (int position = 0; position < track.positions; ++position) {
+        fronts[size_t(position)] = wrap(position - track.origin, holes);
+        previous[size_t(position)] = wrap(position - track.origin - 1, holes);
+    }
     const int forwardSlant = slantOf(zMount, Turn::Forward) ? 1 : 0;
     const int backwardSlant = slantOf(zMount, Turn::Backward) ? 1 : 0;
     // Per start (the direction of the pattern's last turn): the turned states and the one
-    // not turned yet.
-    std::array<quint64, maxStates> row[directions];
-    std::array<quint64, maxStates> next[directions];
+    // not turned yet; the positions reached lie within [low, high].
+    std::vector<quint64> row[directions];
+    std::vector<quint64> next[directions];
+    for (int start = 0; start < directions; ++start) {
+        row[start].assign(size_t(states), none);
+        next[start].assign(size_t(states), none);
+    }
     quint64 unturned[directions] = {0, 0};
-    for (auto &r : row)
-        r.fill(none);
+    int low = track.origin;
+    int high = track.origin;
     std::array<quint64, maxHoles> forwardCost;
     std::array<quint64, maxHoles> backwardCost;
     auto relax = [&options](quint64 &cell, quint64 cost) {
@@ -175,26 +186,38 @@ quint64 CardSearch::leastCostFrom(const Options &options,
             forwardCost[size_t(h)] = forward;
             backwardCost[size_t(h)] = backward;
         }
+        // One turn on: the positions reachable next, within the track.
+        const int nextLow = track.wraps ? 0 : std::max(low - 1, 0);
+        const int nextHigh =
+            track.wraps ? track.positions - 1 : std::min(high + 1, track.positions - 1);
         bool reached = false;
         for (int start = 0; start < directions; ++start) {
-            const std::array<quint64, maxStates> &from = row[start];
-            std::array<quint64, maxStates> &to = next[start];
-            std::fill(to.begin(), to.begin() + states, none);
-            for (int front = 0; front < holes; ++front) {
-                const int ahead = wrap(front - 1, holes);
-                const int behind = wrap(front + 1, holes);
+            const std::vector<quint64> &from = row[start];
+            std::vector<quint64> &to = next[start];
+            std::fill(to.begin() + index(nextLow, 0), to.begin() + index(nextHigh + 1, 0), none);
+            for (int position = low; position <= high; ++position) {
+                const int front = fronts[size_t(position)];
+                const int before = previous[size_t(position)];
+                int ahead = position - 1;
+                int behind = position + 1;
+                if (track.wraps) {
+                    ahead = wrap(ahead, track.positions);
+                    behind = wrap(behind, track.positions);
+                }
                 for (int backward = 0; backward < directions; ++backward) {
-                    const quint64 cost = from[size_t(index(front, backward))];
+                    const quint64 cost = from[size_t(index(position, backward))];
                     if (cost == none)
                         continue;
                     reached = true;
                     if (options.allowIdles) {
-                        relax(to[size_t(index(front, backward))],
-                              cost + (backward ? backwardCost[size_t(ahead)]
+                        relax(to[size_t(index(position, backward))],
+                              cost + (backward ? backwardCost[size_t(before)]
                                                : forwardCost[size_t(front)]));
                     }
-                    relax(to[size_t(index(ahead, 0))], cost + forwardCost[size_t(ahead)]);
-                    relax(to[size_t(index(behind, 1))], cost + backwardCost[size_t(front)]);
+                    if (ahead >= 0)
+                        relax(to[size_t(index(ahead, 0))], cost + forwardCost[size_t(before)]);
+                    if (behind < track.positions)
+                        relax(to[size_t(index(behind, 1))], cost + backwardCost[size_t(front)]);
                 }
             }
             // The card at home, front hole 0, as a last turn in direction `start` left it.
@@ -202,8 +225,13 @@ quint64 CardSearch::leastCostFrom(const Options &options,
             if (cost == none)
                 continue;
             reached = true;
-            relax(to[size_t(index(holes - 1, 0))], cost + forwardCost[size_t(holes - 1)]);
-            relax(to[size_t(index(1 % holes, 1))], cost + backwardCost[0]);
+            const int origin = track.origin;
+            const int ahead = track.wraps ? wrap(origin - 1, track.positions) : origin - 1;
+            const int behind = track.wraps ? wrap(origin + 1, track.positions) : origin + 1;
+            if (ahead >= 0)
+                relax(to[size_t(index(ahead, 0))], cost + forwardCost[size_t(holes - 1)]);
+            if (behind < track.positions)
+                relax(to[size_t(index(behind, 1))], cost + backwardCost[0]);
             quint64 idle = none;
             if (options.allowIdles)
                 relax(idle, cost + (start ? backwardCost[size_t(holes - 1)] : forwardCost[0]));
@@ -211,16 +239,21 @@ quint64 CardSearch::leastCostFrom(const Options &options,
         }
         if (!reached)
             return none;
+        low = nextLow;
+        high = nextHigh;
         for (int start = 0; start < directions; ++start)
-            std::copy_n(next[start].begin(), states, row[start].begin());
+            std::swap(row[start], next[start]);
     }
-    // The pattern ends on the shift, after a last turn in the start's direction; a card that
-    // never turns stands as after a forward turn.
+    // The pattern ends on the shift, within the twist bound, after a last turn in the start's
+    // direction; a card that never turns stands as after a forward turn.
     quint64 least = none;
     for (int start = 0; start < directions; ++start) {
-        for (int front = 0; front < holes; ++front) {
-            if (shift < 0 || front == shift)
-                least = std::min(least, row[start][size_t(index(front, start))]);
+        for (int position = low; position <= high; ++position) {
+            if (shift >= 0 && fronts[size_t(position)] != shift)
+                continue;
+            if (!track.wraps && std::abs(track.origin - position) > track.maxNetTurns)
+                continue;
+            least = std::min(least, row[start][size_t(index(position, start))]);
         }
     }
     if (shift <= 0)

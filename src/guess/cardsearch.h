@@ -62,9 +62,8 @@ class CardSearch
     Result search(const Options &options, const PickCost &cost) const;
     // search()'s least cost alone, much quicker: no sequence is kept, and the costs come
     // ready per hole: holeCosts[h] holds, for the colour threaded in hole h, two costs per
-    // band pick (slant 0, then slant 1). The card's hole is followed whatever the twist
-    // bound, so with a bound this is a lower bound of search()'s cost. The highest value
-    // when nothing is within the cost limit; the constructor's threading is not read.
+    // band pick (slant 0, then slant 1). The highest value when nothing is within the cost
+    // limit; the constructor's threading is not read.
     quint64 leastCost(const Options &options, const std::vector<const quint32 *> &holeCosts) const;
     // The cost of weaving the band with the given turns (one per pattern pick), by the same
     // rules; the highest value when a cyclic pattern does not bring the card home.
@@ -121,8 +120,8 @@ class CardSearch
     Candidate searchFrom(const Options &options, const Track &track,
                          const std::vector<quint64> &pickCosts, int shift,
                          bool startBackward) const;
-    quint64 leastCostFrom(const Options &options, const std::vector<const quint32 *> &holeCosts,
-                          int shift) const;
+    quint64 leastCostFrom(const Options &options, const Track &track,
+                          const std::vector<const quint32 *> &holeCosts, int shift) const;
     Track trackFor(const Options &options) const;
     std::vector<int> shiftsFor(const Options &options) const;
     std::vector<quint64> repeatCosts(const Options &options, const std::vector<quint32> &bandCosts,

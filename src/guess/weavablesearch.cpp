@@ -108,13 +108,18 @@ class WeavableSearch::Branching
         // a Z card with the same threading and turns weaves, at the same cost and plan.
         const std::vector<bool> mounts =
             options.coloursOnly ? std::vector<bool>{false} : std::vector<bool>{false, true};
-        // A good card found first lets the walk drop more: each mount's threading taken hole
+        // A good bound known first lets the walk drop more: each mount's threading taken hole
         // by hole, the colour that keeps the card cheapest first.
         for (bool zMount : mounts)
-            finishGreedy(zMount);
+            boundByGreedyThreading(zMount);
         for (bool zMount : mounts) {
             std::vector<int> chosen(size_t(options.holes), openHole);
             descend(zMount, chosen, 0);
+        }
+        for (const Leaf &leaf : cheapest) {
+            if (cancel && cancel->load(std::memory_order_relaxed))
+                return;
+            finish(leaf.zMount, leaf.threading, leaf.ordinal);
         }
     }
 
@@ -129,6 +134,7 @@ class WeavableSearch::Branching
 
   private:
     static constexpr int openHole = -1;
+    static constexpr quint64 none = std::numeric_limits<quint64>::max();
 
     quint32 cost(int pick, quint8 colour, bool slant) const
     {
@@ -140,7 +146,9 @@ class WeavableSearch::Branching
         return [this](int pick, quint8 colour, bool slant) { return cost(pick, colour, slant); };
     }
 
-    quint64 limit() const { return best.found ? best.cost : std::numeric_limits<quint64>::max(); }
+    // What a card may cost and still be the best: no more than the best card found, nor than
+    // a card known to weave at that cost.
+    quint64 limit() const { return std::min(best.found ? best.cost : none, upperBound); }
 
     // Where only colours count, a card threaded the other way round, turned backward where
     // this one turns forward, shows the same colours: of the two, the threading that is not
@@ -161,48 +169,51 @@ class WeavableSearch::Branching
         return false;
     }
 
-    // A partial threading is worth following while the card, its open holes showing the
-    // cheapest colour at each pick, costs no more than the best card so far.
-    bool withinBound(bool zMount, const std::vector<int> &chosen) const
-    {
-        const quint64 least = leastCost(zMount, chosen, limit());
-        return least != std::numeric_limits<quint64>::max() && least <= limit();
-    }
-
-    quint64 leastCost(bool zMount, const std::vector<int> &chosen, quint64 costLimit) const
+    // The least cost of the card, its open holes showing the cheapest colour at each pick,
+    // without (`fast`) or within (`exact`) the twist bound; `none` when it is over the limit.
+    quint64 leastCost(bool zMount, const std::vector<int> &chosen,
+                      const CardSearch::Options &search) const
     {
         std::vector<const quint32 *> holeCosts;
         for (int k : chosen)
             holeCosts.push_back(k == openHole ? openCosts.data() : columns[size_t(k)].data());
-        CardSearch::Options bound = fast;
-        bound.costLimit = costLimit;
+        CardSearch::Options bound = search;
+        bound.costLimit = limit();
         return CardSearch(options.holes, zMount, {}).leastCost(bound, holeCosts);
     }
 
-    void finishGreedy(bool zMount)
+    // A partial threading is worth following while the card, its open holes showing the
+    // cheapest colour at each pick, costs no more than the limit.
+    bool withinBound(bool zMount, const std::vector<int> &chosen,
+                     const CardSearch::Options &search) const
     {
-        constexpr quint64 none = std::numeric_limits<quint64>::max();
+        const quint64 least = leastCost(zMount, chosen, search);
+        return least != none && least <= limit();
+    }
+
+    void boundByGreedyThreading(bool zMount)
+    {
         std::vector<int> chosen(size_t(options.holes), openHole);
         for (int hole : holeOrder) {
             quint64 least = none;
-            int cheapest = openHole;
+            int cheapest = 0;
             for (int k = 0; k < int(candidates.size()); ++k) {
                 chosen[size_t(hole)] = k;
-                const quint64 cost = leastCost(zMount, chosen, none);
-                if (cheapest == openHole || cost < least) {
+                const quint64 cost = leastCost(zMount, chosen, fast);
+                if (cost < least) {
                     least = cost;
                     cheapest = k;
                 }
             }
             chosen[size_t(hole)] = cheapest;
         }
-        if (mirrorComesFirst(chosen))
-            std::reverse(chosen.begin(), chosen.end());
-        finishLeaf(zMount, chosen);
+        // The full search of that card costs exactly this: a card weaves at this cost.
+        upperBound = std::min(upperBound, leastCost(zMount, chosen, exact));
     }
 
     // A threading of every hole, and where only colours count its mirror image, in their
-    // places in the walk.
+    // places in the walk. The full search, far slower than its cost alone, runs only where
+    // the card may be the best.
     void finishLeaf(bool zMount, const std::vector<int> &chosen)
     {
         std::vector<quint8> threading;
@@ -211,17 +222,32 @@ class WeavableSearch::Branching
             threading.push_back(candidates[size_t(k)]);
             ordinal = ordinal * candidates.size() + quint64(k);
         }
-        finish(zMount, threading, 2 * ordinal);
+        keepIfBest(zMount, chosen, threading, 2 * ordinal);
         if (options.coloursOnly)
-            finish(zMount, std::vector<quint8>(threading.rbegin(), threading.rend()),
-                   2 * ordinal + 1);
+            keepIfBest(zMount, std::vector<int>(chosen.rbegin(), chosen.rend()),
+                       std::vector<quint8>(threading.rbegin(), threading.rend()), 2 * ordinal + 1);
+    }
+
+    // The cost alone tells the cheapest cards; only those are searched in full, at the end.
+    void keepIfBest(bool zMount, const std::vector<int> &chosen,
+                    const std::vector<quint8> &threading, quint64 ordinal)
+    {
+        const quint64 cost = leastCost(zMount, chosen, exact);
+        if (cost == none || cost > limit())
+            return;
+        if (cost < cheapestCost) {
+            cheapest.clear();
+            cheapestCost = cost;
+        }
+        upperBound = cost;
+        cheapest.push_back({zMount, threading, ordinal});
     }
 
     void descend(bool zMount, std::vector<int> &chosen, int depth)
     {
         if (cancel && cancel->load(std::memory_order_relaxed))
             return;
-        if (mirrorComesFirst(chosen) || !withinBound(zMount, chosen))
+        if (mirrorComesFirst(chosen) || !withinBound(zMount, chosen, fast))
             return;
         if (depth == options.holes) {
             finishLeaf(zMount, chosen);
@@ -270,6 +296,16 @@ class WeavableSearch::Branching
     std::vector<quint32> openCosts;
     std::vector<int> holeOrder;
     quint64 bestOrdinal = 0;
+    quint64 upperBound = none;
+    // The cards of least cost so far, in walk order, each with its place in the walk.
+    struct Leaf
+    {
+        bool zMount = false;
+        std::vector<quint8> threading;
+        quint64 ordinal = 0;
+    };
+    std::vector<Leaf> cheapest;
+    quint64 cheapestCost = none;
 };
 
 WeavableSearch::Result WeavableSearch::solve(const std::vector<quint16> &target,

@@ -229,6 +229,13 @@ void TestCardSearch::matchesBruteForce()
         const quint64 least =
             CardSearch(c.holes, c.zMount, c.threading).leastCost(c.options, holeCosts);
         QCOMPARE(least, best ? std::get<0>(*best) : std::numeric_limits<quint64>::max());
+        // And with a bound on the net turns, it is the full search's cost.
+        CardSearch::Options bounded = c.options;
+        bounded.maxNetTurns = random.bounded(length + 1);
+        const CardSearch::Result twisted =
+            CardSearch(c.holes, c.zMount, c.threading).search(bounded, cost);
+        QCOMPARE(CardSearch(c.holes, c.zMount, c.threading).leastCost(bounded, holeCosts),
+                 twisted.found ? twisted.cost : std::numeric_limits<quint64>::max());
         if (!best)
             continue;
         const auto own = score(byHole, result.turns);
