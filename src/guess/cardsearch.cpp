@@ -74,9 +74,8 @@ CardSearch::Result CardSearch::search(const Options &options, const PickCost &co
     const Track track = trackFor(band);
     Candidate best;
     for (int shift : shiftsFor(band)) {
-        const std::vector<quint64> pickCosts = repeatCosts(band, bandCosts, std::max(shift, 0));
         for (bool startBackward : {false, true}) {
-            Candidate candidate = searchFrom(band, track, pickCosts, shift, startBackward);
+            Candidate candidate = searchFrom(band, track, bandCosts, shift, startBackward);
             if (candidate.found && (!best.found || candidate.score < best.score))
                 best = std::move(candidate);
         }
@@ -292,24 +291,19 @@ quint64 CardSearch::costOf(const Options &options, const std::vector<Turn> &turn
     return total;
 }
 
-// Cost of every pattern pick, per hole shown and slant, summed over the repeats.
-std::vector<quint64> CardSearch::repeatCosts(const Options &options,
-                                             const std::vector<quint32> &bandCosts, int shift) const
+// Cost of pattern pick i, per hole shown and slant, summed over the repeats; worked out only
+// for the picks a search reaches, as a wrong shift or threading often fails within a few.
+void CardSearch::repeatCosts(const Options &options, const std::vector<quint32> &bandCosts,
+                             int shift, int i, quint64 *costs) const
 {
-    const int length = options.patternLength;
-    std::vector<quint64> costs(size_t(length) * holes * slants, 0);
-    for (int i = 0; i < length; ++i) {
-        for (int q = 0; i + q * length < options.bandPicks; ++q) {
-            const int p = i + q * length;
-            for (int h = 0; h < holes; ++h) {
-                const int hole = wrap(h + q * shift, holes);
-                for (int s = 0; s < slants; ++s)
-                    costs[(size_t(i) * holes + h) * slants + s] +=
-                        bandCosts[(size_t(p) * holes + hole) * slants + s];
-            }
+    std::fill(costs, costs + holes * slants, 0);
+    for (int q = 0, p = i; p < options.bandPicks; ++q, p += options.patternLength) {
+        for (int h = 0; h < holes; ++h) {
+            const int hole = wrap(h + q * shift, holes);
+            for (int s = 0; s < slants; ++s)
+                costs[h * slants + s] += bandCosts[(size_t(p) * holes + hole) * slants + s];
         }
     }
-    return costs;
 }
 
 // Following the net turns needs a position for every net count the card can reach on its
@@ -334,7 +328,7 @@ CardSearch::Track CardSearch::trackFor(const Options &options) const
 // the pattern `shift` holes on (any position when shift < 0) after a last turn in that same
 // direction, or without any turn when that direction is forward.
 CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track &track,
-                                             const std::vector<quint64> &pickCosts, int shift,
+                                             const std::vector<quint32> &bandCosts, int shift,
                                              bool startBackward) const
 {
     const int length = options.patternLength;
@@ -357,7 +351,8 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
         if (std::none_of(row, row + states, [](const Cell &cell) { return cell.reached; }))
             return Candidate();
         Cell *next = &table[size_t(i + 1) * states];
-        const quint64 *costs = &pickCosts[size_t(i) * holes * slants];
+        std::array<quint64, maxHoles * slants> costs;
+        repeatCosts(options, bandCosts, std::max(shift, 0), i, costs.data());
         for (int position = 0; position < track.positions; ++position) {
             const int front = frontOf(position);
             for (int backward = 0; backward < directions; ++backward) {

@@ -118,14 +118,14 @@ class CardSearch
     };
 
     Candidate searchFrom(const Options &options, const Track &track,
-                         const std::vector<quint64> &pickCosts, int shift,
+                         const std::vector<quint32> &bandCosts, int shift,
                          bool startBackward) const;
     quint64 leastCostFrom(const Options &options, const Track &track,
                           const std::vector<const quint32 *> &holeCosts, int shift) const;
     Track trackFor(const Options &options) const;
     std::vector<int> shiftsFor(const Options &options) const;
-    std::vector<quint64> repeatCosts(const Options &options, const std::vector<quint32> &bandCosts,
-                                     int shift) const;
+    void repeatCosts(const Options &options, const std::vector<quint32> &bandCosts, int shift,
+                     int i, quint64 *costs) const;
 
     int holes;
     bool zMount;
