@@ -344,12 +344,18 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
         Turn turn = Turn::Forward;
         bool reached = false;
     };
-    std::vector<Cell> table(size_t(length + 1) * states);
+    // Rows are added as the search reaches them: a wrong start or shift often fails within
+    // a few picks, and the rows it never reaches are never cleared.
+    std::vector<Cell> table;
+    table.reserve(size_t(length + 1) * states);
+    table.resize(size_t(states));
     table[index(track.origin, startBackward ? 1 : 0, 0)].reached = true;
     for (int i = 0; i < length; ++i) {
         const Cell *row = &table[size_t(i) * states];
         if (std::none_of(row, row + states, [](const Cell &cell) { return cell.reached; }))
             return Candidate();
+        table.resize(size_t(i + 2) * states);
+        row = &table[size_t(i) * states];
         Cell *next = &table[size_t(i + 1) * states];
         std::array<quint64, maxHoles * slants> costs;
         repeatCosts(options, bandCosts, std::max(shift, 0), i, costs.data());
