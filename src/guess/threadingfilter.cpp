@@ -62,21 +62,27 @@ ThreadingFilter::ThreadingFilter(int holes, bool zMount, const CardSearch::Optio
         return;
     }
     // The repeats and starts CardSearch tries, in the same way.
-    std::vector<int> shifts{0};
-    if (!options.cyclic) {
-        shifts = {-1};
-        if (picks > length) {
-            shifts.clear();
-            for (int shift = 0; shift < this->holes; ++shift)
-                shifts.push_back(shift);
+    for (bool startBackward : {false, true}) {
+        std::vector<int> shifts{0};
+        if (!options.cyclic) {
+            shifts = {-1};
+            if (picks > length) {
+                // Where a pattern not cyclic repeats, each repeat shows the holes some shift on:
+                // the first repeat alone tells which holes a card may end on, and only those
+                // shifts need following over every repeat.
+                shifts.clear();
+                for (quint64 state : follow(options, band, length, -1, startBackward, maxPaths))
+                    shifts.push_back(Path::unpack(state).front);
+                std::sort(shifts.begin(), shifts.end());
+                shifts.erase(std::unique(shifts.begin(), shifts.end()), shifts.end());
+            }
         }
-    }
-    for (int shift : shifts) {
-        for (bool startBackward : {false, true}) {
-            follow(options, band, shift, startBackward, maxPaths);
-            if (gaveUp)
-                return;
+        for (int shift : shifts) {
+            for (quint64 state : follow(options, band, picks, shift, startBackward, maxPaths))
+                fixedHoles.push_back(Path::unpack(state).colours);
         }
+        if (gaveUp)
+            return;
     }
     std::sort(fixedHoles.begin(), fixedHoles.end());
     fixedHoles.erase(std::unique(fixedHoles.begin(), fixedHoles.end()), fixedHoles.end());
@@ -98,12 +104,13 @@ bool ThreadingFilter::allows(const std::vector<quint8> &threading) const
 }
 
 // The paths of one start (the direction of the pattern's last turn) and one shift per repeat
-// (a repeat shows the holes `shift` on from the one before; any end position when < 0).
-void ThreadingFilter::follow(const CardSearch::Options &options, const std::vector<Pick> &band,
-                             int shift, bool startBackward, int maxPaths)
+// (a repeat shows the holes `shift` on from the one before; any end position when < 0) that
+// weave the first `picks` band picks, as packed states at the pattern's end.
+std::vector<quint64> ThreadingFilter::follow(const CardSearch::Options &options,
+                                             const std::vector<Pick> &band, int picks, int shift,
+                                             bool startBackward, int maxPaths)
 {
     const int length = options.patternLength;
-    const int picks = std::max(options.bandPicks, length);
     const int step = std::max(shift, 0);
     // Slants do not depend on the threading: a pattern pick whose repeats wish different
     // slants, or not this one, rules out the turn at once.
@@ -166,16 +173,18 @@ void ThreadingFilter::follow(const CardSearch::Options &options, const std::vect
         paths.swap(next);
         if (int(paths.size()) > maxPaths) {
             gaveUp = true;
-            return;
+            return {};
         }
     }
     // How the pattern must end, as CardSearch ends it: on the shift, in the start's direction,
     // and a card that never turns stands as after a forward turn.
+    std::vector<quint64> ends;
     for (quint64 state : paths) {
         const Path end = Path::unpack(state);
         if ((shift >= 0 && end.front != shift) || end.backward != startBackward ||
             (!end.turned && startBackward))
             continue;
-        fixedHoles.push_back(end.colours);
+        ends.push_back(state);
     }
+    return ends;
 }

@@ -46,8 +46,8 @@ class ThreadingFilter
     // card has not shown it), the hole at the front, the last turn's direction, turned yet.
     using State = quint64;
 
-    void follow(const CardSearch::Options &options, const std::vector<Pick> &band, int shift,
-                bool startBackward, int maxPaths);
+    std::vector<quint64> follow(const CardSearch::Options &options, const std::vector<Pick> &band,
+                                int picks, int shift, bool startBackward, int maxPaths);
 
     int holes;
     bool zMount;
