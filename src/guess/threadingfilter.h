@@ -15,7 +15,8 @@
 //
 // For a given threading, `allows` is true exactly when CardSearch finds a sequence of cost 0
 // with the same options, cost 0 meaning every pick shows the wished colour label and slant.
-// Only the hole position is followed (no bound on the net turns).
+// Only the hole position is followed: with a bound on the net turns, `allows` may also be
+// true for a threading the bound rules out, never false for one CardSearch weaves.
 class ThreadingFilter
 {
   public:
