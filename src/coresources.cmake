@@ -4,6 +4,8 @@ set(VELMORANTE_CORE_FILES
   document/bandtarget.cpp
   document/bandtarget.h
   document/cardstart.h
+  document/cardpacks.cpp
+  document/cardpacks.h
   document/celllists.h
   document/encodings.h
   document/inputfile.cpp
@@ -30,12 +32,20 @@ set(VELMORANTE_CORE_FILES
   document/projectstreams.h
   document/snapshotcommand.cpp
   document/snapshotcommand.h
+  document/xmltext.cpp
+  document/xmltext.h
+  document/weavingposition.cpp
+  document/weavingposition.h
+  document/twistreduction.cpp
+  document/twistreduction.h
   gtt/gttexchanger.cpp
   gtt/gttexchanger.h
   gtt/gttreader.cpp
   gtt/gttreader.h
   gtt/gttwriter.cpp
   gtt/gttwriter.h
+  gtt/markupscan.cpp
+  gtt/markupscan.h
   guess/candidatesearch.cpp
   guess/candidatesearch.h
   guess/cardsearch.cpp
@@ -50,16 +60,22 @@ set(VELMORANTE_CORE_FILES
   guess/threadingfilter.h
   guess/weavablesearch.cpp
   guess/weavablesearch.h
+  guess/twistreducer.cpp
+  guess/twistreducer.h
   models/backface.cpp
   models/backface.h
   models/banddrawing.cpp
   models/banddrawing.h
   models/bandmodel.cpp
   models/bandmodel.h
+  models/cardflips.cpp
+  models/cardflips.h
   models/cardturns.cpp
   models/cardturns.h
   models/movesdrawing.cpp
   models/movesdrawing.h
+  models/rotationlook.cpp
+  models/rotationlook.h
   models/movesmodel.cpp
   models/movesmodel.h
   models/sansfont.cpp
@@ -68,6 +84,8 @@ set(VELMORANTE_CORE_FILES
   models/threadingdrawing.h
   models/threadingmodel.cpp
   models/threadingmodel.h
+  models/turningcards.cpp
+  models/turningcards.h
   models/turninglist.cpp
   models/turninglist.h
   models/twisttabledrawing.cpp

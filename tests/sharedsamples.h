@@ -13,8 +13,13 @@
 
 namespace SharedSamples {
 
+// The shared folder beside the source tree, or the one VELMORANTE_SHARED_DIR names (for a
+// tree checked out elsewhere).
 inline QString folder()
 {
+    const QString chosen = qEnvironmentVariable("VELMORANTE_SHARED_DIR");
+    if (!chosen.isEmpty())
+        return chosen + QStringLiteral("/gtt-samples");
     return QStringLiteral(VELMORANTE_SHARED_DIR "/gtt-samples");
 }
 

@@ -11,12 +11,19 @@
 <context>
     <name>BandControl</name>
     <message>
-        <source>Twist pick</source>
-        <translation>Tordre la duite</translation>
-    </message>
-    <message>
         <source>Paint pick</source>
         <translation>Peindre la duite</translation>
+    </message>
+    <message>
+        <source>Flip slant</source>
+        <translation>Inverser l'inclinaison</translation>
+    </message>
+</context>
+<context>
+    <name>BandLockersView</name>
+    <message>
+        <source>Locks: the upper box keeps a warp from every change, the lower one keeps its slants. Click a box to lock or unlock its warp.</source>
+        <translation>Verrous&#xa0;: la case du haut protège un fil de chaîne de tout changement, celle du bas garde ses inclinaisons. Cliquez une case pour verrouiller ou déverrouiller son fil de chaîne.</translation>
     </message>
 </context>
 <context>
@@ -41,16 +48,28 @@
         <translation>couleur</translation>
     </message>
     <message>
-        <source>twist</source>
-        <translation>torsion</translation>
-    </message>
-    <message>
         <source>Change picks</source>
         <translation>Modifier les duites</translation>
     </message>
     <message>
         <source>Palette</source>
         <translation>Palette</translation>
+    </message>
+    <message>
+        <source>A click on a pick paints it with the current colour</source>
+        <translation>Un clic sur une duite la peint de la couleur courante</translation>
+    </message>
+    <message>
+        <source>slant</source>
+        <translation>inclinaison</translation>
+    </message>
+    <message>
+        <source>A click on a pick flips its slant, / or \</source>
+        <translation>Un clic sur une duite inverse son inclinaison, / ou \</translation>
+    </message>
+    <message>
+        <source>Colour %1 (%2): click to paint with it, right-click to change it</source>
+        <translation>Couleur %1 (%2)&#xa0;: cliquez pour peindre avec, clic droit pour la changer</translation>
     </message>
 </context>
 <context>
@@ -91,6 +110,21 @@
         <source>The colours of the picture %1 could not be reduced.</source>
         <translation>Les couleurs de l&apos;image %1 n&apos;ont pas pu être réduites.</translation>
     </message>
+    <message>
+        <source>The back of the band is only drawn for cards with 4 or 6 holes: nothing was written.</source>
+        <translation>L'envers de la bande n'est dessiné que pour des cartes à 4 ou 6 trous&#xa0;: rien n'a été écrit.</translation>
+    </message>
+</context>
+<context>
+    <name>ChartsHelp</name>
+    <message>
+        <source>How to read the charts</source>
+        <translation>Comment lire les diagrammes</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;How to read the charts&lt;/h2&gt;&lt;h3&gt;The band&lt;/h3&gt;&lt;p&gt;&lt;img src=&quot;:/icons/pick-right.png&quot;&gt; &lt;img src=&quot;:/icons/pick-left.png&quot;&gt; Each column is the warp of one card, each slanted stitch one pick, the first pick at the bottom, as the band grows on the loom. Click a pick to paint it with the current colour, or to flip its slant when &lt;i&gt;slant&lt;/i&gt; is chosen. As soon as every pick of a warp is painted, Velmorante finds how its card is threaded and turned.&lt;/p&gt;&lt;h3&gt;The rotations&lt;/h3&gt;&lt;p&gt;One column per card, one row per pick of the pattern, the first pick at the bottom. A cell says how the card turns before that pick:&lt;/p&gt;%1&lt;p&gt;A small red square marks a pick at which the card is turned over. The row under the chart gives each card&apos;s mount, S or Z, and the figures below it the twist that builds up in the card&apos;s unwoven warp: turns forward minus turns backward, over one pattern (upper figure) and over the whole band (lower figure). A card whose twist passes the limit set in the Options is highlighted. The small marks beside the pick numbers show the picks after which every card is back at its starting position.&lt;/p&gt;&lt;h3&gt;The threading&lt;/h3&gt;&lt;p&gt;&lt;img src=&quot;:/icons/card-mount-hor.png&quot; height=&quot;70&quot;&gt; One column per card, one row per hole (A at the top): the colour of the thread in each hole. The picture shows how the holes are lettered around a card; the choices beside it set the lettering and the order of the numbers.&lt;/p&gt;&lt;h3&gt;Rotations click mode&lt;/h3&gt;&lt;p&gt;Edit → &lt;i&gt;Rotations click mode&lt;/i&gt; (F9) turns the work around: clicks set the turns and the hole colours, and the band follows. The window takes a yellow tint while this mode is on.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Comment lire les diagrammes&lt;/h2&gt;&lt;h3&gt;La bande&lt;/h3&gt;&lt;p&gt;&lt;img src=":/icons/pick-right.png"&gt; &lt;img src=":/icons/pick-left.png"&gt; Chaque colonne est le fil de chaîne d'une carte, chaque point incliné une duite, la première duite en bas, comme la bande pousse sur le métier. Cliquez une duite pour la peindre de la couleur courante, ou pour inverser son inclinaison quand &lt;i&gt;inclinaison&lt;/i&gt; est choisi. Dès que toutes les duites d'un fil de chaîne sont peintes, Velmorante trouve comment sa carte est enfilée et tournée.&lt;/p&gt;&lt;h3&gt;Les rotations&lt;/h3&gt;&lt;p&gt;Une colonne par carte, une ligne par duite du motif, la première duite en bas. Une case dit comment la carte tourne avant cette duite&#xa0;:&lt;/p&gt;%1&lt;p&gt;Un petit carré rouge marque une duite où la carte est retournée. La ligne sous le diagramme donne le montage de chaque carte, S ou Z, et les chiffres dessous la torsion qui s'accumule dans la chaîne non tissée de la carte&#xa0;: tours en avant moins tours en arrière, sur un motif (chiffre du haut) et sur toute la bande (chiffre du bas). Une carte dont la torsion dépasse la limite fixée dans les Options est mise en évidence. Les petites marques à côté des numéros de duite montrent les duites après lesquelles chaque carte est revenue à sa position de départ.&lt;/p&gt;&lt;h3&gt;L'enfilage&lt;/h3&gt;&lt;p&gt;&lt;img src=":/icons/card-mount-hor.png" height="70"&gt; Une colonne par carte, une ligne par trou (A en haut)&#xa0;: la couleur du fil dans chaque trou. L'image montre comment les trous d'une carte sont nommés&#xa0;; les choix à côté règlent le nommage et l'ordre des numéros.&lt;/p&gt;&lt;h3&gt;Mode clic sur les rotations&lt;/h3&gt;&lt;p&gt;Édition → &lt;i&gt;Mode clic sur les rotations&lt;/i&gt; (F9) inverse le travail&#xa0;: les clics règlent les tours et les couleurs des trous, et la bande suit. La fenêtre prend une teinte jaune tant que ce mode est actif.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ColorWarpDialog</name>
@@ -99,7 +133,7 @@
         <translation>Coloration des fils de chaîne</translation>
     </message>
     <message>
-        <source>Paint selected warps with current color ?</source>
+        <source>Paint the selected warps with the current color?</source>
         <translation>Peindre les fils de chaîne sélectionnés avec la couleur courante&#xa0;?</translation>
     </message>
 </context>
@@ -135,10 +169,6 @@
     <message>
         <source>Displays the version of the program.</source>
         <translation>Affiche la version du programme.</translation>
-    </message>
-    <message>
-        <source>Velmorante : guess cards threading for you !</source>
-        <translation>Velmorante&#xa0;: devine pour vous l&apos;enfilage des cartes&#xa0;!</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
@@ -177,8 +207,8 @@
         <translation>OUT.pdf</translation>
     </message>
     <message>
-        <source>Writes the project INPUT (a project or a GTT file) as JSON on the standard output.</source>
-        <translation>Écrit le projet INPUT (un projet ou un fichier GTT) en JSON sur la sortie standard.</translation>
+        <source>Writes the project INPUT (a project or a GTT file) as JSON on the standard output, or into the file given by --output.</source>
+        <translation>Écrit le projet INPUT (un projet ou un fichier GTT) en JSON sur la sortie standard, ou dans le fichier donné par --output.</translation>
     </message>
     <message>
         <source>INPUT</source>
@@ -225,12 +255,16 @@
         <translation>--format va avec --export-images.</translation>
     </message>
     <message>
-        <source>Unknown image format &apos;%1&apos;: use jpg, png or svg.</source>
-        <translation>Format d&apos;image inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez jpg, png ou svg.</translation>
+        <source>The file written by --dump instead of the standard output, replaced only once the whole dump is written.</source>
+        <translation>Le fichier écrit par --dump au lieu de la sortie standard, remplacé seulement une fois tout le contenu écrit.</translation>
     </message>
     <message>
-        <source>The project file written by --import-gtt, --make-weavable or --import-picture.</source>
-        <translation>Le fichier de projet écrit par --import-gtt, --make-weavable ou --import-picture.</translation>
+        <source>--output goes with --dump.</source>
+        <translation>--output va avec --dump.</translation>
+    </message>
+    <message>
+        <source>Unknown image format &apos;%1&apos;: use jpg, png or svg.</source>
+        <translation>Format d&apos;image inconnu «&#xa0;%1&#xa0;»&#xa0;: utilisez jpg, png ou svg.</translation>
     </message>
     <message>
         <source>Changes every warp of INPUT (a project or a GTT file) that no card weaves into the nearest band that cards weave, and saves the project given by --save, without opening a window.</source>
@@ -301,10 +335,6 @@
         <translation>Avec --make-weavable&#xa0;: une duite dont seule l&apos;inclinaison diffère compte comme tissée.</translation>
     </message>
     <message>
-        <source>Only one of --import-gtt, --export-images, --print-pdf, --export-gtt, --dump, --make-weavable and --import-picture can be given at a time.</source>
-        <translation>Une seule des options --import-gtt, --export-images, --print-pdf, --export-gtt, --dump, --make-weavable et --import-picture peut être donnée à la fois.</translation>
-    </message>
-    <message>
         <source>--make-weavable and --save go together.</source>
         <translation>--make-weavable et --save vont ensemble.</translation>
     </message>
@@ -331,6 +361,54 @@
     <message>
         <source>--import-picture needs --cards.</source>
         <translation>--import-picture demande --cards.</translation>
+    </message>
+    <message>
+        <source>Makes --print-pdf print the turning cards (a line per pick to tick, in large type) instead of the sheet.</source>
+        <translation>Fait imprimer par --print-pdf les cartes de tissage (une ligne par duite à cocher, en grands caractères) au lieu de la feuille.</translation>
+    </message>
+    <message>
+        <source>--turning-cards goes with --print-pdf.</source>
+        <translation>--turning-cards va avec --print-pdf.</translation>
+    </message>
+    <message>
+        <source>The project file written by --import-gtt, --make-weavable, --import-picture or --reduce-twist.</source>
+        <translation>Le fichier de projet écrit par --import-gtt, --make-weavable, --import-picture ou --reduce-twist.</translation>
+    </message>
+    <message>
+        <source>Flips the cards of INPUT (a project or a GTT file) and reverses their turns so that no warp twists beyond the bound while the band stays the same, saves the project given by --save and lists each card&apos;s net turns and largest build-up before and after.</source>
+        <translation>Retourne les cartes de INPUT (un projet ou un fichier GTT) et inverse leurs tours pour qu&apos;aucune chaîne ne se torde au-delà de la limite sans que la bande change, enregistre le projet donné par --save et indique pour chaque carte ses tours nets et sa plus grande torsion avant et après.</translation>
+    </message>
+    <message>
+        <source>The twist allowed by --reduce-twist, in full card rotations (by default the twist threshold of the options).</source>
+        <translation>La torsion permise par --reduce-twist, en rotations complètes de carte (par défaut le seuil de torsion des options).</translation>
+    </message>
+    <message>
+        <source>Only one of --import-gtt, --export-images, --print-pdf, --export-gtt, --dump, --make-weavable, --import-picture and --reduce-twist can be given at a time.</source>
+        <translation>Une seule des options --import-gtt, --export-images, --print-pdf, --export-gtt, --dump, --make-weavable, --import-picture et --reduce-twist peut être donnée à la fois.</translation>
+    </message>
+    <message>
+        <source>--reduce-twist and --save go together.</source>
+        <translation>--reduce-twist et --save vont ensemble.</translation>
+    </message>
+    <message>
+        <source>--twist-bound goes with --reduce-twist.</source>
+        <translation>--twist-bound va avec --reduce-twist.</translation>
+    </message>
+    <message>
+        <source>The twist bound must be a number of rotations from 0 to %1.</source>
+        <translation>La limite de torsion doit être un nombre de rotations de 0 à %1.</translation>
+    </message>
+    <message>
+        <source>With --export-images or --print-pdf: adds the back of the band (&lt;project&gt;-back image, or a last page), for cards with 4 or 6 holes.</source>
+        <translation>Avec --export-images ou --print-pdf&#xa0;: ajoute l'envers de la bande (image &lt;project&gt;-back, ou une dernière page), pour des cartes à 4 ou 6 trous.</translation>
+    </message>
+    <message>
+        <source>Velmorante: paint a tablet-woven band and find how each card is threaded and turned.</source>
+        <translation>Velmorante&#xa0;: peignez une bande tissée aux cartes et trouvez comment enfiler et tourner chaque carte.</translation>
+    </message>
+    <message>
+        <source>--back goes with --export-images or --print-pdf.</source>
+        <translation>--back va avec --export-images ou --print-pdf.</translation>
     </message>
 </context>
 <context>
@@ -364,12 +442,12 @@
         <translation>copier les rotations %1 -&gt; %2 vers %3 -&gt; %4</translation>
     </message>
     <message>
-        <source>copy warps %1 -&gt; %2 to %4 -&gt; %3, then twist the lasts</source>
-        <translation>copier les fils de chaîne %1 -&gt; %2 vers %4 -&gt; %3, puis inverser la torsion de ces derniers</translation>
+        <source>copy warps %1 -&gt; %2 to %4 -&gt; %3, then flip the slants of the copies</source>
+        <translation>copier les fils de chaîne %1 -&gt; %2 vers %4 -&gt; %3, puis inverser les inclinaisons des copies</translation>
     </message>
     <message>
-        <source>copy rotations %1 -&gt; %2 to %4 -&gt; %3, then twist the associated warps of the lasts</source>
-        <translation>copier les rotations %1 -&gt; %2 vers %4 -&gt; %3, puis inverser la torsion des fils de chaîne associés à ces dernières</translation>
+        <source>copy rotations %1 -&gt; %2 to %4 -&gt; %3, then swap S and Z on the copies</source>
+        <translation>copier les rotations %1 -&gt; %2 vers %4 -&gt; %3, puis échanger S et Z sur les copies</translation>
     </message>
 </context>
 <context>
@@ -387,7 +465,7 @@
         <translation>Confirmation</translation>
     </message>
     <message>
-        <source>Are you sure ?</source>
+        <source>Are you sure?</source>
         <translation>Êtes-vous sûr&#xa0;?</translation>
     </message>
 </context>
@@ -404,6 +482,10 @@
     <message>
         <source>Original size</source>
         <translation>Taille d’origine</translation>
+    </message>
+    <message>
+        <source>Zoom to fit</source>
+        <translation>Ajuster à la fenêtre</translation>
     </message>
 </context>
 <context>
@@ -429,10 +511,6 @@
         <translation>Échanger des fils de chaîne</translation>
     </message>
     <message>
-        <source>Twist warp %1</source>
-        <translation>Tordre le fil de chaîne %1</translation>
-    </message>
-    <message>
         <source>Colorize warp %1</source>
         <translation>Colorier le fil de chaîne %1</translation>
     </message>
@@ -443,10 +521,6 @@
     <message>
         <source>Pick lettering</source>
         <translation>Lettres sur les duites</translation>
-    </message>
-    <message>
-        <source>Set pattern twists</source>
-        <translation>Définir les torsions du motif</translation>
     </message>
     <message>
         <source>Set pattern rotations</source>
@@ -487,6 +561,14 @@
     <message>
         <source>Change the hole numbering</source>
         <translation>Changer l&apos;ordre des trous</translation>
+    </message>
+    <message>
+        <source>Flip warp %1</source>
+        <translation>Inverser le fil de chaîne %1</translation>
+    </message>
+    <message>
+        <source>Set pattern slants</source>
+        <translation>Inclinaisons du motif</translation>
     </message>
 </context>
 <context>
@@ -557,6 +639,33 @@
     <message>
         <source>untyped</source>
         <translation>sans type</translation>
+    </message>
+</context>
+<context>
+    <name>GttReader</name>
+    <message>
+        <source>An element in the file has more than %L1 attributes; at most %L1 are read.</source>
+        <translation>Un élément du fichier a plus de %L1 attributs&#xa0;; %L1 au plus sont lus.</translation>
+    </message>
+    <message>
+        <source>The file declares more than %L1 namespaces; at most %L1 are read.</source>
+        <translation>Le fichier déclare plus de %L1 espaces de noms&#xa0;; %L1 au plus sont lus.</translation>
+    </message>
+    <message>
+        <source>The file holds a text or value of more than %L1 characters; at most %L1 are read.</source>
+        <translation>Le fichier contient un texte ou une valeur de plus de %L1 caractères&#xa0;; %L1 au plus sont lus.</translation>
+    </message>
+    <message>
+        <source>The file has %L1 cards; at most %L2 are read.</source>
+        <translation>Le fichier a %L1 cartes&#xa0;; %L2 au plus sont lues.</translation>
+    </message>
+    <message>
+        <source>The file has %L1 picks; at most %L2 are read.</source>
+        <translation>Le fichier a %L1 duites&#xa0;; %L2 au plus sont lues.</translation>
+    </message>
+    <message>
+        <source>The file has %L1 cards of %L2 picks; at most %L3 moves in all are read.</source>
+        <translation>Le fichier a %L1 cartes de %L2 duites&#xa0;; %L3 mouvements au plus sont lus en tout.</translation>
     </message>
 </context>
 <context>
@@ -673,12 +782,95 @@
         <translation>Tout désélectionner</translation>
     </message>
     <message>
-        <source>lettering ?</source>
-        <translation>lettres&#xa0;?</translation>
-    </message>
-    <message>
         <source>warp #</source>
         <translation>fil n°</translation>
+    </message>
+    <message>
+        <source>lettering?</source>
+        <translation>lettrage&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>LoomCommands</name>
+    <message>
+        <source>Make &amp;pack from selection</source>
+        <translation>Faire un p&amp;aquet de la sélection</translation>
+    </message>
+    <message>
+        <source>Make a pack of the selected cards, turned together</source>
+        <translation>Faire un paquet des cartes sélectionnées, tournées ensemble</translation>
+    </message>
+    <message>
+        <source>Re&amp;name pack</source>
+        <translation>Re&amp;nommer le paquet</translation>
+    </message>
+    <message>
+        <source>Rename the pack of the selected cards</source>
+        <translation>Renommer le paquet des cartes sélectionnées</translation>
+    </message>
+    <message>
+        <source>&amp;Dissolve pack</source>
+        <translation>Dé&amp;faire le paquet</translation>
+    </message>
+    <message>
+        <source>Dissolve the packs of the selected cards</source>
+        <translation>Défaire les paquets des cartes sélectionnées</translation>
+    </message>
+    <message>
+        <source>&amp;Weave</source>
+        <translation>Ti&amp;sser</translation>
+    </message>
+    <message>
+        <source>Weave pick by pick from a full-screen view</source>
+        <translation>Tisser duite par duite depuis une vue plein écran</translation>
+    </message>
+    <message>
+        <source>Print tur&amp;ning cards</source>
+        <translation>Imprimer les cartes de tiss&amp;age</translation>
+    </message>
+    <message>
+        <source>Print a line per pick to tick off at the loom</source>
+        <translation>Imprimer une ligne par duite à cocher au métier</translation>
+    </message>
+    <message>
+        <source>Make pack</source>
+        <translation>Faire un paquet</translation>
+    </message>
+    <message>
+        <source>Rename pack</source>
+        <translation>Renommer le paquet</translation>
+    </message>
+    <message>
+        <source>Dissolve pack</source>
+        <translation>Défaire le paquet</translation>
+    </message>
+    <message>
+        <source>Select cards of one pack to rename it.</source>
+        <translation>Sélectionnez des cartes d’un seul paquet pour le renommer.</translation>
+    </message>
+    <message>
+        <source>New name of the pack:</source>
+        <translation>Nouveau nom du paquet&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Another pack is called &quot;%1&quot; already.</source>
+        <translation>Un autre paquet s’appelle déjà «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>There is no project to print.</source>
+        <translation>Il n’y a aucun projet à imprimer.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to print the turning cards.</source>
+        <translation>Pas assez de mémoire pour imprimer les cartes de tissage.</translation>
+    </message>
+    <message>
+        <source>Print turning cards</source>
+        <translation>Imprimer les cartes de tissage</translation>
+    </message>
+    <message>
+        <source>Error on printing</source>
+        <translation>Erreur d’impression</translation>
     </message>
 </context>
 <context>
@@ -725,10 +917,6 @@
     <message>
         <source>Not enough memory to finish the command: nothing was written.</source>
         <translation>Pas assez de mémoire pour terminer la commande : rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <source>Velmorante : guess cards threading for you !</source>
-        <translation>Velmorante&#xa0;: devine pour vous l&apos;enfilage des cartes&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Create</source>
@@ -819,14 +1007,6 @@
         <translation>peindre toutes les duites des chaînes sélectionnées avec la couleur courante</translation>
     </message>
     <message>
-        <source>&amp;Twist</source>
-        <translation>&amp;Tordre</translation>
-    </message>
-    <message>
-        <source>Twist all picks of selected warps</source>
-        <translation>Tordre toutes les duites des chaînes sélectionnées</translation>
-    </message>
-    <message>
         <source>&amp;Insert</source>
         <translation>&amp;Insérer</translation>
     </message>
@@ -907,22 +1087,6 @@
         <translation>Décaler une fois vers le bas les chaînes/rotations sélectionnées</translation>
     </message>
     <message>
-        <source>Set pattern &amp;twists</source>
-        <translation>&amp;Torsions du motif</translation>
-    </message>
-    <message>
-        <source>Set the twist for each pick of the pattern, for selected warps</source>
-        <translation>Choisir la torsion de chaque duite du motif, pour les chaînes sélectionnées</translation>
-    </message>
-    <message>
-        <source>&amp;Rotations click mode</source>
-        <translation>Mode clic sur &amp;rotations</translation>
-    </message>
-    <message>
-        <source>Change to click-on-rotations mode</source>
-        <translation>Passer au mode clic sur les rotations</translation>
-    </message>
-    <message>
         <source>&amp;Project</source>
         <translation>&amp;Projet</translation>
     </message>
@@ -937,14 +1101,6 @@
     <message>
         <source>Pattern</source>
         <translation>Motif</translation>
-    </message>
-    <message>
-        <source>Project is not saved</source>
-        <translation>Le projet n&apos;est pas enregistré</translation>
-    </message>
-    <message>
-        <source>Project has been modified. would you like to save it ?</source>
-        <translation>Le projet a été modifié. Voulez-vous l&apos;enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>A project is already open: close it first.</source>
@@ -1013,14 +1169,6 @@
     <message>
         <source>GTT file (*.gtt *.GTT)</source>
         <translation>Fichier GTT (*.gtt *.GTT)</translation>
-    </message>
-    <message>
-        <source>&amp;Band click mode</source>
-        <translation>Mode clic sur la &amp;bande</translation>
-    </message>
-    <message>
-        <source>Change to click-on-band mode</source>
-        <translation>Passer en mode clic sur la bande</translation>
     </message>
     <message>
         <source>Set pattern &amp;rotations</source>
@@ -1147,10 +1295,6 @@
         <translation>Colorier les fils de chaîne %1</translation>
     </message>
     <message>
-        <source>Twist warps %1</source>
-        <translation>Tordre les fils de chaîne %1</translation>
-    </message>
-    <message>
         <source>Roll warps %1</source>
         <translation>Rouler les fils de chaîne %1</translation>
     </message>
@@ -1238,6 +1382,201 @@
         <source>Outline the picks that differ from the band wished before Make weavable</source>
         <translation>Entourer les duites qui diffèrent de la bande souhaitée avant Rendre tissable</translation>
     </message>
+    <message>
+        <source>Re&amp;duce twist</source>
+        <translation>Réduire la t&amp;orsion</translation>
+    </message>
+    <message>
+        <source>Flip the selected cards (all when none is selected) so that their warps twist less, keeping the band as it is</source>
+        <translation>Retourner les cartes sélectionnées (toutes quand aucune ne l&apos;est) pour que leurs chaînes se tordent moins, sans changer la bande</translation>
+    </message>
+    <message>
+        <source>&amp;Flip slants</source>
+        <translation>In&amp;verser les inclinaisons</translation>
+    </message>
+    <message>
+        <source>Flip the slant of every pick of the selected warps</source>
+        <translation>Inverser l'inclinaison de toutes les duites des fils de chaîne sélectionnés</translation>
+    </message>
+    <message>
+        <source>Set pattern &amp;slants</source>
+        <translation>&amp;Inclinaisons du motif</translation>
+    </message>
+    <message>
+        <source>Set the slant of each pick of the pattern, for the selected warps</source>
+        <translation>Régler l'inclinaison de chaque duite du motif, pour les fils de chaîne sélectionnés</translation>
+    </message>
+    <message>
+        <source>R&amp;otations click mode</source>
+        <translation>&amp;Mode clic sur les rotations</translation>
+    </message>
+    <message>
+        <source>When checked, clicks set the rotations and the threading and the band follows; otherwise clicks paint the band</source>
+        <translation>Coché, les clics règlent les rotations et l'enfilage, et la bande suit&#xa0;; sinon les clics peignent la bande</translation>
+    </message>
+    <message>
+        <source>Rotations click mode (F9): click the rotations and the threading instead of the band</source>
+        <translation>Mode clic sur les rotations (F9)&#xa0;: cliquer les rotations et l'enfilage au lieu de la bande</translation>
+    </message>
+    <message>
+        <source>&amp;Copy picks</source>
+        <translation>&amp;Copier les duites</translation>
+    </message>
+    <message>
+        <source>Copy the picks of one pattern of the selected warps</source>
+        <translation>Copier les duites d'un motif des fils de chaîne sélectionnés</translation>
+    </message>
+    <message>
+        <source>&amp;Paste picks</source>
+        <translation>C&amp;oller les duites</translation>
+    </message>
+    <message>
+        <source>Paint the copied picks on the selected warps, from the first one rightwards</source>
+        <translation>Peindre les duites copiées sur les fils de chaîne sélectionnés, à partir du premier vers la droite</translation>
+    </message>
+    <message>
+        <source>Select &amp;all</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>Select every warp that is not locked</source>
+        <translation>Sélectionner tous les fils de chaîne non verrouillés</translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n warp(s) of %1 picks</source>
+        <translation>
+            <numerusform>%n fil de chaîne de %1 duites copié</numerusform>
+            <numerusform>%n fils de chaîne de %1 duites copiés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Cannot paste picks</source>
+        <translation>Impossible de coller les duites</translation>
+    </message>
+    <message>
+        <source>The copied picks are %1 picks long and this pattern is %2 picks long: paste them into a pattern of the same length.</source>
+        <translation>Les duites copiées font %1 duites et ce motif en fait %2&#xa0;: collez-les dans un motif de même longueur.</translation>
+    </message>
+    <message>
+        <source>Paste picks on warps %1</source>
+        <translation>Coller les duites sur les fils de chaîne %1</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Agrandir</translation>
+    </message>
+    <message>
+        <source>Draw the band and the rotations larger</source>
+        <translation>Dessiner la bande et les rotations plus grandes</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>&amp;Réduire</translation>
+    </message>
+    <message>
+        <source>Draw the band and the rotations smaller</source>
+        <translation>Dessiner la bande et les rotations plus petites</translation>
+    </message>
+    <message>
+        <source>Zoom to &amp;fit</source>
+        <translation>A&amp;juster à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Draw the band and the rotations as large as their panels allow without scrolling</source>
+        <translation>Dessiner la bande et les rotations aussi grandes que leurs panneaux le permettent sans défiler</translation>
+    </message>
+    <message>
+        <source>O&amp;riginal size</source>
+        <translation>&amp;Taille d’origine</translation>
+    </message>
+    <message>
+        <source>Draw the band and the rotations at their first sizes</source>
+        <translation>Dessiner la bande et les rotations à leurs tailles de départ</translation>
+    </message>
+    <message>
+        <source>Band &amp;panel</source>
+        <translation>Panneau &amp;bande</translation>
+    </message>
+    <message>
+        <source>Show or hide the band and the palette</source>
+        <translation>Afficher ou masquer la bande et la palette</translation>
+    </message>
+    <message>
+        <source>Ro&amp;tations panel</source>
+        <translation>Panneau r&amp;otations</translation>
+    </message>
+    <message>
+        <source>Show or hide the rotations chart</source>
+        <translation>Afficher ou masquer le diagramme des rotations</translation>
+    </message>
+    <message>
+        <source>T&amp;hreading panel</source>
+        <translation>Panneau e&amp;nfilage</translation>
+    </message>
+    <message>
+        <source>Show or hide the threading chart</source>
+        <translation>Afficher ou masquer le diagramme d'enfilage</translation>
+    </message>
+    <message>
+        <source>How to &amp;read the charts</source>
+        <translation>Comment &amp;lire les diagrammes</translation>
+    </message>
+    <message>
+        <source>What the band, the rotations and the threading charts show</source>
+        <translation>Ce que montrent les diagrammes de la bande, des rotations et de l'enfilage</translation>
+    </message>
+    <message>
+        <source>&amp;About Velmorante</source>
+        <translation>À &amp;propos de Velmorante</translation>
+    </message>
+    <message>
+        <source>The program&apos;s version and purpose</source>
+        <translation>La version et le but du programme</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>About Velmorante</source>
+        <translation>À propos de Velmorante</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Velmorante %1&lt;/h3&gt;&lt;p&gt;A design tool for tablet weaving: paint the band, and Velmorante finds how each card is threaded and turned.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Velmorante %1&lt;/h3&gt;&lt;p&gt;Un outil de conception pour le tissage aux cartes&#xa0;: peignez la bande, et Velmorante trouve comment enfiler et tourner chaque carte.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Click mode</source>
+        <translation>Mode de clic</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>The project “%1” has changes that are not saved. Save them before closing?</source>
+        <translation>Le projet «&#xa0;%1&#xa0;» a des modifications non enregistrées. Les enregistrer avant de fermer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>&amp;Flip mounts S/Z</source>
+        <translation>In&amp;verser les montages S/Z</translation>
+    </message>
+    <message>
+        <source>Turn the selected cards over: S becomes Z and Z becomes S</source>
+        <translation>Retourner les cartes sélectionnées&#xa0;: S devient Z et Z devient S</translation>
+    </message>
+    <message>
+        <source>Flip mounts of cards %1</source>
+        <translation>Inverser les montages des cartes %1</translation>
+    </message>
+    <message>
+        <source>Flip slants of warps %1</source>
+        <translation>Inverser les inclinaisons des fils de chaîne %1</translation>
+    </message>
 </context>
 <context>
     <name>MakeWeavable</name>
@@ -1291,6 +1630,17 @@
         <source>Turn card</source>
         <translation>Tourner la carte</translation>
     </message>
+    <message>
+        <source>Flip card</source>
+        <translation>Retourner la carte</translation>
+    </message>
+</context>
+<context>
+    <name>MovesLockersView</name>
+    <message>
+        <source>Locks: a locked card keeps its rotations and threading. Click a box to lock or unlock its card.</source>
+        <translation>Verrous&#xa0;: une carte verrouillée garde ses rotations et son enfilage. Cliquez une case pour verrouiller ou déverrouiller sa carte.</translation>
+    </message>
 </context>
 <context>
     <name>MovesModel</name>
@@ -1316,6 +1666,17 @@
     </message>
 </context>
 <context>
+    <name>MovesPackView</name>
+    <message>
+        <source>The pack of each card (Warps → Make pack from selection)</source>
+        <translation>Le paquet de chaque carte (Chaînes → Faire un paquet de la sélection)</translation>
+    </message>
+    <message>
+        <source>pack</source>
+        <translation>paquet</translation>
+    </message>
+</context>
+<context>
     <name>MovesSZView</name>
     <message>
         <source>Warp %1: these rotations and this threading do not weave the band shown; the first pick that differs is pick %2.</source>
@@ -1325,13 +1686,17 @@
         <source>Card %1 is threaded %2; click to thread it %3.</source>
         <translation>La carte %1 est enfilée en %2&#xa0;; cliquez pour l’enfiler en %3.</translation>
     </message>
+    <message>
+        <source>Mount S or Z of each card, and whether it comes back to its start</source>
+        <translation>Montage S ou Z de chaque carte, et si elle revient à son départ</translation>
+    </message>
+    <message>
+        <source>Each card&apos;s mount, S or Z (click to change it in rotations click mode), and below it whether its rotations bring the card back to its start after one pattern (click the mark to change it).</source>
+        <translation>Le montage de chaque carte, S ou Z (cliquez pour le changer en mode clic sur les rotations), et dessous si ses rotations ramènent la carte à son départ après un motif (cliquez la marque pour le changer).</translation>
+    </message>
 </context>
 <context>
     <name>MovesTwistView</name>
-    <message>
-        <source>Net turns of each card (forward turns minus backward turns): over one pattern above, over the whole band below. Cards whose warp twists up more than %1 full card rotations over the band are highlighted.</source>
-        <translation>Tours nets de chaque carte (tours avant moins tours arrière)&#xa0;: sur un motif en haut, sur toute la bande en bas. Les cartes dont la chaîne se tord de plus de %1 rotations complètes sur la bande sont surlignées.</translation>
-    </message>
     <message>
         <source>pat.</source>
         <translation>mot.</translation>
@@ -1339,6 +1704,14 @@
     <message>
         <source>band</source>
         <translation>bande</translation>
+    </message>
+    <message>
+        <source>Net turns of each card (forward turns minus backward turns): over one pattern, then over the whole band; last, the largest twist built up at any pick of the band. Cards whose warp twists up more than %1 full card rotations over the band are highlighted.</source>
+        <translation>Tours nets de chaque carte (tours avant moins tours arrière)&#xa0;: sur un motif, puis sur toute la bande&#xa0;; enfin, la plus grande torsion atteinte à une duite de la bande. Les cartes dont la chaîne se tord de plus de %1 rotations complètes sur la bande sont surlignées.</translation>
+    </message>
+    <message>
+        <source>max</source>
+        <translation>max</translation>
     </message>
 </context>
 <context>
@@ -1371,26 +1744,6 @@
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>Name :</source>
-        <translation>Nom&#xa0;:</translation>
-    </message>
-    <message>
-        <source>number of cards :</source>
-        <translation>nombre de cartes&#xa0;:</translation>
-    </message>
-    <message>
-        <source>number of holes :</source>
-        <translation>nombre de trous&#xa0;:</translation>
-    </message>
-    <message>
-        <source>pattern length :</source>
-        <translation>longueur du motif&#xa0;:</translation>
-    </message>
-    <message>
-        <source>number of patterns :</source>
-        <translation>nombre de motifs&#xa0;:</translation>
-    </message>
-    <message>
         <source>Cannot create project</source>
         <translation>Impossible de créer le projet</translation>
     </message>
@@ -1407,7 +1760,27 @@
         <translation>Confirmation du nombre de motifs</translation>
     </message>
     <message>
-        <source>Taking account of pattern length, the number of patterns is too high to comfortably create the band. Do you confirm its value ?</source>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of cards:</source>
+        <translation>nombre de cartes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of holes:</source>
+        <translation>nombre de trous&#xa0;:</translation>
+    </message>
+    <message>
+        <source>pattern length:</source>
+        <translation>longueur du motif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of patterns:</source>
+        <translation>nombre de motifs&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Taking account of pattern length, the number of patterns is too high to comfortably create the band. Do you confirm its value?</source>
         <translation>Compte tenu de la longueur du motif, le nombre de motifs est trop élevé pour créer la bande confortablement. Confirmez-vous cette valeur&#xa0;?</translation>
     </message>
 </context>
@@ -1425,6 +1798,14 @@
         <source>the file is read-only</source>
         <translation>le fichier est en lecture seule</translation>
     </message>
+    <message>
+        <source>it is a symbolic link to %1, which does not exist</source>
+        <translation>c&apos;est un lien symbolique vers %1, qui n&apos;existe pas</translation>
+    </message>
+    <message>
+        <source>it is a symbolic link to %1, in a folder that is not yours</source>
+        <translation>c&apos;est un lien symbolique vers %1, dans un dossier qui n&apos;est pas le vôtre</translation>
+    </message>
 </context>
 <context>
     <name>ParamsProjectDialog</name>
@@ -1437,22 +1818,6 @@
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>Name :</source>
-        <translation>Nom&#xa0;:</translation>
-    </message>
-    <message>
-        <source>number of holes :</source>
-        <translation>nombre de trous&#xa0;:</translation>
-    </message>
-    <message>
-        <source>pattern length :</source>
-        <translation>longueur du motif&#xa0;:</translation>
-    </message>
-    <message>
-        <source>number of patterns :</source>
-        <translation>nombre de motifs&#xa0;:</translation>
-    </message>
-    <message>
         <source>Cannot set project parameters</source>
         <translation>Impossible de modifier les paramètres du projet</translation>
     </message>
@@ -1463,6 +1828,22 @@
     <message>
         <source>Pattern length is smaller than number of holes.</source>
         <translation>La longueur du motif est inférieure au nombre de trous.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of holes:</source>
+        <translation>nombre de trous&#xa0;:</translation>
+    </message>
+    <message>
+        <source>pattern length:</source>
+        <translation>longueur du motif&#xa0;:</translation>
+    </message>
+    <message>
+        <source>number of patterns:</source>
+        <translation>nombre de motifs&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1616,6 +1997,10 @@
         <source>the drawing could not be started</source>
         <translation>le dessin n&apos;a pas pu être commencé</translation>
     </message>
+    <message>
+        <source>The band has %L1 picks in all; an SVG export holds at most %L2. Choose PNG or JPEG for this band.</source>
+        <translation>La bande a %L1 duites en tout&#xa0;; un export SVG en contient au plus %L2. Choisissez PNG ou JPEG pour cette bande.</translation>
+    </message>
 </context>
 <context>
     <name>ProjectFile</name>
@@ -1634,6 +2019,33 @@
     <message>
         <source>The device is not open for writing</source>
         <translation>Le périphérique n&apos;est pas ouvert en écriture</translation>
+    </message>
+    <message>
+        <source>The project is larger than a project file may be: %1</source>
+        <translation>Le projet est plus grand que ce qu&apos;un fichier de projet peut contenir&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFileParser</name>
+    <message>
+        <source>The file has %L1 cards; at most %L2 are read.</source>
+        <translation>Le fichier a %L1 cartes&#xa0;; %L2 au plus sont lues.</translation>
+    </message>
+    <message>
+        <source>The file has a pattern of %L1 picks; at most %L2 are read.</source>
+        <translation>Le fichier a un motif de %L1 duites&#xa0;; %L2 au plus sont lues.</translation>
+    </message>
+    <message>
+        <source>The file has %L1 pattern repeats; at most %L2 are read.</source>
+        <translation>Le fichier a %L1 répétitions du motif&#xa0;; %L2 au plus sont lues.</translation>
+    </message>
+    <message>
+        <source>The file has %L1 picks; at most %L2 are read.</source>
+        <translation>Le fichier a %L1 duites&#xa0;; %L2 au plus sont lues.</translation>
+    </message>
+    <message>
+        <source>The file has %L1 cards of %L2 picks; at most %L3 picks in all are read.</source>
+        <translation>Le fichier a %L1 cartes de %L2 duites&#xa0;; %L3 duites au plus sont lues en tout.</translation>
     </message>
 </context>
 <context>
@@ -1656,13 +2068,64 @@
     </message>
 </context>
 <context>
+    <name>ReduceTwistDialog</name>
+    <message>
+        <source>Reduce twist</source>
+        <translation>Réduire la torsion</translation>
+    </message>
+    <message>
+        <source> rotations</source>
+        <translation> rotations</translation>
+    </message>
+    <message>
+        <source>Largest twist allowed:</source>
+        <translation>Plus grande torsion permise&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Net turns</source>
+        <translation>Tours nets</translation>
+    </message>
+    <message>
+        <source>Largest build-up</source>
+        <translation>Plus grande torsion</translation>
+    </message>
+    <message>
+        <source>Flips</source>
+        <translation>Retournements</translation>
+    </message>
+    <message>
+        <source>left as it is: turned over at the end of every pattern</source>
+        <translation>laissée telle quelle&#xa0;: retournée à la fin de chaque motif</translation>
+    </message>
+    <message>
+        <source> (beyond the bound)</source>
+        <translation> (au-delà de la limite)</translation>
+    </message>
+    <message>
+        <source>No chosen card has rotations.</source>
+        <translation>Aucune carte choisie n&apos;a de rotations.</translation>
+    </message>
+    <message>
+        <source>Cards that cannot be brought within the bound: %1. Each shows the smallest build-up it can reach.</source>
+        <translation>Cartes qui ne peuvent pas être ramenées dans la limite&#xa0;: %1. Chacune montre la plus petite torsion qu&apos;elle peut atteindre.</translation>
+    </message>
+    <message>
+        <source>Every card stays within the bound; the band does not change.</source>
+        <translation>Chaque carte reste dans la limite&#xa0;; la bande ne change pas.</translation>
+    </message>
+</context>
+<context>
     <name>RemoveWarpDialog</name>
     <message>
         <source>Removing warps</source>
         <translation>Suppression de fils de chaîne</translation>
     </message>
     <message>
-        <source>Remove selected warps ?</source>
+        <source>Remove the selected warps?</source>
         <translation>Supprimer les fils de chaîne sélectionnés&#xa0;?</translation>
     </message>
 </context>
@@ -1691,6 +2154,20 @@
     <message>
         <source>selected warps</source>
         <translation>les fils de chaîne sélectionnés</translation>
+    </message>
+</context>
+<context>
+    <name>RotationLegend</name>
+    <message>
+        <source>How the rotations chart shows each card&apos;s turn at each pick</source>
+        <translation>Comment le diagramme des rotations montre le tour de chaque carte à chaque duite</translation>
+    </message>
+</context>
+<context>
+    <name>SelectionStrip</name>
+    <message>
+        <source>Selection: click the boxes of the warps the Warps and Pattern commands act on; the box on the left selects or clears them all (Ctrl+A selects all).</source>
+        <translation>Sélection&#xa0;: cliquez les cases des fils de chaîne sur lesquels agissent les commandes Chaînes et Motif&#xa0;; la case de gauche les sélectionne ou les désélectionne tous (Ctrl+A sélectionne tout).</translation>
     </message>
 </context>
 <context>
@@ -1744,14 +2221,6 @@
         <translation>moitié centrée</translation>
     </message>
     <message>
-        <source>2/4 [with #1,2 not twisted]</source>
-        <translation>2/4 [n° 1,2 sans torsion]</translation>
-    </message>
-    <message>
-        <source>2/4 [with #1,2 twisted]</source>
-        <translation>2/4 [n° 1,2 avec torsion]</translation>
-    </message>
-    <message>
         <source>F for all</source>
         <translation>F pour toutes</translation>
     </message>
@@ -1780,16 +2249,24 @@
         <translation>Choix courants</translation>
     </message>
     <message>
-        <source>twisted ?</source>
-        <translation>torsion&#xa0;?</translation>
-    </message>
-    <message>
-        <source>B ?</source>
-        <translation>B&#xa0;?</translation>
-    </message>
-    <message>
         <source>pick #</source>
         <translation>duite n°</translation>
+    </message>
+    <message>
+        <source>2/4 [with #1,2 not flipped]</source>
+        <translation>2/4 [avec #1,2 non inversées]</translation>
+    </message>
+    <message>
+        <source>2/4 [with #1,2 flipped]</source>
+        <translation>2/4 [avec #1,2 inversées]</translation>
+    </message>
+    <message>
+        <source>flipped?</source>
+        <translation>inversée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>B?</source>
+        <translation>B&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1801,10 +2278,6 @@
     <message>
         <source>Parameters</source>
         <translation>Paramètres</translation>
-    </message>
-    <message>
-        <source>sep. after ?</source>
-        <translation>sép. après&#xa0;?</translation>
     </message>
     <message>
         <source>warp #</source>
@@ -1825,6 +2298,29 @@
     <message>
         <source>warps</source>
         <translation>fils de chaîne</translation>
+    </message>
+    <message>
+        <source>sep. after?</source>
+        <translation>sép. après&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Paint a tablet-woven band: Velmorante finds how each card is threaded and turned.</source>
+        <translation>Peignez une bande tissée aux cartes&#xa0;: Velmorante trouve comment enfiler et tourner chaque carte.</translation>
+    </message>
+    <message>
+        <source>Recent projects</source>
+        <translation>Projets récents</translation>
+    </message>
+    <message>
+        <source>Double click a project to open it</source>
+        <translation>Double-cliquez un projet pour l'ouvrir</translation>
+    </message>
+    <message>
+        <source>No project opened yet</source>
+        <translation>Aucun projet ouvert pour l'instant</translation>
     </message>
 </context>
 <context>
@@ -1897,12 +2393,12 @@
         <translation>échanger les rotations %1 -&gt; %2 avec %3 -&gt; %4</translation>
     </message>
     <message>
-        <source>swap warps %1 -&gt; %2 to %4 -&gt; %3, then twist all</source>
-        <translation>échanger les fils de chaîne %1 -&gt; %2 avec %4 -&gt; %3, puis inverser la torsion de tous</translation>
+        <source>swap warps %1 -&gt; %2 with %4 -&gt; %3, then flip all their slants</source>
+        <translation>échanger les fils de chaîne %1 -&gt; %2 avec %4 -&gt; %3, puis inverser toutes leurs inclinaisons</translation>
     </message>
     <message>
-        <source>swap rotations %1 -&gt; %2 to %4 -&gt; %3, then twist all the associated warps</source>
-        <translation>échanger les rotations %1 -&gt; %2 avec %4 -&gt; %3, puis inverser la torsion de tous les fils de chaîne associés</translation>
+        <source>swap rotations %1 -&gt; %2 with %4 -&gt; %3, then swap S and Z on all of them</source>
+        <translation>échanger les rotations %1 -&gt; %2 avec %4 -&gt; %3, puis échanger S et Z sur toutes</translation>
     </message>
 </context>
 <context>
@@ -1923,12 +2419,12 @@
         <translation>les lettres des cartes sont en ordre décroissant.</translation>
     </message>
     <message>
-        <source>card holes are numbered in a clockwise fashion, with A starting up and toward the weaver.</source>
-        <translation>les trous des cartes sont nommés dans le sens horaire, A étant en haut, du côté du tisserand.</translation>
+        <source>Card holes are lettered clockwise, with A at the top, toward the weaver.</source>
+        <translation>Les trous des cartes sont nommés dans le sens horaire, A en haut, du côté du tisserand.</translation>
     </message>
     <message>
-        <source>card holes are numbered in a anti-clockwise fashion, with A starting up and toward unwoven warps (like tolvane).</source>
-        <translation>les trous des cartes sont nommés dans le sens antihoraire, A étant en haut, du côté de la chaîne non tissée (comme tolvane).</translation>
+        <source>Card holes are lettered anti-clockwise, with A at the top, toward the unwoven warp (as in tolvane).</source>
+        <translation>Les trous des cartes sont nommés dans le sens antihoraire, A en haut, du côté de la chaîne non tissée (comme tolvane).</translation>
     </message>
 </context>
 <context>
@@ -1961,6 +2457,53 @@
         <source>Numbering order</source>
         <translation>Ordre de nommage</translation>
     </message>
+    <message>
+        <source>Holes lettered anti-clockwise, A at the top toward the unwoven warp</source>
+        <translation>Trous nommés dans le sens antihoraire, A en haut du côté de la chaîne non tissée</translation>
+    </message>
+    <message>
+        <source>Holes lettered clockwise, A at the top toward the weaver</source>
+        <translation>Trous nommés dans le sens horaire, A en haut du côté du tisserand</translation>
+    </message>
+    <message>
+        <source>Hole A in the top row of the threading chart</source>
+        <translation>Le trou A sur la ligne du haut du diagramme d'enfilage</translation>
+    </message>
+    <message>
+        <source>Hole A in the bottom row of the threading chart</source>
+        <translation>Le trou A sur la ligne du bas du diagramme d'enfilage</translation>
+    </message>
+    <message>
+        <source>How the holes of a card are lettered</source>
+        <translation>Comment les trous d'une carte sont nommés</translation>
+    </message>
+</context>
+<context>
+    <name>TurningCards</name>
+    <message>
+        <source>Turning card</source>
+        <translation>Carte de tissage</translation>
+    </message>
+    <message>
+        <source>⌂ home</source>
+        <translation>⌂ au départ</translation>
+    </message>
+    <message>
+        <source>⌂ home in repeat %1</source>
+        <translation>⌂ au départ à la répétition %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>picks %1 to %2 of %3</source>
+        <translation>duites %1 à %2 sur %3</translation>
+    </message>
+    <message>
+        <source>%1 · weave the pattern %2 times · page %3 of %4</source>
+        <translation>%1 · tisser le motif %2 fois · page %3 sur %4</translation>
+    </message>
 </context>
 <context>
     <name>TurningList</name>
@@ -1987,6 +2530,37 @@
         <source>pick %1: %2</source>
         <translation>duite %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>pack %1</source>
+        <translation>paquet %1</translation>
+    </message>
+    <message>
+        <source>pick %1: flip %2</source>
+        <translation>duite %1&#xa0;: retourner %2</translation>
+    </message>
+</context>
+<context>
+    <name>TwistReduction</name>
+    <message>
+        <source>Reduce twist</source>
+        <translation>Réduire la torsion</translation>
+    </message>
+    <message>
+        <source>Card %1: no rotations</source>
+        <translation>Carte %1&#xa0;: pas de rotations</translation>
+    </message>
+    <message>
+        <source>Card %1: left as it is, its flips turn it over at the end of every pattern</source>
+        <translation>Carte %1&#xa0;: laissée telle quelle, ses retournements la laissent retournée à la fin de chaque motif</translation>
+    </message>
+    <message>
+        <source>Card %1: net turns %2, largest build-up %3, flips: %4</source>
+        <translation>Carte %1&#xa0;: tours nets %2, plus grande torsion %3, retournements&#xa0;: %4</translation>
+    </message>
+    <message>
+        <source> (cannot be brought within the bound)</source>
+        <translation> (ne peut pas être ramenée dans la limite)</translation>
+    </message>
 </context>
 <context>
     <name>TwistTableDrawing</name>
@@ -2010,12 +2584,20 @@
 <context>
     <name>TwistWarpDialog</name>
     <message>
-        <source>Twisting warps</source>
-        <translation>Inversion de la torsion des fils de chaîne</translation>
+        <source>Flipping mounts</source>
+        <translation>Inversion des montages</translation>
     </message>
     <message>
-        <source>Twist selected warps ?</source>
-        <translation>Inverser la torsion des fils de chaîne sélectionnés&#xa0;?</translation>
+        <source>Flipping slants</source>
+        <translation>Inversion des inclinaisons</translation>
+    </message>
+    <message>
+        <source>Turn the selected cards over, S becoming Z and Z becoming S?</source>
+        <translation>Retourner les cartes sélectionnées, S devenant Z et Z devenant S&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Flip the slant of every pick of the selected warps?</source>
+        <translation>Inverser l'inclinaison de toutes les duites des fils de chaîne sélectionnés&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2050,6 +2632,41 @@
     <message>
         <source>No card weaves warps %1: they are left as they were.</source>
         <translation>Aucune carte ne tisse les fils de chaîne %1&#xa0;: ils restent tels quels.</translation>
+    </message>
+</context>
+<context>
+    <name>WeavingModeView</name>
+    <message>
+        <source>Weaving %1</source>
+        <translation>Tissage de %1</translation>
+    </message>
+    <message>
+        <source>Pick %1 of %2 · repeat %3 of %4 · pattern pick %5 of %6</source>
+        <translation>Duite %1 sur %2 · répétition %3 sur %4 · duite %5 sur %6 du motif</translation>
+    </message>
+    <message>
+        <source>The cards are home</source>
+        <translation>Les cartes sont à leur position de départ</translation>
+    </message>
+    <message>
+        <source>The cards are turned away from home</source>
+        <translation>Les cartes ne sont pas à leur position de départ</translation>
+    </message>
+    <message>
+        <source>The cards are turned away from home: home again after pick %1</source>
+        <translation>Les cartes ne sont pas à leur position de départ&#xa0;: elles y reviennent après la duite %1</translation>
+    </message>
+    <message>
+        <source>next, %1</source>
+        <translation>ensuite, %1</translation>
+    </message>
+    <message>
+        <source>then, %1</source>
+        <translation>puis, %1</translation>
+    </message>
+    <message>
+        <source>Space, Page Down or → next pick · Backspace, Page Up or ← back · Esc leave</source>
+        <translation>Espace, Page suivante ou → duite suivante · Retour arrière, Page précédente ou ← retour · Échap quitter</translation>
     </message>
 </context>
 <context>
@@ -2113,6 +2730,18 @@
     <message>
         <source>Weave picks 1 to %1 in this order, %2 times; F, B and I apply to the cards named before them.</source>
         <translation>Tisser les duites 1 à %1 dans cet ordre, %2 fois&#xa0;; A, R et I s&apos;appliquent aux cartes nommées juste avant.</translation>
+    </message>
+    <message>
+        <source>Flip the card over after this pick</source>
+        <translation>Retourner la carte après cette duite</translation>
+    </message>
+    <message>
+        <source>pat.</source>
+        <translation>mot.</translation>
+    </message>
+    <message>
+        <source>band</source>
+        <translation>bande</translation>
     </message>
 </context>
 </TS>

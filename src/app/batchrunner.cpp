@@ -3,8 +3,12 @@
 #include "app/projectdump.h"
 #include "app/projectexporter.h"
 #include "app/weavablerunner.h"
+#include "document/outputfiles.h"
+#include "document/loomsettings.h"
 #include "document/projectparams.h"
+#include "document/twistreduction.h"
 #include "gtt/gttwriter.h"
+#include "models/backface.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
 
@@ -17,6 +21,16 @@
 #include <new>
 
 namespace {
+bool writePiece(std::FILE *stream, const QByteArray &bytes)
+{
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+}
+
+bool finishStream(std::FILE *stream)
+{
+    return std::fflush(stream) == 0 && !std::ferror(stream);
+}
+
 // A title and its text, as the window's message box shows them.
 QString boxText(const QString &title, const QString &text)
 {
@@ -30,7 +44,10 @@ BatchRunner::~BatchRunner() = default;
 
 ProjectExporter BatchRunner::exporter()
 {
-    return ProjectExporter(project.params(), project.threading(), project.moves(), project.band());
+    ProjectExporter exporter(project.params(), project.threading(), project.moves(),
+                             project.band());
+    exporter.setIncludeBack(includeBack);
+    return exporter;
 }
 
 int BatchRunner::run(const BatchRequest &request)
@@ -61,6 +78,11 @@ QString BatchRunner::perform(const BatchRequest &request)
     }
     if (!error.isEmpty())
         return error;
+    includeBack = request.back;
+    // Asked for on the command line, a back that cannot be drawn is an error, not a silence.
+    if (includeBack && !BackFace::isAvailable(project.params()->nbHoles))
+        return tr("The back of the band is only drawn for cards with 4 or 6 holes: nothing was "
+                  "written.");
     switch (request.action) {
     case BatchRequest::ImportAndSave:
         return saveProject(request.output);
@@ -71,11 +93,13 @@ QString BatchRunner::perform(const BatchRequest &request)
     case BatchRequest::ExportImages:
         return exportImages(request.output, request.format);
     case BatchRequest::PrintPdf:
-        return printPdf(request.output);
+        return printPdf(request.output, request.turningCards);
     case BatchRequest::Dump:
-        return dump();
+        return dump(request.output);
     case BatchRequest::ExportGtt:
         return exportGtt(request.output);
+    case BatchRequest::ReduceTwist:
+        return reduceTwist(request.twistBound, request.output);
     case BatchRequest::None:
         break;
     }
@@ -149,13 +173,15 @@ QString BatchRunner::exportImages(const QString &directory, const QString &forma
 }
 
 // The exporter prints into a draft and replaces the file only once the draft is complete.
-QString BatchRunner::printPdf(const QString &fileName)
+QString BatchRunner::printPdf(const QString &fileName, bool turningCards)
 {
     std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QFileInfo(fileName).absoluteFilePath());
     try {
-        return exporter().print(printer.get());
+        ProjectExporter pages = exporter();
+        pages.setTurningCards(turningCards);
+        return pages.print(printer.get());
     } catch (const std::bad_alloc &) {
         // The exporter left its painter unfinished on this printer: deleting the printer now
         // would complain about it.
@@ -168,26 +194,66 @@ QString BatchRunner::exportGtt(const QString &fileName)
 {
     const MovesModel *moves = project.moves();
     const ThreadingModel *threading = project.threading();
-    return GttWriter(project.params(), moves->movesForS, moves->movesForZ, threading->threadingForS,
-                     threading->threadingForZ)
-        .write(fileName);
+    GttWriter writer(project.params(), moves->movesForS, moves->movesForZ, threading->threadingForS,
+                     threading->threadingForZ);
+    writer.setFlips(moves->flips);
+    return writer.write(fileName);
 }
 
-QString BatchRunner::dump()
+QString BatchRunner::dump(const QString &fileName)
 {
-    out = ProjectDump(project.params(), project.band(), project.moves(), project.threading())
-              .toText();
+    const ProjectDump text(project.params(), project.band(), project.moves(), project.threading());
+    if (!fileName.isEmpty()) {
+        OutputFiles files;
+        const QString error = files.add(fileName, [&text](QIODevice &device) {
+            return text.write(
+                [&device](const QByteArray &piece) { return device.write(piece) == piece.size(); });
+        });
+        return error.isEmpty() ? files.commit() : error;
+    }
+    if (standardOutput)
+        return dumpTo(standardOutput);
+    out = text.toText();
+    return QString();
+}
+
+QString BatchRunner::dumpTo(std::FILE *stream)
+{
+    errno = 0;
+    const bool written =
+        ProjectDump(project.params(), project.band(), project.moves(), project.threading())
+            .write([stream](const QByteArray &piece) { return writePiece(stream, piece); }) &&
+        finishStream(stream);
+    return written ? QString() : streamFailure();
+}
+
+// Saves even when a card stays beyond the bound: the others were brought within it, and the
+// listing names that card with the best it reached.
+QString BatchRunner::reduceTwist(int boundRotations, const QString &fileName)
+{
+    const int rotations = boundRotations >= 0 ? boundRotations : LoomSettings::thresholdRotations();
+    const int holes = project.params()->nbHoles;
+    const QList<TwistReduction::Card> cards =
+        TwistReduction::plan(project, {}, LoomSettings::thresholdTurns(holes, rotations));
+    TwistReduction::apply(project, cards);
+    const QString error = project.save(fileName);
+    if (!error.isEmpty())
+        return error;
+    for (const TwistReduction::Card &card : cards) {
+        if (card.plan.outcome != TwistReducer::Outcome::NoRotations)
+            out += TwistReduction::describe(card).toUtf8() + '\n';
+    }
     return QString();
 }
 
 QString BatchRunner::writeOutput(std::FILE *stream) const
 {
     errno = 0;
-    const bool written =
-        std::fwrite(out.constData(), 1, size_t(out.size()), stream) == size_t(out.size()) &&
-        std::fflush(stream) == 0 && !std::ferror(stream);
-    if (written)
-        return QString();
+    return writePiece(stream, out) && finishStream(stream) ? QString() : streamFailure();
+}
+
+QString BatchRunner::streamFailure()
+{
     const QString reason = errno != 0 ? qt_error_string(errno) : tr("output error");
     return tr("The output could not be written: %1").arg(reason);
 }

@@ -28,7 +28,10 @@ class BatchRunner : public QObject
     int run(const BatchRequest &request);
     // Errors and warnings, one per entry, for the standard error stream.
     QStringList messages() const { return notes; }
-    // What the run writes on the standard output (the dump).
+    // Where a dump without an output file goes as it is made; without one it is kept for
+    // output().
+    void setStandardOutput(std::FILE *stream) { standardOutput = stream; }
+    // What the run writes on the standard output (the dump) when no stream was set.
     QByteArray output() const { return out; }
     // Writes the output to stream and flushes it; returns an error, empty when all was written.
     QString writeOutput(std::FILE *stream) const;
@@ -42,12 +45,19 @@ class BatchRunner : public QObject
     QString saveProject(const QString &fileName);
     QString exportImages(const QString &directory, const QString &format);
     QString exportGtt(const QString &fileName);
-    QString printPdf(const QString &fileName);
-    QString dump();
+    QString printPdf(const QString &fileName, bool turningCards);
+    QString dump(const QString &fileName);
+    QString dumpTo(std::FILE *stream);
+    // Why the standard output failed, from errno.
+    static QString streamFailure();
+    QString reduceTwist(int boundRotations, const QString &fileName);
     QString perform(const BatchRequest &request);
     ProjectExporter exporter();
 
     Project project;
     QStringList notes;
+    // The back of the band goes with the sheet (--back).
+    bool includeBack = false;
     QByteArray out;
+    std::FILE *standardOutput = nullptr;
 };

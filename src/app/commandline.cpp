@@ -9,9 +9,11 @@
 
 namespace {
 // The long names of the options that run without a window, as typed on the command line.
-const char *const batchOptionNames[] = {"import-gtt",    "save",          "export-images",
-                                        "print-pdf",     "dump",          "export-gtt",
-                                        "make-weavable", "import-picture"};
+const char *const batchOptionNames[] = {"import-gtt",    "save",           "export-images",
+                                        "print-pdf",     "dump",           "export-gtt",
+                                        "make-weavable", "import-picture", "reduce-twist"};
+// The widest twist bound accepted, in rotations, as in the options.
+constexpr int maxTwistBound = 99;
 } // namespace
 
 CommandLine::CommandLine()
@@ -22,8 +24,8 @@ CommandLine::CommandLine()
                       "project given by --save, without opening a window."),
                    tr("IN.gtt")),
       saveOption("save",
-                 tr("The project file written by --import-gtt, --make-weavable or "
-                    "--import-picture."),
+                 tr("The project file written by --import-gtt, --make-weavable, "
+                    "--import-picture or --reduce-twist."),
                  tr("OUT.vtd")),
       imagesOption("export-images",
                    tr("Writes the threading, rotations, band and turning list images of INPUT (a "
@@ -37,12 +39,16 @@ CommandLine::CommandLine()
                 tr("OUT.pdf")),
       dumpOption("dump",
                  tr("Writes the project INPUT (a project or a GTT file) as JSON on the standard "
-                    "output."),
+                    "output, or into the file given by --output."),
                  tr("INPUT")),
       exportGttOption("export-gtt",
                       tr("Writes the project INPUT (a project or a GTT file) as the threaded-in "
                          "GTT file OUT."),
                       tr("OUT.gtt")),
+      outputOption("output",
+                   tr("The file written by --dump instead of the standard output, replaced only "
+                      "once the whole dump is written."),
+                   tr("FILE")),
       formatOption("format",
                    tr("The format of the images written by --export-images: jpg (the default), "
                       "png or svg."),
@@ -87,14 +93,34 @@ CommandLine::CommandLine()
                      "net twist over the band (by default the twist threshold of the options)."),
                   tr("ROTATIONS")),
       coloursOnlyOption("colours-only",
-                        tr("With --make-weavable: a pick whose slant differs counts as woven."))
+                        tr("With --make-weavable: a pick whose slant differs counts as woven.")),
+      turningCardsOption("turning-cards",
+                         tr("Makes --print-pdf print the turning cards (a line per pick to tick, "
+                            "in large type) instead of the sheet.")),
+      reduceTwistOption(
+          "reduce-twist",
+          tr("Flips the cards of INPUT (a project or a GTT file) and reverses their turns so that "
+             "no warp twists beyond the bound while the band stays the same, saves the project "
+             "given by --save and lists each card's net turns and largest build-up before and "
+             "after."),
+          tr("INPUT")),
+      twistBoundOption("twist-bound",
+                       tr("The twist allowed by --reduce-twist, in full card rotations (by "
+                          "default the twist threshold of the options)."),
+                       tr("ROTATIONS")),
+      backOption("back", tr("With --export-images or --print-pdf: adds the back of the band "
+                            "(<project>-back image, or a last page), for cards with 4 or 6 "
+                            "holes."))
 {
-    parser.setApplicationDescription(tr("Velmorante : guess cards threading for you !"));
+    parser.setApplicationDescription(
+        tr("Velmorante: paint a tablet-woven band and find how each card is threaded and "
+           "turned."));
     parser.addOptions(
         {helpOption,          versionOption,   importOption,    saveOption,   imagesOption,
-         pdfOption,           dumpOption,      exportGttOption, formatOption, makeWeavableOption,
+         pdfOption,           dumpOption,      exportGttOption, outputOption, formatOption, makeWeavableOption,
          importPictureOption, cardsOption,     picksOption,     holesOption,  coloursOption,
-         keepThreadingOption, notCyclicOption, noIdlesOption,   twistOption,  coloursOnlyOption});
+         keepThreadingOption, notCyclicOption, noIdlesOption,   twistOption,  coloursOnlyOption,
+         turningCardsOption,  reduceTwistOption, twistBoundOption, backOption});
     parser.addPositionalArgument(
         tr("FILE"),
         tr("A project (.vtd) to open, or a GTT file (.gtt) to import, in the window; "
@@ -125,7 +151,7 @@ int CommandLine::countBatchActions() const
     int count = 0;
     for (const QCommandLineOption *option :
          {&importOption, &imagesOption, &pdfOption, &dumpOption, &exportGttOption,
-          &makeWeavableOption, &importPictureOption})
+          &makeWeavableOption, &importPictureOption, &reduceTwistOption})
         count += parser.isSet(*option) ? 1 : 0;
     return count;
 }
@@ -146,11 +172,20 @@ CommandLine::Request CommandLine::readBatch()
 {
     if (countBatchActions() > 1) {
         error = tr("Only one of --import-gtt, --export-images, --print-pdf, --export-gtt, "
-                   "--dump, --make-weavable and --import-picture can be given at a time.");
+                   "--dump, --make-weavable, --import-picture and --reduce-twist can be given at "
+                   "a time.");
         return Invalid;
     }
     if (parser.isSet(formatOption) && !parser.isSet(imagesOption)) {
         error = tr("--format goes with --export-images.");
+        return Invalid;
+    }
+    if (parser.isSet(turningCardsOption) && !parser.isSet(pdfOption)) {
+        error = tr("--turning-cards goes with --print-pdf.");
+        return Invalid;
+    }
+    if (parser.isSet(backOption) && !parser.isSet(imagesOption) && !parser.isSet(pdfOption)) {
+        error = tr("--back goes with --export-images or --print-pdf.");
         return Invalid;
     }
     const QString format = parser.value(formatOption).toLower();
@@ -159,16 +194,35 @@ CommandLine::Request CommandLine::readBatch()
             tr("Unknown image format '%1': use jpg, png or svg.").arg(parser.value(formatOption));
         return Invalid;
     }
+    if (parser.isSet(outputOption) && !parser.isSet(dumpOption)) {
+        error = tr("--output goes with --dump.");
+        return Invalid;
+    }
     const bool saves = parser.isSet(importOption) || parser.isSet(makeWeavableOption) ||
-                       parser.isSet(importPictureOption);
+                       parser.isSet(importPictureOption) || parser.isSet(reduceTwistOption);
     if (saves != parser.isSet(saveOption)) {
         error = parser.isSet(makeWeavableOption)    ? tr("--make-weavable and --save go together.")
                 : parser.isSet(importPictureOption) ? tr("--import-picture and --save go together.")
+                : parser.isSet(reduceTwistOption)   ? tr("--reduce-twist and --save go together.")
                                                     : tr("--import-gtt and --save go together.");
         return Invalid;
     }
     if (!readWeavableOptions() || !readPictureSettings())
         return Invalid;
+    int twistBound = -1;
+    if (parser.isSet(twistBoundOption)) {
+        bool ok = false;
+        twistBound = parser.value(twistBoundOption).toInt(&ok);
+        if (!parser.isSet(reduceTwistOption)) {
+            error = tr("--twist-bound goes with --reduce-twist.");
+            return Invalid;
+        }
+        if (!ok || twistBound < 0 || twistBound > maxTwistBound) {
+            error = tr("The twist bound must be a number of rotations from 0 to %1.")
+                        .arg(maxTwistBound);
+            return Invalid;
+        }
+    }
     const QStringList files = parser.positionalArguments();
     const bool needsInput =
         parser.isSet(imagesOption) || parser.isSet(pdfOption) || parser.isSet(exportGttOption);
@@ -198,12 +252,18 @@ CommandLine::Request CommandLine::readBatch()
     } else if (parser.isSet(imagesOption)) {
         request(BatchRequest::ExportImages, files.first(), parser.value(imagesOption));
         batch.format = format;
+        batch.back = parser.isSet(backOption);
     } else if (parser.isSet(pdfOption)) {
         request(BatchRequest::PrintPdf, files.first(), parser.value(pdfOption));
+        batch.turningCards = parser.isSet(turningCardsOption);
+        batch.back = parser.isSet(backOption);
+    } else if (parser.isSet(reduceTwistOption)) {
+        request(BatchRequest::ReduceTwist, parser.value(reduceTwistOption), parser.value(saveOption));
+        batch.twistBound = twistBound;
     } else if (parser.isSet(exportGttOption)) {
         request(BatchRequest::ExportGtt, files.first(), parser.value(exportGttOption));
     } else {
-        request(BatchRequest::Dump, parser.value(dumpOption), QString());
+        request(BatchRequest::Dump, parser.value(dumpOption), parser.value(outputOption));
     }
     return RunBatch;
 }

@@ -21,14 +21,20 @@ struct BatchRequest
         Dump,
         ExportGtt,
         MakeWeavableAndSave,
-        ImportPictureAndSave
+        ImportPictureAndSave,
+        ReduceTwist
     };
     Action action = None;
-    QString input;  // the project or GTT file read
-    QString output; // the saved project, the image directory, the PDF or the GTT file
+    QString input; // the project or GTT file read
+    // The saved project, the image directory, the PDF, the GTT file or the dump's file (empty
+    // for the standard output).
+    QString output;
     QString format = QStringLiteral("jpg"); // the format of the images
     MakeWeavable::Options weavable;         // Make weavable, alone or after a picture
     PictureImport::Settings picture;
+    bool turningCards = false;              // --print-pdf writes the turning cards
+    int twistBound = -1; // full rotations allowed by --reduce-twist; -1 for the options' own
+    bool back = false;                      // the back of the band after the sheet's pages
 };
 
 // Reads the program's arguments and says what the run should do: open the window (with a
@@ -84,6 +90,7 @@ class CommandLine
     QCommandLineOption pdfOption;
     QCommandLineOption dumpOption;
     QCommandLineOption exportGttOption;
+    QCommandLineOption outputOption;
     QCommandLineOption formatOption;
     QCommandLineOption makeWeavableOption;
     QCommandLineOption importPictureOption;
@@ -96,6 +103,10 @@ class CommandLine
     QCommandLineOption noIdlesOption;
     QCommandLineOption twistOption;
     QCommandLineOption coloursOnlyOption;
+    QCommandLineOption turningCardsOption;
+    QCommandLineOption reduceTwistOption;
+    QCommandLineOption twistBoundOption;
+    QCommandLineOption backOption;
     QString error;
     QString startFile;
     BatchRequest batch;

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QPrintDialog>
 
 QString FileDialogs::openFileName(QWidget *parent, const QString &caption, const QString &dir,
@@ -27,6 +28,15 @@ QString FileDialogs::chooseItem(QWidget *parent, const QString &caption, const Q
     bool ok = false;
     const QString item = QInputDialog::getItem(parent, caption, label, items, 0, false, &ok);
     return ok ? item : QString();
+}
+
+QString FileDialogs::askText(QWidget *parent, const QString &caption, const QString &label,
+                             const QString &proposed)
+{
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(parent, caption, label, QLineEdit::Normal, proposed, &ok);
+    return ok ? text : QString();
 }
 
 bool FileDialogs::setUpPrinter(QPrinter *printer, const QString &caption)

@@ -23,6 +23,9 @@ class FileDialogs
     // One of items, the first proposed; empty when the weaver cancels.
     virtual QString chooseItem(QWidget *parent, const QString &caption, const QString &label,
                                const QStringList &items);
+    // A line of text, proposed first; empty when the weaver cancels.
+    virtual QString askText(QWidget *parent, const QString &caption, const QString &label,
+                            const QString &proposed);
     // Lets the weaver choose and set up the printer; false when the printing is cancelled.
     virtual bool setUpPrinter(QPrinter *printer, const QString &caption);
 };

@@ -111,6 +111,7 @@ static int runBatch(const BatchRequest &request)
     // Not freed when memory ran out: freeing a large project could itself need memory, and the
     // process ends right after. Files being written are dropped as the failure unwinds.
     auto *runner = new BatchRunner;
+    runner->setStandardOutput(stdout);
     int status = 1;
     try {
         status = runner->run(request);

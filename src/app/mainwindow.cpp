@@ -1,8 +1,11 @@
 #include "app/mainwindow.h"
 
+#include "app/chartshelp.h"
 #include "app/filedialogs.h"
+#include "app/loomcommands.h"
 #include "app/projectexporter.h"
 #include "app/recentfiles.h"
+#include "app/startpage.h"
 #include "app/statusindicators.h"
 #include "app/weavablerunner.h"
 #include "app/windowplacement.h"
@@ -17,6 +20,7 @@
 #include "dialogs/newprojectdialog.h"
 #include "dialogs/paramsprojectdialog.h"
 #include "dialogs/preferencesdialog.h"
+#include "dialogs/reducetwistdialog.h"
 #include "dialogs/removewarpdialog.h"
 #include "dialogs/rollwarpdialog.h"
 #include "dialogs/setpatterndialog.h"
@@ -53,6 +57,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -74,31 +79,26 @@ MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
     createToolBars();
     connectWarpActions();
     createLoomViewControls();
+    createLoomCommands();
     // Guess with idles is only for projects that do not guess idles on their own.
     connect(dispatch, &DispatchControl::guessIdlesChanged, this, [this](bool guessIdles) {
         enableWarpActions(true, ActionMask::GuessWithIdles,
                           guessIdles ? ActionMask::Disable : ActionMask::Enable);
     });
 
-    titleLabel = new QLabel(tr("Velmorante : guess cards threading for you !"));
-    titleLabel->setObjectName("titleLabel");
-    titleLabel->setAlignment(Qt::AlignCenter);
-    titleLabel->setWordWrap(true);
-    QFont titleFont = titleLabel->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    titleFont.setBold(true);
-    titleLabel->setFont(titleFont);
     centralStack = new QStackedWidget;
     centralStack->setObjectName("centralStack");
-    centralStack->addWidget(titleLabel);
+    centralStack->addWidget(
+        new StartPage({newProjectAct, openProjectAct, importGttAct}, recentFiles));
     statusIndicators = new StatusIndicators;
     statusIndicators->setObjectName("statusIndicators");
     statusBar()->addPermanentWidget(statusIndicators);
 
+    connect(project, &Project::modifiedChanged, this, &MainWindow::setWindowModified);
     resetToNoProject();
     updateBackOfBandAction();
     setCentralWidget(centralStack);
-    resize(500, 300);
+    resize(startSize);
 }
 
 MainWindow::~MainWindow()
@@ -161,8 +161,8 @@ void MainWindow::createActions()
 
     colorWarpAct = makeAction("colorWarpAct", ":/icons/warp-colorize.png", tr("&Colorize"),
                               tr("paint all picks of selected warps with the current color"));
-    twistWarpAct = makeAction("twistWarpAct", ":/icons/warp-twist.png", tr("&Twist"),
-                              tr("Twist all picks of selected warps"));
+    twistWarpAct = makeAction("twistWarpAct", ":/icons/warp-twist.png", tr("&Flip slants"),
+                              tr("Flip the slant of every pick of the selected warps"));
     insertWarpAct = makeAction("insertWarpAct", ":/icons/warp-insert.png", tr("&Insert"),
                                tr("Insert warps before or after selected warps"));
     removeWarpAct = makeAction("removeWarpAct", ":/icons/warp-remove.png", tr("&Remove"),
@@ -187,8 +187,8 @@ void MainWindow::createActions()
         makeAction("rollDownPatternAct", ":/icons/warp-rolldown.png", tr("Roll down"),
                    tr("Roll down one time selected warps/rotations"));
     setPatternAct =
-        makeAction("setPatternAct", ":/icons/pattern-twist.png", tr("Set pattern &twists"),
-                   tr("Set the twist for each pick of the pattern, for selected warps"));
+        makeAction("setPatternAct", ":/icons/pattern-twist.png", tr("Set pattern &slants"),
+                   tr("Set the slant of each pick of the pattern, for the selected warps"));
     makeWeavableAct =
         makeAction("makeWeavableAct", ":/icons/pattern-weavable.png", tr("Make &weavable"),
                    tr("Change the selected warps into the nearest band that cards weave"));
@@ -196,8 +196,18 @@ void MainWindow::createActions()
     acceptWeavableAct = makeAction("acceptWeavableAct", ":/icons/pattern-accept.png", tr("&Accept weavable band"),
                                    tr("Forget the band as it was wished before Make weavable"));
     connect(acceptWeavableAct, &QAction::triggered, this, &MainWindow::slotAcceptWeavable);
-    creationModeAct = makeAction("creationModeAct", QString(), tr("&Rotations click mode"),
-                                 tr("Change to click-on-rotations mode"));
+    reduceTwistAct = makeAction(
+        "reduceTwistAct", ":/icons/pattern-twist.png", tr("Re&duce twist"),
+        tr("Flip the selected cards (all when none is selected) so that their warps twist less, "
+           "keeping the band as it is"));
+    creationModeAct = makeAction(
+        "creationModeAct", QString(), tr("R&otations click mode"),
+        tr("When checked, clicks set the rotations and the threading and the band follows; "
+           "otherwise clicks paint the band"));
+    creationModeAct->setCheckable(true);
+    creationModeAct->setShortcut(QKeySequence(Qt::Key_F9));
+    creationModeAct->setToolTip(tr("Rotations click mode (F9): click the rotations and the "
+                                   "threading instead of the band"));
     connect(creationModeAct, &QAction::triggered, this, &MainWindow::slotChangeCreationMode);
     quitAct = makeAction("quitAct", QString(), tr("&Quit"), tr("Quit the program"));
     connect(quitAct, &QAction::triggered, this, &MainWindow::close);
@@ -238,6 +248,183 @@ void MainWindow::createEditActions()
         if (params)
             showCreationModeOf(params, true);
     });
+
+    copyPicksAct = makeAction("copyPicksAct", ":/icons/warp-groupcopy.png", tr("&Copy picks"),
+                              tr("Copy the picks of one pattern of the selected warps"));
+    copyPicksAct->setShortcuts(QKeySequence::Copy);
+    connect(copyPicksAct, &QAction::triggered, this, &MainWindow::slotCopyPicks);
+    pastePicksAct =
+        makeAction("pastePicksAct", ":/icons/warp-colorize.png", tr("&Paste picks"),
+                   tr("Paint the copied picks on the selected warps, from the first one "
+                      "rightwards"));
+    pastePicksAct->setShortcuts(QKeySequence::Paste);
+    connect(pastePicksAct, &QAction::triggered, this, &MainWindow::slotPastePicks);
+    selectAllAct = makeAction("selectAllAct", ":/icons/warp-groupswap.png", tr("Select &all"),
+                              tr("Select every warp that is not locked"));
+    selectAllAct->setShortcuts(QKeySequence::SelectAll);
+    connect(selectAllAct, &QAction::triggered, this, &MainWindow::slotSelectAll);
+}
+
+// Copy and paste work on whole patterns, so that the repeats of the band stay alike: a
+// rectangle of the selected warps by every pick of the pattern.
+void MainWindow::slotCopyPicks()
+{
+    const QList<int> selection = selectedWarpIds();
+    if (!isProjectOpen() || selection.isEmpty())
+        return;
+    copiedPatterns.clear();
+    for (int warpId : selection)
+        copiedPatterns.append(bandModel()->patternOf(warpId));
+    statusBar()->showMessage(
+        tr("Copied %n warp(s) of %1 picks", nullptr, int(copiedPatterns.size()))
+            .arg(copiedPatterns.first().size()),
+        statusMessageTime);
+    enableEditActions();
+}
+
+void MainWindow::slotPastePicks()
+{
+    const QList<int> selection = selectedWarpIds();
+    if (!isProjectOpen() || selection.isEmpty() || copiedPatterns.isEmpty())
+        return;
+    const int length = int(copiedPatterns.first().size());
+    if (length != params->patternLength) {
+        QMessageBox::warning(this, tr("Cannot paste picks"),
+                             tr("The copied picks are %1 picks long and this pattern is %2 "
+                                "picks long: paste them into a pattern of the same length.")
+                                 .arg(length)
+                                 .arg(params->patternLength),
+                             QMessageBox::Ok);
+        return;
+    }
+    const int first = selection.first();
+    const int last = qMin(first + int(copiedPatterns.size()), int(params->bandWidth)) - 1;
+    const QString warps =
+        first == last ? QString::number(first + 1)
+                      : QString::number(first + 1) + QChar(0x2013) + QString::number(last + 1);
+    project->edit(tr("Paste picks on warps %1").arg(warps), [&] {
+        for (int warpId = first; warpId <= last; ++warpId) {
+            // A locked warp keeps its picks, as it does under the other warp commands.
+            if (!bandModel()->totalLocks.value(warpId))
+                bandModel()->pastePattern(warpId, copiedPatterns.at(warpId - first));
+        }
+    });
+}
+
+void MainWindow::slotSelectAll()
+{
+    if (!isProjectOpen())
+        return;
+    // The models' own "select all" clears a partial selection first.
+    if (params->creationMode == CreationMode::RotationsClick) {
+        if (movesModel()->selectedMoves.contains(true))
+            movesModel()->selectAllMoves();
+        movesModel()->selectAllMoves();
+    } else {
+        if (bandModel()->selectedWarps.contains(true))
+            bandModel()->selectAllWarps();
+        bandModel()->selectAllWarps();
+    }
+}
+
+// Copy and paste paint the band, which rotations click mode does not edit.
+void MainWindow::enableEditActions()
+{
+    const bool band = isProjectOpen() && params->creationMode == CreationMode::BandClick;
+    copyPicksAct->setEnabled(band);
+    pastePicksAct->setEnabled(band && !copiedPatterns.isEmpty());
+    selectAllAct->setEnabled(isProjectOpen());
+}
+
+void MainWindow::createViewActions()
+{
+    zoomInAct = makeAction("zoomInAct", ":/icons/zoom-in.png", tr("Zoom &in"),
+                           tr("Draw the band and the rotations larger"));
+    zoomInAct->setShortcuts(DesignWidget::zoomInKeys());
+    zoomOutAct = makeAction("zoomOutAct", ":/icons/zoom-out.png", tr("Zoom &out"),
+                            tr("Draw the band and the rotations smaller"));
+    zoomOutAct->setShortcuts(QKeySequence::keyBindings(QKeySequence::ZoomOut));
+    zoomFitAct = makeAction("zoomFitAct", ":/icons/zoom-fit.png", tr("Zoom to &fit"),
+                            tr("Draw the band and the rotations as large as their panels allow "
+                               "without scrolling"));
+    zoomFitAct->setShortcut(DesignWidget::zoomFitKey());
+    zoomResetAct = makeAction("zoomResetAct", ":/icons/zoom-original.png", tr("O&riginal size"),
+                              tr("Draw the band and the rotations at their first sizes"));
+    zoomResetAct->setShortcut(DesignWidget::zoomResetKey());
+    // The design area's own actions take these keys wherever the focus is in it; here the keys
+    // are only shown in the menu and answered when the window itself has the focus.
+    for (QAction *act : {zoomInAct, zoomOutAct, zoomFitAct, zoomResetAct})
+        act->setShortcutContext(Qt::WidgetShortcut);
+    connect(zoomInAct, &QAction::triggered, this, [this] {
+        if (designWidget)
+            designWidget->zoom(1);
+    });
+    connect(zoomOutAct, &QAction::triggered, this, [this] {
+        if (designWidget)
+            designWidget->zoom(-1);
+    });
+    connect(zoomFitAct, &QAction::triggered, this, [this] {
+        if (designWidget)
+            designWidget->zoomToFit();
+    });
+    connect(zoomResetAct, &QAction::triggered, this, [this] {
+        if (designWidget)
+            designWidget->resetZoom();
+    });
+
+    const struct
+    {
+        const char *name;
+        QString text;
+        QString tip;
+        DesignWidget::Panel panel;
+    } panels[] = {
+        {"bandPanelAct", tr("Band &panel"), tr("Show or hide the band and the palette"),
+         DesignWidget::BandPanel},
+        {"rotationsPanelAct", tr("Ro&tations panel"), tr("Show or hide the rotations chart"),
+         DesignWidget::RotationsPanel},
+        {"threadingPanelAct", tr("T&hreading panel"), tr("Show or hide the threading chart"),
+         DesignWidget::ThreadingPanel},
+    };
+    for (const auto &panel : panels) {
+        QAction *act = makeAction(panel.name, ":/icons/params.png", panel.text, panel.tip);
+        act->setCheckable(true);
+        act->setChecked(true);
+        const DesignWidget::Panel which = panel.panel;
+        connect(act, &QAction::toggled, this, [this, which](bool on) {
+            if (designWidget)
+                designWidget->setPanelShown(which, on);
+        });
+        panelActs.append(act);
+    }
+}
+
+void MainWindow::createHelpMenu()
+{
+    chartsHelpAct = makeAction("chartsHelpAct", ":/icons/help.png", tr("How to &read the charts"),
+                               tr("What the band, the rotations and the threading charts show"));
+    chartsHelpAct->setShortcuts(QKeySequence::HelpContents);
+    connect(chartsHelpAct, &QAction::triggered, this, &MainWindow::slotChartsHelp);
+    aboutAct = makeAction("aboutAct", ":/icons/velmorante.png", tr("&About Velmorante"),
+                          tr("The program's version and purpose"));
+    connect(aboutAct, &QAction::triggered, this, &MainWindow::slotAbout);
+    helpMenu = menuBar()->addMenu(tr("&Help"));
+    helpMenu->setObjectName("helpMenu");
+    helpMenu->addActions({chartsHelpAct, aboutAct});
+}
+
+void MainWindow::slotAbout()
+{
+    QMessageBox::about(
+        this, tr("About Velmorante"),
+        tr("<h3>Velmorante %1</h3><p>A design tool for tablet weaving: paint the band, and "
+           "Velmorante finds how each card is threaded and turned.</p>")
+            .arg(QCoreApplication::applicationVersion()));
+}
+
+void MainWindow::slotChartsHelp()
+{
+    ChartsHelp::show(this);
 }
 
 void MainWindow::createMenus()
@@ -258,6 +445,14 @@ void MainWindow::createMenus()
     editMenu = menuBar()->addMenu(tr("&Edit"));
     editMenu->setObjectName("editMenu");
     editMenu->addActions({undoAct, redoAct});
+    editMenu->addSeparator();
+    editMenu->addActions({copyPicksAct, pastePicksAct, selectAllAct});
+    editMenu->addSeparator();
+    editMenu->addAction(creationModeAct);
+
+    // The View menu stands before the warp commands; its entries come with the loom views.
+    viewMenu = menuBar()->addMenu(tr("&View"));
+    viewMenu->setObjectName("viewMenu");
 
     warpsMenu = menuBar()->addMenu(tr("&Warps"));
     warpsMenu->setObjectName("warpsMenu");
@@ -279,8 +474,8 @@ void MainWindow::createMenus()
     patternMenu->addActions({rollPatternAct, setPatternAct});
     patternMenu->addSeparator();
     patternMenu->addActions({makeWeavableAct, acceptWeavableAct});
+    patternMenu->addAction(reduceTwistAct);
 
-    menuBar()->addAction(creationModeAct);
     creationModeAct->setEnabled(false);
 }
 
@@ -289,6 +484,9 @@ void MainWindow::createToolBars()
     editToolBar = addToolBar(tr("Edit"));
     editToolBar->setObjectName("editToolBar");
     editToolBar->addActions({undoAct, redoAct});
+    modeToolBar = addToolBar(tr("Click mode"));
+    modeToolBar->setObjectName("modeToolBar");
+    modeToolBar->addAction(creationModeAct);
     warpsToolBar = addToolBar(tr("Warps"));
     warpsToolBar->setObjectName("warpsToolBar");
     warpsToolBar->addActions({colorWarpAct, twistWarpAct});
@@ -312,6 +510,7 @@ void MainWindow::connectWarpActions()
     connect(rollUpPatternAct, &QAction::triggered, this, &MainWindow::slotRollUpPattern);
     connect(rollDownPatternAct, &QAction::triggered, this, &MainWindow::slotRollDownPattern);
     connect(setPatternAct, &QAction::triggered, this, &MainWindow::slotSetPattern);
+    connect(reduceTwistAct, &QAction::triggered, this, &MainWindow::slotReduceTwist);
 }
 
 quint16 MainWindow::combineMask(quint16 current, quint16 mask, quint8 op)
@@ -384,7 +583,14 @@ void MainWindow::resetToNoProject()
     enablePatternActions(false);
     warpsToolBar->setEnabled(false);
     patternToolBar->setEnabled(false);
-    resize(500, 300);
+    enableEditActions();
+    for (QAction *act : {zoomInAct, zoomOutAct, zoomFitAct, zoomResetAct})
+        act->setEnabled(false);
+    for (QAction *act : panelActs) {
+        act->setChecked(true);
+        act->setEnabled(false);
+    }
+    updateTitle();
 }
 
 void MainWindow::openDesign()
@@ -405,6 +611,12 @@ void MainWindow::openDesign()
     designWidget->getBandWidget()->getBandView()->showTargetDifferences(
         targetDifferencesAct->isChecked());
     WindowPlacement::placeForDesign(this, designWidget);
+    enableEditActions();
+    for (QAction *act : {zoomInAct, zoomOutAct, zoomFitAct, zoomResetAct})
+        act->setEnabled(true);
+    for (QAction *act : panelActs)
+        act->setEnabled(true);
+    updateTitle();
 }
 
 void MainWindow::closeDesign()
@@ -424,6 +636,31 @@ void MainWindow::closeDesign()
     designWidget = nullptr;
 }
 
+// The project's name, or its file's when it has none, so that two windows stay apart.
+QString MainWindow::projectTitle() const
+{
+    if (!params || !isProjectOpen())
+        return QString();
+    if (!params->name.trimmed().isEmpty())
+        return params->name.trimmed();
+    if (!fileName.isEmpty())
+        return QFileInfo(fileName).completeBaseName();
+    return tr("Untitled");
+}
+
+// "[*]" is where Qt shows the modified mark; the mark itself follows the undo history.
+void MainWindow::updateTitle()
+{
+    const QString program = QStringLiteral("Velmorante");
+    if (!isProjectOpen()) {
+        setWindowTitle(program);
+        setWindowModified(false);
+        return;
+    }
+    setWindowTitle(projectTitle() + QStringLiteral("[*] — ") + program);
+    setWindowModified(project->isModified());
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // Once the document is gone (an earlier close went through) there is nothing left to do.
@@ -432,7 +669,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     leaveRotationsClickMode();
-    if (isProjectOpen() && params->modified && !confirmCloseOfModifiedProject()) {
+    if (isProjectOpen() && project->isModified() && !confirmCloseOfModifiedProject()) {
         event->ignore();
         return;
     }
@@ -453,14 +690,16 @@ void MainWindow::closeEvent(QCloseEvent *event)
 bool MainWindow::confirmCloseOfModifiedProject()
 {
     const auto answer = QMessageBox::warning(
-        this, tr("Project is not saved"),
-        tr("Project has been modified. would you like to save it ?"),
+        this, tr("Unsaved changes"),
+        tr("The project “%1” has changes that are not saved. Save them before "
+           "closing?")
+            .arg(projectTitle()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
     if (answer == QMessageBox::Cancel)
         return false;
     if (answer == QMessageBox::Save) {
         slotSaveProject();
-        return !params->modified;
+        return !project->isModified();
     }
     return true;
 }
@@ -532,6 +771,7 @@ QString MainWindow::saveProjectFile(const QString &path)
     if (!error.isEmpty())
         return error;
     fileName = path;
+    updateTitle();
     return QString();
 }
 
@@ -621,9 +861,10 @@ QString MainWindow::exportGttFile(const QString &path)
         return tr("There is no project to export.");
     const MovesModel *moves = movesModel();
     const ThreadingModel *threading = threadingModel();
-    return GttWriter(params, moves->movesForS, moves->movesForZ, threading->threadingForS,
-                     threading->threadingForZ)
-        .write(path);
+    GttWriter writer(params, moves->movesForS, moves->movesForZ, threading->threadingForS,
+                     threading->threadingForZ);
+    writer.setFlips(moves->flips);
+    return writer.write(path);
 }
 
 // A cancelled file dialog gives an empty path: the weaver chose nothing, so nothing is said.
@@ -731,7 +972,7 @@ bool MainWindow::saveProject(bool askName)
 void MainWindow::slotCloseProject()
 {
     leaveRotationsClickMode();
-    if (params->modified && !confirmCloseOfModifiedProject())
+    if (project->isModified() && !confirmCloseOfModifiedProject())
         return;
     closeProject();
 }
@@ -740,8 +981,19 @@ void MainWindow::slotPrintProject()
 {
     leaveRotationsClickMode();
     const auto printer = ProjectExporter::createPrinter();
+    // Printing to a file proposes the project's name in the folder last used. A file name
+    // given in advance would turn the dialog away from an installed printer, so it is only
+    // given when the file is the one way out.
+    printer->setDocName(projectTitle());
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        printer->setOutputFileName(
+            QDir(startDirectory())
+                .filePath(OutputFiles::safeFileName(projectTitle()) + QLatin1String(".pdf")));
+    }
     if (!fileDialogs->setUpPrinter(printer.get(), tr("Print rotations, threading and band")))
         return;
+    if (printer->outputFormat() == QPrinter::PdfFormat)
+        rememberDirectoryOf(printer->outputFileName());
     const QString error = printProject(printer.get());
     if (!error.isEmpty())
         QMessageBox::critical(this, tr("Error on printing"), error, QMessageBox::Ok);
@@ -775,6 +1027,7 @@ void MainWindow::slotSetParamsProject()
     dialog.exec();
     project->endEdit();
     updateBackOfBandAction();
+    updateTitle();
 }
 
 void MainWindow::slotImportGtt()
@@ -886,6 +1139,8 @@ void MainWindow::slotChangeCreationMode()
 void MainWindow::showCreationModeOf(const ProjectParams *document, bool restored)
 {
     const bool rotations = document->creationMode == CreationMode::RotationsClick;
+    // The check mark follows the document even when a click could not change the mode.
+    creationModeAct->setChecked(rotations);
     if (rotations == rotationsModeShown)
         return;
     rotationsModeShown = rotations;
@@ -900,8 +1155,10 @@ void MainWindow::showCreationModeOf(const ProjectParams *document, bool restored
 void MainWindow::enterRotationsClickMode()
 {
     savedWindowColor = palette().brush(QPalette::Window).color();
-    creationModeAct->setText(tr("&Band click mode"));
-    creationModeAct->setStatusTip(tr("Change to click-on-band mode"));
+    creationModeAct->setChecked(true);
+    // In this mode the command turns cards over instead of flipping the slants of the band.
+    twistWarpAct->setText(tr("&Flip mounts S/Z"));
+    twistWarpAct->setStatusTip(tr("Turn the selected cards over: S becomes Z and Z becomes S"));
     setPatternAct->setText(tr("Set pattern &rotations"));
     setPatternAct->setStatusTip(
         tr("Set the rotation F/B for each pick of the pattern, for selected warps"));
@@ -909,6 +1166,7 @@ void MainWindow::enterRotationsClickMode()
     // The "Project" menu stays usable: its commands end this mode first, Save keeps it.
     enableWarpActions(true, ActionMask::ColorWarp | ActionMask::GuessWithIdles,
                       ActionMask::Disable);
+    enableEditActions();
     statusIndicators->refresh();
     // The lock and selection rows just shown must not push the window past the screen.
     WindowPlacement::keepOnScreen(this);
@@ -916,16 +1174,18 @@ void MainWindow::enterRotationsClickMode()
 
 void MainWindow::enterBandClickMode()
 {
-    creationModeAct->setText(tr("&Rotations click mode"));
-    creationModeAct->setStatusTip(tr("Change to click-on-rotations mode"));
-    setPatternAct->setText(tr("Set pattern &twists"));
+    creationModeAct->setChecked(false);
+    twistWarpAct->setText(tr("&Flip slants"));
+    twistWarpAct->setStatusTip(tr("Flip the slant of every pick of the selected warps"));
+    setPatternAct->setText(tr("Set pattern &slants"));
     setPatternAct->setStatusTip(
-        tr("Set the twist for each pick of the pattern, for selected warps"));
+        tr("Set the slant of each pick of the pattern, for the selected warps"));
     setWindowTint(savedWindowColor);
     enableWarpActions(true, ActionMask::ColorWarp, ActionMask::Enable);
     // Guess with idles is only for projects that do not guess idles on their own.
     enableWarpActions(true, ActionMask::GuessWithIdles,
                       params->guessIdles ? ActionMask::Disable : ActionMask::Enable);
+    enableEditActions();
     statusIndicators->refresh();
     WindowPlacement::keepOnScreen(this);
 }
@@ -1045,7 +1305,11 @@ void MainWindow::slotColorWarp()
 void MainWindow::slotTwistWarp()
 {
     const QString warps = selectionText();
-    runOnSelection<TwistWarpDialog>([warps] { return tr("Twist warps %1").arg(warps); });
+    const bool mounts = params->creationMode == CreationMode::RotationsClick;
+    runOnSelection<TwistWarpDialog>([warps, mounts] {
+        return mounts ? tr("Flip mounts of cards %1").arg(warps)
+                      : tr("Flip slants of warps %1").arg(warps);
+    });
 }
 
 void MainWindow::slotLetteringWarp()
@@ -1091,6 +1355,16 @@ void MainWindow::slotSetPattern()
     runOnSelection<SetPatternDialog>([name] { return name; });
 }
 
+// Unlike the warp dialogs, it works on every card when none is selected: twist is a question
+// about the whole band.
+void MainWindow::slotReduceTwist()
+{
+    if (!isProjectOpen())
+        return;
+    ReduceTwistDialog dialog(project, selectedWarpIds(), this);
+    dialog.exec();
+}
+
 void MainWindow::slotForceIdleGuess()
 {
     const BandModel *band = bandModel();
@@ -1113,8 +1387,9 @@ void MainWindow::createLoomViewControls()
         if (designWidget)
             designWidget->showBackOfBand(on);
     });
-    viewMenu = new QMenu(tr("&View"), this);
-    viewMenu->setObjectName("viewMenu");
+    createViewActions();
+    viewMenu->addActions({zoomInAct, zoomOutAct, zoomFitAct, zoomResetAct});
+    viewMenu->addSeparator();
     viewMenu->addAction(backOfBandAct);
     targetDifferencesAct =
         makeAction("targetDifferencesAct", QString(), tr("&Differences from target"),
@@ -1126,13 +1401,20 @@ void MainWindow::createLoomViewControls()
             designWidget->getBandWidget()->getBandView()->showTargetDifferences(on);
     });
     viewMenu->addAction(targetDifferencesAct);
-    menuBar()->insertMenu(creationModeAct, viewMenu);
+    viewMenu->addSeparator();
+    viewMenu->addActions(panelActs);
+    createHelpMenu();
     viewToolBar = addToolBar(tr("View"));
     viewToolBar->setObjectName("viewToolBar");
-    viewToolBar->addAction(backOfBandAct);
+    viewToolBar->addActions({zoomOutAct, zoomInAct, zoomFitAct, backOfBandAct});
     loomStatusLabel = new QLabel;
     loomStatusLabel->setObjectName("loomStatusLabel");
     statusBar()->addPermanentWidget(loomStatusLabel);
+    // A passing explanation is read whole: the loom's word steps aside while it shows.
+    connect(statusBar(), &QStatusBar::messageChanged, loomStatusLabel,
+            [this](const QString &message) {
+                loomStatusLabel->setVisible(message.isEmpty() && isProjectOpen());
+            });
     connect(params, &ProjectParams::nbHolesChanged, this, &MainWindow::updateBackOfBandAction);
 }
 
@@ -1159,6 +1441,7 @@ void MainWindow::attachLoomViews()
     };
     connect(watcher, &LoomWatcher::changed, loomStatusLabel, showStatus);
     showStatus();
+    loomCommands->setProjectOpen(true);
     updateBackOfBandAction();
     designWidget->showBackOfBand(backOfBandAct->isChecked());
 }
@@ -1167,6 +1450,24 @@ void MainWindow::detachLoomViews()
 {
     disconnect(designWidget->getLoomWatcher(), nullptr, loomStatusLabel, nullptr);
     loomStatusLabel->clear();
+    loomCommands->setProjectOpen(false);
     backOfBandAct->setChecked(false);
     backOfBandAct->setEnabled(false);
+}
+
+// Packs in the Warps menu, the weaving mode in the View menu, the turning cards beside Print.
+void MainWindow::createLoomCommands()
+{
+    LoomCommands::Hooks hooks;
+    hooks.selectedWarps = [this] { return selectedWarpIds(); };
+    hooks.dialogs = [this] { return fileDialogs.get(); };
+    hooks.leaveRotationsMode = [this] { leaveRotationsClickMode(); };
+    loomCommands = new LoomCommands(project, this, hooks);
+    warpsMenu->insertActions(forceIdleGuessAct,
+                             {loomCommands->makePackAction(), loomCommands->renamePackAction(),
+                              loomCommands->dissolvePackAction()});
+    warpsMenu->insertSeparator(forceIdleGuessAct);
+    viewMenu->addSeparator();
+    viewMenu->addAction(loomCommands->weaveAction());
+    projectMenu->insertAction(jpgProjectAct, loomCommands->printCardsAction());
 }

@@ -32,8 +32,10 @@ class QStackedWidget;
 class QToolBar;
 class ThreadingModel;
 
-// The one window of the program. Without a project it shows the claim and offers only
-// Create, Open and Import Gtt file; with a project it holds the design area.
+class LoomCommands;
+
+// The one window of the program. Without a project it shows the start page (Create, Open,
+// Import Gtt file and the recent projects); with a project it holds the design area.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -117,9 +119,15 @@ class MainWindow : public QMainWindow
     void slotRollUpPattern();
     void slotRollDownPattern();
     void slotSetPattern();
+    void slotReduceTwist();
     void slotForceIdleGuess();
     void updateBackOfBandAction();
     void openRecentFile(const QString &path);
+    void slotCopyPicks();
+    void slotPastePicks();
+    void slotSelectAll();
+    void slotAbout();
+    void slotChartsHelp();
 
   private:
     static quint16 combineMask(quint16 current, quint16 mask, quint8 op);
@@ -130,6 +138,7 @@ class MainWindow : public QMainWindow
     void createMenus();
     void createToolBars();
     void createLoomViewControls();
+    void createLoomCommands();
     void attachLoomViews();
     void detachLoomViews();
     void connectWarpActions();
@@ -160,7 +169,17 @@ class MainWindow : public QMainWindow
     static QString warpCountText(const QString &one, const QString &many, int count);
     static QString outOfMemoryText();
     void createEditActions();
+    void createViewActions();
+    void createHelpMenu();
+    void enableEditActions();
     void showCreationModeOf(const ProjectParams *document, bool restored);
+    QString projectTitle() const;
+    void updateTitle();
+
+    // The first window, before any project: the start page needs little room.
+    static constexpr QSize startSize{800, 560};
+    // How long a passing word stays in the status bar, in milliseconds.
+    static constexpr int statusMessageTime = 4000;
 
     // Most idles the forced guess may place in one warp.
     static constexpr int maxForcedIdles = 10;
@@ -209,20 +228,35 @@ class MainWindow : public QMainWindow
     QAction *rollUpPatternAct = nullptr;
     QAction *rollDownPatternAct = nullptr;
     QAction *setPatternAct = nullptr;
+    QAction *reduceTwistAct = nullptr;
     QAction *creationModeAct = nullptr;
     QAction *undoAct = nullptr;
     QAction *redoAct = nullptr;
     QAction *backOfBandAct = nullptr;
     QMenu *viewMenu = nullptr;
+    QMenu *helpMenu = nullptr;
+    QAction *copyPicksAct = nullptr;
+    QAction *pastePicksAct = nullptr;
+    QAction *selectAllAct = nullptr;
+    QAction *zoomInAct = nullptr;
+    QAction *zoomOutAct = nullptr;
+    QAction *zoomFitAct = nullptr;
+    QAction *zoomResetAct = nullptr;
+    QList<QAction *> panelActs;
+    QAction *aboutAct = nullptr;
+    QAction *chartsHelpAct = nullptr;
+    QToolBar *modeToolBar = nullptr;
+    // One pattern per copied warp, left to right, as BandModel::patternOf gives it.
+    QList<QList<quint16>> copiedPatterns;
     QToolBar *viewToolBar = nullptr;
     QLabel *loomStatusLabel = nullptr;
+    LoomCommands *loomCommands = nullptr;
     QAction *quitAct = nullptr;
 
     QToolBar *editToolBar = nullptr;
     QToolBar *warpsToolBar = nullptr;
     QToolBar *patternToolBar = nullptr;
 
-    QLabel *titleLabel = nullptr;
     QStackedWidget *centralStack = nullptr;
     QColor savedWindowColor;
     // The creation mode the menus and the window tint show.

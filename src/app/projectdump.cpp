@@ -16,7 +16,10 @@ constexpr quint8 cyclicWarp = 1;
 // QJsonDocument's indented layout: four spaces a level.
 constexpr int indentWidth = 4;
 const QLatin1String warpsKey("warps");
+const QLatin1String packsKey("packs");
 const QLatin1String picksKey("picks");
+// The text is handed on once it holds about this much.
+constexpr qsizetype pieceBytes = qsizetype(1) << 20;
 
 QByteArray indent(int level)
 {
@@ -89,30 +92,47 @@ ProjectDump::ProjectDump(const ProjectParams *params, const BandModel *band,
 // layout, so that the text alone holds each pick, once.
 QByteArray ProjectDump::toText() const
 {
+    QByteArray text;
+    write([&text](const QByteArray &piece) {
+        text += piece;
+        return true;
+    });
+    return text;
+}
+
+// The text is handed on a warp or so at a time and its buffer reused, so that what is held
+// does not grow with the band.
+bool ProjectDump::write(const std::function<bool(const QByteArray &)> &sink) const
+{
     if (params->bandWidth == 0)
-        return QJsonDocument(toJson()).toJson(QJsonDocument::Indented);
+        return sink(QJsonDocument(toJson()).toJson(QJsonDocument::Indented));
     QJsonObject document = header();
+    if (!params->packs.isEmpty())
+        document.insert(packsKey, packs());
     document.insert(warpsKey, QJsonValue());
     const WeaveCheck check(params, band, moves, threading);
     const CardTurns turns(params, moves);
     QByteArray text;
+    bool written = true;
+    const auto handOn = [&] {
+        written = written && sink(text);
+        text.resize(0);
+    };
     appendWithValue(text, document, warpsKey, 0, [&](int level) {
         text += "[\n";
-        for (int w = 0; w < params->bandWidth; ++w) {
+        for (int w = 0; w < params->bandWidth && written; ++w) {
             if (w > 0)
                 text += ",\n";
             text += indent(level + 1);
-            const qsizetype before = text.size();
             appendWarp(text, w, check, turns, level + 1);
-            // Warps are written at nearly the same length: growing the text step by step
-            // would copy it over and over.
-            if (w == 0)
-                text.reserve(text.size() + (text.size() - before) * params->bandWidth * 17 / 16);
+            if (text.size() >= pieceBytes)
+                handOn();
         }
         text += '\n' + indent(level) + ']';
     });
     text += '\n';
-    return text;
+    handOn();
+    return written;
 }
 
 void ProjectDump::appendWarp(QByteArray &text, int w, const WeaveCheck &check,
@@ -180,6 +200,8 @@ QJsonObject ProjectDump::toJson() const
     for (int w = 0; w < params->bandWidth; ++w)
         warps.append(warp(w, check, turns));
     QJsonObject document = header();
+    if (!params->packs.isEmpty())
+        document.insert(packsKey, packs());
     document.insert(warpsKey, warps);
     return document;
 }
@@ -194,6 +216,18 @@ QJsonObject ProjectDump::header() const
                        {"letteringType", params->letteringType},
                        {"numberingOrder", params->numberingOrder},
                        {"palette", palette()}};
+}
+
+QJsonArray ProjectDump::packs() const
+{
+    QJsonArray list;
+    for (const CardPacks::Pack &pack : params->packs.packs()) {
+        QJsonArray cards;
+        for (int card : pack.cards)
+            cards.append(card + 1);
+        list.append(QJsonObject{{"name", pack.name}, {"cards", cards}});
+    }
+    return list;
 }
 
 QJsonArray ProjectDump::palette() const
@@ -221,7 +255,8 @@ QJsonObject ProjectDump::warpState(int w, const WeaveCheck &check, const CardTur
                       {"movesS", movesText(moves->movesForS.at(w), params->patternLength)},
                       {"movesZ", movesText(moves->movesForZ.at(w), params->patternLength)},
                       {"threadingS", holes(threading->threadingForS.at(w))},
-                      {"threadingZ", holes(threading->threadingForZ.at(w))}};
+                      {"threadingZ", holes(threading->threadingForZ.at(w))},
+                      {"flips", flips(w)}};
     addNetTurns(entry, turns, w);
     // Null when no wish is kept for the warp: nothing to differ from.
     entry.insert("differsFromTarget",
@@ -237,6 +272,15 @@ void ProjectDump::addNetTurns(QJsonObject &entry, const CardTurns &turns, int w)
     const bool known = turns.hasMoves(w);
     entry.insert("netTurnsPattern", known ? QJsonValue(turns.netTurnsPattern(w)) : QJsonValue());
     entry.insert("netTurnsBand", known ? QJsonValue(turns.netTurnsBand(w)) : QJsonValue());
+    entry.insert("largestBuildUp", known ? QJsonValue(turns.largestBuildUp(w)) : QJsonValue());
+}
+
+QJsonArray ProjectDump::flips(int w) const
+{
+    QJsonArray picks;
+    for (int pick : moves->flipsOf(w))
+        picks.append(pick);
+    return picks;
 }
 
 QJsonArray ProjectDump::picks(int w) const

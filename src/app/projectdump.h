@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <functional>
 #include <vector>
 
 class BandModel;
@@ -26,6 +27,9 @@ class ProjectDump
     // Indented UTF-8 text ending with a line end: QJsonDocument's text of toJson(), written
     // without building that document.
     QByteArray toText() const;
+    // The same text handed to sink piece by piece; stops and returns false as soon as sink
+    // does. Holds no more than a few warps of text at a time.
+    bool write(const std::function<bool(const QByteArray &)> &sink) const;
 
     // One letter per pattern pick (F forward, B backward, I idle, ? for the unused value);
     // a null value for a void list.
@@ -34,6 +38,7 @@ class ProjectDump
   private:
     QJsonObject header() const;
     QJsonArray palette() const;
+    QJsonArray packs() const;
     QJsonObject warp(int warpId, const WeaveCheck &check, const CardTurns &turns) const;
     // Everything of a warp but its picks.
     QJsonObject warpState(int warpId, const WeaveCheck &check, const CardTurns &turns) const;
@@ -44,6 +49,7 @@ class ProjectDump
     QJsonArray picks(int warpId) const;
     static void addNetTurns(QJsonObject &entry, const CardTurns &turns, int warpId);
     QJsonArray holes(const std::vector<quint8> &threading) const;
+    QJsonArray flips(int warpId) const;
 
     const ProjectParams *params;
     const BandModel *band;

@@ -3,10 +3,13 @@
 #include "document/loomsettings.h"
 #include "document/outputfiles.h"
 #include "document/projectparams.h"
+#include "document/xmltext.h"
 #include "models/backface.h"
 #include "models/bandmodel.h"
+#include "models/cardturns.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
+#include "models/turningcards.h"
 #include "models/weavingsheet.h"
 
 #include <QBuffer>
@@ -121,8 +124,10 @@ QStringList ProjectExporter::formatNames()
 
 WeavingSheet ProjectExporter::sheet() const
 {
-    return WeavingSheet(params, band->warps, moves->movesForS, moves->movesForZ,
-                        threading->threadingForS, threading->threadingForZ);
+    WeavingSheet pages(params, band->warps, moves->movesForS, moves->movesForZ,
+                       threading->threadingForS, threading->threadingForZ);
+    pages.setFlips(moves->flips);
+    return pages;
 }
 
 void ProjectExporter::prepareGeometry()
@@ -137,6 +142,12 @@ void ProjectExporter::ensureMovesSeparators()
 }
 
 // The device's page inside the export margins of the project.
+TurningCards ProjectExporter::cards() const
+{
+    return TurningCards(params, moves->movesForS, moves->movesForZ,
+                        CardTurns(params, moves).homePicks());
+}
+
 QRect ProjectExporter::pageArea(const QPaintDevice *device) const
 {
     const int dpi = device->logicalDpiY();
@@ -183,10 +194,17 @@ QString ProjectExporter::printPages(QPrinter *printer)
         return tr("The printer could not be started: nothing was printed.");
     paintOrAbandon(
         [&] {
-            for (int page = 0; page < outputPageCount(); ++page) {
+            const TurningCards tickable = cards();
+            const QRect area = pageArea(printer);
+            const int pages =
+                turningCards ? tickable.pageCount(painter.get(), area) : outputPageCount();
+            for (int page = 0; page < pages; ++page) {
                 if (page > 0)
                     printer->newPage();
-                paintPage(painter.get(), page, pageArea(printer));
+                if (turningCards)
+                    tickable.paint(painter.get(), page, area);
+                else
+                    paintPage(painter.get(), page, area);
             }
             painter->end();
         },
@@ -230,6 +248,12 @@ QStringList ProjectExporter::exportImages(const QString &directory, ImageFormat 
 QStringList ProjectExporter::exportImages(const QString &directory, const QString &baseName,
                                           ImageFormat format)
 {
+    const qint64 picks = qint64(params->bandWidth) * params->totalPicks;
+    if (format == Svg && picks > maxSvgPicks)
+        return {tr("The band has %L1 picks in all; an SVG export holds at most %L2. Choose PNG or "
+                   "JPEG for this band.")
+                    .arg(picks)
+                    .arg(maxSvgPicks)};
     QImage image(imageWidth, imageHeight, QImage::Format_RGB888);
     throwIfNotAllocated(image);
     image.setDotsPerMeterX(imageDotsPerMeter);
@@ -290,7 +314,9 @@ QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &cov
     const QString title = page < WeavingSheet::pageCount
                               ? WeavingSheet::pageTitle(WeavingSheet::Page(page))
                               : WeavingSheet::tr("Back of band");
-    svg->setTitle(params->name + QStringLiteral(" — ") + title);
+    // The generator writes its title as it is given: a name holding markup would end up as
+    // live markup in the file.
+    svg->setTitle(XmlText::escaped(params->name + QStringLiteral(" — ") + title));
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(svg.get()))
         return OutputFiles::failureText(fileName, tr("the drawing could not be started"));
@@ -301,5 +327,8 @@ QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &cov
             painter->end();
         },
         painter, svg);
+    // The drawn texts are escaped by the generator, but control characters of a name pass
+    // through it and would make the file one no XML parser reads.
+    bytes = XmlText::withoutForbidden(bytes);
     return QString();
 }

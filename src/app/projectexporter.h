@@ -15,6 +15,7 @@ class QPaintDevice;
 class QPainter;
 class QPrinter;
 class ThreadingModel;
+class TurningCards;
 class WeavingSheet;
 
 // Prints the weaving sheet of the open project (threading, rotations, band and turning list),
@@ -38,6 +39,8 @@ class ProjectExporter
     // with an even number of holes only.
     void setIncludeBack(bool on) { includeBack = on; }
     bool printsBack() const;
+    // Makes print() write the turning cards (one line per pick to tick) instead of the sheet.
+    void setTurningCards(bool on) { turningCards = on; }
 
     // The four pages of the sheet (five with the back), the document titled after the
     // project; returns an error, empty when printed. A PDF file replaces the printer's output
@@ -59,6 +62,10 @@ class ProjectExporter
     static QString suffixOf(ImageFormat format);
     static QStringList formatNames();
 
+    // An SVG page draws every pick as vector shapes, several kilobytes a pick in memory and on
+    // disk: past this many picks in all (cards × picks of the band), SVG is refused up front
+    // and the raster formats remain.
+    static constexpr qint64 maxSvgPicks = 200000;
     static constexpr int imageWidth = 2338;
     static constexpr int imageHeight = 1653;
     static constexpr int imageDotsPerMeter = 7874;
@@ -67,6 +74,7 @@ class ProjectExporter
     void prepareGeometry();
     void ensureMovesSeparators();
     WeavingSheet sheet() const;
+    TurningCards cards() const;
     QRect pageArea(const QPaintDevice *device) const;
     // Paints page number `page` of the output: the sheet's pages, then the back when printed.
     QRect paintPage(QPainter *painter, int page, const QRect &area) const;
@@ -83,4 +91,5 @@ class ProjectExporter
     MovesModel *moves;
     BandModel *band;
     bool includeBack = false;
+    bool turningCards = false;
 };

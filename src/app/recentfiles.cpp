@@ -84,6 +84,7 @@ void RecentFiles::store()
 {
     QSettings(settingsOwner, settingsOwner).setValue(filesKey, recent);
     rebuildMenu();
+    emit listChanged();
 }
 
 void RecentFiles::rebuildMenu()

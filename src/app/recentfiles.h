@@ -37,6 +37,7 @@ class RecentFiles : public QObject
 
   signals:
     void fileChosen(const QString &path);
+    void listChanged();
 
   private:
     void store();

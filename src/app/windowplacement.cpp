@@ -33,13 +33,25 @@ void WindowPlacement::placeForDesign(QWidget *window, DesignWidget *design)
     if (!splitters.isEmpty())
         design->restoreSplitters(splitters);
     const QByteArray geometry = settings.value(geometryKey).toByteArray();
+    // A window the weaver maximized stays so from one project to the next.
+    if (window->isMaximized() || window->isFullScreen())
+        return;
     if (geometry.isEmpty() || !window->restoreGeometry(geometry)) {
+        // The charts use all the room they get: a first opening takes most of the screen, and
+        // all of it when even that is less than the project asks for.
         const QRect area = availableArea(window);
         QSize size = window->sizeHint();
         if (area.isValid()) {
             const QSize comfortable(int(area.width() * comfortableShare),
                                     int(area.height() * comfortableShare));
-            size = size.boundedTo(comfortable).expandedTo(window->minimumSizeHint());
+            if (size.width() > comfortable.width() || size.height() > comfortable.height()) {
+                // Without a window manager to maximize it, the window still fills the area.
+                window->resize(area.size() - frameExtra(window));
+                window->move(area.topLeft());
+                window->setWindowState(window->windowState() | Qt::WindowMaximized);
+                return;
+            }
+            size = comfortable.expandedTo(window->minimumSizeHint());
         }
         window->resize(size);
         if (area.isValid()) {

@@ -227,7 +227,7 @@ void DispatchControl::twistWarp(int warpId)
 {
     if (!designWidget)
         return;
-    project->edit(tr("Twist warp %1").arg(warpId + 1), [&] {
+    project->edit(tr("Flip warp %1").arg(warpId + 1), [&] {
         if (bandMode())
             bandModel()->twistWarp(warpId);
         else if (movesMode())
@@ -238,7 +238,8 @@ void DispatchControl::twistWarp(int warpId)
 void DispatchControl::colorWarp(int index)
 {
     if (designWidget)
-        project->edit(tr("Colorize warp %1").arg(index + 1), [&] { bandModel()->colorWarp(index); });
+        project->edit(tr("Colorize warp %1").arg(index + 1),
+                      [&] { bandModel()->colorWarp(index); });
 }
 
 void DispatchControl::rollWarp(int warpId, quint32 nbRoll, bool toDown)
@@ -266,7 +267,7 @@ void DispatchControl::setPattern(int warpId, quint16 baseShape, bool *whichIsTwi
 {
     if (!designWidget)
         return;
-    const QString name = bandMode() ? tr("Set pattern twists") : tr("Set pattern rotations");
+    const QString name = bandMode() ? tr("Set pattern slants") : tr("Set pattern rotations");
     project->edit(name, [&] {
         if (bandMode()) {
             bandModel()->setPattern(warpId, baseShape, whichIsTwisted);

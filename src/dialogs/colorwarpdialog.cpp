@@ -4,8 +4,9 @@
 
 ColorWarpDialog::ColorWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                  const QList<int> &selectedWarps, QWidget *parent)
-    : WarpQuestionDialog(tr("Painting warps"), tr("Paint selected warps with current color ?"),
-                         params, dispatch, selectedWarps, parent)
+    : WarpQuestionDialog(tr("Painting warps"),
+                         tr("Paint the selected warps with the current color?"), params, dispatch,
+                         selectedWarps, parent)
 {
 }
 

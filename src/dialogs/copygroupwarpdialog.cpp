@@ -45,7 +45,6 @@ QString CopyGroupWarpDialog::messageTemplate(bool bandMode, bool mirror) const
     if (!mirror)
         return bandMode ? tr("copy warps %1 -> %2 to %3 -> %4")
                         : tr("copy rotations %1 -> %2 to %3 -> %4");
-    return bandMode ? tr("copy warps %1 -> %2 to %4 -> %3, then twist the lasts")
-                    : tr("copy rotations %1 -> %2 to %4 -> %3, then twist the associated "
-                         "warps of the lasts");
+    return bandMode ? tr("copy warps %1 -> %2 to %4 -> %3, then flip the slants of the copies")
+                    : tr("copy rotations %1 -> %2 to %4 -> %3, then swap S and Z on the copies");
 }

@@ -1,5 +1,6 @@
 #include "dialogs/customdialog.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,6 +13,12 @@ CustomDialog::CustomDialog(const QString &title, const QString &groupTitle, QWid
     : QDialog(parent)
 {
     setWindowTitle(title);
+    // Window managers cut a title wider than the window: the dialog is at least as wide as
+    // its title, with room for the frame's buttons.
+    constexpr int titleBarButtons = 140;
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(title) + titleBarButtons);
     groupBox = new QGroupBox(groupTitle);
     okButton = new QPushButton(tr("OK"));
     cancelButton = new QPushButton(tr("Cancel"));
@@ -33,7 +40,7 @@ void CustomDialog::checkBeforeAccept()
 bool CustomDialog::confirmAccept()
 {
     const auto answer =
-        QMessageBox::question(nullptr, tr("Confirmation"), tr("Are you sure ?"),
+        QMessageBox::question(nullptr, tr("Confirmation"), tr("Are you sure?"),
                               QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Ok);
     return answer == QMessageBox::Ok;
 }

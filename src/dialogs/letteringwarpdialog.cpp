@@ -30,7 +30,7 @@ LetteringWarpDialog::LetteringWarpDialog(ProjectParams *params, DispatchControl 
     buttonRow->addWidget(deselectAllButton);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("lettering ?")), 0, 0);
+    grid->addWidget(new QLabel(tr("lettering?")), 0, 0);
     grid->addWidget(new QLabel(tr("warp #")), 1, 0);
     for (int w = 0; w < params->bandWidth; ++w) {
         const int row = 2 * (w / blockSize);

@@ -36,13 +36,13 @@ NewProjectDialog::NewProjectDialog(ProjectParams *params, QWidget *parent)
     nbPatternsSpin->setObjectName("nbPatternsSpin");
 
     auto *nameRow = new QHBoxLayout;
-    addLabelled(nameRow, tr("Name :"), nameEdit);
+    addLabelled(nameRow, tr("Name:"), nameEdit);
     auto *cardsRow = new QHBoxLayout;
-    addLabelled(cardsRow, tr("number of cards :"), bandWidthSpin);
-    addLabelled(cardsRow, tr("number of holes :"), nbHolesSpin);
+    addLabelled(cardsRow, tr("number of cards:"), bandWidthSpin);
+    addLabelled(cardsRow, tr("number of holes:"), nbHolesSpin);
     auto *patternRow = new QHBoxLayout;
-    addLabelled(patternRow, tr("pattern length :"), patternLengthSpin);
-    addLabelled(patternRow, tr("number of patterns :"), nbPatternsSpin);
+    addLabelled(patternRow, tr("pattern length:"), patternLengthSpin);
+    addLabelled(patternRow, tr("number of patterns:"), nbPatternsSpin);
 
     auto *layout = new QVBoxLayout;
     layout->addLayout(nameRow);
@@ -76,7 +76,7 @@ void NewProjectDialog::checkBeforeAccept()
         const auto answer = QMessageBox::question(
             nullptr, tr("Confirming number of patterns"),
             tr("Taking account of pattern length, the number of patterns is too high to "
-               "comfortably create the band. Do you confirm its value ?"),
+               "comfortably create the band. Do you confirm its value?"),
             QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
         if (answer != QMessageBox::Ok)
             return;

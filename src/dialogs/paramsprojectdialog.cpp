@@ -41,11 +41,11 @@ ParamsProjectDialog::ParamsProjectDialog(ProjectParams *params, DispatchControl 
     nbHolesSpin->setEnabled(false);
 
     auto *nameRow = new QHBoxLayout;
-    addLabelled(nameRow, tr("Name :"), nameEdit);
+    addLabelled(nameRow, tr("Name:"), nameEdit);
     auto *patternRow = new QHBoxLayout;
-    addLabelled(patternRow, tr("number of holes :"), nbHolesSpin);
-    addLabelled(patternRow, tr("pattern length :"), patternLengthSpin);
-    addLabelled(patternRow, tr("number of patterns :"), nbPatternsSpin);
+    addLabelled(patternRow, tr("number of holes:"), nbHolesSpin);
+    addLabelled(patternRow, tr("pattern length:"), patternLengthSpin);
+    addLabelled(patternRow, tr("number of patterns:"), nbPatternsSpin);
 
     auto *layout = new QVBoxLayout;
     layout->addLayout(nameRow);

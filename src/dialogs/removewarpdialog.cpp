@@ -4,7 +4,7 @@
 
 RemoveWarpDialog::RemoveWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                    const QList<int> &selectedWarps, QWidget *parent)
-    : WarpQuestionDialog(tr("Removing warps"), tr("Remove selected warps ?"), params, dispatch,
+    : WarpQuestionDialog(tr("Removing warps"), tr("Remove the selected warps?"), params, dispatch,
                          selectedWarps, parent)
 {
 }

@@ -93,8 +93,8 @@ QGroupBox *SetPatternDialog::createClassicBox(bool bandMode)
     classicCombo->setObjectName("classicCombo");
     if (bandMode)
         classicCombo->addItems({tr("none"), tr("first half"), tr("second half"),
-                                tr("half centered"), tr("2/4 [with #1,2 not twisted]"),
-                                tr("2/4 [with #1,2 twisted]")});
+                                tr("half centered"), tr("2/4 [with #1,2 not flipped]"),
+                                tr("2/4 [with #1,2 flipped]")});
     else
         classicCombo->addItems({tr("F for all"), tr("B for first half"), tr("B for second half"),
                                 tr("B for half centered"), tr("2B every 4 [with #1,2 F]"),
@@ -110,7 +110,7 @@ QGroupBox *SetPatternDialog::createClassicBox(bool bandMode)
 QLayout *SetPatternDialog::createPickGrid(bool bandMode)
 {
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(bandMode ? tr("twisted ?") : tr("B ?")), 0, 0);
+    grid->addWidget(new QLabel(bandMode ? tr("flipped?") : tr("B?")), 0, 0);
     grid->addWidget(new QLabel(tr("pick #")), 1, 0);
     for (int i = 0; i < params->patternLength; ++i) {
         const int row = 2 * (i / blockSize);

@@ -20,7 +20,7 @@ SetSeparatorDialog::SetSeparatorDialog(ProjectParams *params, DispatchControl *d
     : BandDialog(tr("Set vertical separator locations"), tr("Parameters"), params, dispatch, parent)
 {
     auto *grid = new QGridLayout;
-    grid->addWidget(new QLabel(tr("sep. after ?")), 0, 0);
+    grid->addWidget(new QLabel(tr("sep. after?")), 0, 0);
     grid->addWidget(new QLabel(tr("warp #")), 1, 0);
     for (int i = 1; i <= params->bandWidth; ++i) {
         // Rows of 25 warps: a single row for a wide band would push OK off the screen.

@@ -31,7 +31,7 @@ QString SwapGroupWarpDialog::messageTemplate(bool bandMode, bool mirror) const
     if (!mirror)
         return bandMode ? tr("swap warps %1 -> %2 to %3 -> %4")
                         : tr("swap rotations %1 -> %2 to %3 -> %4");
-    return bandMode ? tr("swap warps %1 -> %2 to %4 -> %3, then twist all")
-                    : tr("swap rotations %1 -> %2 to %4 -> %3, then twist all the "
-                         "associated warps");
+    return bandMode ? tr("swap warps %1 -> %2 with %4 -> %3, then flip all their slants")
+                    : tr("swap rotations %1 -> %2 with %4 -> %3, then swap S and Z on all of "
+                         "them");
 }

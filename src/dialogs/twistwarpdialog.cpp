@@ -1,11 +1,17 @@
 #include "dialogs/twistwarpdialog.h"
 
 #include "control/dispatchcontrol.h"
+#include "document/projectparams.h"
 
 TwistWarpDialog::TwistWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                  const QList<int> &selectedWarps, QWidget *parent)
-    : WarpQuestionDialog(tr("Twisting warps"), tr("Twist selected warps ?"), params, dispatch,
-                         selectedWarps, parent)
+    : WarpQuestionDialog(params->creationMode == CreationMode::RotationsClick
+                             ? tr("Flipping mounts")
+                             : tr("Flipping slants"),
+                         params->creationMode == CreationMode::RotationsClick
+                             ? tr("Turn the selected cards over, S becoming Z and Z becoming S?")
+                             : tr("Flip the slant of every pick of the selected warps?"),
+                         params, dispatch, selectedWarps, parent)
 {
 }
 

@@ -16,7 +16,8 @@ class LoomSettings
     static int thresholdRotations();
     static void setThresholdRotations(int rotations);
     // The threshold in turns for cards of `nbHoles` holes.
-    static int thresholdTurns(int nbHoles) { return thresholdRotations() * nbHoles; }
+    static int thresholdTurns(int nbHoles) { return thresholdTurns(nbHoles, thresholdRotations()); }
+    static int thresholdTurns(int nbHoles, int rotations) { return rotations * nbHoles; }
 
     // Whether printing and image export add the back of the band (only for cards with an even
     // number of holes).

@@ -4,17 +4,25 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
-class QSaveFile;
+class QIODevice;
+class QTemporaryFile;
 
 // Writes the program's output files so that each target is either replaced whole or left
 // exactly as it was. Every file is first written to a temporary file in its target's folder,
 // flushed and synced to the disk; only once every file of the set is complete are they
-// renamed over their targets, each in one step. A new file gets the permissions the user's
-// umask gives, a replaced one keeps its own. Failures come back as a message naming the target
-// and the system's reason; nothing else is left on the disk.
+// renamed over their targets, each in one step, and the folder is synced so that the rename
+// itself survives a power cut. A new file gets the permissions the user's umask gives, a
+// replaced one keeps its own. Failures come back as a message naming the target and the
+// system's reason; nothing else is left on the disk, and the temporary files a killed run left
+// beside a target are removed the next time that target is written.
+//
+// A symbolic link is followed, as editors do, only to an existing file of the user's in a
+// folder of the user's: a dangling link, or one into someone else's folder, would make the
+// program create or replace a file outside the folder it was given.
 //
 //     OutputFiles files;
 //     QString error = files.add(first, bytes1);
@@ -35,9 +43,13 @@ class OutputFiles
     OutputFiles &operator=(const OutputFiles &) = delete;
 
     // Writes bytes beside target, ready to replace it. Returns an error, empty when staged.
-    // Refuses a target that is not a regular file (a folder, a device, a pipe) and one that
-    // was made read-only, even for a user whose rights would let it be replaced.
+    // Refuses a target that is not a regular file (a folder, a device, a pipe), one that
+    // was made read-only, even for a user whose rights would let it be replaced, and a link
+    // that may not be followed.
     QString add(const QString &target, const QByteArray &bytes);
+    // The same, with the bytes written by write(device), which returns false on a failure
+    // the device's error string explains; for outputs made piece by piece.
+    QString add(const QString &target, const std::function<bool(QIODevice &)> &write);
     // Puts every staged file in place. Returns an error, empty when all are in place.
     QString commit();
 
@@ -54,8 +66,22 @@ class OutputFiles
     static QString safeFileName(const QString &name);
     static const QString fallbackName;
 
-  private:
-    static QString refusalOf(const QString &target);
+    // The name of the temporary files written beside target, with six letters or digits in
+    // place of the X's.
+    static QString draftPattern(const QString &target);
 
-    std::vector<std::unique_ptr<QSaveFile>> staged;
+  private:
+    struct Staged
+    {
+        QString target;   // as the user gave it, for messages
+        QString resolved; // the file replaced: the target, or where its link leads
+        std::unique_ptr<QTemporaryFile> draft;
+    };
+
+    static QString refusalOf(const QString &target);
+    static QString resolveLink(const QString &target, QString &resolved);
+    static void removeStrayDrafts(const QString &target);
+    static QString placeDraft(Staged &staged);
+
+    std::vector<Staged> staged;
 };

@@ -141,7 +141,7 @@ void Project::setNbPatterns(int nbPatterns)
         bandModel->updateForNewNbPatterns(oldCount);
         for (int w = 0; w < params()->bandWidth; ++w) {
             if (woven.at(w))
-                bandModel->updateWarpFromMoves(w, movesModel->shownMoves(w),
+                bandModel->updateWarpFromMoves(w, movesModel->shownAsUnflipped(w),
                                                threadingModel->shownThreading(w), false);
             if (bandMode)
                 bandModel->translateCompleteWarp(w, false);
@@ -156,7 +156,7 @@ void Project::guessWarp(int warpId)
 
 void Project::reletterWarp(int warpId)
 {
-    bandModel->updateLetteringFromMoves(warpId, movesModel->shownMoves(warpId));
+    bandModel->updateLetteringFromMoves(warpId, movesModel->shownAsUnflipped(warpId));
 }
 
 void Project::onWarpUncompleted(int warpId)
@@ -172,7 +172,7 @@ void Project::onMoveCleared(int warpId)
 
 void Project::rebuildWarpFromMoves(int warpId)
 {
-    bandModel->updateWarpFromMoves(warpId, movesModel->moves.at(warpId),
+    bandModel->updateWarpFromMoves(warpId, movesModel->shownAsUnflipped(warpId),
                                    threadingModel->threading.at(warpId), true);
 }
 
@@ -306,7 +306,13 @@ void Project::applyImportedTurns()
             zMount ? threadingModel->threadingForZ[w] : threadingModel->threadingForS[w];
         std::copy_n(turns.holes.begin(), std::min(turns.holes.size(), threading.size()),
                     threading.begin());
+        movesModel->setFlips(w, turns.flips);
         emit threadingModel->threadingChanged(w);
+        // The file letters a flipped card's holes as they lie after each flip; the project
+        // letters them as its weave does, so that the band reads as every view and a saved
+        // copy read it.
+        if (!turns.flips.isEmpty())
+            bandModel->setWovenPicks(w, check->simulate(w));
     }
 }
 

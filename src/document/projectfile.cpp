@@ -5,11 +5,15 @@
 #include "document/projectparams.h"
 #include "document/projectstreams.h"
 #include "models/bandmodel.h"
+#include "models/cardflips.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
 
 #include <QBuffer>
+#include <QIODevice>
+
 #include <QDataStream>
+#include <algorithm>
 
 namespace {
 using Parser = ProjectFileParser;
@@ -22,6 +26,63 @@ bool canParse(QIODevice *device)
 template <typename T> bool sizesAre(int size, const QList<T> &list)
 {
     return list.size() == size;
+}
+
+const QString flipsTag = QStringLiteral("flips");
+const QString targetTag = QStringLiteral("target");
+
+// The flips section: a count of flipped cards, then per card its index, the count of its
+// flips and the pattern picks after which it is turned over, all as 32-bit numbers.
+QByteArray flipsPayload(const MovesModel &moves, int bandWidth)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    quint32 cards = 0;
+    for (int w = 0; w < bandWidth; ++w)
+        cards += moves.flipsOf(w).isEmpty() ? 0 : 1;
+    out << cards;
+    for (int w = 0; w < bandWidth; ++w) {
+        const QList<int> &picks = moves.flipsOf(w);
+        if (picks.isEmpty())
+            continue;
+        out << quint32(w) << quint32(picks.size());
+        for (int pick : picks)
+            out << quint32(pick);
+    }
+    return bytes;
+}
+
+bool readFlips(const QByteArray &payload, const ProjectParams &params, MovesModel &moves)
+{
+    QDataStream in(payload);
+    quint32 cards = 0;
+    in >> cards;
+    if (in.status() != QDataStream::Ok || cards > quint32(params.bandWidth))
+        return false;
+    QList<QList<int>> flips(params.bandWidth);
+    for (quint32 c = 0; c < cards; ++c) {
+        quint32 warp = 0;
+        quint32 count = 0;
+        in >> warp >> count;
+        if (in.status() != QDataStream::Ok || warp >= quint32(params.bandWidth) ||
+            !flips.at(warp).isEmpty() || count == 0 || count > quint32(params.patternLength))
+            return false;
+        QList<int> picks;
+        for (quint32 i = 0; i < count; ++i) {
+            quint32 pick = 0;
+            in >> pick;
+            if (pick > quint32(params.patternLength))
+                return false;
+            picks.append(int(pick));
+        }
+        if (in.status() != QDataStream::Ok || !CardFlips::isValid(picks, params.patternLength))
+            return false;
+        flips[warp] = picks;
+    }
+    if (!in.atEnd())
+        return false;
+    moves.flips = flips;
+    return true;
 }
 } // namespace
 
@@ -47,14 +108,24 @@ QString ProjectFile::check(QIODevice *device)
         return unreadableText(device);
     const qint64 start = device->pos();
     Parser::Result result;
+    QString excess;
     {
         QDataStream in(device);
         in.setVersion(QDataStream::Qt_4_0);
-        result = Parser::readAll(in);
+        result = Parser::readAll(in, excess);
     }
     if (!device->seek(start))
         return unreadableText(device);
-    return result == Parser::Result::Ok ? QString() : corruptedText();
+    switch (result) {
+    case Parser::Result::Ok:
+        return QString();
+    case Parser::Result::TooLarge:
+        return excess;
+    case Parser::Result::WrongMagic:
+    case Parser::Result::Corrupted:
+        break;
+    }
+    return corruptedText();
 }
 
 QString ProjectFile::readParams(QIODevice *device, ProjectParams &params)
@@ -106,29 +177,36 @@ QString ProjectFile::readModels(QIODevice *device, ProjectParams &params, BandMo
     return QString();
 }
 
-namespace {
-const QString targetTag = QStringLiteral("target");
-} // namespace
-
 QList<ProjectFileParser::Section> ProjectFile::sectionsOf(const ProjectParams &params,
-                                                          const BandModel &, const MovesModel &,
+                                                          const BandModel &,
+                                                          const MovesModel &moves,
                                                           const ThreadingModel &)
 {
     QList<Parser::Section> sections;
     if (!params.target.isEmpty())
         sections.append({targetTag, params.target.toBytes()});
+    if (!params.packs.isEmpty())
+        sections.append(Parser::Section{packsTag(), params.packs.toBytes()});
+    const bool anyFlips = std::any_of(moves.flips.cbegin(), moves.flips.cend(),
+                                      [](const QList<int> &picks) { return !picks.isEmpty(); });
+    if (anyFlips)
+        sections.append({flipsTag, flipsPayload(moves, params.bandWidth)});
     return sections;
 }
 
 // Every section passed the parser's checks; one of a known tag whose bytes do not parse
 // makes the file corrupted, one of an unknown tag is skipped.
 bool ProjectFile::applySections(const QList<ProjectFileParser::Section> &sections,
-                                ProjectParams &params, BandModel &, MovesModel &, ThreadingModel &)
+                                ProjectParams &params, BandModel &, MovesModel &moves,
+                                ThreadingModel &)
 {
+    moves.flips = QList<QList<int>>(std::max(params.bandWidth, 0));
     for (const Parser::Section &section : sections) {
-        if (section.tag == targetTag &&
-            !BandTarget::fromBytes(section.payload, params.bandWidth, params.totalPicks - 1,
-                                   params.target))
+        if ((section.tag == targetTag &&
+             !BandTarget::fromBytes(section.payload, params.bandWidth, params.totalPicks - 1,
+                                    params.target)) ||
+            (section.tag == packsTag() && !params.packs.fromBytes(section.payload, params.bandWidth)) ||
+            (section.tag == flipsTag && !readFlips(section.payload, params, moves)))
             return false;
     }
     return true;
@@ -151,8 +229,11 @@ void ProjectFile::letterFromRotations(const ProjectParams &params, BandModel &ba
     for (int w = 0; w < params.bandWidth; ++w) {
         const std::vector<quint8> &list =
             params.warpMounts.at(w) == WarpMount::Z ? moves.movesForZ.at(w) : moves.movesForS.at(w);
-        if (list[0] != MoveCell::voidMove)
-            band.updateLetteringFromMoves(w, list);
+        // A card left turned over weaves each repeat differently: its band keeps the letters
+        // it was saved with, which no single pattern gives.
+        if (list[0] != MoveCell::voidMove && !CardFlips::leavesFlipped(moves.flipsOf(w)))
+            band.updateLetteringFromMoves(
+                w, CardFlips::asUnflipped(list, params.patternLength, moves.flipsOf(w)));
     }
 }
 
@@ -195,8 +276,18 @@ QString ProjectFile::write(QIODevice *device, ProjectParams &params, BandModel &
     // A file that this program would refuse to open is worse than no file at all.
     QBuffer written(&bytes);
     written.open(QIODevice::ReadOnly);
-    if (!check(&written).isEmpty())
+    QString excess;
+    QDataStream reading(&written);
+    reading.setVersion(QDataStream::Qt_4_0);
+    switch (Parser::readAll(reading, excess)) {
+    case Parser::Result::Ok:
+        break;
+    case Parser::Result::TooLarge:
+        return tr("The project is larger than a project file may be: %1").arg(excess);
+    case Parser::Result::WrongMagic:
+    case Parser::Result::Corrupted:
         return inconsistentText();
+    }
     if (!device || !device->isWritable())
         return tr("The device is not open for writing");
     if (device->write(bytes) != bytes.size())

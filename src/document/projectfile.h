@@ -52,6 +52,8 @@ class ProjectFile
     static bool applySections(const QList<ProjectFileParser::Section> &sections,
                               ProjectParams &params, BandModel &band, MovesModel &moves,
                               ThreadingModel &threading);
+    // The section of the card packs.
+    static QString packsTag() { return QStringLiteral("packs"); }
     static void writeSections(QDataStream &out, const QList<ProjectFileParser::Section> &sections);
     static void letterFromRotations(const ProjectParams &params, BandModel &band,
                                     MovesModel &moves);

@@ -7,6 +7,7 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 const QString magicString = QStringLiteral("velmorante");
@@ -161,22 +162,50 @@ ProjectFileParser::Result ProjectFileParser::readHeader(QDataStream &in, ParamsD
     return Result::Ok;
 }
 
-bool ProjectFileParser::readDimensions(QDataStream &in, ParamsData &data)
+// Negative or empty dimensions are damage; dimensions past the limits are a file too large.
+ProjectFileParser::Result ProjectFileParser::readDimensions(QDataStream &in, ParamsData &data)
 {
     Dimensions &d = data.dims;
     int storedTotalPicks = 0;
-    if (!readString(in, data.name) || !readIntIn(in, d.bandWidth, 0, maxBandWidth) ||
-        !readIntIn(in, d.patternLength, 1, maxPatternLength) ||
-        !readIntIn(in, d.nbPatterns, 1, maxNbPatterns) || !readValue(in, storedTotalPicks) ||
-        !readIntIn(in, d.nbHoles, minHoles, maxHoles) || !readDisplaySize(in, data.pickWidth) ||
-        !readDisplaySize(in, data.pickBaseLength) || !readDisplaySize(in, data.pickTotalLength))
-        return false;
+    if (!readString(in, data.name) || !readIntIn(in, d.bandWidth, 0, INT_MAX) ||
+        !readIntIn(in, d.patternLength, 1, INT_MAX) || !readIntIn(in, d.nbPatterns, 1, INT_MAX) ||
+        !readValue(in, storedTotalPicks) || !readIntIn(in, d.nbHoles, minHoles, maxHoles) ||
+        !readDisplaySize(in, data.pickWidth) || !readDisplaySize(in, data.pickBaseLength) ||
+        !readDisplaySize(in, data.pickTotalLength))
+        return Result::Corrupted;
     // The stored row count is not trusted: it is always derived from the two dimensions.
     const qint64 totalPicks = qint64(d.patternLength) * d.nbPatterns + 1;
-    if (totalPicks > maxTotalPicks || totalPicks * d.bandWidth > maxCells)
-        return false;
+    data.excess = excessOf(d, totalPicks);
+    if (!data.excess.isEmpty())
+        return Result::TooLarge;
     d.totalPicks = int(totalPicks);
-    return true;
+    return Result::Ok;
+}
+
+QString ProjectFileParser::excessOf(const Dimensions &d, qint64 totalPicks)
+{
+    if (d.bandWidth > maxBandWidth)
+        return tr("The file has %L1 cards; at most %L2 are read.")
+            .arg(d.bandWidth)
+            .arg(maxBandWidth);
+    if (d.patternLength > maxPatternLength)
+        return tr("The file has a pattern of %L1 picks; at most %L2 are read.")
+            .arg(d.patternLength)
+            .arg(maxPatternLength);
+    if (d.nbPatterns > maxNbPatterns)
+        return tr("The file has %L1 pattern repeats; at most %L2 are read.")
+            .arg(d.nbPatterns)
+            .arg(maxNbPatterns);
+    if (totalPicks > maxTotalPicks)
+        return tr("The file has %L1 picks; at most %L2 are read.")
+            .arg(totalPicks)
+            .arg(maxTotalPicks);
+    if (totalPicks * d.bandWidth > maxCells)
+        return tr("The file has %L1 cards of %L2 picks; at most %L3 picks in all are read.")
+            .arg(d.bandWidth)
+            .arg(totalPicks)
+            .arg(maxCells);
+    return QString();
 }
 
 bool ProjectFileParser::readCommonFields(QDataStream &in, ParamsData &data)
@@ -237,7 +266,12 @@ ProjectFileParser::Result ProjectFileParser::readParams(QDataStream &in, ParamsD
     const Result header = readHeader(in, read);
     if (header != Result::Ok)
         return header;
-    if (!readDimensions(in, read) || !readCommonFields(in, read))
+    const Result dimensions = readDimensions(in, read);
+    if (dimensions == Result::TooLarge)
+        data.excess = read.excess;
+    if (dimensions != Result::Ok)
+        return dimensions;
+    if (!readCommonFields(in, read))
         return Result::Corrupted;
     if (read.dims.hasCyclicFields() && !readCyclicFields(in, read))
         return Result::Corrupted;
@@ -355,10 +389,11 @@ bool ProjectFileParser::readModelBlocks(QDataStream &in, const Dimensions &dims)
     return !dims.hasSections() || readSections(in, sections);
 }
 
-ProjectFileParser::Result ProjectFileParser::readAll(QDataStream &in)
+ProjectFileParser::Result ProjectFileParser::readAll(QDataStream &in, QString &excess)
 {
     ParamsData params;
     const Result result = readParams(in, params);
+    excess = params.excess;
     if (result != Result::Ok)
         return result;
     return readModelBlocks(in, params.dims) ? Result::Ok : Result::Corrupted;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -16,17 +17,22 @@ class ProjectParams;
 // written with.
 class ProjectFileParser
 {
-  public:
-    enum class Result { Ok, WrongMagic, Corrupted };
+    Q_DECLARE_TR_FUNCTIONS(ProjectFileParser)
 
-    // Generous enough for anything the program can build (warp insertion and GTT imports go
-    // well past the dialogs' limits), small enough that a damaged file cannot make us
-    // allocate more than a few hundred megabytes.
-    static constexpr int maxBandWidth = 10000;
-    static constexpr int maxPatternLength = 100000;
+  public:
+    // TooLarge: a well-formed file beyond the limits below; ParamsData::excess says which.
+    enum class Result { Ok, WrongMagic, Corrupted, TooLarge };
+
+    // Bands are woven on a few hundred cards over a few thousand picks; these leave ample
+    // room for that (warp insertion and GTT imports go past the dialogs' limits) while every
+    // command on the largest project they allow stays within a minute and a few hundred
+    // megabytes, and a crafted file cannot make the program work for hours. A GTT pattern
+    // may be as long as a project's pattern.
+    static constexpr int maxBandWidth = 1000;
+    static constexpr int maxPatternLength = 10000;
     static constexpr int maxNbPatterns = 10000;
-    static constexpr qint64 maxTotalPicks = 1000001;
-    static constexpr qint64 maxCells = 50000000;
+    static constexpr qint64 maxTotalPicks = 40001;
+    static constexpr qint64 maxCells = 4000000;
     static constexpr int minHoles = 3;
     static constexpr int maxHoles = 6;
     static constexpr int maxDisplaySize = 1000;
@@ -73,6 +79,8 @@ class ProjectFileParser
     struct ParamsData
     {
         Dimensions dims;
+        // Which limit a file refused as TooLarge passed, as the message shown.
+        QString excess;
         QString name;
         int pickWidth = 0;
         int pickBaseLength = 0;
@@ -119,12 +127,14 @@ class ProjectFileParser
     static bool readSections(QDataStream &in, QList<Section> &sections);
     // Blocks 2 to 4 as the format of dims has them, then the sections.
     static bool readModelBlocks(QDataStream &in, const Dimensions &dims);
-    // The whole file: block 1, then the model blocks on the dimensions it announces.
-    static Result readAll(QDataStream &in);
+    // The whole file: block 1, then the model blocks on the dimensions it announces. excess
+    // says which limit a file refused as TooLarge passed.
+    static Result readAll(QDataStream &in, QString &excess);
 
   private:
     static Result readHeader(QDataStream &in, ParamsData &data);
-    static bool readDimensions(QDataStream &in, ParamsData &data);
+    static Result readDimensions(QDataStream &in, ParamsData &data);
+    static QString excessOf(const Dimensions &dims, qint64 totalPicks);
     static bool readCommonFields(QDataStream &in, ParamsData &data);
     static bool readCyclicFields(QDataStream &in, ParamsData &data);
     static bool readFullStateFields(QDataStream &in, ParamsData &data);

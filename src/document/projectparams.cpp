@@ -22,6 +22,9 @@ ProjectParams::~ProjectParams() = default;
 
 void ProjectParams::resetParams()
 {
+    // Dark red, orange, dark green, navy, brown, purple and natural.
+    static constexpr QRgb defaultYarnColours[] = {0x8b1a1a, 0xe07b00, 0x1e6b2e, 0x1f2f6b,
+                                                  0x7a4a1e, 0x6a2b82, 0xe8dcc0};
     name = QStringLiteral("untitled");
     bandWidth = 1;
     patternLength = 1;
@@ -30,8 +33,10 @@ void ProjectParams::resetParams()
     palette = {QColor(Qt::white),   QColor(Qt::black),  QColor(Qt::red),
                QColor(Qt::green),   QColor(Qt::blue),   QColor(Qt::cyan),
                QColor(Qt::magenta), QColor(Qt::yellow), QColor(Qt::gray)};
-    while (palette.size() < 16)
-        palette.append(QColor(Qt::white));
+    // The rest of the sixteen differ from these and from each other, so that a new project
+    // offers sixteen colours to paint with: the usual yarn shades.
+    for (const QRgb rgb : defaultYarnColours)
+        palette.append(QColor::fromRgb(rgb));
     currentColor = 0;
     letteringType = 2;
     numberingOrder = 2;
@@ -46,6 +51,7 @@ void ProjectParams::resetParams()
     target.clear();
     coloringStyle = ColoringStyle::cyclic;
     allowNoCyclic = false;
+    packs.clear();
     modified = false;
 }
 
@@ -81,6 +87,8 @@ void ProjectParams::setBandWidth(int _bandWidth)
     warpMounts = QList<quint8>(bandWidth, 0);
     cyclicPatterns = QList<quint8>(bandWidth, CyclicMark::cyclic);
     target.clear();
+    // A new band: its cards belong to no pack yet.
+    packs.clear();
 }
 
 void ProjectParams::setPatternLength(int _patternLength)
@@ -128,6 +136,7 @@ void ProjectParams::insertWarp(int index)
     cyclicPatterns.insert(index, CyclicMark::cyclic);
     warpColors.insert(index, zeroedCells(warpColorsSize));
     target.insertWarp(index);
+    packs.insertWarp(index);
     ++bandWidth;
 }
 
@@ -142,6 +151,7 @@ void ProjectParams::removeWarp(int index)
     warpMounts.removeAt(index);
     cyclicPatterns.removeAt(index);
     target.removeWarp(index);
+    packs.removeWarp(index);
     --bandWidth;
 }
 
@@ -181,6 +191,7 @@ void ProjectParams::swapWarp(int warpId1, int warpId2)
     cyclicPatterns.swapItemsAt(warpId1, warpId2);
     warpLetterings.swapItemsAt(warpId1, warpId2);
     target.swapWarps(warpId1, warpId2);
+    packs.swapWarps(warpId1, warpId2);
 }
 
 void ProjectParams::toggleGuessIdles()
@@ -258,4 +269,28 @@ void ProjectParams::setMovesVertSep(int gap)
 void ProjectParams::setMovesVertSep(QList<int> &lst)
 {
     movesVertSeps = lst;
+}
+
+int ProjectParams::makePack(const QList<int> &cards)
+{
+    const int pack = packs.make(cards);
+    if (pack >= 0)
+        emit packsChanged();
+    return pack;
+}
+
+bool ProjectParams::renamePack(int pack, const QString &packName)
+{
+    if (!packs.rename(pack, packName))
+        return false;
+    emit packsChanged();
+    return true;
+}
+
+void ProjectParams::dissolvePack(int pack)
+{
+    if (pack < 0 || pack >= packs.count())
+        return;
+    packs.dissolve(pack);
+    emit packsChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/bandtarget.h"
+#include "document/cardpacks.h"
 #include "document/encodings.h"
 
 #include <QColor>
@@ -56,6 +57,8 @@ class ProjectParams : public QObject
     bool printVertSeps = true;
     bool guessIdles = true;
     QList<quint8> cyclicPatterns;
+    // The cards turned together; they follow their warps through inserts, removals and swaps.
+    CardPacks packs;
     bool allowNoCyclic = false;
     quint8 coloringStyle = 0;
     // What the weaver wished before the last Make weavable, per warp.
@@ -82,6 +85,8 @@ class ProjectParams : public QObject
     void bandWidthChanged();
     void nbHolesChanged();
     void guessWithIdlesSet();
+    // The packs were made, renamed or dissolved through the methods below.
+    void packsChanged();
 
   public slots:
     void setName(QString _name);
@@ -110,6 +115,10 @@ class ProjectParams : public QObject
     void setPickAppearance(int _pickWidth, int _pickBaseLength, int _pickTotalLength);
     void setMovesVertSep(int gap);
     void setMovesVertSep(QList<int> &lst);
+    // The pack edits of the Warps menu; each announces itself with packsChanged.
+    int makePack(const QList<int> &cards);
+    bool renamePack(int pack, const QString &packName);
+    void dissolvePack(int pack);
 
   private:
     void setExportGeometry(double margin);

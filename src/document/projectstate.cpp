@@ -51,6 +51,7 @@ void writeParams(QDataStream &out, const ProjectParams &p)
         << p.pickTotalLength << p.moveSize << p.threadSize << p.movesVertSeps << p.printVertSeps
         << p.guessIdles << p.cyclicPatterns << p.allowNoCyclic << p.coloringStyle << p.creationMode
         << p.target;
+    out << p.packs.toBytes();
 }
 
 void readParams(QDataStream &in, ProjectParams &p)
@@ -65,6 +66,11 @@ void readParams(QDataStream &in, ProjectParams &p)
         p.pickTotalLength >> p.moveSize >> p.threadSize >> p.movesVertSeps >> p.printVertSeps >>
         p.guessIdles >> p.cyclicPatterns >> p.allowNoCyclic >> p.coloringStyle >> p.creationMode >>
         p.target;
+    QByteArray packs;
+    in >> packs;
+    // The state was captured from valid packs; bytes that do not parse cannot come back.
+    if (!p.packs.fromBytes(packs, p.bandWidth))
+        p.packs.clear();
 }
 
 // A state never leaves the process, so the picks go as raw bytes in the machine's order:
@@ -111,7 +117,7 @@ QByteArray ProjectState::capture(const ProjectParams &params, const BandModel &b
     writeArrays(out, moves.movesForS, length);
     writeArrays(out, moves.movesForZ, length);
     writeArrays(out, moves.moves, length);
-    out << moves.selectedMoves << moves.allSelected << moves.lockedMoves;
+    out << moves.selectedMoves << moves.allSelected << moves.lockedMoves << moves.flips;
     const int holes = holeLength(params);
     writeArrays(out, threading.threadingForS, holes);
     writeArrays(out, threading.threadingForZ, holes);
@@ -129,7 +135,7 @@ void ProjectState::restore(const QByteArray &state, ProjectParams &params, BandM
     readArrays(in, moves.movesForS, length);
     readArrays(in, moves.movesForZ, length);
     readArrays(in, moves.moves, length);
-    in >> moves.selectedMoves >> moves.allSelected >> moves.lockedMoves;
+    in >> moves.selectedMoves >> moves.allSelected >> moves.lockedMoves >> moves.flips;
     const int holes = holeLength(params);
     readArrays(in, threading.threadingForS, holes);
     readArrays(in, threading.threadingForZ, holes);

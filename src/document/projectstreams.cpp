@@ -181,6 +181,7 @@ QDataStream &operator>>(QDataStream &in, ProjectParams &params)
     case Parser::Result::WrongMagic:
         throw wrongMagicCode;
     case Parser::Result::Corrupted:
+    case Parser::Result::TooLarge:
         in.setStatus(QDataStream::ReadCorruptData);
         return in;
     case Parser::Result::Ok:

@@ -138,10 +138,13 @@ void GttExchanger::convert()
 bool GttExchanger::readFile(const QByteArray &data)
 {
     GttReader::Pattern pattern;
-    const quint32 error = GttReader().read(data, pattern, maxMoves);
+    GttReader reader;
+    const quint32 error = reader.read(data, pattern, maxMoves);
     patternType = pattern.type;
-    if (error)
+    if (error) {
+        inputRefusal = reader.excessText();
         return fail(error);
+    }
     nbCards = pattern.nbCards;
     nbHoles = pattern.nbHoles;
     nbPicks = pattern.nbPicks;
@@ -150,6 +153,9 @@ bool GttExchanger::readFile(const QByteArray &data)
     holeColors = std::move(pattern.holeColors);
     zThreaded = std::move(pattern.zThreaded);
     gttMoves = std::move(pattern.moves);
+    filePacks.clear();
+    for (const GttReader::Pattern::Pack &pack : pattern.packs)
+        filePacks.append({pack.name, pack.cards});
     return true;
 }
 
@@ -289,8 +295,10 @@ void GttExchanger::keepFileTurns()
         const QByteArray &moves = gttMoves[card];
         CardTurns turns;
         turns.mount = fileMounts.value(card, WarpMount::S);
-        for (char c : moves) {
-            if (c & MoveTwist) {
+        for (int pick = 0; pick < moves.size(); ++pick) {
+            const char c = moves[pick];
+            // A flip before the first pick would change the mount of the first repeat only.
+            if ((c & MoveTwist) && pick % patternLength == 0) {
                 turns.reason = Inexpressible::Twist;
                 break;
             }
@@ -304,6 +312,10 @@ void GttExchanger::keepFileTurns()
                                       : (code & MoveTurnMask) == MoveBackward ? MoveCell::backward
                                                                               : MoveCell::forward;
                 turns.moves.push_back(MoveCell::withDirection(turns.mount, direction));
+                // GTT twists a card before its turn; the card is turned over after the
+                // pattern pick before (counted from 1).
+                if (code & MoveTwist)
+                    turns.flips.append(pick);
             }
             for (char c : holeColors[card])
                 turns.holes.push_back(quint8(c));
@@ -322,6 +334,10 @@ void GttExchanger::updateParams(const QString &fileName)
     params->setBandWidth(nbCards);
     params->setNbPatterns(nbPicks / patternLength);
     params->setPatternLength(patternLength);
+    // A card the file puts in two packs goes to the later one; a pack left without cards or
+    // with a name already taken is dropped or renamed by the packs themselves.
+    for (const auto &[name, cards] : filePacks)
+        params->packs.make(cards, name);
     // The file's mounts stand. A card the pattern does not bring back to its start is woven
     // as not cyclic, as the file weaves it.
     for (int card = 0; card < nbCards; ++card) {
@@ -347,7 +363,7 @@ void GttExchanger::printShapes()
 
 QString GttExchanger::getErrorString()
 {
-    if ((errorFlags & ErrCannotOpen) && !inputRefusal.isEmpty())
+    if ((errorFlags & (ErrCannotOpen | ErrOverLimit)) && !inputRefusal.isEmpty())
         return inputRefusal;
     if (errorFlags & ErrCannotOpen)
         return tr("Cannot open file. Check if it exists or if you have sufficient permissions.");

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include <QByteArray>
 #include <QColor>
 #include <QList>
@@ -7,6 +10,7 @@
 #include <QString>
 
 #include <vector>
+#include <utility>
 
 class ProjectParams;
 
@@ -28,7 +32,8 @@ class GttExchanger : public QObject
         ErrUnreadType = 0x08,
         ErrHolesDiffer = 0x20,
         ErrHolesOutOfRange = 0x40,
-        ErrTooLarge = 0x80
+        ErrTooLarge = 0x80,
+        ErrOverLimit = 0x100 // the file would cost more to read than any pattern needs
     };
     // Why the file's turns of a card are not its rotations.
     enum class Inexpressible : quint8 { None, DoubleTurn, Twist };
@@ -41,6 +46,7 @@ class GttExchanger : public QObject
         quint8 mount = 0;
         std::vector<quint8> moves;
         std::vector<quint8> holes;
+        QList<int> flips; // the pattern picks (from 1) after which the card is turned over
     };
 
     // Move code of one card at one GTT pick, used only while importing.
@@ -97,13 +103,16 @@ class GttExchanger : public QObject
     int nbPicks = 0;
     int nbHoles = 0;
     quint32 errorFlags = 0;
-    // Why the file was not even read (not a regular file, too large), for the error text.
+    // Why the file was not even read (not a regular file, too large, beyond a bound on what
+    // reading it costs), for the error text.
     QString inputRefusal;
     QString patternName;
     QString patternType;
     QList<QByteArray> holeColors;
     QList<bool> zThreaded;
     QList<QByteArray> gttMoves;
+    // The file's packs: names and cards (from 0).
+    QList<std::pair<QString, QList<int>>> filePacks;
     QList<QColor> palette;
     // Per card, from the conversion: the mount of its first pick in the file, and whether
     // one pattern brings it back to where it started.

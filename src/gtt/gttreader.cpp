@@ -1,7 +1,10 @@
 #include "gtt/gttreader.h"
 
+#include "document/projectfileparser.h"
 #include "gtt/gttexchanger.h"
+#include "gtt/markupscan.h"
 
+#include <QBuffer>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -53,14 +56,21 @@ const char16_t cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026,
                                  0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-QString fromWindows1252(const QByteArray &data)
+// The file as UTF-8, which the stream reader takes for a file without a declaration.
+QByteArray windows1252ToUtf8(const QByteArray &data)
 {
-    QString text(data.size(), Qt::Uninitialized);
-    for (qsizetype i = 0; i < data.size(); ++i) {
-        uchar c = uchar(data.at(i));
-        text[i] = (c >= 0x80 && c < 0xA0) ? QChar(cp1252High[c - 0x80]) : QChar(c);
+    QByteArray utf8;
+    utf8.reserve(data.size() + data.size() / 8);
+    for (const char byte : data) {
+        const uchar c = uchar(byte);
+        if (c < 0x80) {
+            utf8 += byte;
+            continue;
+        }
+        const char16_t unit = c < 0xA0 ? cp1252High[c - 0x80] : char16_t(c);
+        utf8 += QString(QChar(unit)).toUtf8();
     }
-    return text;
+    return utf8;
 }
 
 bool declaresEncoding(const QByteArray &data)
@@ -92,13 +102,20 @@ bool isValidUtf8(const QByteArray &data)
     return true;
 }
 
+// Without a byte order mark or the zero bytes of UTF-16 and UTF-32, markup characters are
+// single ASCII bytes.
+bool isAsciiCompatible(const QByteArray &data)
+{
+    return !data.startsWith("\xFE\xFF") && !data.startsWith("\xFF\xFE") &&
+           !data.left(4).contains('\0');
+}
+
 // GTT writes Windows-1252 without an XML declaration, which a parser would take for UTF-8.
 // Files that carry a byte order mark, look like UTF-16/32, or name their encoding are
 // left to the parser.
 bool needsWindows1252(const QByteArray &data)
 {
-    if (data.startsWith("\xEF\xBB\xBF") || data.startsWith("\xFE\xFF") ||
-        data.startsWith("\xFF\xFE") || data.left(4).contains('\0'))
+    if (data.startsWith("\xEF\xBB\xBF") || !isAsciiCompatible(data))
         return false;
     return !declaresEncoding(data) && !isValidUtf8(data);
 }
@@ -129,7 +146,12 @@ bool isLayout(const QXmlStreamReader &reader)
 quint32 GttReader::read(const QByteArray &data, Pattern &pattern, qint64 maxMoves)
 {
     reset();
-    quint32 error = needsWindows1252(data) ? readSource(fromWindows1252(data), maxMoves)
+    const QString passed = costExcess(data, maxMoves);
+    if (!passed.isEmpty()) {
+        excess = passed;
+        return GttExchanger::ErrOverLimit;
+    }
+    quint32 error = needsWindows1252(data) ? readSource(windows1252ToUtf8(data), maxMoves)
                                            : readSource(data, maxMoves);
     // The type names a refused pattern in the message.
     pattern.type = patternType == placeholder ? QString() : patternType;
@@ -137,6 +159,53 @@ quint32 GttReader::read(const QByteArray &data, Pattern &pattern, qint64 maxMove
         fill(pattern);
     reset();
     return error;
+}
+
+// The markup is walked in the form the parser will read: bytes for UTF-8 and Windows-1252,
+// whose markup is ASCII either way, text for the wider encodings.
+QString GttReader::costExcess(const QByteArray &data, qint64 maxMoves) const
+{
+    enum Counted { Cards, Picks };
+    MarkupScan scan({maxAttributes, maxNamespaces, maxNodeLength},
+                    {QLatin1String("Card"), QLatin1String("Pick")});
+    MarkupScan::Excess found;
+    if (isAsciiCompatible(data)) {
+        found = scan.scan(QByteArrayView(data));
+    } else {
+        QStringDecoder decoder(
+            QStringConverter::encodingForData(data).value_or(QStringConverter::Utf8));
+        found = scan.scan(QString(decoder.decode(data)));
+    }
+    switch (found) {
+    case MarkupScan::Excess::Attributes:
+        return tr("An element in the file has more than %L1 attributes; at most %L1 are read.")
+            .arg(maxAttributes);
+    case MarkupScan::Excess::Namespaces:
+        return tr("The file declares more than %L1 namespaces; at most %L1 are read.")
+            .arg(maxNamespaces);
+    case MarkupScan::Excess::NodeLength:
+        return tr("The file holds a text or value of more than %L1 characters; at most %L1 are "
+                  "read.")
+            .arg(maxNodeLength);
+    case MarkupScan::Excess::None:
+        break;
+    }
+    const qint64 nbCards = scan.count(Cards);
+    const qint64 nbPicks = scan.count(Picks);
+    if (nbCards > ProjectFileParser::maxBandWidth)
+        return tr("The file has %L1 cards; at most %L2 are read.")
+            .arg(nbCards)
+            .arg(ProjectFileParser::maxBandWidth);
+    if (nbPicks > ProjectFileParser::maxPatternLength)
+        return tr("The file has %L1 picks; at most %L2 are read.")
+            .arg(nbPicks)
+            .arg(ProjectFileParser::maxPatternLength);
+    if (nbCards * nbPicks > maxMoves)
+        return tr("The file has %L1 cards of %L2 picks; at most %L3 moves in all are read.")
+            .arg(nbCards)
+            .arg(nbPicks)
+            .arg(maxMoves);
+    return QString();
 }
 
 void GttReader::reset()
@@ -147,9 +216,14 @@ void GttReader::reset()
 // Refuses what GTT never writes: entity declarations (a small file could expand to gigabytes),
 // deep nesting, and a second document type declaration, which the stream reader lets pass.
 // Text made only of spaces between elements is layout, not a node of its own.
-template <typename Source> quint32 GttReader::readSource(const Source &source, qint64 maxMoves)
+// Given the bytes themselves, the stream reader would decode the whole file at once, twice its
+// size; read through a device, it decodes a few kilobytes at a time.
+quint32 GttReader::readSource(const QByteArray &source, qint64 maxMoves)
 {
-    QXmlStreamReader reader(source);
+    QBuffer device;
+    device.setData(source);
+    device.open(QIODevice::ReadOnly);
+    QXmlStreamReader reader(&device);
     bool typeDeclared = false;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
@@ -596,6 +670,7 @@ void GttReader::fill(Pattern &pattern) const
     }
     pattern.name = patternName;
     pattern.type = patternType;
+    pattern.packs = definedPacks();
     if (isBlockDesign(patternType)) {
         fillBlockDesign(pattern);
         return;
@@ -608,6 +683,27 @@ void GttReader::fill(Pattern &pattern) const
                 applyAction(pattern, card, action);
         }
     }
+}
+
+QList<GttReader::Pattern::Pack> GttReader::definedPacks() const
+{
+    QList<Pattern::Pack> result;
+    QHash<QString, int> indexOf;
+    const int nbCards = int(cards.size());
+    for (const Pack &pack : packs) {
+        QList<int> members;
+        for (int number : pack.numbers)
+            if (number >= 1 && number <= nbCards)
+                members.append(number - 1);
+        const auto known = indexOf.constFind(pack.name);
+        if (known != indexOf.constEnd()) {
+            result[*known].cards = members;
+        } else {
+            indexOf.insert(pack.name, int(result.size()));
+            result.append(Pattern::Pack{pack.name, members});
+        }
+    }
+    return result;
 }
 
 // A twist turns the card over and keeps its turn; a turn keeps an earlier twist of the pick.

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -16,7 +17,16 @@ class QXmlStreamReader;
 // pick index before the element that defines it.
 class GttReader
 {
+    Q_DECLARE_TR_FUNCTIONS(GttReader)
+
   public:
+    // What a file may cost before it is read: more than this of anything is refused at once,
+    // with a message that names the bound (GTT writes a handful of attributes an element and
+    // no namespace at all; a pack's card list is the longest text).
+    static constexpr int maxAttributes = 64;
+    static constexpr int maxNamespaces = 64;
+    static constexpr qsizetype maxNodeLength = qsizetype(1) << 20;
+
     // What the file says, in the importer's working form.
     struct Pattern
     {
@@ -31,6 +41,14 @@ class GttReader
         QList<QByteArray> moves;
         QString name; // the pattern's own name, empty when it has none
         QString type; // the Type of the pattern element, as the file spells it
+        // The packs the file defines, in the order their names first appear, each with the
+        // cards (from 0) of its last definition that exist.
+        struct Pack
+        {
+            QString name;
+            QList<int> cards;
+        };
+        QList<Pack> packs;
     };
 
     // The pattern types read; the others are refused with ErrUnreadType.
@@ -38,9 +56,12 @@ class GttReader
     static bool isBlockDesign(const QString &type);
 
     // Returns 0 and fills pattern, or the GttExchanger error flag of the first rule broken.
-    // A file whose cards times picks exceed maxMoves is refused as too large before its
-    // moves are laid out.
+    // A file that passes a bound on its cost (see above; more cards than a project holds, more
+    // picks than its pattern may have, or cards times picks beyond maxMoves) is refused
+    // before it is parsed, with ErrOverLimit and excessText() saying which bound it passed.
     quint32 read(const QByteArray &data, Pattern &pattern, qint64 maxMoves);
+    // What bound the last file read passed; empty when it passed none.
+    QString excessText() const { return excess; }
 
   private:
     // Which value an element's first child node gives.
@@ -98,7 +119,8 @@ class GttReader
         quint8 code;   // GttExchanger::MoveBits, or badDirection
     };
 
-    template <typename Source> quint32 readSource(const Source &source, qint64 maxMoves);
+    quint32 readSource(const QByteArray &source, qint64 maxMoves);
+    QString costExcess(const QByteArray &data, qint64 maxMoves) const;
     void reset();
     void startElement(QXmlStreamReader &reader);
     void startChildElement(QXmlStreamReader &reader, Frame &parent, Frame &frame);
@@ -120,6 +142,7 @@ class GttReader
     void fillBlockDesign(Pattern &pattern) const;
     void fillDoubleFace(Pattern &pattern) const;
     void fillBrokenTwill(Pattern &pattern) const;
+    QList<Pattern::Pack> definedPacks() const;
     static void applyAction(Pattern &pattern, int card, const Action &action);
     void invalidate() { bodyOk = false; }
 
@@ -160,4 +183,5 @@ class GttReader
     int maxPickIndex = -1;
     // Cleared by any broken card, pack or pick rule; all of them refuse the file the same way.
     bool bodyOk = true;
+    QString excess;
 };

@@ -4,6 +4,7 @@
 #include "document/encodings.h"
 #include "document/outputfiles.h"
 #include "document/projectparams.h"
+#include "document/xmltext.h"
 
 #include <QColor>
 
@@ -14,35 +15,6 @@ using namespace MoveCell;
 constexpr int paletteSize = 16;
 const char *const gttVersion = "1.17";
 const char *const lineEnd = "\r\n";
-
-// Text for an attribute or element content: the XML specials escaped, and everything outside
-// printable ASCII as a character reference.
-QString escaped(const QString &text)
-{
-    QString out;
-    for (const char32_t c : text.toUcs4()) {
-        switch (c) {
-        case '&':
-            out += QLatin1String("&amp;");
-            break;
-        case '<':
-            out += QLatin1String("&lt;");
-            break;
-        case '>':
-            out += QLatin1String("&gt;");
-            break;
-        case '"':
-            out += QLatin1String("&quot;");
-            break;
-        default:
-            if (c >= 0x20 && c < 0x7F)
-                out += QChar(char16_t(c));
-            else
-                out += QStringLiteral("&#%1;").arg(quint32(c));
-        }
-    }
-    return out;
-}
 
 void line(QString &out, int depth, const QString &text)
 {
@@ -160,10 +132,10 @@ QByteArray GttWriter::toXml() const
     line(out, 1, QStringLiteral("<Source>Velmorante</Source>"));
     line(out, 1, QStringLiteral("<Version>%1</Version>").arg(QLatin1String(gttVersion)));
     line(out, 1, QStringLiteral("<Pattern Type=\"Threaded-in\">"));
-    line(out, 2, QStringLiteral("<Name>%1</Name>").arg(escaped(params->name)));
+    line(out, 2, QStringLiteral("<Name>%1</Name>").arg(XmlText::escapedAscii(params->name)));
     line(out, 2, QStringLiteral("<Notes></Notes>"));
     writeCards(out);
-    line(out, 2, QStringLiteral("<Packs Count=\"0\"></Packs>"));
+    writePacks(out);
     writePicks(out);
     writePalette(out);
     line(out, 1, QStringLiteral("</Pattern>"));
@@ -201,21 +173,68 @@ void GttWriter::writeCards(QString &out) const
     line(out, 2, QStringLiteral("</Cards>"));
 }
 
-void GttWriter::writePicks(QString &out) const
+void GttWriter::writePacks(QString &out) const
+{
+    const CardPacks &packs = params->packs;
+    line(out, 2, QStringLiteral("<Packs Count=\"%1\">").arg(packs.count()));
+    for (const CardPacks::Pack &pack : packs.packs()) {
+        QStringList numbers;
+        for (int card : pack.cards)
+            numbers << QString::number(card + 1);
+        line(out, 3, QStringLiteral("<Pack Name=\"%1\">").arg(XmlText::escapedAscii(pack.name)));
+        line(out, 4, QStringLiteral("<Comment></Comment>"));
+        line(out, 4, QStringLiteral("<Size>%1</Size>").arg(pack.cards.size()));
+        line(out, 4, QStringLiteral("<Cards>%1</Cards>").arg(numbers.join(QLatin1Char(','))));
+        line(out, 3, QStringLiteral("</Pack>"));
+    }
+    line(out, 2, QStringLiteral("</Packs>"));
+}
+
+QStringList GttWriter::pickActions(int pick) const
 {
     const int length = params->patternLength;
+    const auto dirOf = [&](int warp) {
+        return QLatin1String(dirText(warpMoves(warp)[pick % length]));
+    };
+    const auto action = [](const QString &target, const QString &id, QLatin1String dir) {
+        return QStringLiteral("<Action Type=\"Turn\" Target=\"%1\" TargetID=\"%2\" Dir=\"%3\" "
+                              "Dist=\"1\"></Action>")
+            .arg(target, id, dir);
+    };
+    QStringList actions;
+    // A flip after the previous pick of the band is GTT's twist at this one.
+    for (int w = 0; w < params->bandWidth && pick > 0; ++w) {
+        if (cardFlips.value(w).contains((pick - 1) % length + 1))
+            actions << QStringLiteral("<Action Type=\"Twist\" Target=\"Card\" TargetID=\"%1\" "
+                                      "Dir=\"V\"></Action>")
+                           .arg(w + 1);
+    }
+    QList<bool> turnedByPack(params->bandWidth, false);
+    for (const CardPacks::Pack &pack : params->packs.packs()) {
+        const QLatin1String dir = dirOf(pack.cards.first());
+        const bool alike = std::all_of(pack.cards.cbegin(), pack.cards.cend(),
+                                       [&](int card) { return dirOf(card) == dir; });
+        if (!alike)
+            continue;
+        actions << action(QStringLiteral("Pack"), XmlText::escapedAscii(pack.name), dir);
+        for (int card : pack.cards)
+            turnedByPack[card] = true;
+    }
+    for (int w = 0; w < params->bandWidth; ++w)
+        if (!turnedByPack[w])
+            actions << action(QStringLiteral("Card"), QString::number(w + 1), dirOf(w));
+    return actions;
+}
+
+void GttWriter::writePicks(QString &out) const
+{
     line(out, 2, QStringLiteral("<Picks Count=\"%1\">").arg(pickCount()));
     for (int pick = 0; pick < pickCount(); ++pick) {
+        const QStringList actions = pickActions(pick);
         line(out, 3, QStringLiteral("<Pick Index=\"%1\">").arg(pick));
-        line(out, 4, QStringLiteral("<Actions Count=\"%1\">").arg(params->bandWidth));
-        for (int w = 0; w < params->bandWidth; ++w) {
-            const quint8 move = warpMoves(w)[pick % length];
-            line(out, 5,
-                 QStringLiteral("<Action Type=\"Turn\" Target=\"Card\" TargetID=\"%1\" "
-                                "Dir=\"%2\" Dist=\"1\"></Action>")
-                     .arg(w + 1)
-                     .arg(QLatin1String(dirText(move))));
-        }
+        line(out, 4, QStringLiteral("<Actions Count=\"%1\">").arg(actions.size()));
+        for (const QString &action : actions)
+            line(out, 5, action);
         line(out, 4, QStringLiteral("</Actions>"));
         line(out, 3, QStringLiteral("</Pick>"));
     }

@@ -11,11 +11,13 @@ class ProjectParams;
 
 // Writes the design as a threaded-in GTT 1.17 pattern: every card with the colours of its
 // holes and its S/Z threading (its mount), the palette, and one pick per pick of the band in
-// which every card turns forward, backward or stays idle by one hole.
+// which every card turns forward, backward or stays idle by one hole. The project's packs
+// are written with their cards, and a pack whose cards turn alike at a pick turns as one.
 //
 // The file is pure ASCII (text outside it is written as character references), so that it
 // reads the same whether a program takes it as UTF-8 or as Windows-1252; lines end in CRLF
-// and are indented by two spaces, as GTT writes them.
+// and are indented by two spaces, as GTT writes them. Characters XML forbids are left out of
+// the name, so that every file written is one the import reads back.
 class GttWriter
 {
     Q_DECLARE_TR_FUNCTIONS(GttWriter)
@@ -25,6 +27,10 @@ class GttWriter
               const QList<std::vector<quint8>> &movesForZ,
               const QList<std::vector<quint8>> &threadingForS,
               const QList<std::vector<quint8>> &threadingForZ);
+
+    // The pattern picks after which each card is turned over; each becomes a twist of the card
+    // at the next pick of the file, before its turn.
+    void setFlips(const QList<QList<int>> &flips) { cardFlips = flips; }
 
     // Warps (from 0) that have no rotations for their mount: GTT cannot turn them.
     QList<int> warpsWithoutRotations() const;
@@ -47,7 +53,11 @@ class GttWriter
     const std::vector<quint8> &warpThreading(int warp) const;
     int pickCount() const;
     void writeCards(QString &out) const;
+    void writePacks(QString &out) const;
     void writePicks(QString &out) const;
+    // The action lines of one pick: a pack whose cards all turn alike turns as one, every
+    // other card on its own.
+    QStringList pickActions(int pick) const;
     void writePalette(QString &out) const;
 
     const ProjectParams *params;
@@ -55,4 +65,5 @@ class GttWriter
     QList<std::vector<quint8>> movesForZ;
     QList<std::vector<quint8>> threadingForS;
     QList<std::vector<quint8>> threadingForZ;
+    QList<QList<int>> cardFlips;
 };

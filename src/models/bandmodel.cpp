@@ -218,6 +218,40 @@ void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
     emit warpChanged(warpIdDest);
 }
 
+QList<quint16> BandModel::patternOf(int warpId) const
+{
+    const QList<quint16> &warp = warps.at(warpId);
+    const int length = qMin(int(params->patternLength), int(warp.size()) - 1);
+    QList<quint16> pattern;
+    pattern.reserve(length);
+    for (int p = 1; p <= length; ++p)
+        pattern.append(warp.at(p) & (PickCell::colorMask | PickCell::shapeMask));
+    return pattern;
+}
+
+void BandModel::pastePattern(int warpId, const QList<quint16> &pattern)
+{
+    QList<quint16> &warp = warps[warpId];
+    if (pattern.isEmpty() || warp.size() < 2)
+        return;
+    const bool wasComplete = isComplete(warpId);
+    const quint16 countBefore = nbColoredPicks[warpId];
+    for (int p = 1; p < warp.size(); ++p)
+        warp[p] =
+            pattern.at((p - 1) % pattern.size()) & (PickCell::colorMask | PickCell::shapeMask);
+    setRowZero(warpId);
+    recountColoredPicks(warpId);
+    if (params->creationMode == CreationMode::BandClick)
+        findHoleLettersWithoutIdles(warpId);
+    if (wasComplete && nbColoredPicks[warpId] < countBefore) {
+        params->warpCompleted[warpId] = false;
+        emit warpUncompleted(warpId);
+    } else {
+        translateCompleteWarp(warpId, true);
+    }
+    emit warpChanged(warpId);
+}
+
 void BandModel::colorWarp(int warpId)
 {
     // The weaver paints over the wish that Make weavable kept.
@@ -727,6 +761,29 @@ void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves
     params->warpCompleted[warpId] = nbColoredPicks[warpId] == last;
     if (sendSig)
         emit warpChanged(warpId);
+}
+
+void BandModel::setWovenPicks(int warpId, const QList<WeaveSimulator::Pick> &picks)
+{
+    QList<quint16> &warp = warps[warpId];
+    const int last = nbPicks();
+    if (picks.size() < last)
+        return;
+    for (int i = 1; i <= last; ++i) {
+        const WeaveSimulator::Pick &pick = picks.at(i - 1);
+        warp[i] =
+            quint16((pick.letter << PickCell::letterShift) | (pick.color & PickCell::colorMask) |
+                    (pick.slant ? PickCell::slantMask : 0));
+    }
+    for (int i = 1; i <= last; ++i) {
+        const bool next = slantOf(warp[i < last ? i + 1 : 1]);
+        if (slantOf(warp[i]) != next)
+            warp[i] |= PickCell::reversalMask;
+    }
+    setRowZero(warpId);
+    recountColoredPicks(warpId);
+    params->warpCompleted[warpId] = nbColoredPicks[warpId] == last;
+    emit warpChanged(warpId);
 }
 
 void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/weavesimulator.h"
+
 #include "document/encodings.h"
 
 #include <QList>
@@ -59,6 +61,11 @@ class BandModel : public QObject
     void insertWarp(int warpId, bool sendSig = false);
     void swapWarp(int warpId1, int warpId2, bool twist = false);
     void copyWarp(int warpIdSrc, int warpIdDest, bool twist = false);
+    // One pattern of the warp, pick 1 first, colour and slant only: the hole letters belong
+    // to the source's mount and rotations.
+    QList<quint16> patternOf(int warpId) const;
+    // Paints every repeat of the warp with a pattern taken by patternOf.
+    void pastePattern(int warpId, const QList<quint16> &pattern);
     void colorWarp(int warpId);
     void twistWarp(int warpId);
     void rollWarp(int warpId, quint32 nbRoll, bool toDown);
@@ -86,6 +93,10 @@ class BandModel : public QObject
                              const std::vector<quint8> &thread, bool sendSig);
     void updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
                              const std::vector<quint8> &thread);
+    // Writes the warp's picks 1..N as the simulator wove them (colour, slant, hole letter),
+    // with the reversal flags of their slants; for cards whose band does not repeat one
+    // pattern, such as a card left turned over at the end of each.
+    void setWovenPicks(int warpId, const QList<WeaveSimulator::Pick> &picks);
 
   private:
     void adjustLastPickShape(int warpId);

@@ -44,6 +44,7 @@ void CardTurns::update(const ProjectParams *params, const MovesModel *moves)
         // A card back where it started after nbHoles repeats turns the same from then on.
         cycleRepeats = std::clamp(nbPatterns, 1, std::max(nbHoles, 1));
         patternTurns = QList<int>(warps, 0);
+        buildUps = QList<int>(warps, 0);
         woven = QList<bool>(warps, false);
         countedMoves = QList<std::vector<quint8>>(warps);
         awayCards.assign(size_t(cycleRepeats) * size_t(length), 0);
@@ -60,6 +61,9 @@ void CardTurns::update(const ProjectParams *params, const MovesModel *moves)
         countAway(countedMoves.at(w), +1);
         woven[w] = !list.empty();
         patternTurns[w] = netTurns(countedMoves.at(w), int(countedMoves.at(w).size()));
+        buildUps[w] = countedMoves.at(w).empty()
+                          ? 0
+                          : largestBuildUp(countedMoves.at(w), int(countedMoves.at(w).size()), nbPatterns);
     }
     findHomePicks();
 }
@@ -107,6 +111,29 @@ int CardTurns::netTurns(const std::vector<quint8> &moves, int length)
     for (int i = 0; i < length; ++i)
         turns += turnOf(moves[i]);
     return turns;
+}
+
+int CardTurns::largestBuildUp(const std::vector<quint8> &moves, int length, int nbRepeats)
+{
+    if (length <= 0 || nbRepeats <= 0 || int(moves.size()) < length)
+        return 0;
+    // Within one pattern the twist wanders between lowest and highest; each repeat shifts
+    // that range by the pattern's net turns, so the extremes lie in the first or last repeat.
+    int turns = 0;
+    int lowest = 0;
+    int highest = 0;
+    for (int i = 0; i < length; ++i) {
+        turns += turnOf(moves[size_t(i)]);
+        lowest = std::min(lowest, turns);
+        highest = std::max(highest, turns);
+    }
+    const int shift = turns * (nbRepeats - 1);
+    return std::max(std::abs(lowest + std::min(shift, 0)), std::abs(highest + std::max(shift, 0)));
+}
+
+int CardTurns::largestBuildUp(int warpId) const
+{
+    return hasMoves(warpId) ? buildUps.at(warpId) : 0;
 }
 
 int CardTurns::netTurnsPattern(int warpId) const

@@ -29,6 +29,10 @@ class CardTurns
                                                  const MovesModel *moves, int warpId);
     // Forward turns minus backward turns over the first `length` moves; idles count nothing.
     static int netTurns(const std::vector<quint8> &moves, int length);
+    // The largest twist, in either direction, that the first `length` moves repeated
+    // `nbRepeats` times build up at any pick: what the weaver must untwist by hand. Flips do
+    // not change it: they change what a turn weaves, not which way the card rotates.
+    static int largestBuildUp(const std::vector<quint8> &moves, int length, int nbRepeats);
 
     int warpCount() const { return int(patternTurns.size()); }
     bool hasMoves(int warpId) const
@@ -38,6 +42,8 @@ class CardTurns
     // Net turns over one pattern and over the whole band (every repeat); 0 without moves.
     int netTurnsPattern(int warpId) const;
     int netTurnsBand(int warpId) const;
+    // The largest build-up over the band (see largestBuildUp); 0 without moves.
+    int largestBuildUp(int warpId) const;
     // Whether the band twists a warp up further than `thresholdTurns` in either direction.
     bool beyondThreshold(int warpId, int thresholdTurns) const;
 
@@ -64,6 +70,7 @@ class CardTurns
     // Repeats after which every card's positions come round again.
     int cycleRepeats = 1;
     QList<int> patternTurns;
+    QList<int> buildUps;
     QList<bool> woven;
     // The rotations each card was counted with (first pattern only).
     QList<std::vector<quint8>> countedMoves;

@@ -3,6 +3,7 @@
 #include "document/celllists.h"
 #include "document/encodings.h"
 #include "document/projectparams.h"
+#include "models/rotationlook.h"
 #include "models/sansfont.h"
 
 #include <QFont>
@@ -140,26 +141,23 @@ int MovesDrawing::drawBottomRow(QPainter *p, const Geometry &g, const QImage &pi
     p->drawText(QPoint(g.left + g.spacing + g.imgW, g.base), sentence);
     const int textW = p->fontMetrics().horizontalAdvance(sentence);
 
-    const struct
-    {
-        QString label;
-        QColor color;
-    } entries[] = {{tr("Forward"), Qt::white},
-                   {tr("Backward"), Qt::gray},
-                   {tr("Idle"), Qt::black},
-                   {tr("Undefined"), Qt::white}};
+    const RotationLook::Kind entries[] = {RotationLook::Forward, RotationLook::Backward,
+                                          RotationLook::Idle, RotationLook::Undefined};
     int x = g.left + g.spacing + g.imgW + g.spacing + textW;
     int legendEnd = x;
-    for (const auto &entry : entries) {
-        p->setBrush(QBrush(entry.color, Qt::SolidPattern));
+    for (const RotationLook::Kind kind : entries) {
+        p->setPen(QPen(RotationLook::border(), 2));
+        p->setBrush(QBrush(RotationLook::fill(kind), Qt::SolidPattern));
         p->drawRect(x, g.base - g.cell, g.cell, g.cell);
-        if (&entry == &entries[3]) {
+        if (kind == RotationLook::Undefined) {
             p->drawLine(x, g.base - g.cell, x + g.cell, g.base);
             p->drawLine(x + g.cell, g.base - g.cell, x, g.base);
         }
+        p->setPen(QPen(Qt::black, 2));
+        const QString label = RotationLook::label(kind);
         const int labelX = x + g.cell + g.spacing;
-        p->drawText(QPoint(labelX, g.base), entry.label);
-        legendEnd = labelX + p->fontMetrics().horizontalAdvance(entry.label);
+        p->drawText(QPoint(labelX, g.base), label);
+        legendEnd = labelX + p->fontMetrics().horizontalAdvance(label);
         x = legendEnd + 2 * g.cell;
     }
     return legendEnd;
@@ -226,19 +224,15 @@ void MovesDrawing::drawWarpCells(QPainter *p, const Geometry &g, int warpId) con
     for (int r = 0; r < g.nRows; ++r) {
         // A warp without a move list is drawn like a void one.
         const quint8 move = (!moves.empty() && length > 0) ? moves[r % length] : MoveCell::voidMove;
-        const int dir = MoveCell::directionOf(move);
-        QColor color = Qt::white;
-        if (move != MoveCell::voidMove && dir == MoveCell::backward)
-            color = Qt::gray;
-        else if (move != MoveCell::voidMove && dir == MoveCell::idle)
-            color = Qt::black;
-        p->setBrush(QBrush(color, Qt::SolidPattern));
-        p->setPen(QPen(Qt::black, 2));
+        const RotationLook::Kind kind = RotationLook::kindOf(move);
+        p->setBrush(QBrush(RotationLook::fill(kind), Qt::SolidPattern));
+        p->setPen(QPen(RotationLook::border(), 2));
         p->drawRect(QRect(QPoint(x, -(r + 1) * g.cell), QPoint(x + g.cell - 1, -r * g.cell - 1)));
         if (move == MoveCell::voidMove) {
             p->drawLine(x, -(r + 1) * g.cell, x + g.cell, -r * g.cell);
             p->drawLine(x + g.cell, -(r + 1) * g.cell, x, -r * g.cell);
         }
+        p->setPen(QPen(RotationLook::textOn(kind), 2));
         const int shown = shownSide(MoveCell::sideOf(move), shift);
         if (shown != 0)
             p->drawText(QPoint(x + (g.cell - g.w55) / 2, -r * g.cell - (g.cell - g.fh) / 2),

@@ -2,6 +2,7 @@
 
 #include "document/celllists.h"
 #include "document/projectparams.h"
+#include "models/cardflips.h"
 #include "models/movesdrawing.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ void MovesModel::resetVoidWarps()
     movesForS = lists;
     movesForZ = lists;
     moves = lists;
+    flips = QList<QList<int>>(std::max(params->bandWidth, 0));
     while (selectedMoves.size() < params->bandWidth)
         selectedMoves.append(false);
     while (lockedMoves.size() < params->bandWidth)
@@ -57,6 +59,8 @@ void MovesModel::removeWarp(int warpId, bool sendSig)
     movesForS.removeAt(warpId);
     movesForZ.removeAt(warpId);
     moves.removeAt(warpId);
+    if (warpId < flips.size())
+        flips.removeAt(warpId);
     selectedMoves.removeAt(warpId);
     lockedMoves.removeAt(warpId);
     if (sendSig)
@@ -68,6 +72,7 @@ void MovesModel::insertWarp(int warpId, bool sendSig)
     movesForS.insert(warpId, newVoidList());
     movesForZ.insert(warpId, newVoidList());
     moves.insert(warpId, newVoidList());
+    flips.insert(std::min(qsizetype(warpId), flips.size()), QList<int>());
     selectedMoves.insert(warpId, false);
     lockedMoves.insert(warpId, false);
     if (sendSig)
@@ -77,6 +82,7 @@ void MovesModel::insertWarp(int warpId, bool sendSig)
 void MovesModel::copyWarp(int warpIdSrc, int warpIdDest)
 {
     moves[warpIdDest] = moves.at(warpIdSrc);
+    setFlips(warpIdDest, flipsOf(warpIdSrc));
     emit moveChanged(warpIdDest);
 }
 
@@ -84,6 +90,9 @@ void MovesModel::swapWarp(int warpId1, int warpId2)
 {
     selectedMoves.swapItemsAt(warpId1, warpId2);
     lockedMoves.swapItemsAt(warpId1, warpId2);
+    const QList<int> firstFlips = flipsOf(warpId1);
+    setFlips(warpId1, flipsOf(warpId2));
+    setFlips(warpId2, firstFlips);
     if (params->creationMode == CreationMode::RotationsClick) {
         moves.swapItemsAt(warpId1, warpId2);
     } else {
@@ -104,6 +113,13 @@ void MovesModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
     const auto firstOfPattern = list.begin();
     const auto endOfPattern = firstOfPattern + length;
     std::rotate(firstOfPattern, firstOfPattern + (toDown ? nbRoll : length - nbRoll), endOfPattern);
+    // The flips travel with the picks they follow.
+    QList<int> rolled;
+    for (int pick : flipsOf(warpId)) {
+        const int shifted = int(toDown ? pick - int(nbRoll) : pick + int(nbRoll));
+        rolled.append((shifted - 1 + int(length)) % int(length) + 1);
+    }
+    setFlips(warpId, CardFlips::normalized(rolled, int(length)));
     updateSides(warpId, ListEdited);
     emit moveChanged(warpId);
     emit moveToggled(warpId, 0);
@@ -228,6 +244,8 @@ void MovesModel::updateWarpMoves(int warpId, const std::vector<quint8> &movesFor
         else
             setVoid(list);
     }
+    // Flips belong to the turns they were set on; new turns start without any.
+    setFlips(warpId, {});
     emit moveChanged(warpId);
     emit moveGuessed(warpId);
 }
@@ -347,4 +365,57 @@ const std::vector<quint8> &MovesModel::shownMoves(int warpId) const
         return CellLists::at(moves, warpId);
     return CellLists::at(params->warpMounts.value(warpId) == WarpMount::Z ? movesForZ : movesForS,
                          warpId);
+}
+
+const QList<int> &MovesModel::flipsOf(int warpId) const
+{
+    static const QList<int> none;
+    return warpId >= 0 && warpId < flips.size() ? flips.at(warpId) : none;
+}
+
+void MovesModel::setFlips(int warpId, const QList<int> &picks)
+{
+    if (warpId < 0 || warpId >= std::max(params->bandWidth, 0))
+        return;
+    if (flips.size() < params->bandWidth)
+        flips.resize(params->bandWidth);
+    const QList<int> valid = CardFlips::normalized(picks, params->patternLength);
+    if (flips.at(warpId) == valid)
+        return;
+    flips[warpId] = valid;
+    emit flipsChanged(warpId);
+    emit moveChanged(warpId);
+}
+
+void MovesModel::toggleFlip(int warpId, int pick)
+{
+    if (pick < 1 || pick > params->patternLength)
+        return;
+    QList<int> picks = flipsOf(warpId);
+    if (!picks.removeOne(pick))
+        picks.append(pick);
+    setFlips(warpId, picks);
+    // Like a toggled turn, a flip in rotations click mode changes the band it weaves.
+    if (params->creationMode == CreationMode::RotationsClick)
+        emit moveToggled(warpId, pick - 1);
+}
+
+std::vector<quint8> MovesModel::shownAsUnflipped(int warpId) const
+{
+    return CardFlips::asUnflipped(shownMoves(warpId), params->patternLength, flipsOf(warpId));
+}
+
+void MovesModel::setWovenTurns(int warpId, const std::vector<quint8> &turns,
+                               const QList<int> &picks)
+{
+    if (warpId < 0 || warpId >= moves.size() || turns.size() < size_t(params->patternLength))
+        return;
+    MoveList which = ListEdited;
+    if (params->creationMode != CreationMode::RotationsClick)
+        which = params->warpMounts.value(warpId) == WarpMount::Z ? ListForZ : ListForS;
+    std::vector<quint8> &list = listOf(which)[warpId];
+    std::copy_n(turns.begin(), params->patternLength, list.begin());
+    updateSides(warpId, which);
+    setFlips(warpId, picks);
+    emit moveChanged(warpId);
 }

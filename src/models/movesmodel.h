@@ -33,6 +33,9 @@ class MovesModel : public QObject
     QList<bool> selectedMoves;
     bool allSelected = false;
     QList<bool> lockedMoves;
+    // Per warp, the pattern picks after which the card is turned over (see CardFlips). They
+    // belong to the rotations the warp is woven with, and go when a new guess replaces them.
+    QList<QList<int>> flips;
     ProjectParams *params;
 
   signals:
@@ -45,6 +48,7 @@ class MovesModel : public QObject
     void lockChanged(int warpId);
     void moveToggled(int warpId, int moveId);
     void moveGuessed(int warpId);
+    void flipsChanged(int warpId);
 
   public slots:
     void removeWarp(int warpId, bool sendSig = false);
@@ -73,6 +77,15 @@ class MovesModel : public QObject
     // rotations click mode, otherwise those guessed for its mount (empty when there are none).
     const std::vector<quint8> &shownMoves(int warpId) const;
     void toggleMove(int warpId, int moveId);
+    const QList<int> &flipsOf(int warpId) const;
+    void setFlips(int warpId, const QList<int> &picks);
+    // Adds a flip after the pattern pick (1..patternLength), or removes the one there.
+    void toggleFlip(int warpId, int pick);
+    // Replaces the rotations the warp is woven with (those of its mount, or the edited ones
+    // in rotations click mode) and its flips.
+    void setWovenTurns(int warpId, const std::vector<quint8> &turns, const QList<int> &picks);
+    // The shown rotations as the unflipped card would turn to weave the same band.
+    std::vector<quint8> shownAsUnflipped(int warpId) const;
     void putIdle(int warpId, int moveId);
 
   private:

@@ -180,10 +180,9 @@ int ThreadingDrawing::drawExplanation(QPainter *p, const Geometry &g, int picTop
     *picHeight = picture.height();
 
     const QString text =
-        clockwise ? tr("card holes are numbered in a clockwise fashion, with A starting up and "
-                       "toward the weaver.")
-                  : tr("card holes are numbered in a anti-clockwise fashion, with A starting up "
-                       "and toward unwoven warps (like tolvane).");
+        clockwise ? tr("Card holes are lettered clockwise, with A at the top, toward the weaver.")
+                  : tr("Card holes are lettered anti-clockwise, with A at the top, toward the "
+                       "unwoven warp (as in tolvane).");
     p->setFont(g.fontB);
     const int x = g.left + g.spacing + picW;
     p->drawText(QPoint(x, picTop + 3 * g.hB), text);

@@ -44,6 +44,7 @@ WeaveCheck::WeaveCheck(const ProjectParams *params, const BandModel *band, const
     connect(band, &BandModel::allWarpsChanged, this, schedule);
     connect(moves, &MovesModel::moveChanged, this, schedule);
     connect(moves, &MovesModel::allMovesChanged, this, schedule);
+    connect(moves, &MovesModel::flipsChanged, this, schedule);
     connect(threading, &ThreadingModel::threadingChanged, this, schedule);
     connect(threading, &ThreadingModel::allThreadingsChanged, this, schedule);
     // A new band shares nothing with the answers kept: let their cells go at once.
@@ -75,9 +76,10 @@ const WeaveCheck::WarpAnswer &WeaveCheck::answer(int warpId) const
     const std::vector<quint8> &rotations = rotationList(warpId, mount);
     const std::vector<quint8> &holes = holeList(warpId, mount);
     const QList<quint16> &cells = band->warps.at(warpId);
+    const QList<int> flips = flipsFor(warpId, mount);
     if (kept.known && kept.mount == mount && kept.cells.isSharedWith(cells) &&
         samePrefix(kept.rotations, rotations, params->patternLength) &&
-        samePrefix(kept.holes, holes, params->nbHoles))
+        samePrefix(kept.holes, holes, params->nbHoles) && kept.flips == flips)
         return kept;
     if (kept.known && kept.firstDiffering > noDifference)
         --disagreeing;
@@ -86,7 +88,8 @@ const WeaveCheck::WarpAnswer &WeaveCheck::answer(int warpId) const
     kept.cells = cells;
     kept.rotations = prefix(rotations, params->patternLength);
     kept.holes = prefix(holes, params->nbHoles);
-    kept.firstDiffering = compare(warpId, weave(mount, rotations, holes));
+    kept.flips = flips;
+    kept.firstDiffering = compare(warpId, weave(mount, rotations, holes, flips));
     if (kept.firstDiffering > noDifference)
         ++disagreeing;
     return kept;
@@ -125,7 +128,8 @@ QList<quint8> WeaveCheck::threadingOf(int warpId) const
 }
 
 QList<WeaveSimulator::Pick> WeaveCheck::weave(quint8 mount, const std::vector<quint8> &rotations,
-                                              const std::vector<quint8> &holes) const
+                                              const std::vector<quint8> &holes,
+                                              const QList<int> &flips) const
 {
     const int length = params->patternLength;
     const int n = params->nbHoles;
@@ -135,13 +139,22 @@ QList<WeaveSimulator::Pick> WeaveCheck::weave(quint8 mount, const std::vector<qu
     return WeaveSimulator(n, params->letteringType)
         .weave(mount == WarpMount::Z ? WeaveSimulator::Mount::Z : WeaveSimulator::Mount::S,
                QList<quint8>(rotations.begin(), rotations.begin() + length),
-               QList<quint8>(holes.begin(), holes.begin() + n), params->nbPatterns);
+               QList<quint8>(holes.begin(), holes.begin() + n), params->nbPatterns, flips);
+}
+
+QList<int> WeaveCheck::flipsFor(int warpId, quint8 mount) const
+{
+    if (params->creationMode != CreationMode::RotationsClick &&
+        mount != params->warpMounts.value(warpId))
+        return {};
+    return moves->flipsOf(warpId);
 }
 
 QList<WeaveSimulator::Pick> WeaveCheck::simulate(int warpId) const
 {
     const quint8 mount = params->warpMounts.value(warpId);
-    return weave(mount, rotationList(warpId, mount), holeList(warpId, mount));
+    return weave(mount, rotationList(warpId, mount), holeList(warpId, mount),
+                 flipsFor(warpId, mount));
 }
 
 int WeaveCheck::firstDifferingPick(int warpId) const
@@ -155,7 +168,8 @@ int WeaveCheck::firstDifferingPickFor(int warpId, quint8 mount) const
 {
     if (warpId < 0 || warpId >= band->warps.size())
         return noRotations;
-    return compare(warpId, weave(mount, rotationList(warpId, mount), holeList(warpId, mount)));
+    return compare(warpId, weave(mount, rotationList(warpId, mount), holeList(warpId, mount),
+                                 flipsFor(warpId, mount)));
 }
 
 int WeaveCheck::compare(int warpId, const QList<WeaveSimulator::Pick> &woven) const

@@ -80,6 +80,7 @@ class WeaveCheck : public QObject
         QList<quint16> cells;
         std::vector<quint8> rotations;
         std::vector<quint8> holes;
+        QList<int> flips;
         int firstDiffering = noRotations;
     };
 
@@ -91,7 +92,10 @@ class WeaveCheck : public QObject
     const std::vector<quint8> &holeList(int warpId, quint8 mount) const;
     int compare(int warpId, const QList<WeaveSimulator::Pick> &woven) const;
     QList<WeaveSimulator::Pick> weave(quint8 mount, const std::vector<quint8> &rotations,
-                                      const std::vector<quint8> &holes) const;
+                                      const std::vector<quint8> &holes,
+                                      const QList<int> &flips) const;
+    // The warp's flips apply to the rotations it is woven with, not to the other mount's.
+    QList<int> flipsFor(int warpId, quint8 mount) const;
 
     const ProjectParams *params;
     const BandModel *band;

@@ -2,6 +2,7 @@
 
 #include "document/cardstart.h"
 #include "document/encodings.h"
+#include "models/cardflips.h"
 
 WeaveSimulator::WeaveSimulator(int nbHoles, int letteringType)
     : nbHoles(qMax(1, nbHoles)), letteringType(letteringType)
@@ -69,4 +70,25 @@ QList<WeaveSimulator::Pick> WeaveSimulator::weave(Mount mount, const QList<quint
         }
     }
     return picks;
+}
+
+QList<WeaveSimulator::Pick> WeaveSimulator::weave(Mount mount, const QList<quint8> &rotations,
+                                                  const QList<quint8> &threading, int nbRepeats,
+                                                  const QList<int> &flips) const
+{
+    if (flips.isEmpty())
+        return weave(mount, rotations, threading, nbRepeats);
+    // A flipped card's turn weaves what the unflipped card's opposite turn would, with its
+    // slant too: the mount is swapped along with the sense. So the card weaves its turns as
+    // the unflipped card would make them.
+    const std::vector<quint8> moves(rotations.cbegin(), rotations.cend());
+    const int length = int(rotations.size());
+    if (!CardFlips::leavesFlipped(flips)) {
+        const std::vector<quint8> pattern = CardFlips::asUnflipped(moves, length, flips);
+        return weave(mount, QList<quint8>(pattern.cbegin(), pattern.cend()), threading, nbRepeats);
+    }
+    // Turned over at the end of each pattern, the card weaves every other repeat by its other
+    // face: the band no longer repeats one pattern.
+    const std::vector<quint8> band = CardFlips::bandAsUnflipped(moves, length, flips, nbRepeats);
+    return weave(mount, QList<quint8>(band.cbegin(), band.cend()), threading, 1);
 }

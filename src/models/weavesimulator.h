@@ -31,6 +31,10 @@ class WeaveSimulator
     // threading holds one colour code per hole, hole 0 first.
     QList<Pick> weave(Mount mount, const QList<quint8> &rotations, const QList<quint8> &threading,
                       int nbRepeats) const;
+    // The same for a card turned over after the given pattern picks (see CardFlips): each
+    // flip swaps the mount and the sense of the turns that follow it.
+    QList<Pick> weave(Mount mount, const QList<quint8> &rotations, const QList<quint8> &threading,
+                      int nbRepeats, const QList<int> &flips) const;
 
     static Turn turnOf(quint8 rotation);
     // Slant of a turning pick: a forward turn of an S card and a backward turn of a Z card

@@ -4,7 +4,9 @@
 #include "document/encodings.h"
 #include "document/projectparams.h"
 #include "models/bandmodel.h"
+#include "models/cardturns.h"
 #include "models/movesdrawing.h"
+#include "models/rotationlook.h"
 #include "models/threadingdrawing.h"
 #include "models/turninglist.h"
 
@@ -29,6 +31,9 @@ constexpr double maxCellCm = 0.8;
 // Pick and card numbers are written every 1, 2, 5, 10, 20, 50... when they do not all fit.
 constexpr int numberSteps[] = {1, 2, 5, 10, 20, 50, 100, 200, 500};
 constexpr int separatorWidthPt = 2;
+
+// The mark of a flip, in the on-screen chart's red, which prints as a dark grey.
+const QColor flipColor(210, 30, 30);
 
 int dots(double cm, int dpi)
 {
@@ -431,12 +436,12 @@ QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
     const QString explanation =
         clockwise
             ? QCoreApplication::translate("ThreadingModel",
-                                          "card holes are numbered in a clockwise fashion, with A "
-                                          "starting up and toward the weaver.")
+                                          "Card holes are lettered clockwise, with A at the top, "
+                                          "toward the weaver.")
             : QCoreApplication::translate(
                   "ThreadingModel",
-                  "card holes are numbered in a anti-clockwise fashion, with A starting up "
-                  "and toward unwoven warps (like tolvane).");
+                  "Card holes are lettered anti-clockwise, with A at the top, toward the "
+                  "unwoven warp (as in tolvane).");
     p->drawText(QRect(textLeft, pictureTop, f.area.right() - textLeft, 3 * f.lineHeight),
                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, explanation);
     return QRect(QPoint(f.area.left(), top),
@@ -445,6 +450,15 @@ QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
 
 // The legend of the rotation cells and the side numbering, along the bottom, beside the
 // picture of a card with its numbered sides; returns its top.
+bool WeavingSheet::anyFlips() const
+{
+    for (const QList<int> &picks : cardFlips) {
+        if (!picks.isEmpty())
+            return true;
+    }
+    return false;
+}
+
 int WeavingSheet::paintLegend(QPainter *p, const Frame &f, int bottom) const
 {
     p->setFont(f.text);
@@ -461,33 +475,41 @@ int WeavingSheet::paintLegend(QPainter *p, const Frame &f, int bottom) const
         top = qMin(top, bottom - picture.height());
     }
     const int rowTop = bottom - 2 * box - f.gap;
-    const struct
-    {
-        const char *label;
-        QColor color;
-    } entries[] = {{"Forward", Qt::white},
-                   {"Backward", Qt::lightGray},
-                   {"Idle", Qt::black},
-                   {"Undefined", Qt::white}};
+    const RotationLook::Kind entries[] = {RotationLook::Forward, RotationLook::Backward,
+                                          RotationLook::Idle, RotationLook::Undefined};
     int x = left;
-    for (const auto &entry : entries) {
+    for (const RotationLook::Kind kind : entries) {
         const QRect square(x, rowTop, box, box);
-        p->setPen(QPen(Qt::black, 1));
-        p->setBrush(entry.color);
+        p->setPen(QPen(RotationLook::border(), 1));
+        p->setBrush(RotationLook::fill(kind));
         p->drawRect(square);
-        if (&entry == &entries[3]) {
+        if (kind == RotationLook::Undefined) {
             p->drawLine(square.topLeft(), square.bottomRight());
             p->drawLine(square.topRight(), square.bottomLeft());
         } else {
-            p->setPen(textColorOn(entry.color));
+            p->setPen(RotationLook::textOn(kind));
             drawCentred(p, square, QStringLiteral("1"));
         }
         p->setPen(Qt::black);
-        const QString label = QCoreApplication::translate("MovesModel", entry.label);
+        const QString label = RotationLook::label(kind);
         const int width = p->fontMetrics().horizontalAdvance(label);
         p->drawText(QRect(x + box + f.gap, rowTop, width, box), Qt::AlignLeft | Qt::AlignVCenter,
                     label);
         x += box + f.gap + width + 3 * f.gap;
+    }
+    if (anyFlips()) {
+        const QRect square(x, rowTop, box, box);
+        p->setPen(QPen(Qt::black, 1));
+        p->setBrush(Qt::white);
+        p->drawRect(square);
+        p->setPen(Qt::NoPen);
+        p->setBrush(flipColor);
+        const int bar = qMax(2, box / 5);
+        p->drawRect(QRect(square.left(), square.center().y() - bar / 2, box, bar));
+        p->setPen(Qt::black);
+        const QString label = tr("Flip the card over after this pick");
+        p->drawText(QRect(x + box + f.gap, rowTop, p->fontMetrics().horizontalAdvance(label), box),
+                    Qt::AlignLeft | Qt::AlignVCenter, label);
     }
     p->drawText(
         QRect(left, rowTop + box + f.gap, f.area.right() - left, box),
@@ -509,7 +531,8 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
              p->fontMetrics().horizontalAdvance(tr("card")));
     const int gridLeft = f.area.left() + numberColumn + 2 * f.gap;
     const int legendTop = paintLegend(p, f, f.area.bottom());
-    const int axisRows = 2 * f.lineHeight + f.gap;
+    // Card numbers, mounts and the two rows of twist figures.
+    const int axisRows = 4 * f.lineHeight + f.gap;
     const int gridTop = top + f.lineHeight;
     const int availableHeight = legendTop - f.gap - axisRows - gridTop;
     int cell = dots(maxCellCm, f.dpi);
@@ -541,14 +564,10 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
         int shift = 0;
         for (int r = 0; r < rowsCount; ++r) {
             const quint8 move = isVoid ? MoveCell::voidMove : moves[r % length];
-            const int direction = MoveCell::directionOf(move);
-            QColor fill = Qt::white;
-            if (move != MoveCell::voidMove && direction == MoveCell::backward)
-                fill = Qt::lightGray;
-            else if (move != MoveCell::voidMove && direction == MoveCell::idle)
-                fill = Qt::black;
+            const RotationLook::Kind kind = RotationLook::kindOf(move);
+            const QColor fill = RotationLook::fill(kind);
             const QRect box(gridLeft + w * cell, gridBottom - (r + 1) * cell, cell, cell);
-            p->setPen(QPen(Qt::black, 1));
+            p->setPen(QPen(RotationLook::border(), 1));
             p->setBrush(fill);
             p->drawRect(box);
             if (move == MoveCell::voidMove) {
@@ -568,9 +587,98 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
                 shift = shown;
         }
     }
+    // A flip is a thick bar on the line after its pick, in every repeat.
+    const int bar = qMax(2, cell / 5);
+    p->setPen(Qt::NoPen);
+    p->setBrush(flipColor);
+    for (int w = 0; w < params->bandWidth && length > 0; ++w) {
+        for (int pick : cardFlips.value(w)) {
+            for (int r = pick; r <= rowsCount; r += length) {
+                const int lineY = gridBottom - r * cell;
+                p->drawRect(QRect(gridLeft + w * cell, lineY - bar / 2, cell, bar));
+            }
+        }
+    }
     paintSeparators(p, gridLeft, cell, gridTop, gridBottom);
-    const int bottom = paintCardAxis(p, f, gridLeft, cell, gridBottom + f.gap / 2, true);
+    // The home picks, marked between their numbers and the grid as in the window.
+    p->setPen(Qt::NoPen);
+    p->setBrush(Qt::darkGreen);
+    const int markWidth = qMax(2, f.gap * 3 / 4);
+    for (int pick : homePicks(rowsCount)) {
+        const int centre = gridBottom - pick * cell + cell / 2;
+        const int half = qMax(1, qMin(cell / 2, markWidth / 2));
+        const int tip = gridLeft - qMax(1, f.gap / 8);
+        p->drawPolygon(QPolygon({QPoint(tip - markWidth, centre - half), QPoint(tip, centre),
+                                 QPoint(tip - markWidth, centre + half)}));
+    }
+    int bottom = paintCardAxis(p, f, gridLeft, cell, gridBottom + f.gap / 2, true);
+    bottom = paintTwistRows(p, f, gridLeft, cell, bottom);
     return QRect(QPoint(f.area.left(), top), QPoint(f.area.right(), qMax(bottom, f.area.bottom())));
+}
+
+int WeavingSheet::paintTwistRows(QPainter *p, const Frame &f, int gridLeft, int cell, int top) const
+{
+    const int length = params->patternLength;
+    QStringList pattern;
+    QStringList band;
+    QString widest = QStringLiteral("8");
+    const auto signedText = [](int turns) {
+        return turns > 0 ? QStringLiteral("+%1").arg(turns) : QString::number(turns);
+    };
+    for (int w = 0; w < params->bandWidth; ++w) {
+        const std::vector<quint8> &moves = cardMoves(w);
+        const bool known = !moves.empty() && length > 0 && int(moves.size()) >= length &&
+                           moves[0] != MoveCell::voidMove;
+        const int turns = known ? CardTurns::netTurns(moves, length) : 0;
+        pattern << (known ? signedText(turns) : QString());
+        band << (known ? signedText(turns * params->nbPatterns) : QString());
+        for (const QString &text : {pattern.last(), band.last()})
+            if (text.size() > widest.size())
+                widest = text;
+    }
+    // Figures as long as "+1440" shrink to their column rather than run into the next one.
+    const QFont font = fittedFont(widest, f.textPixels, qMax(2, cell - 1), f.lineHeight);
+    const int rowHeight = QFontMetrics(font).height();
+    const int labelWidth = gridLeft - f.gap - f.area.left();
+    int y = top;
+    for (const auto &[label, texts] :
+         {std::pair(tr("pat."), pattern), std::pair(tr("band"), band)}) {
+        p->setFont(f.text);
+        p->setPen(Qt::black);
+        p->drawText(QRect(f.area.left(), y, labelWidth, rowHeight),
+                    Qt::AlignRight | Qt::AlignVCenter, label);
+        p->setFont(font);
+        for (int w = 0; w < texts.size(); ++w)
+            drawCentred(p, QRect(gridLeft + w * cell, y, cell, rowHeight), texts.at(w));
+        y += rowHeight;
+    }
+    p->setFont(f.text);
+    return y;
+}
+
+QList<int> WeavingSheet::homePicks(int rows) const
+{
+    const int length = params->patternLength;
+    const int holes = qMax(1, int(params->nbHoles));
+    QList<int> picks;
+    if (length <= 0)
+        return picks;
+    QList<int> turns(params->bandWidth, 0);
+    for (int pick = 1; pick <= rows; ++pick) {
+        bool allHome = true;
+        bool anyCard = false;
+        for (int w = 0; w < params->bandWidth; ++w) {
+            const std::vector<quint8> &moves = cardMoves(w);
+            if (moves.empty() || int(moves.size()) < length || moves[0] == MoveCell::voidMove)
+                continue;
+            anyCard = true;
+            turns[w] += CardTurns::netTurns({moves[(pick - 1) % length]}, 1);
+            allHome &= turns[w] % holes == 0;
+        }
+        if (anyCard && allHome)
+            picks << pick;
+    }
+    return picks;
 }
 
 QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
@@ -654,7 +762,8 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
 
 QRect WeavingSheet::paintTurningList(QPainter *p, const Frame &f, int top) const
 {
-    const TurningList list(params, movesForS, movesForZ);
+    TurningList list(params, movesForS, movesForZ);
+    list.setFlips(cardFlips);
     p->setFont(f.text);
     p->setPen(Qt::black);
     const QString intro =

@@ -42,6 +42,10 @@ class WeavingSheet
     // each column's card number, the cards then running from right to left.
     void setBackOfBand(const QList<QList<quint16>> &backColumns, const QList<int> &cardNumbers);
 
+    // The pattern picks after which each card is turned over: marked on the rotations page
+    // and named in the turning list.
+    void setFlips(const QList<QList<int>> &flips) { cardFlips = flips; }
+
     static QString pageTitle(Page page);
     QString projectTitle() const;
     // "24 cards × 4 holes · pattern of 16 picks × 3 repeats · <date> · page 1 of 4"
@@ -66,6 +70,12 @@ class WeavingSheet
                       bool withMounts) const;
     void paintSeparators(QPainter *p, int gridLeft, int cell, int top, int bottom) const;
     int paintLegend(QPainter *p, const Frame &f, int bottom) const;
+    bool anyFlips() const;
+    // Under the card axis of the rotations: each card's net turns over one pattern and over
+    // the band, as under the window's chart; returns the bottom of the rows.
+    int paintTwistRows(QPainter *p, const Frame &f, int gridLeft, int cell, int top) const;
+    // Pattern picks (1 to rows) after which every card with rotations is back home.
+    QList<int> homePicks(int rows) const;
 
     const std::vector<quint8> &cardMoves(int warp) const;
     const std::vector<quint8> &cardThreading(int warp) const;
@@ -80,4 +90,5 @@ class WeavingSheet
     QDate printedOn = QDate::currentDate();
     bool backOfBand = false;
     QList<int> columnNumbers;
+    QList<QList<int>> cardFlips;
 };

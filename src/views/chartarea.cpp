@@ -34,6 +34,14 @@ QSize ChartArea::sizeHint() const
     return chart + QSize(frame + bar, frame + bar);
 }
 
+void ChartArea::setSmallest(const QSize &size)
+{
+    if (size == smallest)
+        return;
+    smallest = size;
+    updateGeometry();
+}
+
 QSize ChartArea::minimumSizeHint() const
 {
     return sizeHint().boundedTo(smallest);

@@ -19,6 +19,10 @@ class ChartArea : public QScrollArea
     // around it, so the cell under the cursor stays under it.
     void setGrid(std::function<QRect()> grid) { cells = std::move(grid); }
 
+    // The corner of the chart the area can shrink to; a panel whose chart must always show
+    // whole gives its full height.
+    void setSmallest(const QSize &size);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -26,7 +26,9 @@ ChartArea *ChartPanel::setChart(QWidget *chart, const QSize &smallest, Qt::Align
                                 QSizePolicy::Policy vertical)
 {
     area = new ChartArea(chart, smallest);
-    area->setBackgroundRole(QPalette::Dark);
+    // Room the chart does not fill stays the window's own colour: no grey box around a
+    // small chart.
+    area->setBackgroundRole(QPalette::Window);
     area->setAlignment(corner);
     area->setSizePolicy(QSizePolicy::Expanding, vertical);
     return area;
@@ -58,6 +60,17 @@ void ChartPanel::showEditRows(bool shown)
         return;
     lockersRow->setVisible(shown);
     selectorsRow->setVisible(shown);
+}
+
+void ChartPanel::showEditRowsReadOnly(bool editable)
+{
+    if (!lockersRow)
+        return;
+    // The rows also carry the card numbers: they stay in sight, and only stop taking clicks.
+    lockersRow->setVisible(true);
+    selectorsRow->setVisible(true);
+    lockersRow->setEnabled(editable);
+    selectorsRow->setEnabled(editable);
 }
 
 void ChartPanel::resizeScrollArea()

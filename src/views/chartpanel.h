@@ -23,6 +23,9 @@ class ChartPanel : public QWidget
     // Shows or hides the lock and selection rows, which only the click mode that edits
     // this chart uses.
     void showEditRows(bool shown);
+    // Keeps the rows shown, answering clicks only when editable (for a chart whose rows hold
+    // the card numbers the weaver reads in either mode).
+    void showEditRowsReadOnly(bool editable);
 
   public slots:
     // Lets the scroll area ask again for the room the whole chart needs.

@@ -11,6 +11,7 @@
 #include "views/homepickmarks.h"
 #include "views/loomwatcher.h"
 #include "views/moves/movescontrol.h"
+#include "views/moves/movespackview.h"
 #include "views/moves/movesszview.h"
 #include "views/moves/movestwistview.h"
 #include "views/moves/movesview.h"
@@ -105,21 +106,65 @@ DesignWidget::DesignWidget(Project *project, QWidget *parent)
     connect(movesWidget->getMovesArea(), &ChartArea::zoomRequested, this, &DesignWidget::zoom);
 }
 
+// The zoom keys belong to the design area, so that they act on it wherever the focus is in
+// it; the window's View menu shows the same keys and calls the same slots.
 void DesignWidget::buildZoomActions()
 {
     zoomInAct = new QAction(tr("Zoom in"), this);
-    zoomInAct->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomInAct->setShortcuts(zoomInKeys());
     zoomOutAct = new QAction(tr("Zoom out"), this);
-    zoomOutAct->setShortcuts(QKeySequence::ZoomOut);
+    zoomOutAct->setShortcuts(QKeySequence::keyBindings(QKeySequence::ZoomOut));
+    zoomFitAct = new QAction(tr("Zoom to fit"), this);
+    zoomFitAct->setShortcut(zoomFitKey());
     zoomResetAct = new QAction(tr("Original size"), this);
-    zoomResetAct->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
-    for (QAction *action : {zoomInAct, zoomOutAct, zoomResetAct}) {
+    zoomResetAct->setShortcut(zoomResetKey());
+    // The same commands as the window's View menu, under the same names.
+    zoomInAct->setObjectName(QStringLiteral("zoomInAct"));
+    zoomOutAct->setObjectName(QStringLiteral("zoomOutAct"));
+    zoomFitAct->setObjectName(QStringLiteral("zoomFitAct"));
+    zoomResetAct->setObjectName(QStringLiteral("zoomResetAct"));
+    for (QAction *action : {zoomInAct, zoomOutAct, zoomFitAct, zoomResetAct}) {
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         addAction(action);
     }
     connect(zoomInAct, &QAction::triggered, this, [this] { zoom(1); });
     connect(zoomOutAct, &QAction::triggered, this, [this] { zoom(-1); });
+    connect(zoomFitAct, &QAction::triggered, this, &DesignWidget::zoomToFit);
     connect(zoomResetAct, &QAction::triggered, this, &DesignWidget::resetZoom);
+}
+
+QList<QKeySequence> DesignWidget::zoomInKeys()
+{
+    return QKeySequence::keyBindings(QKeySequence::ZoomIn)
+           << QKeySequence(Qt::CTRL | Qt::Key_Equal);
+}
+
+QKeySequence DesignWidget::zoomFitKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_9);
+}
+
+QKeySequence DesignWidget::zoomResetKey()
+{
+    return QKeySequence(Qt::CTRL | Qt::Key_0);
+}
+
+void DesignWidget::setPanelShown(Panel panel, bool shown)
+{
+    QWidget *widget = panel == BandPanel        ? static_cast<QWidget *>(bandWidget)
+                      : panel == RotationsPanel ? static_cast<QWidget *>(movesWidget)
+                                                : static_cast<QWidget *>(threadingWidget);
+    widget->setVisible(shown);
+    // An empty right column would keep its share of the width for nothing.
+    rightSplitter->setVisible(movesWidget->isVisibleTo(this) || threadingWidget->isVisibleTo(this));
+}
+
+bool DesignWidget::isPanelShown(Panel panel) const
+{
+    const QWidget *widget = panel == BandPanel        ? static_cast<QWidget *>(bandWidget)
+                            : panel == RotationsPanel ? static_cast<QWidget *>(movesWidget)
+                                                      : static_cast<QWidget *>(threadingWidget);
+    return !widget->isHidden();
 }
 
 QByteArray DesignWidget::saveSplitters() const
@@ -156,12 +201,18 @@ void DesignWidget::addLoomViews()
     twistView = new MovesTwistView(params, loomWatcher);
     twistArea = movesWidget->addSideRow(twistView);
 
+    packView = new MovesPackView(params);
+    movesWidget->addRowAbove(packView);
+    connect(params, &ProjectParams::packsChanged, packView, &MovesPackView::updateView);
+    // Undo puts packs back silently, and warps inserted or removed move them.
+    connect(project, &Project::restored, packView, &MovesPackView::updateView);
+    connect(loomWatcher, &LoomWatcher::changed, packView, &MovesPackView::updateView);
+
     BandView *band = bandWidget->getBandView();
     bandHomeMarks = new HomePickMarks(
         band, loomWatcher,
-        [this, band](int pick) {
-            return band->bottomEdge() - pick * params->pickBaseLength - params->pickBaseLength / 2;
-        },
+        // Beside the pick's own number, as on the rotation grid and the back of the band.
+        [band](int pick) { return band->pickCentreY(pick); },
         [this] { return params->totalPicks - 1; });
     MovesView *grid = movesWidget->getMovesView();
     // The grid's rows stand on its bottom edge, 10 pixels above the view's own.
@@ -183,8 +234,16 @@ void DesignWidget::updateForNewCreationMode()
     // The rotations and threading shown switch lists without a model signal.
     loomWatcher->invalidate();
     applyBandSide();
-    if (params->creationMode == CreationMode::RotationsClick)
+    // The rotations take height for the mode that edits them and give it back after it, so
+    // that switching modes leaves the panels as the weaver arranged them.
+    if (params->creationMode == CreationMode::RotationsClick) {
+        if (heightsBeforeRotations.isEmpty())
+            heightsBeforeRotations = rightSplitter->sizes();
         giveRotationsTheirHeight();
+    } else if (!heightsBeforeRotations.isEmpty()) {
+        rightSplitter->setSizes(heightsBeforeRotations);
+        heightsBeforeRotations.clear();
+    }
 }
 
 // In rotations click mode the lock and selection rows take height from the chart; take it
@@ -229,6 +288,31 @@ void DesignWidget::resetZoom()
         params->setPickAppearance(pickWidthRange.initial, pickBaseLengthRange.initial,
                                   pickTotalLengthRange.initial);
         params->moveSize = moveSizeRange.initial;
+    });
+}
+
+void DesignWidget::zoomToFit()
+{
+    const QWidget *band = bandWidget->getBandArea()->widget();
+    const QSize bandRoom = bandWidget->getBandArea()->viewport()->size();
+    const QWidget *moves = movesWidget->getMovesArea()->widget();
+    const QSize movesRoom = movesWidget->getMovesArea()->viewport()->size();
+    if (band->width() <= 0 || band->height() <= 0 || moves->width() <= 0 || moves->height() <= 0)
+        return;
+    const double bandFactor =
+        qMin(double(bandRoom.width()) / band->width(), double(bandRoom.height()) / band->height());
+    const double movesFactor = qMin(double(movesRoom.width()) / moves->width(),
+                                    double(movesRoom.height()) / moves->height());
+    const auto fitted = [](int size, double factor, const SizeRange &range) {
+        const int value = int(std::floor(size * factor / range.step)) * range.step;
+        return qBound(range.smallest, value, range.largest);
+    };
+    applyZoom(tr("Zoom to fit"), [&] {
+        params->setPickAppearance(
+            fitted(params->pickWidth, bandFactor, pickWidthRange),
+            fitted(params->pickBaseLength, bandFactor, pickBaseLengthRange),
+            fitted(params->pickTotalLength, bandFactor, pickTotalLengthRange));
+        params->moveSize = fitted(params->moveSize, movesFactor, moveSizeRange);
     });
 }
 
@@ -282,7 +366,10 @@ void DesignWidget::applyBandSide()
     backArea->setVisible(backShown);
     bandWidget->getBandArea()->setVisible(!backShown);
     // The lock and selection rows belong to the front's columns.
-    bandWidget->showEditRows(!backShown && params->creationMode == CreationMode::BandClick);
+    if (backShown)
+        bandWidget->showEditRows(false);
+    else
+        bandWidget->showEditRowsReadOnly(params->creationMode == CreationMode::BandClick);
     if (backShown) {
         // Start at the same height of the band as the front shows.
         backArea->verticalScrollBar()->setValue(

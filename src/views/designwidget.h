@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
 
 #include <functional>
@@ -9,11 +11,14 @@ class BackBandView;
 class BandWidget;
 class HomePickMarks;
 class LoomWatcher;
+class MovesPackView;
 class MovesTwistView;
 class MovesWidget;
 class Project;
 class ProjectParams;
 class QAction;
+class QKeySequence;
+class QWidget;
 class QScrollArea;
 class QSplitter;
 class ThreadingWidget;
@@ -35,6 +40,7 @@ class DesignWidget : public QWidget
     WeaveCheck *getWeaveCheck() const;
     LoomWatcher *getLoomWatcher() const { return loomWatcher; }
     MovesTwistView *getTwistView() const { return twistView; }
+    MovesPackView *getPackView() const { return packView; }
     HomePickMarks *getBandHomeMarks() const { return bandHomeMarks; }
     HomePickMarks *getMovesHomeMarks() const { return movesHomeMarks; }
     // Null until the back of the band is first shown.
@@ -44,7 +50,16 @@ class DesignWidget : public QWidget
     QSplitter *getRightSplitter() const { return rightSplitter; }
     QAction *getZoomInAction() const { return zoomInAct; }
     QAction *getZoomOutAction() const { return zoomOutAct; }
+    QAction *getZoomFitAction() const { return zoomFitAct; }
     QAction *getZoomResetAction() const { return zoomResetAct; }
+    static QList<QKeySequence> zoomInKeys();
+    static QKeySequence zoomFitKey();
+    static QKeySequence zoomResetKey();
+
+    // The three panels, which the weaver may hide to give the others room.
+    enum Panel { BandPanel, RotationsPanel, ThreadingPanel };
+    void setPanelShown(Panel panel, bool shown);
+    bool isPanelShown(Panel panel) const;
 
     // The splitter positions, to keep between runs; restoreSplitters ignores what it does
     // not recognise.
@@ -59,6 +74,9 @@ class DesignWidget : public QWidget
     // within the ranges the Options offer.
     void zoom(int steps);
     void resetZoom();
+    // The largest sizes at which the whole band and the whole rotation chart fit their
+    // panels, within the ranges the Options offer.
+    void zoomToFit();
     // Shows the back of the band in place of the front in the band panel, or the front again.
     void showBackOfBand(bool on);
 
@@ -77,15 +95,19 @@ class DesignWidget : public QWidget
     MovesWidget *movesWidget;
     LoomWatcher *loomWatcher = nullptr;
     MovesTwistView *twistView = nullptr;
+    MovesPackView *packView = nullptr;
     AlignedRow *twistArea = nullptr;
     HomePickMarks *bandHomeMarks = nullptr;
     HomePickMarks *movesHomeMarks = nullptr;
     BackBandView *backView = nullptr;
     QScrollArea *backArea = nullptr;
     bool backShown = false;
-    QSplitter *mainSplitter = nullptr;
-    QSplitter *rightSplitter = nullptr;
+    // The right column's heights as they were before rotations click mode took some.
+    QList<int> heightsBeforeRotations;
     QAction *zoomInAct = nullptr;
     QAction *zoomOutAct = nullptr;
+    QAction *zoomFitAct = nullptr;
     QAction *zoomResetAct = nullptr;
+    QSplitter *mainSplitter = nullptr;
+    QSplitter *rightSplitter = nullptr;
 };

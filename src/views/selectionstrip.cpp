@@ -30,6 +30,11 @@ SelectionStrip::SelectionStrip(const ProjectParams *params, Columns columns, Sel
                                QWidget *parent)
     : WarpStrip(params, columns, parent), selection(std::move(selection))
 {
+    const QString tip = tr("Selection: click the boxes of the warps the Warps and Pattern "
+                           "commands act on; the box on the left selects or clears them all "
+                           "(Ctrl+A selects all).");
+    setToolTip(tip);
+    setStatusTip(tip);
     updateView();
 }
 

@@ -74,8 +74,9 @@ Snapshot snapshotOf(const Project &project)
 
 QString exportTo(const Project &project, const QString &fileName)
 {
-    const GttWriter writer(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
-                           project.threading()->threadingForS, project.threading()->threadingForZ);
+    GttWriter writer(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
+                     project.threading()->threadingForS, project.threading()->threadingForZ);
+    writer.setFlips(project.moves()->flips);
     return writer.write(fileName);
 }
 

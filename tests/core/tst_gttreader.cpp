@@ -1,9 +1,15 @@
 // What the streaming GTT reader takes for an element's value and for a broken file, where
 // XML allows more than one reading: layout text, comments and CDATA before a value, packs
 // named before they are defined, declarations a namespace-aware reader lets pass; and the
-// refusal of a file too large to become a project.
+// refusal, before parsing, of files that would cost far more to read than a pattern needs.
+#include "document/projectfileparser.h"
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
+#include "gtt/gttreader.h"
+#include "gtt/markupscan.h"
+
+#include <QLocale>
+#include <QStringEncoder>
 
 #include <QTest>
 
@@ -25,6 +31,9 @@ const QByteArray fixture =
     "Holes><Threading>Z</Threading></Card>"
     "</Cards>" +
     packs + picks + "<Palette Size='1'><Colour Index='1'>255</Colour></Palette></Pattern></TWData>";
+
+// The bound on node lengths of the markup walk's table, longer than the markup of its rows.
+constexpr qsizetype boundLength = 40;
 
 // The band a file gives, as plain values; empty when the file is refused.
 QList<QList<quint16>> bandOf(const QByteArray &data, quint32 &error, ProjectParams &params)
@@ -108,29 +117,172 @@ class TestGttReader : public QObject
         QCOMPARE(params.palette.at(0), QColor(255, 0, 0));
     }
 
-    // More moves than a project could hold: refused with its own message, before any band.
-    void tooLarge()
+    // Files that would cost far more to read than any pattern needs are refused before they
+    // are parsed, with a message naming the bound they passed; the bound itself is accepted.
+    void costlyFilesAreRefusedUpFront_data()
     {
-        constexpr int cards = 5000;
-        constexpr int pickCount = 5001; // cards × picks just past the limit
-        QByteArray data = "<TWData><Pattern Type='Threaded-in'><Cards>";
-        for (int c = 1; c <= cards; ++c)
-            data += QByteArray("<Card Holes='4' Number='") + QByteArray::number(c) +
-                    "'><Holes><Colour>0</Colour><Colour>1</Colour><Colour>2</Colour>"
-                    "<Colour>3</Colour></Holes><Threading>S</Threading></Card>";
-        data += "</Cards><Picks>";
-        for (int p = 0; p < pickCount; ++p)
-            data += QByteArray("<Pick Index='") + QByteArray::number(p) +
-                    "'><Actions Count='1'><Action Type='Turn' Target='Card' TargetID='1'"
-                    " Dir='F' Dist='1'/></Actions></Pick>";
-        data += "</Picks><Palette Size='0'/></Pattern></TWData>";
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("message"); // words of the message; empty: accepted
 
+        const QLocale locale;
+        const auto number = [&locale](qint64 n) { return locale.toString(n); };
+        const auto withPattern = [](const QByteArray &extra) {
+            QByteArray data = fixture;
+            return data.replace("<Pattern Type='Threaded-in'>",
+                                "<Pattern Type='Threaded-in'" + extra + ">");
+        };
+        const auto attributes = [](int count, const char *name) {
+            QByteArray list;
+            for (int i = 0; i < count; ++i)
+                list += ' ' + QByteArray(name) + QByteArray::number(i) + "='v'";
+            return list;
+        };
+        const auto withNotes = [](const QByteArray &notes) {
+            QByteArray data = fixture;
+            return data.replace("<Cards>", "<Notes>" + notes + "</Notes><Cards>");
+        };
+        const auto cards = [](qint64 count, qint64 pickCount) {
+            QByteArray data = "<TWData><Pattern Type='Threaded-in'><Cards>";
+            data += QByteArray("<Card/>").repeated(count);
+            data += "</Cards><Picks>" + QByteArray("<Pick/>").repeated(pickCount) + "</Picks>";
+            return data + "</Pattern></TWData>";
+        };
+        const int atMostAttributes = GttReader::maxAttributes;
+        const qsizetype atMostText = GttReader::maxNodeLength;
+        const qint64 atMostCards = ProjectFileParser::maxBandWidth;
+        const qint64 atMostPicks = ProjectFileParser::maxPatternLength;
+
+        QTest::newRow("attributes at the bound")
+            << withPattern(attributes(atMostAttributes - 1, "a")) << QStringList();
+        QTest::newRow("one attribute past the bound")
+            << withPattern(attributes(atMostAttributes, "a"))
+            << QStringList{"attributes", number(atMostAttributes)};
+        QTest::newRow("100,000 attributes") << withPattern(attributes(100000, "a"))
+                                            << QStringList{"attributes", number(atMostAttributes)};
+        QTest::newRow("100,000 namespace declarations")
+            << withPattern(attributes(100000, "xmlns:n"))
+            << QStringList{"attributes", number(atMostAttributes)};
+        QByteArray spreadNamespaces;
+        for (int i = 0; i <= GttReader::maxNamespaces; ++i)
+            spreadNamespaces += "<Note xmlns:n" + QByteArray::number(i) + "='urn:x'/>";
+        QTest::newRow("namespaces spread over elements")
+            << withNotes(spreadNamespaces)
+            << QStringList{"namespaces", number(GttReader::maxNamespaces)};
+        QTest::newRow("text at the bound")
+            << withNotes(QByteArray(atMostText, 'n')) << QStringList();
+        QTest::newRow("text past the bound") << withNotes(QByteArray(atMostText + 1, 'n'))
+                                             << QStringList{"text", number(atMostText)};
+        QTest::newRow("64 MB text")
+            << withNotes(QByteArray(64 << 20, 'n')) << QStringList{"text", number(atMostText)};
+        QTest::newRow("long comment") << withNotes("<!--" + QByteArray(atMostText, '-') + "-->")
+                                      << QStringList{"text", number(atMostText)};
+        QTest::newRow("long CDATA") << withNotes("<![CDATA[" + QByteArray(atMostText, 'c') + "]]>")
+                                    << QStringList{"text", number(atMostText)};
+        QTest::newRow("long attribute value")
+            << withPattern(" Name='" + QByteArray(atMostText + 1, 'v') + "'")
+            << QStringList{"text", number(atMostText)};
+        QTest::newRow("a million cards")
+            << cards(1000000, 2) << QStringList{"cards", number(1000000), number(atMostCards)};
+        QTest::newRow("one card past the bound")
+            << cards(atMostCards + 1, 2)
+            << QStringList{"cards", number(atMostCards + 1), number(atMostCards)};
+        QTest::newRow("picks past the bound")
+            << cards(1, atMostPicks + 1)
+            << QStringList{"picks", number(atMostPicks + 1), number(atMostPicks)};
+        QTest::newRow("cards times picks past the bound")
+            << cards(atMostCards, atMostPicks)
+            << QStringList{"moves", number(atMostCards), number(atMostPicks)};
+
+        // The wider encodings are walked as text.
+        QStringEncoder toUtf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        QTest::newRow("100,000 attributes in UTF-16")
+            << QByteArray(toUtf16(QString::fromLatin1(withPattern(attributes(100000, "a")))))
+            << QStringList{"attributes", number(atMostAttributes)};
+    }
+    void costlyFilesAreRefusedUpFront()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, message);
         ProjectParams params;
         GttExchanger exchanger(&params);
-        QCOMPARE(exchanger.importFromData(data, QStringLiteral("large.gtt")), 1);
-        QCOMPARE(exchanger.getErrorFlags(), quint32(GttExchanger::ErrTooLarge));
+        const int result = exchanger.importFromData(data, QStringLiteral("crafted.gtt"));
+        if (message.isEmpty()) {
+            QVERIFY2(result != 1, qPrintable(exchanger.getErrorString()));
+            return;
+        }
+        QCOMPARE(result, 1);
+        QCOMPARE(exchanger.getErrorFlags(), quint32(GttExchanger::ErrOverLimit));
         QVERIFY(exchanger.warps.isEmpty());
-        QVERIFY(exchanger.getErrorString().contains(QLatin1String("too many cards and picks")));
+        const QString text = exchanger.getErrorString();
+        for (const QString &word : message)
+            QVERIFY2(text.contains(word), qPrintable(text + " / " + word));
+    }
+
+    // What the walk over the markup counts and where it stops: markup inside values,
+    // comments and CDATA sections is text, not elements or attributes.
+    void markupScan_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("excess");
+        QTest::addColumn<qint64>("cards");
+        const int none = int(MarkupScan::Excess::None);
+        const int attributes = int(MarkupScan::Excess::Attributes);
+        const int namespaces = int(MarkupScan::Excess::Namespaces);
+        const int length = int(MarkupScan::Excess::NodeLength);
+        QTest::newRow("plain") << QByteArray("<a><Card x='1'/><Card/></a>") << none << 2LL;
+        QTest::newRow("names that only start alike")
+            << QByteArray("<a><Cards><CardX/><Card\n/><Card>t</Card></Cards></a>") << none << 2LL;
+        QTest::newRow("markup in values")
+            << QByteArray("<a x='<Card>' y=\"a=b=c=d\"><Card/></a>") << none << 1LL;
+        QTest::newRow("markup in a comment")
+            << QByteArray("<a><!-- <Card a='1' b='2' c='3' d='4'> --></a>") << none << 0LL;
+        QTest::newRow("markup in CDATA") << QByteArray("<a><![CDATA[<Card>]]></a>") << none << 0LL;
+        QTest::newRow("markup in an instruction") << QByteArray("<?x <Card> ?><a/>") << none << 0LL;
+        QTest::newRow("declaration with brackets")
+            << QByteArray("<!DOCTYPE a [<!ELEMENT a ANY>]><a><Card/></a>") << none << 1LL;
+        QTest::newRow("three attributes")
+            << QByteArray("<a b='1' c = '2'\nd=\"3\"/>") << none << 0LL;
+        QTest::newRow("four attributes")
+            << QByteArray("<a b='1' c='2' d='3' e='4'/>") << attributes << 0LL;
+        QTest::newRow("two namespaces")
+            << QByteArray("<a xmlns='u'><b xmlns:p='v'/></a>") << none << 0LL;
+        QTest::newRow("three namespaces")
+            << QByteArray("<a xmlns='u'><b xmlns:p='v'/><c xmlns:q='w'/></a>") << namespaces << 0LL;
+        QTest::newRow("not a namespace")
+            << QByteArray("<a xmlnsx='u' x:xmlns='v'/><b xmlns:c='w'/>") << none << 0LL;
+        const QByteArray atBound(boundLength, 'x');
+        const QByteArray pastBound(boundLength + 1, 'x');
+        QTest::newRow("text at the bound") << "<a>" + atBound + "</a>" << none << 0LL;
+        QTest::newRow("text past the bound") << "<a>" + pastBound + "</a>" << length << 0LL;
+        QTest::newRow("trailing text past the bound") << "<a/>" + pastBound << length << 0LL;
+        QTest::newRow("value past the bound") << "<a b='" + pastBound + "'/>" << length << 0LL;
+        QTest::newRow("name past the bound") << "<" + pastBound + "/>" << length << 0LL;
+        QTest::newRow("attribute name past the bound")
+            << "<a " + pastBound + "='1'/>" << length << 0LL;
+        QTest::newRow("end tag past the bound") << "<a></" + pastBound + ">" << length << 0LL;
+        QTest::newRow("comment past the bound")
+            << "<a><!--" + pastBound + "--></a>" << length << 0LL;
+        QTest::newRow("CDATA past the bound")
+            << "<a><![CDATA[" + pastBound + "]]></a>" << length << 0LL;
+        QTest::newRow("unclosed comment") << "<a><!-- " + atBound << length << 0LL;
+        QTest::newRow("long tag of short parts")
+            << "<a b='" + atBound + "' c='" + atBound + "'/>" << none << 0LL;
+        QTest::newRow("unclosed tag") << QByteArray("<a b='1' <Card") << none << 0LL;
+    }
+    void markupScan()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, excess);
+        QFETCH(qint64, cards);
+        const MarkupScan::Limits limits{3, 2, boundLength};
+        MarkupScan scan(limits, {QLatin1String("Card")});
+        QCOMPARE(int(scan.scan(QByteArrayView(data))), excess);
+        if (excess == int(MarkupScan::Excess::None))
+            QCOMPARE(scan.count(0), cards);
+        // Walked as text, the same document gives the same answer.
+        MarkupScan textScan(limits, {QLatin1String("Card")});
+        QCOMPARE(int(textScan.scan(QString::fromLatin1(data))), excess);
+        QCOMPARE(textScan.count(0), scan.count(0));
     }
 };
 

@@ -6,12 +6,15 @@
 #include "gtt/gttwriter.h"
 #include "models/bandmodel.h"
 
+#include "hostilenames.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <memory>
 
@@ -228,6 +231,44 @@ class TestGttWriter : public QObject
         GttExchanger exchanger(&imported);
         QVERIFY(exchanger.importFromData(xml, "design.gtt") != 1);
         QVERIFY(!exchanger.takeWarps().isEmpty());
+    }
+
+    // Whatever the project is called, the file is well-formed pure ASCII XML holding the name
+    // without the characters XML forbids, and the import reads it back.
+    void hostileNamesAreReadBack_data() { hostilenames::addRows(); }
+    void hostileNamesAreReadBack()
+    {
+        QFETCH(QString, name);
+        QRandomGenerator random(7);
+        std::unique_ptr<Design> design = randomDesign(random);
+        design->params.name = name;
+        QTemporaryDir dir;
+        const QString fileName = dir.filePath("shared.gtt");
+        QCOMPARE(design->writer().write(fileName), QString());
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray xml = file.readAll();
+        for (char byte : xml)
+            QVERIFY(uchar(byte) < 0x80);
+
+        QXmlStreamReader reader(xml);
+        QString readName;
+        int elements = 0;
+        while (!reader.atEnd()) {
+            if (reader.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            ++elements;
+            if (reader.name() == QLatin1String("Name"))
+                readName = reader.readElementText();
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QCOMPARE(readName, hostilenames::asReadBack(name));
+        QVERIFY(elements > 10);
+
+        ProjectParams imported;
+        GttExchanger exchanger(&imported);
+        QVERIFY2(exchanger.importFromGtt(fileName) != 1, qPrintable(exchanger.getErrorString()));
+        QCOMPARE(exchanger.takeWarps().size(), design->params.bandWidth);
     }
 
     void colorValueIsRedInTheLowByte()

@@ -1,5 +1,6 @@
 #include "document/projectparams.h"
 #include "models/movesdrawing.h"
+#include "models/rotationlook.h"
 #include "recordingdevice.h"
 
 #include <QFontMetrics>
@@ -119,7 +120,7 @@ void TestMovesDrawing::uprightOrTurned()
     const MovesDrawing drawing(&moves.params, moves.forS, moves.forZ);
     QCOMPARE(drawing.isUpright(), upright);
     QCOMPARE(gridItems(device, RecordedItem::Rect).size(), warps * 10);
-    const QRectF gray = cellWithBrush(device, Qt::gray).bounds;
+    const QRectF gray = cellWithBrush(device, RotationLook::fill(RotationLook::Backward)).bounds;
     const QRectF black = cellWithBrush(device, Qt::black).bounds;
     const QPointF offset = black.topLeft() - gray.topLeft();
     if (upright) {
@@ -163,7 +164,8 @@ void TestMovesDrawing::nonCyclicWarpDrawsEveryPick()
     QCOMPARE(cells.size(), 20 * rows);
     // Every warp repeats its pattern moves in every repeat.
     for (int r = 0; r < rows; ++r)
-        QCOMPARE(cells.at(r).brush.color(), QColor(r % 4 == 1 ? Qt::gray : Qt::white));
+        QCOMPARE(cells.at(r).brush.color(),
+                 RotationLook::fill(r % 4 == 1 ? RotationLook::Backward : RotationLook::Forward));
 }
 
 void TestMovesDrawing::separatorsAndFrame_data()
@@ -230,9 +232,14 @@ void TestMovesDrawing::sideNumbers()
     moves.drawOn(&device);
     const QStringList numbers = cellNumbers(device, 5, 6);
     QCOMPARE(numbers, shown);
-    // Numbers stay black on idle cells.
-    for (const RecordedItem &item : gridItems(device, RecordedItem::Text))
-        QCOMPARE(item.pen.color(), QColor(Qt::black));
+    // Each number reads on its cell: white on the black idle cell, black elsewhere.
+    const QList<RecordedItem> texts = gridItems(device, RecordedItem::Text).mid(5 + 6);
+    const QList<RotationLook::Kind> kinds{RotationLook::Forward, RotationLook::Backward,
+                                          RotationLook::Idle, RotationLook::Forward};
+    QCOMPARE(texts.size(), kinds.size());
+    for (int i = 0; i < kinds.size(); ++i)
+        QCOMPARE(texts.at(i).pen.color(), RotationLook::textOn(kinds.at(i)));
+    QCOMPARE(RotationLook::textOn(RotationLook::Idle), QColor(Qt::white));
 }
 
 void TestMovesDrawing::sidesContinueBetweenRepeats()
@@ -263,7 +270,9 @@ void TestMovesDrawing::legendAndVoidCells()
     QCOMPARE(legend.at(0).text,
              QStringLiteral("Side A-B is numbered 1, side B-C is numbered 2, and so on."));
     const QStringList labels{"Forward", "Backward", "Idle", "Undefined"};
-    const QList<QColor> boxes{Qt::white, Qt::gray, Qt::black, Qt::white};
+    const QList<QColor> boxes{RotationLook::fill(RotationLook::Forward),
+                              RotationLook::fill(RotationLook::Backward),
+                              RotationLook::fill(RotationLook::Idle), Qt::white};
     QList<RecordedItem> legendBoxes;
     for (const RecordedItem &item : device.items(RecordedItem::Rect))
         if (item.transform.isIdentity())

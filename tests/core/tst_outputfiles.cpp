@@ -12,6 +12,7 @@
 #include "writefaults.h"
 
 #include <QBuffer>
+#include <QDirIterator>
 #include <QTest>
 
 #include <functional>
@@ -138,6 +139,117 @@ class TestOutputFiles : public QObject
         QCOMPARE(OutputFiles::write(link, "newer"), QString());
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(contentOf(real), QByteArray("newer"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList({"link.out", "real.out"}));
+    }
+
+    // Links that would make an output land outside the folder it was given, or in someone
+    // else's folder, are refused with the reason; nothing is created or changed anywhere.
+    void unsafeLinksAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("dangling, into an existing folder") << "dangling"
+                                                           << "does not exist";
+        QTest::newRow("dangling, into a missing folder") << "missing folder"
+                                                         << "does not exist";
+        QTest::newRow("loop") << "loop"
+                              << "does not exist";
+        QTest::newRow("into a folder of another user") << "their folder"
+                                                       << "not yours";
+        QTest::newRow("to a file of another user") << "their file"
+                                                   << "not yours";
+    }
+    void unsafeLinksAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir root;
+        const QString elsewhere = root.filePath("elsewhere");
+        const QString out = root.filePath("out");
+        QVERIFY(QDir().mkpath(elsewhere) && QDir().mkpath(out));
+        const QString link = out + "/out.vtd";
+        constexpr uid_t otherUser = 65534;
+        if (kind == "dangling") {
+            QVERIFY(QFile::link(elsewhere + "/new", link));
+        } else if (kind == "missing folder") {
+            QVERIFY(QFile::link(elsewhere + "/none/new", link));
+        } else if (kind == "loop") {
+            QVERIFY(QFile::link(out + "/other.vtd", link));
+            QVERIFY(QFile::link(link, out + "/other.vtd"));
+        } else {
+            QVERIFY(OutputFiles::write(elsewhere + "/theirs", "theirs").isEmpty());
+            const QString owned = kind == "their folder" ? elsewhere : elsewhere + "/theirs";
+            if (::chown(qPrintable(owned), otherUser, otherUser) != 0)
+                QSKIP("Only root can give a file to another user.");
+            QVERIFY(QFile::link(elsewhere + "/theirs", link));
+        }
+        const auto tree = [&root] {
+            QStringList found;
+            QDirIterator it(root.path(),
+                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString name = it.next();
+                found << name + ":" + contentOf(name);
+            }
+            found.sort();
+            return found;
+        };
+        const QStringList before = tree();
+        const QString error = OutputFiles::write(link, "written");
+        QVERIFY2(error.contains(QDir::toNativeSeparators(link)), qPrintable(error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QCOMPARE(tree(), before);
+    }
+
+    // A name as long as file systems allow still gets a draft beside it.
+    void longestNameIsWritten()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath(QString(255, QLatin1Char('n')));
+        QCOMPARE(OutputFiles::write(target, "first"), QString());
+        QCOMPARE(OutputFiles::write(target, "second"), QString());
+        QCOMPARE(contentOf(target), QByteArray("second"));
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                     .size(),
+                 1);
+    }
+
+    // A draft left by a killed write is removed by the next write of its target, and nothing
+    // else is: not a file of the user's with a similar name, not another target's draft, not a
+    // link.
+    void strayDraftsAreRemovedByTheNextWrite()
+    {
+        QTemporaryDir dir;
+        const QString target = dir.filePath("proj.vtd");
+        QVERIFY(OutputFiles::write(target, "older").isEmpty());
+        QString stray = OutputFiles::draftPattern(target);
+        stray.replace(stray.lastIndexOf("XXXXXX"), 6, "Ab12Cd");
+        QVERIFY(OutputFiles::write(stray, "complete but never renamed").isEmpty());
+        QString shortName = OutputFiles::draftPattern(target);
+        shortName.replace(shortName.lastIndexOf("XXXXXX"), 6, "Ab12C");
+        QString otherDraft = OutputFiles::draftPattern(dir.filePath("other.vtd"));
+        otherDraft.replace(otherDraft.lastIndexOf("XXXXXX"), 6, "Ab12Cd");
+        QString linkedDraft = OutputFiles::draftPattern(target);
+        linkedDraft.replace(linkedDraft.lastIndexOf("XXXXXX"), 6, "Zz9Zz9");
+        const QStringList kept{dir.filePath("proj.vtd.backup"), dir.filePath("proj.vtd.Ab12Cd"),
+                               shortName, otherDraft};
+        for (const QString &name : kept)
+            QVERIFY(OutputFiles::write(name, "the user's").isEmpty());
+        QVERIFY(QFile::link(dir.filePath("proj.vtd.backup"), linkedDraft));
+
+        QCOMPARE(OutputFiles::write(target, "newer"), QString());
+        QVERIFY(!QFileInfo::exists(stray));
+        QCOMPARE(contentOf(target), QByteArray("newer"));
+        for (const QString &name : kept)
+            QCOMPARE(contentOf(name), QByteArray("the user's"));
+        QVERIFY(QFileInfo(linkedDraft).isSymLink());
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                     .size(),
+                 kept.size() + 2);
     }
 
     void safeFileNames_data()

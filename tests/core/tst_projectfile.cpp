@@ -10,12 +10,14 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -213,8 +215,9 @@ class TestProjectFile : public QObject
     // trace a refused file left in it would show in every later comparison.
     std::unique_ptr<ProjectParams> scratch;
 
-    // A refused file leaves the document exactly as it was and opens no model.
-    void expectRefused(const QByteArray &bytes)
+    // A refused file leaves the document exactly as it was and opens no model; the message is
+    // the one of a damaged file, or holds the given words.
+    void expectRefused(const QByteArray &bytes, const QStringList &words = {})
     {
         std::unique_ptr<Models> models;
         const QString error = openBytes(bytes, *scratch, models);
@@ -223,7 +226,10 @@ class TestProjectFile : public QObject
             models.reset();
             scratch = std::make_unique<ProjectParams>();
         }
-        QCOMPARE(error, ProjectFile::corruptedText());
+        if (words.isEmpty())
+            QCOMPARE(error, ProjectFile::corruptedText());
+        for (const QString &word : words)
+            QVERIFY2(error.contains(word), qPrintable(error + " / " + word));
         QVERIFY(!models);
         QCOMPARE(state, defaults);
     }
@@ -407,21 +413,11 @@ class TestProjectFile : public QObject
         row("format 0.255", [](FileContent &s) { s.minor = -1; });
         row("no warp", [](FileContent &s) { s.bandWidth = 0; });
         row("negative width", [](FileContent &s) { s.bandWidth = -2; });
-        row("width above the cap", [](FileContent &s) { s.bandWidth = 10001; });
         row("width disagrees with the lists", [](FileContent &s) { s.bandWidth = 3; });
         row("narrower than the lists", [](FileContent &s) { s.bandWidth = 1; });
         row("no pick in the pattern", [](FileContent &s) { s.patternLength = 0; });
         row("no repeat", [](FileContent &s) { s.nbPatterns = 0; });
         row("negative repeats", [](FileContent &s) { s.nbPatterns = -3; });
-        row("absurd rows", [](FileContent &s) {
-            s.patternLength = 100000;
-            s.nbPatterns = 10000;
-        });
-        row("absurd band", [](FileContent &s) {
-            s.bandWidth = 10000;
-            s.patternLength = 5000;
-            s.nbPatterns = 2;
-        });
         row("two holes", [](FileContent &s) { s.nbHoles = 2; });
         row("seven holes", [](FileContent &s) { s.nbHoles = 7; });
         row("pick width 0", [](FileContent &s) { s.pickWidth = 0; });
@@ -491,6 +487,57 @@ class TestProjectFile : public QObject
         expectRefused(bytes);
     }
 
+    // A well-formed file past a limit says which one, with the file's figure and the limit.
+    void refusesFilesPastTheLimits_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("words");
+        using fixtures::FileContent;
+        using Parser = ProjectFileParser;
+        const QLocale locale;
+        const auto number = [&locale](qint64 n) { return locale.toString(n); };
+        auto row = [](const char *name, const std::function<void(FileContent &)> &damage,
+                      const QStringList &words) {
+            FileContent content = fixtures::content(4);
+            damage(content);
+            QTest::newRow(name) << fixtures::file(content) << words;
+        };
+        row("one card past the limit",
+            [](FileContent &s) { s.bandWidth = Parser::maxBandWidth + 1; },
+            {"cards", number(Parser::maxBandWidth + 1), number(Parser::maxBandWidth)});
+        row("a million cards", [](FileContent &s) { s.bandWidth = 1000000; },
+            {"cards", number(1000000), number(Parser::maxBandWidth)});
+        row("pattern past the limit",
+            [](FileContent &s) { s.patternLength = Parser::maxPatternLength + 1; },
+            {"pattern", number(Parser::maxPatternLength + 1), number(Parser::maxPatternLength)});
+        row("repeats past the limit",
+            [](FileContent &s) {
+                s.patternLength = 1;
+                s.nbPatterns = Parser::maxNbPatterns + 1;
+            },
+            {"repeats", number(Parser::maxNbPatterns + 1), number(Parser::maxNbPatterns)});
+        row("band past the limit",
+            [](FileContent &s) {
+                s.patternLength = Parser::maxPatternLength;
+                s.nbPatterns = 5;
+            },
+            {"picks", number(5 * qint64(Parser::maxPatternLength) + 1),
+             number(Parser::maxTotalPicks)});
+        row("cards times picks past the limit",
+            [](FileContent &s) {
+                s.bandWidth = Parser::maxBandWidth;
+                s.patternLength = int(Parser::maxCells / Parser::maxBandWidth);
+                s.nbPatterns = 1;
+            },
+            {"cards", number(Parser::maxBandWidth), number(Parser::maxCells)});
+    }
+    void refusesFilesPastTheLimits()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, words);
+        expectRefused(bytes, words);
+    }
+
     void refusesEveryTruncation_data()
     {
         QTest::addColumn<int>("minor");
@@ -527,7 +574,9 @@ class TestProjectFile : public QObject
             std::unique_ptr<Models> models;
             const QString error = openBytes(bytes, *scratch, models);
             if (!error.isEmpty()) {
-                QCOMPARE(error, ProjectFile::corruptedText());
+                // A flipped dimension may also pass a limit, which the message then names.
+                if (!error.contains(QLatin1String("at most")))
+                    QCOMPARE(error, ProjectFile::corruptedText());
                 QCOMPARE(stateOf(*scratch), defaults);
                 continue;
             }

@@ -1,6 +1,7 @@
 #include "document/projectparams.h"
 #include "guess/permutationtables.h"
 
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,8 +50,11 @@ class TestProjectParams : public QObject
         QCOMPARE(p.palette[0], QColor(Qt::white));
         QCOMPARE(p.palette[1], QColor(Qt::black));
         QCOMPARE(p.palette[8], QColor(0xA0, 0xA0, 0xA4));
-        for (int i = 9; i < 16; ++i)
-            QCOMPARE(p.palette[i], QColor(Qt::white));
+        // Sixteen colours to paint with, no two alike.
+        QSet<QRgb> distinct;
+        for (const QColor &colour : p.palette)
+            distinct.insert(colour.rgb());
+        QCOMPARE(distinct.size(), 16);
         QCOMPARE(p.letteringType, quint8(2));
         QCOMPARE(p.numberingOrder, quint8(2));
         QCOMPARE(p.creationMode, CreationMode::BandClick);

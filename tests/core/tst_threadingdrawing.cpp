@@ -164,9 +164,9 @@ void TestThreadingDrawing::cautionOnlyForDecreasingOrder()
 
     const RecordedItem warning = findText(device, QStringLiteral("CAUTION !"));
     QCOMPARE(!warning.text.isEmpty(), caution);
-    const QString explanation = QStringLiteral("card holes are numbered in a anti-clockwise "
-                                               "fashion, with A starting up and toward unwoven "
-                                               "warps (like tolvane).");
+    const QString explanation =
+        QStringLiteral("Card holes are lettered anti-clockwise, with A at the top, toward the "
+                       "unwoven warp (as in tolvane).");
     const RecordedItem sentence = findText(device, explanation);
     QCOMPARE(sentence.text, explanation);
     if (!caution) {
@@ -254,8 +254,9 @@ void TestThreadingDrawing::rectangleCoversGridAndText()
     const QRect rect = threading.drawOn(&device);
 
     QCOMPARE(rect.topLeft(), QPoint(margin, margin));
-    const QString explanation = QStringLiteral("card holes are numbered in a clockwise fashion, "
-                                               "with A starting up and toward the weaver.");
+    const QString explanation =
+        QStringLiteral("Card holes are lettered clockwise, with A at the top, toward the "
+                       "weaver.");
     const RecordedItem sentence = findText(device, explanation);
     QCOMPARE(sentence.text, explanation);
     const int picW = int(dpi * 5 / 2.54);

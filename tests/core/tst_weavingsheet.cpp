@@ -310,6 +310,39 @@ class TestWeavingSheet : public QObject
         QVERIFY(texts[label].point.y() < texts[label + 2].point.y());
     }
 
+    // Under the card axis, the twist each card's warp gathers, as under the window's chart:
+    // over one pattern, then over the three repeats of the band, each under its own column.
+    void twistFiguresUnderTheRotations()
+    {
+        std::unique_ptr<Sheet> sheet = smallSheet();
+        const auto device = sheet->record(WeavingSheet::RotationsPage);
+        QVERIFY(device->texts().contains("pat."));
+        QVERIFY(device->texts().contains("band"));
+        const QList<RecordedItem> forward = textsEqual(*device, "+4");
+        const QList<RecordedItem> backward = textsEqual(*device, "-4");
+        QCOMPARE(forward.size(), 2);  // cards 1 and 6
+        QCOMPARE(backward.size(), 1); // card 4
+        QCOMPARE(textsEqual(*device, "+12").size(), 2);
+        QCOMPARE(textsEqual(*device, "-12").size(), 1);
+        // Card 4 stands between cards 1 and 6; the band's figures lie under the pattern's.
+        QVERIFY(centreX(forward[0]) < centreX(backward[0]));
+        QVERIFY(centreX(backward[0]) < centreX(forward[1]));
+        QVERIFY(textsEqual(*device, "-12").first().point.y() > backward.first().point.y());
+        QCOMPARE(qRound(centreX(textsEqual(*device, "-12").first())), qRound(centreX(backward[0])));
+    }
+
+    // Pattern picks after which every card is back home: the forward cards make a full turn
+    // in four picks, the backward one too, and the others come back with them.
+    void homePicksOfThePattern()
+    {
+        std::unique_ptr<Sheet> sheet = smallSheet();
+        const auto device = sheet->record(WeavingSheet::RotationsPage);
+        int marks = 0;
+        for (const RecordedItem &item : device->items(RecordedItem::Path))
+            marks += item.brush.color() == QColor(Qt::darkGreen) ? 1 : 0;
+        QCOMPARE(marks, 1);
+    }
+
     // Side numbers on the black idle cells are white; on the others, black.
     void sideNumbersStandOutOnIdleCells()
     {

@@ -2,12 +2,12 @@
 #include "models/bandmodel.h"
 #include "paneltestutils.h"
 #include "views/alignedrow.h"
-#include "views/chartarea.h"
 #include "views/band/bandcontrol.h"
 #include "views/band/bandlockersview.h"
 #include "views/band/bandselectorsview.h"
 #include "views/band/bandview.h"
 #include "views/band/bandwidget.h"
+#include "views/chartarea.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUndoStack>
 
 using paneltest::setUpProject;
 
@@ -285,11 +286,13 @@ class TestBandPanel : public QObject
         QRegion painted;
         PaintRecorder recorder(&painted);
         view()->installEventFilter(&recorder);
-        params.modified = false;
         params.setCurrentColor(5);
+        const int steps = project.undoStack()->count();
         click(1, 1);
         QTRY_VERIFY(!painted.isEmpty());
-        QVERIFY(params.modified);
+        // The click is a step of the history, which alone says the project changed.
+        QCOMPARE(project.undoStack()->count(), steps + 1);
+        QVERIFY(project.isModified());
         QVERIFY(view()->warpRect(1).contains(painted.boundingRect()));
         // What is shown afterwards is what a full redraw gives.
         const QImage afterClick = view()->grab().toImage();
@@ -362,7 +365,9 @@ class TestBandPanel : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(panel));
         QScrollBar *bar = panel->getBandArea()->horizontalScrollBar();
         QVERIFY(bar->maximum() > 0);
-        const auto screenX = [](const QWidget *widget) { return widget->mapToGlobal(QPoint()).x(); };
+        const auto screenX = [](const QWidget *widget) {
+            return widget->mapToGlobal(QPoint()).x();
+        };
         for (int value : {bar->maximum(), bar->maximum() / 3, 0}) {
             bar->setValue(value);
             QCOMPARE(screenX(panel->getLockersView()), screenX(view()));
@@ -378,17 +383,22 @@ class TestBandPanel : public QObject
         QCOMPARE(screenX(panel->getSelectorsView()), screenX(view()));
     }
 
-    void creationModeHidesSideRows()
+    // The rows keep the card numbers in sight in rotations click mode, but take no click.
+    void creationModeFreezesSideRows()
     {
         panel->show();
         params.creationMode = CreationMode::RotationsClick;
         panel->updateForNewCreationMode();
-        QVERIFY(panel->getLockersArea()->isHidden());
-        QVERIFY(panel->getSelectorsArea()->isHidden());
+        for (QWidget *row : {panel->getLockersArea(), panel->getSelectorsArea()}) {
+            QVERIFY(!row->isHidden());
+            QVERIFY(!row->isEnabled());
+        }
         params.creationMode = CreationMode::BandClick;
         panel->updateForNewCreationMode();
-        QVERIFY(!panel->getLockersArea()->isHidden());
-        QVERIFY(!panel->getSelectorsArea()->isHidden());
+        for (QWidget *row : {panel->getLockersArea(), panel->getSelectorsArea()}) {
+            QVERIFY(!row->isHidden());
+            QVERIFY(row->isEnabled());
+        }
     }
 
     void paletteButtonChoosesColourAndReturnsToColourMode()

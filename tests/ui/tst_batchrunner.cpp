@@ -1,6 +1,7 @@
 // The batch actions work on a project alone: no main window and no widget of any kind is
 // built while they run, and what they write matches what the project holds.
 
+#include "../core/writefaults.h"
 #include "app/batchrunner.h"
 #include "app/projectdump.h"
 #include "document/encodings.h"
@@ -111,6 +112,7 @@ class TestBatchRunner : public QObject
         QTest::newRow("non-ASCII name")
             << QString::fromUtf8("Ruban \xc3\xa9t\xc3\xa9 \xe2\x9c\x93") << 4 << 5 << 4 << 4u;
         QTest::newRow("empty name, wide") << QString() << 40 << 20 << 3 << 5u;
+        QTest::newRow("handed on in several pieces") << "long" << 300 << 20 << 3 << 6u;
     }
     void dumpTextIsTheDocumentText()
     {
@@ -142,6 +144,46 @@ class TestBatchRunner : public QObject
         const ProjectDump dump(params, project.band(), project.moves(), project.threading());
         const QByteArray expected = QJsonDocument(dump.toJson()).toJson(QJsonDocument::Indented);
         QCOMPARE(dump.toText(), expected);
+        QByteArray joined;
+        qsizetype largestPiece = 0;
+        QVERIFY(dump.write([&](const QByteArray &piece) {
+            joined += piece;
+            largestPiece = std::max(largestPiece, piece.size());
+            return true;
+        }));
+        QCOMPARE(joined, expected);
+        // A piece is about a megabyte and a warp: never the whole of a large band.
+        QVERIFY(largestPiece < std::max<qsizetype>(expected.size(), 2 << 20));
+        // A sink that refuses stops the writing, which reports it.
+        int offered = 0;
+        QVERIFY(!dump.write([&offered](const QByteArray &) {
+            ++offered;
+            return false;
+        }));
+        QCOMPARE(offered, 1);
+    }
+
+    // With an output file the dump goes there, whole, and nothing to the standard output.
+    void dumpIntoAFile()
+    {
+        BatchRunner runner;
+        const QString output = tmp.filePath("dump.json");
+        QCOMPARE(runner.run({BatchRequest::Dump, input, output}), 0);
+        QCOMPARE(runner.output(), QByteArray());
+        QFile file(output);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), expectedDump);
+    }
+
+    // A dump that cannot be written leaves the older file byte for byte and says why.
+    void dumpIntoAFileFailure_data() { FaultyFolder::addRows(); }
+    void dumpIntoAFileFailure()
+    {
+        checkWriteFailure({"dump.json"}, "dump.json", [this](FaultyFolder &folder) {
+            BatchRunner runner;
+            const int status = runner.run({BatchRequest::Dump, input, folder.path("dump.json")});
+            return status == 0 ? QString() : runner.messages().join('\n');
+        });
     }
 
     // The dump lists a card's holes from hole A, whichever way round they are lettered.

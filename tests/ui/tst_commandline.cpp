@@ -40,6 +40,9 @@ class TestCommandLine : public QObject
             << int(CommandLine::Invalid) << QString("--dump");
         QTest::newRow("images without input") << QStringList{"velmorante", "--export-images", "d"}
                                               << int(CommandLine::Invalid) << QString("INPUT");
+        QTest::newRow("output without dump")
+            << QStringList{"velmorante", "--export-gtt", "o.gtt", "b.vtd", "--output", "d.json"}
+            << int(CommandLine::Invalid) << QString("--output");
         QTest::newRow("dump with a stray file")
             << QStringList{"velmorante", "--dump", "b.gtt", "c.gtt"} << int(CommandLine::Invalid)
             << QString("c.gtt");
@@ -76,8 +79,20 @@ class TestCommandLine : public QObject
         QTest::newRow("input first") << QStringList{"velmorante", "a.gtt", "--print-pdf", "o.pdf"}
                                      << int(BatchRequest::PrintPdf) << "a.gtt"
                                      << "o.pdf";
+        QTest::newRow("images with the back")
+            << QStringList{"velmorante", "--export-images", "dir", "a.vtd", "--back"}
+            << int(BatchRequest::ExportImages) << "a.vtd"
+            << "dir";
+        QTest::newRow("pdf with the back")
+            << QStringList{"velmorante", "--back", "--print-pdf", "o.pdf", "a.gtt"}
+            << int(BatchRequest::PrintPdf) << "a.gtt"
+            << "o.pdf";
         QTest::newRow("dump") << QStringList{"velmorante", "--dump=a.GTT"}
                               << int(BatchRequest::Dump) << "a.GTT" << QString();
+        QTest::newRow("dump into a file")
+            << QStringList{"velmorante", "--output", "d.json", "--dump", "a.vtd"}
+            << int(BatchRequest::Dump) << "a.vtd"
+            << "d.json";
     }
 
     void batchRequests()
@@ -92,7 +107,23 @@ class TestCommandLine : public QObject
         QCOMPARE(int(commandLine.batchRequest().action), action);
         QCOMPARE(commandLine.batchRequest().input, input);
         QCOMPARE(commandLine.batchRequest().output, output);
+        QCOMPARE(commandLine.batchRequest().back, arguments.contains("--back"));
         QVERIFY(commandLine.fileToOpen().isEmpty());
+    }
+
+    void turningCardsGoWithPrintPdf()
+    {
+        CommandLine commandLine;
+        QCOMPARE(int(commandLine.parse({"velmorante", "--print-pdf", "o.pdf", "a.vtd"})),
+                 int(CommandLine::RunBatch));
+        QVERIFY(!commandLine.batchRequest().turningCards);
+        QCOMPARE(int(commandLine.parse(
+                     {"velmorante", "--turning-cards", "--print-pdf", "o.pdf", "a.vtd"})),
+                 int(CommandLine::RunBatch));
+        QVERIFY(commandLine.batchRequest().turningCards);
+        QCOMPARE(int(commandLine.parse({"velmorante", "--turning-cards", "--dump", "a.vtd"})),
+                 int(CommandLine::Invalid));
+        QVERIFY(commandLine.errorText().contains("--turning-cards"));
     }
 
     // The display is chosen before the arguments are parsed properly, from the raw words.
@@ -140,7 +171,8 @@ class TestCommandLine : public QObject
         QVERIFY(help.contains("--help"));
         QVERIFY(help.contains("--version"));
         for (const char *option :
-             {"--import-gtt", "--save", "--export-images", "--print-pdf", "--dump"})
+             {"--import-gtt", "--save", "--export-images", "--print-pdf", "--dump", "--reduce-twist",
+              "--twist-bound"})
             QVERIFY2(help.contains(option), option);
         QVERIFY(!help.contains("<executable_name>"));
     }

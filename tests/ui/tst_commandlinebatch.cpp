@@ -1,7 +1,14 @@
 // Runs the program itself on the command line, without a display, on the shared GTT samples
 // and on projects saved from them, and checks what it writes.
 #include "../core/writefaults.h"
+#include "document/project.h"
+#include "document/projectparams.h"
 #include "sharedsamples.h"
+
+#include "document/project.h"
+#include "document/projectparams.h"
+#include "models/movesmodel.h"
+#include "models/turninglist.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,8 +18,11 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cstdlib>
 
 #include <sys/stat.h>
 
@@ -90,6 +100,27 @@ QList<int> shownHoles(const QString &moves, int nbHoles, int nbPicks)
     return holes;
 }
 
+// The turns of every pick of the band as the card would make them never turned over: a
+// turn made while it is flipped weaves what the opposite turn of the unflipped card would.
+QString unflippedTurns(const QString &moves, const QJsonArray &flips, int nbPicks)
+{
+    QSet<int> after;
+    for (const QJsonValue &pick : flips)
+        after.insert(pick.toInt());
+    QString turns;
+    bool flipped = false;
+    for (int p = 0; p < nbPicks; ++p) {
+        const QChar move = moves.at(p % moves.size());
+        turns += !flipped                   ? move
+                 : move == QLatin1Char('F') ? QLatin1Char('B')
+                 : move == QLatin1Char('B') ? QLatin1Char('F')
+                                            : move;
+        if (after.contains(p % moves.size() + 1))
+            flipped = !flipped;
+    }
+    return turns;
+}
+
 QList<int> pickValues(const QJsonObject &warp, const char *key)
 {
     QList<int> values;
@@ -106,7 +137,8 @@ QList<int> wovenColors(const QJsonObject &warp, int nbHoles)
     const QJsonArray threading = warp.value(onS ? "threadingS" : "threadingZ").toArray();
     QList<int> colors;
     const int picks = int(warp.value("picks").toArray().size());
-    for (int hole : shownHoles(moves, nbHoles, picks))
+    const QString turns = unflippedTurns(moves, warp.value("flips").toArray(), picks);
+    for (int hole : shownHoles(turns, nbHoles, picks))
         colors.append(threading.at(hole).toInt());
     return colors;
 }
@@ -262,9 +294,10 @@ class TestCommandLineBatch : public QObject
         for (const QJsonValue &value : warps) {
             const QJsonObject warp = value.toObject();
             QCOMPARE(keysOf(warp),
-                     QStringList({"completed", "cyclic", "differsFromTarget", "lettering",
-                                  "mount", "movesS", "movesZ", "netTurnsBand", "netTurnsPattern",
-                                  "picks", "threadingS", "threadingZ", "woven"}));
+                     QStringList({"completed", "cyclic", "differsFromTarget", "flips",
+                                  "largestBuildUp", "lettering", "mount", "movesS", "movesZ",
+                                  "netTurnsBand", "netTurnsPattern", "picks", "threadingS",
+                                  "threadingZ", "woven"}));
             // A file no Make weavable ran on keeps no target.
             QVERIFY(warp.value("differsFromTarget").isNull());
             QVERIFY(warp.value("mount") == "S" || warp.value("mount") == "Z");
@@ -281,16 +314,20 @@ class TestCommandLineBatch : public QObject
             QCOMPARE(warp.value("threadingS").toArray().size(), holes);
             QCOMPARE(warp.value("threadingZ").toArray().size(), holes);
             // The twist figures count the mount's rotations: forward minus backward.
-            const QString woven = warp.value(warp.value("mount") == "Z" ? "movesZ" : "movesS")
-                                      .toString();
+            const QString woven =
+                warp.value(warp.value("mount") == "Z" ? "movesZ" : "movesS").toString();
             if (woven.isEmpty()) {
                 QVERIFY(warp.value("netTurnsPattern").isNull());
                 QVERIFY(warp.value("netTurnsBand").isNull());
+                QVERIFY(warp.value("largestBuildUp").isNull());
             } else {
                 const int net = int(woven.count('F') - woven.count('B'));
                 QCOMPARE(warp.value("netTurnsPattern").toInt(), net);
                 QCOMPARE(warp.value("netTurnsBand").toInt(), net * picks / length);
+                QVERIFY(warp.value("largestBuildUp").toInt() >=
+                        std::abs(warp.value("netTurnsBand").toInt()));
             }
+            QVERIFY(warp.value("flips").isArray());
         }
     }
 
@@ -316,7 +353,9 @@ class TestCommandLineBatch : public QObject
                 continue;
             const QJsonArray threading = warp.value(onS ? "threadingS" : "threadingZ").toArray();
             const QList<int> colors = pickValues(warp, "color");
-            const QList<int> shown = shownHoles(moves.toString(), holes, colors.size());
+            const QList<int> shown = shownHoles(
+                unflippedTurns(moves.toString(), warp.value("flips").toArray(), colors.size()),
+                holes, colors.size());
             QList<int> wovenColors;
             QList<int> letters;
             for (int hole : shown) {
@@ -477,6 +516,94 @@ class TestCommandLineBatch : public QObject
         QVERIFY(content.startsWith("%PDF"));
         QCOMPARE(content.count("/Type /Page\n"), 4);
         checkSheetText(pdf, "Woad and madder chevrons");
+    }
+
+    // The turning cards instead of the sheet: every line of the turning list, pick for pick.
+    void printTurningCards()
+    {
+        const QString name = "gttweb-chevrons-24cards-48picks.gtt";
+        REQUIRE_SHARED_SAMPLE(sample(name));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("cards.pdf");
+        const Run run = velmorante({"--print-pdf", pdf, sample(name), "--turning-cards"});
+        QCOMPARE(run.status, 0);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF"));
+        QProcess text;
+        text.start("pdftotext", {pdf, "-"});
+        if (!text.waitForFinished(60000) || text.exitCode() != 0)
+            QSKIP("pdftotext is not available");
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        Project project;
+        QString message;
+        QVERIFY(project.importGtt(sample(name), message) != 1);
+        const QStringList lines =
+            TurningList(project.params(), project.moves()->movesForS, project.moves()->movesForZ)
+                .lines();
+        QVERIFY(printed.contains("Turning card"));
+        qsizetype from = 0;
+        for (const QString &line : lines) {
+            const qsizetype at = printed.indexOf(line, from);
+            QVERIFY2(at >= 0, qPrintable(line));
+            from = at + line.size();
+        }
+        QVERIFY(!printed.contains("Colours:"));
+    }
+
+    // --back adds the back of the band to either command, as the Options do in the window.
+    void backOfBand_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("name");
+        for (const QString command : {"--export-images", "--print-pdf"})
+            QTest::newRow(qPrintable(command)) << command << "twine-oseberg-10cards-threaded.gtt";
+    }
+    void backOfBand()
+    {
+        REQUIRE_SHARED_SAMPLE(SharedSamples::folder());
+        QFETCH(QString, command);
+        QFETCH(QString, name);
+        REQUIRE_SHARED_SAMPLE(sample(name));
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("sheet.pdf");
+        const QString output = command == "--print-pdf" ? pdf : dir.path();
+        const Run run = velmorante({command, output, sample(name), "--back"});
+        QCOMPARE(run.status, 0);
+        if (command == "--print-pdf") {
+            QFile file(pdf);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll().count("/Type /Page\n"), 5);
+        } else {
+            // The images are named after the project, which takes the pattern's own name.
+            const QStringList backs = QDir(dir.path()).entryList({"*-back.jpg"});
+            QCOMPARE(backs.size(), 1);
+            QVERIFY(!QImage(dir.filePath(backs.first())).isNull());
+        }
+    }
+
+    // A card of three holes has no back: --back then fails and writes nothing.
+    void backOfBandNeedsOppositeHoles()
+    {
+        QTemporaryDir dir;
+        const QString input = dir.filePath("three.vtd");
+        {
+            Project source;
+            source.params()->setName("three");
+            source.params()->setNbHoles(3);
+            source.params()->setBandWidth(2);
+            source.params()->setNbPatterns(1);
+            source.params()->setPatternLength(2);
+            source.create();
+            QVERIFY(source.save(input).isEmpty());
+        }
+        for (const QString command : {"--export-images", "--print-pdf"}) {
+            const QString output = command == "--print-pdf" ? dir.filePath("out.pdf") : dir.path();
+            const Run run = velmorante({command, output, input, "--back"});
+            QCOMPARE(run.status, 1);
+            QVERIFY2(run.err.contains("4 or 6 holes"), qPrintable(run.err));
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"three.vtd"}));
+        }
     }
 
     // A broken input stops the run with the window's message and leaves the outputs as they
@@ -711,6 +838,11 @@ class TestCommandLineBatch : public QObject
         QTest::newRow("unknown image format")
             << QStringList{"--export-images", ".", "--format", "bmp", "x.gtt"};
         QTest::newRow("format without images") << QStringList{"--dump", "x.gtt", "--format", "png"};
+        QTest::newRow("turning cards without pdf")
+            << QStringList{"--dump", "x.gtt", "--turning-cards"};
+        QTest::newRow("back without a sheet") << QStringList{"--dump", "x.gtt", "--back"};
+        QTest::newRow("back with a gtt export")
+            << QStringList{"--export-gtt", "o.gtt", "x.vtd", "--back"};
     }
     void usageErrors()
     {

@@ -340,8 +340,8 @@ class TestDispatchControl : public QObject
         openPaintedProject();
         dispatch->toggleCreationMode();
         QCOMPARE(int(params->creationMode), 2);
-        QVERIFY(bandPanel()->getLockersArea()->isHidden());
-        QVERIFY(bandPanel()->getSelectorsArea()->isHidden());
+        QVERIFY(!bandPanel()->getLockersArea()->isEnabled());
+        QVERIFY(!bandPanel()->getSelectorsArea()->isEnabled());
         QVERIFY(!movesPanel()->getLockersArea()->isHidden());
         QVERIFY(movesPanel()->getRefreshButton()->isHidden());
 

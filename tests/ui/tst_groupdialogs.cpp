@@ -221,13 +221,13 @@ class TestGroupDialogs : public QObject
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("message");
         QTest::newRow("copy, band")
-            << true << 1 << "copy warps 1 -> 3 to 8 -> 6, then twist the lasts";
+            << true << 1 << "copy warps 1 -> 3 to 8 -> 6, then flip the slants of the copies";
         QTest::newRow("copy, rotations")
-            << true << 2
-            << "copy rotations 1 -> 3 to 8 -> 6, then twist the associated warps of the lasts";
-        QTest::newRow("swap, band") << false << 1 << "swap warps 1 -> 3 to 8 -> 6, then twist all";
+            << true << 2 << "copy rotations 1 -> 3 to 8 -> 6, then swap S and Z on the copies";
+        QTest::newRow("swap, band")
+            << false << 1 << "swap warps 1 -> 3 with 8 -> 6, then flip all their slants";
         QTest::newRow("swap, rotations")
-            << false << 2 << "swap rotations 1 -> 3 to 8 -> 6, then twist all the associated warps";
+            << false << 2 << "swap rotations 1 -> 3 with 8 -> 6, then swap S and Z on all of them";
     }
 
     void messages()
@@ -265,7 +265,7 @@ class TestGroupDialogs : public QObject
             click(f.dialog.get(), "OK");
             QCOMPARE(answerer.boxes.size(), 1);
             QCOMPARE(answerer.boxes[0].title, QString("Confirmation"));
-            QCOMPARE(answerer.boxes[0].text, QString("Are you sure ?"));
+            QCOMPARE(answerer.boxes[0].text, QString("Are you sure?"));
             QVERIFY(f.dialog->isVisible());
         }
     }

@@ -5,7 +5,8 @@
 // marking cards that do not come back to their start as not cyclic, and the dump gained the
 // "woven" key, then the twist figures, and again when the import started keeping the file's
 // turns, length and name and reading double-face and broken twill designs, and when the dump
-// gained "differsFromTarget". Any change in a
+// gained "differsFromTarget", and again when cards flipped inside their pattern kept the file's
+// turns and flips and the dump gained "flips", "largestBuildUp" and "packs". Any change in a
 // byte of a dump, in the exit status or in the messages is a change in what the importer reads.
 #include "sharedsamples.h"
 
@@ -102,26 +103,27 @@ class TestGttDumps : public QObject
         auto unwoven = [](const QString &twoHoles, const QString &twists) {
             return QStringList{doubles.arg(twoHoles), twisted.arg(twists)};
         };
+        auto twoHoles = [](const QString &cards) { return QStringList{doubles.arg(cards)}; };
         sample("gttweb-chevrons-24cards-48picks.gtt", 0,
-               "8b8ace59f4549fe752fc3fa180aa61e88ba862870d8d6b89821aaaa85a108144", none);
+               "794e56a42d3c2b2a22a7d6d9c5fba0885dbc56f595157418feb9e182bb6c152b", none);
         sample("gttweb-gen-broc-brocade-8cards.gtt", 1, empty, {unread.arg("brocade")});
         sample("gttweb-gen-df2-doubleface-8cards.gtt", 0,
-               "16521927462e9f74338174adee1af6a5acd53fa682256714ecfbb7422691f436", none);
+               "f35a2aa1c8f2bef92a8ef4564d2df3703267c6687f9cb5a9230915fa5ded4d9e", none);
         sample("gttweb-packs-and-twists-16cards.gtt", 0,
-               "b9dbb7d6c9bef79499ce5345b5eabff338cd8a8b2797e525296c945fc643f8cf", none);
+               "8d7b10f2145ae05c303715c4ad788b049c22be0cba6a0d16aed4214bd5bfcdd8", none);
         sample("gttweb-t1-basic-4cards.gtt", 0,
-               "a6deab08a9a6ec58af986eacd2c7df806685d101a0e0a9c8097596de9dd32bbb", none);
+               "c3fa4a9e510339bbde23e3dff3e6587f34aee0198494ce8fea3551f6c002ae12", none);
         sample("gttweb-t2-dist-twist-idle-5cards.gtt", 0,
-               "4d8ce1b8b51fe4eb8360dacaf53482cb23f39d8d0f8b6dc428d12702388dd053",
-               unwoven("1", "4"));
+               "a2ba55291ad2aa2a70be5371c8d6067212bcb8d9911e32e8955378d51cf9dd89",
+               twoHoles("1, 4"));
         sample("gttweb-twill-s-brokentwill-12cards.gtt", 0,
-               "4aab62d3d59697e6125e9ebd443d03fa8c41cafdf5d8988fad3deb3eb21cfffe", none);
+               "9ece765d45bb130f931112afe4919c1ce576a02055b4147eb77342fb8ece6116", none);
         sample("gttweb-twist-small-twistpatterned-10cards.gtt", 1, empty,
                {unread.arg("twist-patterned")});
         sample("jtt-sample9-threaded12.gtt", 0,
-               "6cddeaab1fa0b2f62e7010da655f709ba1247761657a4d9e9e567746a1365771", none);
+               "0b1104e33b60e2a42e981851dcfa778d77090139087c3c028a05c13b82d98a6f", none);
         sample("twine-oseberg-10cards-threaded.gtt", 0,
-               "70e0d0331878722547ed8d15cd4ea822ecb379258c53089b3367cbb152476faa", none);
+               "003086866f2438b4eb08396ab3a7cb4671cfe0f1dedc4ee7ddb3b69d172859d1", none);
 
         auto generated = [&](const char *name, const QString &arguments, const char *sha,
                              const QStringList &messages) {
@@ -129,33 +131,32 @@ class TestGttDumps : public QObject
                                 << QByteArray(sha) << messages;
         };
         generated("4x20 repeating, compact", "4 20 1 --holes 4 --repeat 5 --layout compact",
-                  "0ed076f4b7af8df15e9accccaefe71ca3c3fd65ae3cecd4a3f2c0382d058a0be", none);
+                  "e4715b1696c8c955d542d6222080491e3c13551db39a2dc2c13ecf3d6d32cab5", none);
         generated("8x24 six holes, indented", "8 24 2 --holes 6 --layout indented",
-                  "60f8170b4b19bb1b8e0056b108838d48756160041c69b5ba1f7e7f3ee3c0c840",
-                  unwoven("8", "1, 4"));
+                  "74590bfe99ce250cb4d3b6cf3288737b4e867296d4509e4e72fc9b8a9d775e79",
+                  unwoven("4, 8", "1"));
         generated("12x30 three holes, Windows-1252", "12 30 3 --holes 3 --repeat 10 --layout mixed",
-                  "0edc433aa19090676a7643f423801e122c2196c48597d3e4067a74be3f1a7b01",
-                  unwoven("1, 3, 6", "10"));
+                  "03963e1363deb1183f4811f3beff2f0d17ab276061bddc775a160758d4e799b8",
+                  twoHoles("1, 3, 6, 10"));
         generated("5x40 five holes, repeating", "5 40 4 --holes 5 --repeat 8 --layout compact",
-                  "efe555bbf964bda4dd87139aa90fe24cd9db75650af48085fc43e8f6fc1270b2", none);
+                  "063b5367bde25d07109b655891cb1e2c10cb2a8e655f6b64fe1dd7d22e516594", none);
         generated("30x60 indented", "30 60 5 --holes 4 --layout indented",
-                  "68230f199e17a571d6360b33384db735c9ce7afbc1d1dfbd7feea160fc17503d",
-                  unwoven("3, 4, 5, 8, 9, 10, 11, 13, 14, 16, 19, 20, 21, 22, 24, 25, 26, 27, "
-                          "28, 29",
-                          "6, 15, 23"));
+                  "d2a25b82662f2b9c30c6f4e58b7f8dd7fdb6dddc50f83c6aee0e8fda6c85bafe",
+                  twoHoles("3, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15, 16, 19, 20, 21, 22, 23, 24, 25, "
+                           "26, 27, 28, 29"));
         generated("one card", "1 6 6 --holes 4 --layout mixed",
-                  "c059e3e9aa0edd444bc877970753a0f05ca8b48a4a623bad63dc8ffd0e6a434d", none);
+                  "9f5ab218cb275a0216ebc0e1b0d1c601e490d253a683713ecc1d0905cf8a0e3f", none);
         generated("16x48 packs and twists", "16 48 7 --holes 4 --repeat 16 --layout compact",
-                  "3811d5c3f58020c79b2f2f966e982aed4e151c057c669bd08d81cd6192d7b213",
-                  unwoven("1, 3, 4, 5, 6, 7, 9, 11, 12, 16", "14"));
-        generated("100x100", "100 100 8 --holes 4 --layout compact",
-                  "2560072b455ca5157de3b7933de9d24738d7d75f9ac0e9e88721314b3cd18b82",
-                  unwoven("1, 2, 3, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 21, 22, 24, 26, "
-                          "27, 28, 29, 30, 31, 32, 34, 35, 36, 37, 38, 39, 40, 43, 44, 45, 46, "
-                          "47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 61, 63, 64, 65, "
-                          "66, 67, 68, 70, 71, 72, 73, 74, 75, 76, 79, 80, 81, 82, 83, 84, 85, "
-                          "86, 87, 88, 90, 92, 93, 94, 95, 96, 97, 98, 99, 100",
-                          "4, 12, 19, 23, 25, 33, 62, 77"));
+                  "806c0c15bd7013700a3f92b01b703c12292f73b6462056a103a2218d92f6824e",
+                  twoHoles("1, 3, 4, 5, 6, 7, 9, 11, 12, 14, 16"));
+        generated(
+            "100x100", "100 100 8 --holes 4 --layout compact",
+            "41cacdb40ad38c8e4bbb0ba2acd5e5ffc831285bbcd35df186c7cf34c63dfb45",
+            twoHoles("1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21, 22, 23, "
+                     "24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 43, 44, "
+                     "45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 61, 62, 63, 64, "
+                     "65, 66, 67, 68, 70, 71, 72, 73, 74, 75, 76, 77, 79, 80, 81, 82, 83, 84, 85, "
+                     "86, 87, 88, 90, 92, 93, 94, 95, 96, 97, 98, 99, 100"));
     }
 
     void dumpsUnchanged()

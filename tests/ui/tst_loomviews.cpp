@@ -191,6 +191,10 @@ class TestLoomViews : public QObject
         QCOMPARE(row->patternText(0), QString("+1"));
         QCOMPARE(row->bandText(0), QString("+3"));
         QCOMPARE(row->bandText(1), QString("+12"));
+        // Card 1 climbs to 2 within each pattern, one more each repeat: 4 at its highest.
+        QCOMPARE(row->buildUpText(0), QString("4"));
+        QCOMPARE(row->buildUpText(1), QString("12"));
+        QCOMPARE(row->buildUpText(2), QString());
         QCOMPARE(row->patternText(2), QString());
         QCOMPARE(QList<bool>({row->isHighlighted(0), row->isHighlighted(1), row->isHighlighted(2)}),
                  QList<bool>({false, true, false}));
@@ -282,9 +286,9 @@ class TestLoomViews : public QObject
         QTest::qWait(20);
         BandView *view = project.design->getBandWidget()->getBandView();
         const QImage image = view->grab().toImage();
-        const int base = project.params.pickBaseLength;
+        // At the height of the pick's number, as on the rotation grid.
         auto markAt = [&](int pick) {
-            const int y = view->bottomEdge() - pick * base - base / 2;
+            const int y = view->pickCentreY(pick);
             return image.pixelColor(HomePickMarks::stripWidth - 3, y) == HomePickMarks::markColor();
         };
         QVERIFY(markAt(4));

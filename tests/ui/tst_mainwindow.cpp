@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
@@ -20,6 +21,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -127,8 +129,8 @@ class TestMainWindow : public QObject
     {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QCOMPARE(window->size(), QSize(500, 300));
-        QVERIFY(window->windowTitle().isEmpty());
+        QCOMPARE(window->size(), QSize(800, 560));
+        QCOMPARE(window->windowTitle(), QString("Velmorante"));
 
         QCOMPARE(enabledAmong(fileActions),
                  QStringList({"newProjectAct", "openProjectAct", "importGttAct"}));
@@ -141,10 +143,18 @@ class TestMainWindow : public QObject
 
         auto *stack = window->findChild<QStackedWidget *>("centralStack");
         QCOMPARE(window->centralWidget(), stack);
-        auto *label = qobject_cast<QLabel *>(stack->currentWidget());
-        QVERIFY(label);
-        QCOMPARE(label->text(), QString("Velmorante : guess cards threading for you !"));
-        QVERIFY(label->isVisible());
+        // The start page: what the program does and the three ways to begin.
+        QWidget *start = stack->currentWidget();
+        QCOMPARE(start->objectName(), QString("startPage"));
+        QVERIFY(start->isVisible());
+        QCOMPARE(start->findChild<QLabel *>("claimLabel")->text(),
+                 QString("Paint a tablet-woven band: Velmorante finds how each card is threaded "
+                         "and turned."));
+        QStringList starts;
+        for (const QToolButton *button : start->findChildren<QToolButton *>())
+            starts << button->defaultAction()->objectName();
+        QCOMPARE(starts, QStringList({"newProjectAct", "openProjectAct", "importGttAct"}));
+        QVERIFY(start->findChild<QListWidget *>("recentList"));
     }
 
     void menusHoldTheirEntriesInOrder()
@@ -153,22 +163,31 @@ class TestMainWindow : public QObject
         QStringList barEntries;
         for (const QAction *act : bar->actions())
             barEntries << shown(act->text());
-        QCOMPARE(barEntries, QStringList({"Project", "Edit", "Warps", "Pattern", "View",
-                                          "Rotations click mode"}));
-        QCOMPARE(entries(menu("editMenu")), QStringList({"Undo", "Redo"}));
+        QCOMPARE(barEntries, QStringList({"Project", "Edit", "View", "Warps", "Pattern", "Help"}));
+        QCOMPARE(entries(menu("editMenu")),
+                 QStringList({"Undo", "Redo", "-", "Copy picks", "Paste picks", "Select all", "-",
+                              "Rotations click mode"}));
         QCOMPARE(
-            entries(menu("projectMenu")),
-            QStringList({"Create", "Open", "Open Recent", "Save", "Save As", "Close", "-",
-                         "Project parameters", "Options", "-", "Import Gtt file", "Export Gtt file",
-                         "Import picture", "Print", "Export as images", "-", "Quit"}));
+            entries(menu("viewMenu")),
+            QStringList({"Zoom in", "Zoom out", "Zoom to fit", "Original size", "-", "Back of band",
+                         "Differences from target", "-", "Band panel", "Rotations panel",
+                         "Threading panel", "-", "Weave"}));
+        QCOMPARE(entries(menu("helpMenu")),
+                 QStringList({"How to read the charts", "About Velmorante"}));
+        QCOMPARE(entries(menu("projectMenu")),
+                 QStringList({"Create", "Open", "Open Recent", "Save", "Save As", "Close", "-",
+                              "Project parameters", "Options", "-", "Import Gtt file",
+                              "Export Gtt file", "Import picture", "Print", "Print turning cards",
+                              "Export as images", "-", "Quit"}));
         QCOMPARE(entries(menu("warpsMenu")),
-                 QStringList({"Colorize", "Twist", "-", "Copy", "Swap", "-", "Insert", "Remove",
-                              "-", "Guess with idles", "-", "Advanced modes"}));
+                 QStringList({"Colorize", "Flip slants", "-", "Copy", "Swap", "-", "Insert",
+                              "Remove", "-", "Make pack from selection", "Rename pack",
+                              "Dissolve pack", "-", "Guess with idles", "-", "Advanced modes"}));
         QCOMPARE(entries(menu("advancedModesMenu")),
                  QStringList({"Pick lettering", "Set coloring style"}));
         QCOMPARE(entries(menu("patternMenu")),
-                 QStringList({"Roll up/down", "Set pattern twists", "-", "Make weavable",
-                              "Accept weavable band"}));
+                 QStringList({"Roll up/down", "Set pattern slants", "-", "Make weavable",
+                              "Accept weavable band", "Reduce twist"}));
 
         auto toolEntries = [this](const char *name) {
             QStringList texts;
@@ -177,9 +196,12 @@ class TestMainWindow : public QObject
             return texts;
         };
         QCOMPARE(toolEntries("editToolBar"), QStringList({"Undo", "Redo"}));
-        QCOMPARE(toolEntries("warpsToolBar"), QStringList({"Colorize", "Twist"}));
+        QCOMPARE(toolEntries("modeToolBar"), QStringList({"Rotations click mode"}));
+        QCOMPARE(toolEntries("warpsToolBar"), QStringList({"Colorize", "Flip slants"}));
         QCOMPARE(toolEntries("patternToolBar"),
-                 QStringList({"Roll up", "Roll down", "Set pattern twists"}));
+                 QStringList({"Roll up", "Roll down", "Set pattern slants"}));
+        QCOMPARE(toolEntries("viewToolBar"),
+                 QStringList({"Zoom out", "Zoom in", "Zoom to fit", "Back of band"}));
     }
 
     void everyActionShowsItsIconAndTip()
@@ -205,7 +227,7 @@ class TestMainWindow : public QObject
             QVERIFY2(!act->icon().pixmap(16, 16).isNull(), qPrintable(act->objectName()));
             QVERIFY(act->isIconVisibleInMenu());
         }
-        QCOMPARE(named, 33);
+        QCOMPARE(named, 46);
     }
 
     // The desktop's keys, or the usual ones where the platform defines none.
@@ -238,7 +260,10 @@ class TestMainWindow : public QObject
     // Every menu and entry has its own underlined letter and no shortcut serves two actions.
     void keyboardAccessWithoutClashes()
     {
-        QCOMPARE(keyboardaccess::problems(window), QStringList());
+        {
+            const QStringList problems = keyboardaccess::problems(window);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        }
     }
 
     void ctrlQClosesTheWindow()

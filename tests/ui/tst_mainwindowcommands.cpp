@@ -435,6 +435,30 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(window->currentFileName(), tmpPath("elsewhere.vtd"));
     }
 
+    // Pattern → Reduce twist opens its dialog; OK at the tightest bound keeps every pick of the
+    // band and is undone in one step.
+    void reduceTwistKeepsTheBand()
+    {
+        QVERIFY(createPaintedProject());
+        const QList<QList<quint16>> band = project->band()->warps;
+        const QByteArray before = project->snapshot();
+        driver->handle([](QWidget *dialog) {
+            auto *bound = dialog->findChild<QSpinBox *>("boundBox");
+            QVERIFY(bound);
+            bound->setValue(0);
+            buttonWithText(dialog, "OK")->click();
+        });
+        trigger("reduceTwistAct");
+        QTRY_VERIFY(driver->allUsed());
+        QCOMPARE(driver->dialogClasses, QStringList{"ReduceTwistDialog"});
+        QCOMPARE(project->band()->warps, band);
+        QCOMPARE(project->undoStack()->undoText(), QString("Reduce twist"));
+        QVERIFY(std::any_of(project->moves()->flips.cbegin(), project->moves()->flips.cend(),
+                            [](const QList<int> &picks) { return !picks.isEmpty(); }));
+        project->undoStack()->undo();
+        QCOMPARE(project->snapshot(), before);
+    }
+
     void cancellingDialogsChangesNothing_data()
     {
         QTest::addColumn<QString>("command");
@@ -500,13 +524,22 @@ class TestMainWindowCommands : public QObject
         // The project commands stay at hand: they end the mode themselves.
         QVERIFY(menu("projectMenu")->isEnabled());
         QVERIFY(action("saveProjectAct")->isEnabled());
-        QCOMPARE(keyboardaccess::problems(window), QStringList());
+        {
+            const QStringList problems = keyboardaccess::problems(window);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        }
         QVERIFY(!action("colorWarpAct")->isEnabled());
         QVERIFY(!action("forceIdleGuessAct")->isEnabled());
         QVERIFY(action("twistWarpAct")->isEnabled());
-        QCOMPARE(action("creationModeAct")->text(), QString("&Band click mode"));
-        QCOMPARE(action("creationModeAct")->statusTip(), QString("Change to click-on-band mode"));
+        // One checkable entry that shows the mode it is in, in the menu and the tool bar.
+        QCOMPARE(action("creationModeAct")->text(), QString("R&otations click mode"));
+        QVERIFY(action("creationModeAct")->isChecked());
+        QCOMPARE(action("twistWarpAct")->text(), QString("&Flip mounts S/Z"));
         QCOMPARE(action("setPatternAct")->text(), QString("Set pattern &rotations"));
+        // Band edits have no place here; selecting all still has one.
+        QVERIFY(!action("copyPicksAct")->isEnabled());
+        QVERIFY(!action("pastePicksAct")->isEnabled());
+        QVERIFY(action("selectAllAct")->isEnabled());
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(window->palette().color(group, QPalette::Window), QColor(240, 240, 200));
         // Just above the status bar, whose corner holds the size grip.
@@ -519,12 +552,13 @@ class TestMainWindowCommands : public QObject
         QVERIFY(menu("projectMenu")->isEnabled());
         QVERIFY(action("colorWarpAct")->isEnabled());
         QCOMPARE(action("forceIdleGuessAct")->isEnabled(), idleGuessBefore);
-        QCOMPARE(action("creationModeAct")->text(), QString("&Rotations click mode"));
-        QCOMPARE(action("creationModeAct")->statusTip(),
-                 QString("Change to click-on-rotations mode"));
-        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern &twists"));
+        QCOMPARE(action("creationModeAct")->text(), QString("R&otations click mode"));
+        QVERIFY(!action("creationModeAct")->isChecked());
+        QCOMPARE(action("twistWarpAct")->text(), QString("&Flip slants"));
+        QVERIFY(action("copyPicksAct")->isEnabled());
+        QCOMPARE(action("setPatternAct")->text(), QString("Set pattern &slants"));
         QCOMPARE(action("setPatternAct")->statusTip(),
-                 QString("Set the twist for each pick of the pattern, for selected warps"));
+                 QString("Set the slant of each pick of the pattern, for the selected warps"));
         QCOMPARE(window->palette().color(QPalette::Window), original);
     }
 
@@ -757,7 +791,7 @@ class TestMainWindowCommands : public QObject
             verifyNoProject();
         } else {
             QCOMPARE(params->creationMode, CreationMode::BandClick);
-            QCOMPARE(action("creationModeAct")->text(), QString("&Rotations click mode"));
+            QVERIFY(!action("creationModeAct")->isChecked());
         }
     }
 

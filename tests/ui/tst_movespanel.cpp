@@ -1,5 +1,6 @@
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
+#include "models/rotationlook.h"
 #include "paneltestutils.h"
 #include "views/alignedrow.h"
 #include "views/chartarea.h"
@@ -16,7 +17,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
-
 
 using paneltest::setUpProject;
 
@@ -132,8 +132,9 @@ class TestMovesPanel : public QObject
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(view()->leftMargin() - 1, cellCentre(0, 0).y()));
         QCOMPARE(spy.count(), 0);
+        // Along the line above the last pick a click flips the card; just below, it turns it.
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
-                          QPoint(x, view()->gridTopEdge() + 1));
+                          QPoint(x, view()->gridTopEdge() + view()->flipReach() + 1));
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(1).toInt(), params.patternLength - 1);
     }
@@ -273,7 +274,9 @@ class TestMovesPanel : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(panel));
         QScrollBar *bar = panel->getMovesArea()->horizontalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
-        const auto screenX = [](const QWidget *widget) { return widget->mapToGlobal(QPoint()).x(); };
+        const auto screenX = [](const QWidget *widget) {
+            return widget->mapToGlobal(QPoint()).x();
+        };
         for (int value : {bar->maximum() / 2, bar->maximum(), 0}) {
             bar->setValue(value);
             for (QWidget *row : {static_cast<QWidget *>(panel->getSZView()),
@@ -311,8 +314,9 @@ class TestMovesPanel : public QObject
         setEdited(0, {F, B, I, quint8(F | 0x02)});
         const QImage image = view()->grab().toImage();
         const QColor idle = image.pixelColor(cellCentre(0, 2));
-        QCOMPARE(idle, QColor(Qt::green));
-        QCOMPARE(image.pixelColor(cellCentre(0, 1)), QColor(Qt::black));
+        // The look of the printed sheet: idle black, backward grey.
+        QCOMPARE(idle, RotationLook::fill(RotationLook::Idle));
+        QCOMPARE(image.pixelColor(cellCentre(0, 1)), RotationLook::fill(RotationLook::Backward));
         QCOMPARE(image.pixelColor(cellCentre(0, 0) + QPoint(-6, -6)), QColor(Qt::white));
         QCOMPARE(image.pixelColor(cellCentre(0, 3)), QColor(Qt::red));
     }

@@ -123,7 +123,7 @@ class TestOptionsDialogs : public QObject
         QCOMPARE(checkedSeparators(&dialog, width),
                  width == 1 ? QList<int>{1} : (QList<int>{1, width}));
         const QStringList labels = labelTexts(&dialog);
-        for (const char *text : {"separators each", "warps", "sep. after ?", "warp #"})
+        for (const char *text : {"separators each", "warps", "sep. after?", "warp #"})
             QVERIFY2(labels.contains(text), text);
     }
 
@@ -225,8 +225,6 @@ class TestOptionsDialogs : public QObject
             box->setValue(box->value() + 10);
         }
         click(&dialog, "OK");
-        // Redrawing the band marks the project modified; nothing else does here.
-        QCOMPARE(project.params.modified, band);
         QCOMPARE(bandView->size() != bandSize, band);
         QCOMPARE(movesView->size() != movesSize, moves);
         QCOMPARE(threadingView->size() != threadingSize, threading);

@@ -4,10 +4,14 @@
 // project's name; new files get the permissions the umask gives.
 #include "../core/writefaults.h"
 #include "app/projectexporter.h"
+#include "hostilenames.h"
 #include "openproject.h"
 
+#include <QLocale>
 #include <QPrinter>
+#include <QSet>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <sys/stat.h>
 
@@ -122,6 +126,58 @@ class TestOutputFaults : public QObject
             expected << "a/b/" + image;
         expected.sort();
         QCOMPARE(everythingIn(root.path()), expected);
+    }
+
+    // Whatever the project is called, every SVG page is well-formed XML whose only markup is
+    // the drawing's: the name is text in the title, without the characters XML forbids.
+    void svgPagesKeepAnyNameAsText_data() { hostilenames::addRows(); }
+    void svgPagesKeepAnyNameAsText()
+    {
+        QFETCH(QString, name);
+        PaintedProject project;
+        project.params.setName(name);
+        QTemporaryDir dir;
+        QCOMPARE(project.exporter().exportImages(dir.path(), ProjectExporter::Svg), QStringList());
+        const QStringList pages = QDir(dir.path()).entryList({"*.svg"}, QDir::Files);
+        QCOMPARE(pages.size(), imageSuffixes.size());
+        for (const QString &page : pages) {
+            QFile file(dir.filePath(page));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QXmlStreamReader svg(&file);
+            QStringList titles;
+            QSet<QString> elements;
+            while (!svg.atEnd()) {
+                if (svg.readNext() != QXmlStreamReader::StartElement)
+                    continue;
+                elements.insert(svg.name().toString());
+                if (svg.name() == QLatin1String("title"))
+                    titles << svg.readElementText();
+            }
+            QVERIFY2(!svg.hasError(), qPrintable(page + ": " + svg.errorString()));
+            QVERIFY2(!elements.contains("script"), qPrintable(page));
+            QCOMPARE(titles.size(), 1);
+            QVERIFY2(titles.first().startsWith(hostilenames::asReadBack(name) + " — "),
+                     qPrintable(titles.first()));
+        }
+    }
+
+    // A band too large for vector pages is refused as SVG up front, naming the bound, and
+    // nothing is written; the raster formats still take it.
+    void svgRefusedPastItsBound()
+    {
+        const int width = 100;
+        const int length = int(ProjectExporter::maxSvgPicks / width / 2);
+        OpenProject project(width, length, 2);
+        ProjectExporter exporter(&project.params, project.threading(), project.moves(),
+                                 project.band());
+        QTemporaryDir dir;
+        const QStringList errors = exporter.exportImages(dir.path(), ProjectExporter::Svg);
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(QLocale().toString(ProjectExporter::maxSvgPicks)),
+                 qPrintable(errors.first()));
+        QCOMPARE(everythingIn(dir.path()), QStringList());
+        QCOMPARE(exporter.exportImages(dir.path(), ProjectExporter::Png), QStringList());
+        QCOMPARE(everythingIn(dir.path()).size(), imageSuffixes.size());
     }
 
     // New outputs are readable by all under umask 022, as any other file the user makes.

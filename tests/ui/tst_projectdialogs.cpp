@@ -50,8 +50,8 @@ class TestProjectDialogs : public QObject
             QCOMPARE(spin->value(), e.value);
         }
         const QStringList labels = labelTexts(&dialog);
-        for (const char *text : {"Name :", "number of cards :", "number of holes :",
-                                 "pattern length :", "number of patterns :"})
+        for (const char *text : {"Name:", "number of cards:", "number of holes:", "pattern length:",
+                                 "number of patterns:"})
             QVERIFY2(labels.contains(text), text);
     }
 

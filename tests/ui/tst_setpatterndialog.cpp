@@ -103,18 +103,18 @@ class TestSetPatternDialog : public QObject
         QTest::newRow("band") << 1 << "Base pick orientation"
                               << "right"
                               << "left"
-                              << "twisted ?"
+                              << "flipped?"
                               << QStringList{"none",
                                              "first half",
                                              "second half",
                                              "half centered",
-                                             "2/4 [with #1,2 not twisted]",
-                                             "2/4 [with #1,2 twisted]"};
+                                             "2/4 [with #1,2 not flipped]",
+                                             "2/4 [with #1,2 flipped]"};
         QTest::newRow("rotations")
             << 2 << "Mount of the first pick"
             << "S"
             << "Z"
-            << "B ?"
+            << "B?"
             << QStringList{
                    "F for all",           "B for first half",         "B for second half",
                    "B for half centered", "2B every 4 [with #1,2 F]", "2B every 4 [with #1,2 B]"};

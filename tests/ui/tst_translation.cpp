@@ -1,8 +1,8 @@
 #include "app/mainwindow.h"
 #include "control/dispatchcontrol.h"
 #include "dialogs/newprojectdialog.h"
-#include "document/projectfile.h"
 #include "document/project.h"
+#include "document/projectfile.h"
 #include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
@@ -35,6 +35,7 @@ class TestTranslation : public QObject
         QString source;
         QString translation;
         bool finished = false;
+        QStringList pluralForms; // a message that depends on a count: one text per form
     };
 
     QTranslator translator;
@@ -49,6 +50,7 @@ class TestTranslation : public QObject
         QXmlStreamReader xml(&file);
         QString context;
         Message message;
+        bool numerus = false;
         while (xml.readNextStartElement() || !xml.atEnd()) {
             if (!xml.isStartElement())
                 continue;
@@ -58,12 +60,19 @@ class TestTranslation : public QObject
             } else if (name == QLatin1String("name")) {
                 context = xml.readElementText();
             } else if (name == QLatin1String("message")) {
-                message = Message{context, {}, {}, false};
+                message = Message{context, {}, {}, false, {}};
+                numerus = xml.attributes().value("numerus") == QLatin1String("yes");
             } else if (name == QLatin1String("source")) {
                 message.source = xml.readElementText();
             } else if (name == QLatin1String("translation")) {
                 message.finished = xml.attributes().value("type").isEmpty();
-                message.translation = xml.readElementText();
+                if (numerus) {
+                    while (xml.readNextStartElement())
+                        message.pluralForms << xml.readElementText();
+                    message.translation = message.pluralForms.value(0);
+                } else {
+                    message.translation = xml.readElementText();
+                }
                 found << message;
             } else {
                 xml.skipCurrentElement();
@@ -101,6 +110,19 @@ class TestTranslation : public QObject
         for (const Message &m : qAsConst(messages)) {
             const QString where = m.context + ": " + m.source;
             QVERIFY2(m.finished && !m.translation.isEmpty(), qPrintable(where));
+            if (!m.pluralForms.isEmpty()) {
+                // French has two forms: one for 0 and 1, the other from 2 on.
+                QCOMPARE(m.pluralForms.size(), 2);
+                for (int form = 0; form < 2; ++form) {
+                    const QString &text = m.pluralForms.at(form);
+                    QVERIFY2(text.contains(QLatin1String("%n")), qPrintable(where));
+                    QVERIFY2(placeholders(text) == placeholders(m.source), qPrintable(where));
+                    const QString built = translator.translate(
+                        m.context.toUtf8(), m.source.toUtf8(), nullptr, form + 1);
+                    QVERIFY2(built == text, qPrintable(where + " -> " + built));
+                }
+                continue;
+            }
             QVERIFY2(placeholders(m.translation) == placeholders(m.source), qPrintable(where));
             const QString built = translator.translate(m.context.toUtf8(), m.source.toUtf8());
             QVERIFY2(built == m.translation, qPrintable(where + " -> " + built));
@@ -133,11 +155,11 @@ class TestTranslation : public QObject
         auto *project = new Project();
         auto *dispatch = new DispatchControl(project);
         auto *window = new MainWindow(project, dispatch);
-        auto *claim = window->findChild<QLabel *>("titleLabel");
+        auto *claim = window->findChild<QLabel *>("claimLabel");
         QVERIFY(claim);
-        QCOMPARE(
-            claim->text(),
-            QString::fromUtf8("Velmorante\u00a0: devine pour vous l'enfilage des cartes\u00a0!"));
+        QCOMPARE(claim->text(),
+                 QString::fromUtf8("Peignez une bande tissée aux cartes\u00a0: Velmorante trouve "
+                                   "comment enfiler et tourner chaque carte."));
         window->close();
         delete window;
         delete dispatch;
@@ -149,15 +171,15 @@ class TestTranslation : public QObject
         auto *project = new Project();
         auto *dispatch = new DispatchControl(project);
         auto *window = new MainWindow(project, dispatch);
-        QCOMPARE(keyboardaccess::problems(window), QStringList());
-        // In rotations click mode the last menu-bar entry reads "Band click mode".
-        const QString bandMode = QCoreApplication::translate("MainWindow", "&Band click mode");
-        QStringList letters;
-        for (const QAction *act : window->menuBar()->actions())
-            letters << keyboardaccess::mnemonic(act->text());
-        letters.removeLast();
-        QVERIFY(!keyboardaccess::mnemonic(bandMode).isEmpty());
-        QVERIFY2(!letters.contains(keyboardaccess::mnemonic(bandMode)), qPrintable(bandMode));
+        {
+            const QStringList problems = keyboardaccess::problems(window);
+            QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
+        }
+        // In rotations click mode two entries change their text: they keep a letter too.
+        for (const char *text : {"&Flip mounts S/Z", "Set pattern &rotations"}) {
+            const QString shown = QCoreApplication::translate("MainWindow", text);
+            QVERIFY2(!keyboardaccess::mnemonic(shown).isEmpty(), qPrintable(shown));
+        }
         window->close();
         delete window;
         delete dispatch;

@@ -123,6 +123,19 @@ const QList<Action> &actions()
              emit p.design->getThreadingWidget()->getThreadingView()->holeClicked(
                  randomWarp(p, rng), rng.bounded(p.params.nbHoles), false);
          }},
+        {"make pack", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             QList<int> cards;
+             for (int w = 0; w < p.params.bandWidth; ++w)
+                 if (rng.bounded(3) == 0)
+                     cards << w;
+             p.project.edit("Make pack", [&] { p.params.makePack(cards); });
+         }},
+        {"dissolve pack", [](OpenProject &p) { return !p.params.packs.isEmpty(); },
+         [](OpenProject &p, QRandomGenerator &rng) {
+             const int pack = int(rng.bounded(p.params.packs.count()));
+             p.project.edit("Dissolve pack", [&] { p.params.dissolvePack(pack); });
+         }},
         {"palette", anyMode,
          [](OpenProject &p, QRandomGenerator &rng) {
              emit p.design->getBandWidget()->paletteChanged(
@@ -302,7 +315,7 @@ class TestUndo : public QObject
         QTest::newRow("paint") << 1 << "Paint pick" << Act([](OpenProject &p) {
             emit p.design->getBandWidget()->getBandView()->pickClicked(2, 1, false);
         });
-        QTest::newRow("twist") << 1 << "Twist pick" << Act([](OpenProject &p) {
+        QTest::newRow("twist") << 1 << "Flip slant" << Act([](OpenProject &p) {
             emit p.design->getBandWidget()->getBandView()->pickClicked(0, 1, true);
         });
         QTest::newRow("insert") << 1 << "Insert warp"

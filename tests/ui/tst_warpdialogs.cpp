@@ -61,11 +61,11 @@ class TestWarpDialogs : public QObject
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("question");
         QTest::newRow("remove") << 0 << "Removing warps"
-                                << "Remove selected warps ?";
-        QTest::newRow("twist") << 1 << "Twisting warps"
-                               << "Twist selected warps ?";
+                                << "Remove the selected warps?";
+        QTest::newRow("twist") << 1 << "Flipping slants"
+                               << "Flip the slant of every pick of the selected warps?";
         QTest::newRow("paint") << 2 << "Painting warps"
-                               << "Paint selected warps with current color ?";
+                               << "Paint the selected warps with the current color?";
     }
 
     void questionDialogs()
@@ -209,7 +209,7 @@ class TestWarpDialogs : public QObject
         }
         QCOMPARE(found, blockSizes);
         QVERIFY(!child<QCheckBox>(&dialog, qPrintable(QString("lettering%1").arg(width))));
-        QCOMPARE(gridText(&dialog, 0, 0), QString("lettering ?"));
+        QCOMPARE(gridText(&dialog, 0, 0), QString("lettering?"));
         QCOMPARE(gridText(&dialog, 1, 0), QString("warp #"));
         // The captions stand in the first block only.
         QVERIFY(gridText(&dialog, 2, 0).isEmpty());

@@ -148,9 +148,12 @@ int firstDifferenceInDump(const QJsonObject &warp, int holes, int letteringType,
     QList<quint8> threading;
     for (const QJsonValue &hole : warp.value(z ? "threadingZ" : "threadingS").toArray())
         threading << quint8(hole.toInt());
+    QList<int> flips;
+    for (const QJsonValue &pick : warp.value("flips").toArray())
+        flips << pick.toInt();
     const auto woven = WeaveSimulator(holes, letteringType)
                            .weave(z ? WeaveSimulator::Mount::Z : WeaveSimulator::Mount::S,
-                                  rotations, threading, repeats);
+                                  rotations, threading, repeats, flips);
     const QJsonArray picks = warp.value("picks").toArray();
     if (picks.size() != woven.size())
         return 1;

@@ -398,6 +398,61 @@ void pickLeft(QPainter &p)
     IconStrokes::stitch(p, QPointF(16, 16), 30, 11, false, IconStrokes::blue);
 }
 
+// A magnifying glass whose lens holds the sign of the zoom.
+void magnifier(QPainter &p, const std::function<void(QPainter &)> &sign)
+{
+    p.setPen(IconStrokes::pen(IconStrokes::brown, 4.5));
+    p.drawLine(QPointF(19.5, 19.5), QPointF(29, 29));
+    p.setPen(IconStrokes::pen(IconStrokes::ink, 2));
+    p.setBrush(QColor(220, 235, 250));
+    p.drawEllipse(QPointF(13, 13), 10, 10);
+    p.setPen(IconStrokes::pen(IconStrokes::blue, 2.5));
+    p.setBrush(Qt::NoBrush);
+    sign(p);
+}
+
+void zoomIn(QPainter &p)
+{
+    magnifier(p, [](QPainter &q) {
+        q.drawLine(QPointF(8, 13), QPointF(18, 13));
+        q.drawLine(QPointF(13, 8), QPointF(13, 18));
+    });
+}
+
+void zoomOut(QPainter &p)
+{
+    magnifier(p, [](QPainter &q) { q.drawLine(QPointF(8, 13), QPointF(18, 13)); });
+}
+
+void zoomFit(QPainter &p)
+{
+    magnifier(p, [](QPainter &q) { q.drawRect(QRectF(8.5, 8.5, 9, 9)); });
+}
+
+void zoomOriginal(QPainter &p)
+{
+    magnifier(p, [](QPainter &q) {
+        QFont font = q.font();
+        font.setPixelSize(10);
+        font.setBold(true);
+        q.setFont(font);
+        q.drawText(QRectF(3, 3, 20, 20), Qt::AlignCenter, QStringLiteral("1:1"));
+    });
+}
+
+void help(QPainter &p)
+{
+    p.setPen(IconStrokes::pen(IconStrokes::ink, 1.5));
+    p.setBrush(IconStrokes::blue);
+    p.drawEllipse(QPointF(16, 16), 14, 14);
+    p.setPen(Qt::white);
+    QFont font = p.font();
+    font.setPixelSize(22);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(2, 2, 28, 28), Qt::AlignCenter, QStringLiteral("?"));
+}
+
 void warning(QPainter &p)
 {
     QPainterPath tri;
@@ -646,6 +701,11 @@ int main(int argc, char *argv[])
         {"locked-all-16x16.png", icon, rowIcon(RowIcons::LockedAll)},
         {"unlocked-all-16x16.png", icon, rowIcon(RowIcons::UnlockedAll)},
         {"warning.png", icon, warning},
+        {"zoom-in.png", icon, zoomIn},
+        {"zoom-out.png", icon, zoomOut},
+        {"zoom-fit.png", icon, zoomFit},
+        {"zoom-original.png", icon, zoomOriginal},
+        {"help.png", icon, help},
         {"card-mount-hor-big.png", QSize(600, 400),
          opaque(QSize(600, 400), [](QPainter &p, QSize s) { cardMount(p, s, true, false); }),
          false},

@@ -42,7 +42,7 @@ void BandControl::slotSelectPick(int warpId, int pickId, bool rightButton)
     // The left button does what the click mode says, the right button the other thing.
     const bool twist = (mode == 1) != rightButton;
     if (twist) {
-        project->edit(tr("Twist pick"), [&] { twistUnlessShapeLocked(warpId, pickId); });
+        project->edit(tr("Flip slant"), [&] { twistUnlessShapeLocked(warpId, pickId); });
     } else {
         project->edit(tr("Paint pick"), [&] { model->colorPick(warpId, pickId, false); });
     }

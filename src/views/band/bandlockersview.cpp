@@ -12,6 +12,10 @@ constexpr int totalRowTop = 10;
 BandLockersView::BandLockersView(ProjectParams *params, BandModel *model, QWidget *parent)
     : WarpStrip(params, Columns::Band, parent), model(model)
 {
+    const QString tip = tr("Locks: the upper box keeps a warp from every change, the lower one "
+                           "keeps its slants. Click a box to lock or unlock its warp.");
+    setToolTip(tip);
+    setStatusTip(tip);
     updateView();
     connect(model, &BandModel::lockChanged, this, qOverload<>(&QWidget::update));
     connect(model, &BandModel::allWarpsChanged, this, &BandLockersView::updateView);

@@ -81,7 +81,6 @@ QColor BandView::letterColour(const QColor &pickColour)
 
 void BandView::updateView()
 {
-    params->modified = true;
     ChartView::updateView();
 }
 
@@ -92,7 +91,6 @@ void BandView::updateWarp(int warpId)
         updateView();
         return;
     }
-    params->modified = true;
     if (warpId >= 0 && warpId < shownWarps())
         update(warpRect(warpId));
 }

@@ -82,7 +82,9 @@ QLayout *BandWidget::buildRightColumn()
     colorSwatch = new QLabel();
     colorSwatch->setFixedSize(16, 16);
     fillSwatch(Qt::white);
-    twistRadio = new QRadioButton(tr("twist"));
+    colorRadio->setStatusTip(tr("A click on a pick paints it with the current colour"));
+    twistRadio = new QRadioButton(tr("slant"));
+    twistRadio->setStatusTip(tr("A click on a pick flips its slant, / or \\"));
     auto *colorRow = new QHBoxLayout();
     colorRow->addWidget(colorRadio);
     colorRow->addWidget(colorSwatch);
@@ -140,6 +142,11 @@ void BandWidget::updatePalette(int colorId)
     pixmap.fill(params->palette.at(colorId));
     paletteButtons[colorId]->setIcon(QIcon(pixmap));
     paletteButtons[colorId]->setIconSize(paletteIconSize);
+    const QString tip = tr("Colour %1 (%2): click to paint with it, right-click to change it")
+                            .arg(colorId + 1)
+                            .arg(params->palette.at(colorId).name());
+    paletteButtons[colorId]->setToolTip(tip);
+    paletteButtons[colorId]->setStatusTip(tip);
 }
 
 void BandWidget::chooseColor(quint8 numCol)
@@ -174,7 +181,8 @@ void BandWidget::updateForNewSizes()
 
 void BandWidget::updateForNewCreationMode()
 {
-    showEditRows(params->creationMode == CreationMode::BandClick);
+    // The lock and selection rows hold the card numbers the weaver reads in both modes.
+    showEditRowsReadOnly(params->creationMode == CreationMode::BandClick);
 }
 
 void BandWidget::slotProgressStarted(const QString &label, int maximum)

@@ -19,6 +19,14 @@ MovesControl::MovesControl(Project *project, MovesView *view, MovesSelectorsView
     connect(selectors, &MovesSelectorsView::allWarpsSelected, model, &MovesModel::selectAllMoves);
     connect(lockers, &MovesLockersView::warpTotallyLocked, model, &MovesModel::totalLockMove);
     connect(view, &MovesView::moveClicked, this, &MovesControl::slotSelectMove);
+    connect(view, &MovesView::flipClicked, this, &MovesControl::slotFlip);
+}
+
+void MovesControl::slotFlip(int warpId, int pick)
+{
+    if (model->lockedMoves.value(warpId) || model->isVoidMove(warpId))
+        return;
+    project->edit(tr("Flip card"), [&] { model->toggleFlip(warpId, pick); });
 }
 
 void MovesControl::slotSelectMove(int warpId, int moveId, bool rightButton)

@@ -25,6 +25,7 @@ class MovesControl : public QObject
 
   private slots:
     void slotSelectMove(int warpId, int moveId, bool rightButton);
+    void slotFlip(int warpId, int pick);
 
   private:
     Project *project;

@@ -12,6 +12,10 @@ constexpr int rowTop = 10;
 MovesLockersView::MovesLockersView(ProjectParams *params, MovesModel *model, QWidget *parent)
     : WarpStrip(params, Columns::Rotations, parent), model(model)
 {
+    const QString tip = tr("Locks: a locked card keeps its rotations and threading. Click a box "
+                           "to lock or unlock its card.");
+    setToolTip(tip);
+    setStatusTip(tip);
     updateView();
     connect(model, &MovesModel::lockChanged, this, qOverload<>(&QWidget::update));
     connect(model, &MovesModel::allMovesChanged, this, &MovesLockersView::updateView);

@@ -18,6 +18,7 @@ constexpr int mountTop = 10;
 MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *parent)
     : WarpStrip(params, Columns::Rotations, parent), model(model)
 {
+    setStatusTip(tr("Mount S or Z of each card, and whether it comes back to its start"));
     updateView();
     // The cursor tells over which letters a click changes the mount.
     setMouseTracking(true);
@@ -28,9 +29,10 @@ MovesSZView::MovesSZView(ProjectParams *params, MovesModel *model, QWidget *pare
 
 int MovesSZView::stripHeight() const
 {
-    // The cyclic marks are only ever shown in band click mode; in rotations click mode, where
-    // the lock and selection rows need the height, the row holds the mount letters alone.
-    if (params->creationMode == CreationMode::BandClick)
+    // The cyclic marks are only ever shown in band click mode, and only when the project lets
+    // cards end a pattern elsewhere than they started; otherwise the row holds the mount
+    // letters alone and leaves the height to the charts.
+    if (params->creationMode == CreationMode::BandClick && params->allowNoCyclic)
         return labels.largeHeight() + cellSize() + 21;
     return labels.largeHeight() + 15;
 }
@@ -167,6 +169,13 @@ void MovesSZView::mouseMoveEvent(QMouseEvent *event)
     WarpStrip::mouseMoveEvent(event);
 }
 
+QString MovesSZView::generalTip()
+{
+    return tr("Each card's mount, S or Z (click to change it in rotations click mode), and "
+              "below it whether its rotations bring the card back to its start after one "
+              "pattern (click the mark to change it).");
+}
+
 bool MovesSZView::event(QEvent *event)
 {
     if (event->type() != QEvent::ToolTip)
@@ -179,7 +188,7 @@ bool MovesSZView::event(QEvent *event)
     const int mount = mountAt(help->pos());
     if (mount >= 0)
         tips << mountTip(mount);
-    const QString tip = tips.join(QLatin1Char('\n'));
+    const QString tip = tips.isEmpty() ? generalTip() : tips.join(QLatin1Char('\n'));
     if (tip.isEmpty()) {
         QToolTip::hideText();
         event->ignore();

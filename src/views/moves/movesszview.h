@@ -24,6 +24,8 @@ class MovesSZView : public WarpStrip
     // The mount letter is a button: the box it is drawn in, and what its tooltip says.
     QRect mountRect(int warpId) const;
     QString mountTip(int warpId) const;
+    // What the row shows and what a click does, where no card has more to say.
+    static QString generalTip();
     // Where the not-woven mark of a warp is drawn.
     QRect notWovenMarkRect(int warpId) const;
 

@@ -2,6 +2,7 @@
 
 #include "document/projectparams.h"
 #include "models/movesmodel.h"
+#include "models/rotationlook.h"
 #include "views/chartcolumns.h"
 #include "views/chartlabels.h"
 
@@ -9,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <cstdlib>
 
 namespace {
 constexpr int numberGap = 5;
@@ -40,7 +43,8 @@ QRect MovesView::warpRect(int warpId) const
 {
     // The cell outlines are 2 pixels wide and straddle the column's edges.
     const int x = left + warpId * size;
-    return QRect(QPoint(x - 2, top - 2), QPoint(x + size + 2, bottom + 2));
+    // A flip after the last pick straddles the top edge.
+    return QRect(QPoint(x - 2, top - qMax(2, size / 4) - 2), QPoint(x + size + 2, bottom + 2));
 }
 
 void MovesView::updateMove(int warpId)
@@ -65,24 +69,37 @@ void MovesView::paintCell(QPainter &painter, int warpId, int moveId, quint8 move
 {
     const int x = left + warpId * size;
     const int y = bottom - (moveId + 1) * size;
-    painter.setPen(QPen(Qt::black, 2));
-    if (move == MoveCell::voidMove) {
-        painter.setBrush(QBrush(Qt::black, Qt::Dense6Pattern));
-    } else {
-        const int direction = MoveCell::directionOf(move);
-        if (direction == MoveCell::idle)
-            painter.setBrush(QBrush(Qt::green, Qt::SolidPattern));
-        else if (direction == MoveCell::backward)
-            painter.setBrush(QBrush(Qt::black, Qt::SolidPattern));
-        else
-            painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
-    }
+    painter.setPen(QPen(RotationLook::border(), 2));
+    painter.setBrush(QBrush(RotationLook::fill(RotationLook::kindOf(move)), Qt::SolidPattern));
     painter.drawRect(x, y, size, size);
+    if (move == MoveCell::voidMove) {
+        painter.drawLine(x, y, x + size, y + size);
+        painter.drawLine(x + size, y, x, y + size);
+    }
     if (move != MoveCell::voidMove && (move & MoveCell::twistMask)) {
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(QBrush(Qt::red, Qt::SolidPattern));
         painter.drawRect(x + (size - 6) / 2, y + (size - 6) / 2, 6, 6);
     }
+}
+
+// A red diamond astride the line between the two picks: the card is turned over there.
+void MovesView::paintFlip(QPainter &painter, int warpId, int pick)
+{
+    const int centreX = left + warpId * size + size / 2;
+    const int lineY = bottom - pick * size;
+    const int half = qMax(3, size / 3);
+    const int reach = qMax(2, size / 4);
+    const QPoint diamond[4] = {QPoint(centreX - half, lineY), QPoint(centreX, lineY - reach),
+                               QPoint(centreX + half, lineY), QPoint(centreX, lineY + reach)};
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(QBrush(flipColor()));
+    painter.drawPolygon(diamond, 4);
+}
+
+QColor MovesView::flipColor()
+{
+    return QColor(210, 30, 30);
 }
 
 void MovesView::paintEvent(QPaintEvent *event)
@@ -119,6 +136,11 @@ void MovesView::paintEvent(QPaintEvent *event)
         for (int i = firstMove; i <= lastMove && size_t(i) < list.size(); ++i)
             paintCell(painter, w, i, list[i]);
     }
+    // Over the cells, since each mark straddles two of them.
+    for (int w = firstWarp; w <= lastWarp; ++w) {
+        for (int pick : model->flipsOf(w))
+            paintFlip(painter, w, pick);
+    }
 }
 
 void MovesView::mousePressEvent(QMouseEvent *event)
@@ -128,10 +150,19 @@ void MovesView::mousePressEvent(QMouseEvent *event)
     const QPoint pos = event->position().toPoint();
     if (pos.x() < left || pos.x() >= left + size * params->bandWidth)
         return;
-    if (pos.y() <= top || pos.y() > bottom)
+    if (pos.y() < top - flipReach() || pos.y() > bottom)
         return;
     const int w = (pos.x() - left) / size;
-    const int i = (bottom - pos.y()) / size;
+    const int fromBottom = bottom - pos.y();
+    const int i = fromBottom / size;
+    // Near the line above a pick (the top edge included), the click flips the card there.
+    const int nearestLine = (fromBottom + size / 2) / size;
+    if (event->button() == Qt::LeftButton && nearestLine >= 1 &&
+        nearestLine <= params->patternLength &&
+        std::abs(fromBottom - nearestLine * size) <= flipReach()) {
+        emit flipClicked(w, nearestLine);
+        return;
+    }
     if (i >= params->patternLength)
         return;
     emit moveClicked(w, i, event->button() == Qt::RightButton);

@@ -10,6 +10,7 @@
 #include "views/moves/movesselectorsview.h"
 #include "views/moves/movesszview.h"
 #include "views/moves/movesview.h"
+#include "views/rotationlegend.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -20,6 +21,9 @@
 namespace {
 // The chart can shrink to this corner of itself: a few rows of a long pattern.
 constexpr QSize smallestMovesArea(160, 110);
+// Rows the chart keeps in sight at least, in the click mode that edits it and in the other.
+constexpr int editedRowsShown = 12;
+constexpr int watchedRowsShown = 4;
 } // namespace
 
 MovesWidget::MovesWidget(Project *project, QWidget *parent)
@@ -47,8 +51,11 @@ MovesWidget::MovesWidget(Project *project, QWidget *parent)
 
     connect(guessCheck, &QCheckBox::clicked, this, &MovesWidget::guessIdleToggled);
     connect(allowCyclicCheck, &QCheckBox::clicked, this, &MovesWidget::allowCyclicToggled);
+    // The cyclic marks come and go with the choice, and the mount row with them.
+    connect(allowCyclicCheck, &QCheckBox::clicked, szView, &MovesSZView::updateView);
     connect(refreshButton, &QPushButton::clicked, this, &MovesWidget::refreshClicked);
     connect(params, &ProjectParams::guessWithIdlesSet, this, &MovesWidget::slotUpdateGuessCheck);
+    keepRowsInSight();
 }
 
 MovesWidget::~MovesWidget() = default;
@@ -57,6 +64,15 @@ AlignedRow *MovesWidget::addSideRow(QWidget *view)
 {
     AlignedRow *row = alignedRow(view);
     chartBox()->layout()->addWidget(row);
+    return row;
+}
+
+AlignedRow *MovesWidget::addRowAbove(QWidget *view)
+{
+    AlignedRow *row = alignedRow(view);
+    // Below the row of check boxes, the first item of the box.
+    auto *box = qobject_cast<QVBoxLayout *>(chartBox()->layout());
+    box->insertWidget(1, row);
     return row;
 }
 
@@ -74,6 +90,7 @@ QLayout *MovesWidget::buildTopRow()
     auto *row = new QHBoxLayout();
     row->addLayout(checks);
     row->addStretch();
+    row->addWidget(new RotationLegend, 0, Qt::AlignBottom);
     row->addWidget(refreshButton);
     return row;
 }
@@ -81,6 +98,7 @@ QLayout *MovesWidget::buildTopRow()
 void MovesWidget::showOptions()
 {
     allowCyclicCheck->setChecked(params->allowNoCyclic);
+    szView->updateView();
     slotUpdateGuessCheck();
 }
 
@@ -92,6 +110,21 @@ void MovesWidget::updateForNewCreationMode()
     refreshButton->setVisible(!movesMode);
     showEditRows(movesMode);
     szView->updateView();
+    keepRowsInSight();
+}
+
+// The weaver edits the rotations a dozen picks at a time: in rotations click mode the chart
+// never shrinks below that, whatever the other panels ask for.
+void MovesWidget::keepRowsInSight()
+{
+    const bool movesMode = params->creationMode == CreationMode::RotationsClick;
+    const int rows =
+        qMin(int(params->patternLength), movesMode ? editedRowsShown : watchedRowsShown);
+    const int chrome = getMovesArea()->sizeHint().height() - movesView->sizeHint().height();
+    const int height =
+        rows * params->moveSize + movesView->sizeHint().height() - movesView->gridBottomEdge();
+    getMovesArea()->setSmallest(
+        QSize(smallestMovesArea.width(), qMax(smallestMovesArea.height(), height + chrome)));
 }
 
 void MovesWidget::updateForNewSizes()
@@ -100,6 +133,7 @@ void MovesWidget::updateForNewSizes()
     lockersView->updateView();
     selectorsView->updateView();
     szView->updateView();
+    keepRowsInSight();
     resizeScrollArea();
 }
 

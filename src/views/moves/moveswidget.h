@@ -40,6 +40,8 @@ class MovesWidget : public ChartPanel
     // Adds a row below the mount row, scrolled with the grid; the panel owns the view.
     // Returns the row's strip.
     AlignedRow *addSideRow(QWidget *view);
+    // Adds a row just above the chart (and its lock row), scrolled with the grid.
+    AlignedRow *addRowAbove(QWidget *view);
 
   signals:
     void guessIdleToggled();
@@ -56,6 +58,7 @@ class MovesWidget : public ChartPanel
     void slotUpdateGuessCheck();
 
   private:
+    void keepRowsInSight();
     QLayout *buildTopRow();
 
     MovesModel *model;

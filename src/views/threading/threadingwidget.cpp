@@ -16,12 +16,13 @@
 #include <QVBoxLayout>
 
 namespace {
-// The grid can shrink to this corner of itself: a few cards and holes.
-constexpr QSize smallestThreadingArea(160, 90);
+// The grid can shrink sideways to a few cards, never in height: every hole and the S/Z row
+// under it must stay in sight, the weaver threads from them.
+constexpr QSize smallestThreadingArea(160, QWIDGETSIZE_MAX);
 
 // The mount picture beside the lettering choices is kept low, so that on a small screen the
 // charts above and below it keep their rows.
-constexpr int mountPictureHeight = 100;
+constexpr int mountPictureHeight = 56;
 
 // Scaled from the small picture where it is large enough for the screen (its letters are drawn
 // larger), else from the large one, so the picture stays sharp at any display scale.
@@ -50,7 +51,9 @@ ThreadingWidget::ThreadingWidget(Project *project, QWidget *parent)
     QVBoxLayout *boxLayout = addChartBox(tr("Threading"));
     boxLayout->addLayout(buildSettingsRow());
     boxLayout->addWidget(setChart(threadingView, smallestThreadingArea,
-                                  Qt::AlignLeft | Qt::AlignTop, QSizePolicy::Preferred));
+                                  Qt::AlignLeft | Qt::AlignTop, QSizePolicy::Maximum));
+    // Height beyond what the chart needs stays below it, not inside the chart's frame.
+    boxLayout->addStretch();
 
     connect(clockwiseRadio, &QRadioButton::clicked, this, &ThreadingWidget::changeLetteringType);
     connect(antiClockwiseRadio, &QRadioButton::clicked, this,
@@ -65,25 +68,33 @@ QLayout *ThreadingWidget::buildSettingsRow()
 {
     antiClockwiseRadio = new QRadioButton(tr("anti-clockwise [e.g. tolvane]"));
     clockwiseRadio = new QRadioButton(tr("clockwise"));
+    antiClockwiseRadio->setStatusTip(
+        tr("Holes lettered anti-clockwise, A at the top toward the unwoven warp"));
+    clockwiseRadio->setStatusTip(tr("Holes lettered clockwise, A at the top toward the weaver"));
+    // The choices stand side by side: one line of height is all they take from the charts.
     auto *numberingBox = new QGroupBox(tr("Holes numbering"));
-    auto *numberingLayout = new QVBoxLayout(numberingBox);
+    auto *numberingLayout = new QHBoxLayout(numberingBox);
     numberingLayout->addWidget(antiClockwiseRadio);
     numberingLayout->addWidget(clockwiseRadio);
 
     ascendingRadio = new QRadioButton(tr("ascending"));
     descendingRadio = new QRadioButton(tr("descending"));
+    ascendingRadio->setStatusTip(tr("Hole A in the top row of the threading chart"));
+    descendingRadio->setStatusTip(tr("Hole A in the bottom row of the threading chart"));
     auto *orderBox = new QGroupBox(tr("Numbering order"));
-    auto *orderLayout = new QVBoxLayout(orderBox);
+    auto *orderLayout = new QHBoxLayout(orderBox);
     orderLayout->addWidget(ascendingRadio);
     orderLayout->addWidget(descendingRadio);
 
     mountPicture = new QLabel();
     showLettering();
 
+    mountPicture->setToolTip(tr("How the holes of a card are lettered"));
     auto *row = new QHBoxLayout();
     row->addWidget(numberingBox);
     row->addWidget(mountPicture);
     row->addWidget(orderBox);
+    row->addStretch();
     return row;
 }
 
