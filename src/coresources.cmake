@@ -56,6 +56,8 @@ set(VELMORANTE_CORE_FILES
   guess/patternguesser.h
   guess/permutationtables.cpp
   guess/permutationtables.h
+  guess/threadingfilter.cpp
+  guess/threadingfilter.h
   guess/weavablesearch.cpp
   guess/weavablesearch.h
   guess/twistreducer.cpp

@@ -12,22 +12,8 @@
 #include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
-
-namespace {
-
-quint8 cellOf(quint8 mount, CardSearch::Turn turn)
-{
-    switch (turn) {
-    case CardSearch::Turn::Forward:
-        return MoveCell::withDirection(mount, MoveCell::forward);
-    case CardSearch::Turn::Backward:
-        return MoveCell::withDirection(mount, MoveCell::backward);
-    default:
-        return MoveCell::withDirection(mount, MoveCell::idle);
-    }
-}
-
-} // namespace
+#include <map>
+#include <tuple>
 
 MakeWeavable::MakeWeavable(Project *project, const QList<int> &warps, const Options &options)
     : project(project), options(options),
@@ -67,6 +53,16 @@ MakeWeavable::MakeWeavable(Project *project, const QList<int> &warps, const Opti
         }
         cards.push_back(std::move(card));
     }
+    // A picture often has columns alike: each distinct one is solved once.
+    std::map<std::tuple<std::vector<quint16>, bool, bool, std::vector<quint8>>, int> first;
+    for (int i = 0; i < int(cards.size()); ++i) {
+        Card &card = cards[size_t(i)];
+        const auto key =
+            std::make_tuple(card.target, card.keepThreading, card.kept.zMount, card.kept.holes);
+        const auto [at, added] = first.emplace(key, i);
+        if (!added)
+            card.sameAs = at->second;
+    }
 }
 
 QList<int> MakeWeavable::chosenWarps(const Project *project)
@@ -88,7 +84,7 @@ QList<int> MakeWeavable::chosenWarps(const Project *project)
 
 void MakeWeavable::solveCard(Card &card) const
 {
-    if (cancelled.load())
+    if (cancelled.load() || card.sameAs >= 0)
         return;
     card.result = search.solve(card.target, searchOptions,
                                card.keepThreading ? &card.kept : nullptr, &cancelled);
@@ -116,6 +112,10 @@ bool MakeWeavable::apply()
     differing = 0;
     if (cancelled.load() || !project->isOpen())
         return false;
+    for (Card &card : cards) {
+        if (card.sameAs >= 0)
+            card.result = cards[size_t(card.sameAs)].result;
+    }
     ProjectParams *params = project->params();
     project->beginEdit(tr("Make weavable"));
     for (const Card &card : cards) {
@@ -153,7 +153,7 @@ void MakeWeavable::applyCard(const Card &card)
         params->allowNoCyclic = true;
     std::vector<quint8> row;
     for (CardSearch::Turn turn : found.turns)
-        row.push_back(cellOf(mount, turn));
+        row.push_back(CardSearch::cellOfTurn(mount, turn));
     CandidateSearch::addSides(row, params->nbHoles);
     ThreadingModel *threading = project->threading();
     std::vector<quint8> &holes =

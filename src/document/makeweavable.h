@@ -68,6 +68,8 @@ class MakeWeavable
         bool keepThreading = false;
         WeavableSearch::Threading kept;
         WeavableSearch::Result result;
+        // An earlier card with the same wish and threading, whose result this one takes.
+        int sameAs = -1;
     };
 
     void solveCard(Card &card) const;

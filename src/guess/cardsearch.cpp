@@ -1,6 +1,7 @@
 #include "guess/cardsearch.h"
 
 #include "document/cardstart.h"
+#include "document/encodings.h"
 
 #include <algorithm>
 #include <array>
@@ -30,6 +31,30 @@ CardSearch::CardSearch(int holes, bool zMount, std::vector<quint8> threading)
     this->threading.resize(size_t(this->holes), 0);
 }
 
+quint8 CardSearch::cellOfTurn(quint8 mount, Turn turn)
+{
+    switch (turn) {
+    case Turn::Forward:
+        return MoveCell::withDirection(mount, MoveCell::forward);
+    case Turn::Backward:
+        return MoveCell::withDirection(mount, MoveCell::backward);
+    default:
+        return MoveCell::withDirection(mount, MoveCell::idle);
+    }
+}
+
+CardSearch::Turn CardSearch::turnOfCell(quint8 cell)
+{
+    switch (MoveCell::directionOf(cell)) {
+    case MoveCell::forward:
+        return Turn::Forward;
+    case MoveCell::backward:
+        return Turn::Backward;
+    default:
+        return Turn::Idle;
+    }
+}
+
 CardSearch::Result CardSearch::search(const Options &options, const PickCost &cost) const
 {
     Result result;
@@ -44,25 +69,13 @@ CardSearch::Result CardSearch::search(const Options &options, const PickCost &co
                 bandCosts[(size_t(p) * holes + h) * slants + s] = cost(p, threading[h], s != 0);
         }
     }
-    // A pattern that is not cyclic shifts the card by some holes per repeat, and later repeats
-    // show the holes shifted as much; with a single repeat the shift does not matter.
-    std::vector<int> shifts{0};
-    if (!options.cyclic) {
-        shifts = {-1};
-        if (picks > length) {
-            shifts.clear();
-            for (int shift = 0; shift < holes; ++shift)
-                shifts.push_back(shift);
-        }
-    }
     Options band = options;
     band.bandPicks = picks;
     const Track track = trackFor(band);
     Candidate best;
-    for (int shift : shifts) {
-        const std::vector<quint64> pickCosts = repeatCosts(band, bandCosts, std::max(shift, 0));
+    for (int shift : shiftsFor(band)) {
         for (bool startBackward : {false, true}) {
-            Candidate candidate = searchFrom(band, track, pickCosts, shift, startBackward);
+            Candidate candidate = searchFrom(band, track, bandCosts, shift, startBackward);
             if (candidate.found && (!best.found || candidate.score < best.score))
                 best = std::move(candidate);
         }
@@ -92,6 +105,159 @@ CardSearch::Result CardSearch::search(const Options &options, const PickCost &co
         last = turn;
     }
     return result;
+}
+
+// A pattern that is not cyclic shifts the card by some holes per repeat, and later repeats
+// show the holes shifted as much; with a single repeat the shift does not matter (-1).
+std::vector<int> CardSearch::shiftsFor(const Options &options) const
+{
+    if (options.cyclic)
+        return {0};
+    if (options.bandPicks <= options.patternLength)
+        return {-1};
+    std::vector<int> shifts;
+    for (int shift = 0; shift < holes; ++shift)
+        shifts.push_back(shift);
+    return shifts;
+}
+
+quint64 CardSearch::leastCost(const Options &options,
+                              const std::vector<const quint32 *> &holeCosts) const
+{
+    quint64 least = std::numeric_limits<quint64>::max();
+    if (options.patternLength <= 0 || int(holeCosts.size()) < holes)
+        return least;
+    Options band = options;
+    band.bandPicks = std::max(options.bandPicks, options.patternLength);
+    const Track track = trackFor(band);
+    for (int shift : shiftsFor(band))
+        least = std::min(least, leastCostFrom(band, track, holeCosts, shift));
+    return least;
+}
+
+// searchFrom's programme, keeping only each state's least cost, for both starts at once. A
+// card that has not turned yet has a single state per start (at home, as the start left it),
+// so only turned cards need the position and direction.
+quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
+                                  const std::vector<const quint32 *> &holeCosts, int shift) const
+{
+    constexpr quint64 none = std::numeric_limits<quint64>::max();
+    const int length = options.patternLength;
+    const int step = std::max(shift, 0);
+    const int states = track.positions * directions;
+    auto index = [](int position, int backward) { return position * directions + backward; };
+    // The hole at the front of each position, and the one before it.
+    std::vector<int> fronts(size_t(track.positions));
+    std::vector<int> previous(size_t(track.positions));
+    for (int position = 0; position < track.positions; ++position) {
+        fronts[size_t(position)] = wrap(position - track.origin, holes);
+        previous[size_t(position)] = wrap(position - track.origin - 1, holes);
+    }
+    const int forwardSlant = slantOf(zMount, Turn::Forward) ? 1 : 0;
+    const int backwardSlant = slantOf(zMount, Turn::Backward) ? 1 : 0;
+    // Per start (the direction of the pattern's last turn): the turned states and the one
+    // not turned yet; the positions reached lie within [low, high].
+    std::vector<quint64> row[directions];
+    std::vector<quint64> next[directions];
+    for (int start = 0; start < directions; ++start) {
+        row[start].assign(size_t(states), none);
+        next[start].assign(size_t(states), none);
+    }
+    quint64 unturned[directions] = {0, 0};
+    int low = track.origin;
+    int high = track.origin;
+    std::array<quint64, maxHoles> forwardCost;
+    std::array<quint64, maxHoles> backwardCost;
+    auto relax = [&options](quint64 &cell, quint64 cost) {
+        if (cost <= options.costLimit && cost < cell)
+            cell = cost;
+    };
+    for (int i = 0; i < length; ++i) {
+        // What each hole costs at this pick with either turn's slant, over the repeats.
+        for (int h = 0; h < holes; ++h) {
+            quint64 forward = 0;
+            quint64 backward = 0;
+            for (int q = 0, p = i; p < options.bandPicks; ++q, p += length) {
+                const quint32 *costs = holeCosts[size_t(wrap(h + q * step, holes))];
+                forward += costs[2 * p + forwardSlant];
+                backward += costs[2 * p + backwardSlant];
+            }
+            forwardCost[size_t(h)] = forward;
+            backwardCost[size_t(h)] = backward;
+        }
+        // One turn on: the positions reachable next, within the track.
+        const int nextLow = track.wraps ? 0 : std::max(low - 1, 0);
+        const int nextHigh =
+            track.wraps ? track.positions - 1 : std::min(high + 1, track.positions - 1);
+        bool reached = false;
+        for (int start = 0; start < directions; ++start) {
+            const std::vector<quint64> &from = row[start];
+            std::vector<quint64> &to = next[start];
+            std::fill(to.begin() + index(nextLow, 0), to.begin() + index(nextHigh + 1, 0), none);
+            for (int position = low; position <= high; ++position) {
+                const int front = fronts[size_t(position)];
+                const int before = previous[size_t(position)];
+                int ahead = position - 1;
+                int behind = position + 1;
+                if (track.wraps) {
+                    ahead = wrap(ahead, track.positions);
+                    behind = wrap(behind, track.positions);
+                }
+                for (int backward = 0; backward < directions; ++backward) {
+                    const quint64 cost = from[size_t(index(position, backward))];
+                    if (cost == none)
+                        continue;
+                    reached = true;
+                    if (options.allowIdles) {
+                        relax(to[size_t(index(position, backward))],
+                              cost + (backward ? backwardCost[size_t(before)]
+                                               : forwardCost[size_t(front)]));
+                    }
+                    if (ahead >= 0)
+                        relax(to[size_t(index(ahead, 0))], cost + forwardCost[size_t(before)]);
+                    if (behind < track.positions)
+                        relax(to[size_t(index(behind, 1))], cost + backwardCost[size_t(front)]);
+                }
+            }
+            // The card at home, front hole 0, as a last turn in direction `start` left it.
+            const quint64 cost = unturned[start];
+            if (cost == none)
+                continue;
+            reached = true;
+            const int origin = track.origin;
+            const int ahead = track.wraps ? wrap(origin - 1, track.positions) : origin - 1;
+            const int behind = track.wraps ? wrap(origin + 1, track.positions) : origin + 1;
+            if (ahead >= 0)
+                relax(to[size_t(index(ahead, 0))], cost + forwardCost[size_t(holes - 1)]);
+            if (behind < track.positions)
+                relax(to[size_t(index(behind, 1))], cost + backwardCost[0]);
+            quint64 idle = none;
+            if (options.allowIdles)
+                relax(idle, cost + (start ? backwardCost[size_t(holes - 1)] : forwardCost[0]));
+            unturned[start] = idle;
+        }
+        if (!reached)
+            return none;
+        low = nextLow;
+        high = nextHigh;
+        for (int start = 0; start < directions; ++start)
+            std::swap(row[start], next[start]);
+    }
+    // The pattern ends on the shift, within the twist bound, after a last turn in the start's
+    // direction; a card that never turns stands as after a forward turn.
+    quint64 least = none;
+    for (int start = 0; start < directions; ++start) {
+        for (int position = low; position <= high; ++position) {
+            if (shift >= 0 && fronts[size_t(position)] != shift)
+                continue;
+            if (!track.wraps && std::abs(track.origin - position) > track.maxNetTurns)
+                continue;
+            least = std::min(least, row[start][size_t(index(position, start))]);
+        }
+    }
+    if (shift <= 0)
+        least = std::min(least, unturned[0]);
+    return least;
 }
 
 quint64 CardSearch::costOf(const Options &options, const std::vector<Turn> &turns,
@@ -125,24 +291,19 @@ quint64 CardSearch::costOf(const Options &options, const std::vector<Turn> &turn
     return total;
 }
 
-// Cost of every pattern pick, per hole shown and slant, summed over the repeats.
-std::vector<quint64> CardSearch::repeatCosts(const Options &options,
-                                             const std::vector<quint32> &bandCosts, int shift) const
+// Cost of pattern pick i, per hole shown and slant, summed over the repeats; worked out only
+// for the picks a search reaches, as a wrong shift or threading often fails within a few.
+void CardSearch::repeatCosts(const Options &options, const std::vector<quint32> &bandCosts,
+                             int shift, int i, quint64 *costs) const
 {
-    const int length = options.patternLength;
-    std::vector<quint64> costs(size_t(length) * holes * slants, 0);
-    for (int i = 0; i < length; ++i) {
-        for (int q = 0; i + q * length < options.bandPicks; ++q) {
-            const int p = i + q * length;
-            for (int h = 0; h < holes; ++h) {
-                const int hole = wrap(h + q * shift, holes);
-                for (int s = 0; s < slants; ++s)
-                    costs[(size_t(i) * holes + h) * slants + s] +=
-                        bandCosts[(size_t(p) * holes + hole) * slants + s];
-            }
+    std::fill(costs, costs + holes * slants, 0);
+    for (int q = 0, p = i; p < options.bandPicks; ++q, p += options.patternLength) {
+        for (int h = 0; h < holes; ++h) {
+            const int hole = wrap(h + q * shift, holes);
+            for (int s = 0; s < slants; ++s)
+                costs[h * slants + s] += bandCosts[(size_t(p) * holes + hole) * slants + s];
         }
     }
-    return costs;
 }
 
 // Following the net turns needs a position for every net count the card can reach on its
@@ -167,7 +328,7 @@ CardSearch::Track CardSearch::trackFor(const Options &options) const
 // the pattern `shift` holes on (any position when shift < 0) after a last turn in that same
 // direction, or without any turn when that direction is forward.
 CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track &track,
-                                             const std::vector<quint64> &pickCosts, int shift,
+                                             const std::vector<quint32> &bandCosts, int shift,
                                              bool startBackward) const
 {
     const int length = options.patternLength;
@@ -183,14 +344,21 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
         Turn turn = Turn::Forward;
         bool reached = false;
     };
-    std::vector<Cell> table(size_t(length + 1) * states);
+    // Rows are added as the search reaches them: a wrong start or shift often fails within
+    // a few picks, and the rows it never reaches are never cleared.
+    std::vector<Cell> table;
+    table.reserve(size_t(length + 1) * states);
+    table.resize(size_t(states));
     table[index(track.origin, startBackward ? 1 : 0, 0)].reached = true;
     for (int i = 0; i < length; ++i) {
         const Cell *row = &table[size_t(i) * states];
         if (std::none_of(row, row + states, [](const Cell &cell) { return cell.reached; }))
             return Candidate();
+        table.resize(size_t(i + 2) * states);
+        row = &table[size_t(i) * states];
         Cell *next = &table[size_t(i + 1) * states];
-        const quint64 *costs = &pickCosts[size_t(i) * holes * slants];
+        std::array<quint64, maxHoles * slants> costs;
+        repeatCosts(options, bandCosts, std::max(shift, 0), i, costs.data());
         for (int position = 0; position < track.positions; ++position) {
             const int front = frontOf(position);
             for (int backward = 0; backward < directions; ++backward) {

@@ -60,6 +60,11 @@ class CardSearch
     CardSearch(int holes, bool zMount, std::vector<quint8> threading);
 
     Result search(const Options &options, const PickCost &cost) const;
+    // search()'s least cost alone, much quicker: no sequence is kept, and the costs come
+    // ready per hole: holeCosts[h] holds, for the colour threaded in hole h, two costs per
+    // band pick (slant 0, then slant 1). The highest value when nothing is within the cost
+    // limit; the constructor's threading is not read.
+    quint64 leastCost(const Options &options, const std::vector<const quint32 *> &holeCosts) const;
     // The cost of weaving the band with the given turns (one per pattern pick), by the same
     // rules; the highest value when a cyclic pattern does not bring the card home.
     quint64 costOf(const Options &options, const std::vector<Turn> &turns,
@@ -67,6 +72,9 @@ class CardSearch
 
     // The slant bit of a pick woven by a turn of this mount (idles keep the last one).
     static bool slantOf(bool zMount, Turn turn) { return (turn == Turn::Backward) != zMount; }
+    // A turn as a cell of the rotations (MoveCell) for a card of this mount, and back.
+    static quint8 cellOfTurn(quint8 mount, Turn turn);
+    static Turn turnOfCell(quint8 cell);
 
     static constexpr int unboundedTwist = -1;
     static constexpr int minHoles = 3;
@@ -110,11 +118,14 @@ class CardSearch
     };
 
     Candidate searchFrom(const Options &options, const Track &track,
-                         const std::vector<quint64> &pickCosts, int shift,
+                         const std::vector<quint32> &bandCosts, int shift,
                          bool startBackward) const;
+    quint64 leastCostFrom(const Options &options, const Track &track,
+                          const std::vector<const quint32 *> &holeCosts, int shift) const;
     Track trackFor(const Options &options) const;
-    std::vector<quint64> repeatCosts(const Options &options, const std::vector<quint32> &bandCosts,
-                                     int shift) const;
+    std::vector<int> shiftsFor(const Options &options) const;
+    void repeatCosts(const Options &options, const std::vector<quint32> &bandCosts, int shift,
+                     int i, quint64 *costs) const;
 
     int holes;
     bool zMount;

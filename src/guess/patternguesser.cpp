@@ -5,6 +5,7 @@
 #include "guess/candidatesearch.h"
 #include "guess/cardsearch.h"
 #include "guess/permutationtables.h"
+#include "guess/threadingfilter.h"
 
 #include <algorithm>
 
@@ -97,37 +98,11 @@ int PatternGuesser::autoGuessForWarp(int warpId)
     return 0;
 }
 
-namespace {
-
-CardSearch::Turn turnOfCell(quint8 cell)
-{
-    switch (MoveCell::directionOf(cell)) {
-    case MoveCell::forward:
-        return CardSearch::Turn::Forward;
-    case MoveCell::backward:
-        return CardSearch::Turn::Backward;
-    default:
-        return CardSearch::Turn::Idle;
-    }
-}
-
-quint8 cellOfTurn(quint8 mount, CardSearch::Turn turn)
-{
-    switch (turn) {
-    case CardSearch::Turn::Forward:
-        return MoveCell::withDirection(mount, MoveCell::forward);
-    case CardSearch::Turn::Backward:
-        return MoveCell::withDirection(mount, MoveCell::backward);
-    default:
-        return MoveCell::withDirection(mount, MoveCell::idle);
-    }
-}
-
-} // namespace
-
 // Every threading of the tables is tried with an exact per-card search; the one whose
 // turns a weaver would choose wins (the first in table order among equals), and every
-// threading those turns weave is listed, as the candidate walk lists them.
+// threading those turns weave is listed, as the candidate walk lists them. The threadings
+// the filter rules out would find nothing: a band no card weaves is turned down before any
+// of them is searched.
 bool PatternGuesser::exactSearch(int warpId, const std::vector<quint8> &translated, quint8 mount,
                                  bool idles, std::vector<quint8> &row, QList<quint16> &codes) const
 {
@@ -147,6 +122,14 @@ bool PatternGuesser::exactSearch(int warpId, const std::vector<quint8> &translat
     };
     const int n = int(nbHoles);
     const bool zMount = mount == WarpMount::Z;
+    std::vector<ThreadingFilter::Pick> picks(size_t(warp.comparedPicks));
+    for (size_t p = 0; p < picks.size(); ++p) {
+        picks[p].colour = quint8(band[p] & PickCell::colorMask);
+        picks[p].slant = band[p] & PickCell::slantMask;
+    }
+    const ThreadingFilter filter(n, zMount, options, picks);
+    if (!filter.possible())
+        return false;
     const PermutationTables &tables = *params->permutations;
     auto threadingOf = [&tables, n](int colors, int r) {
         const quint8 *t = tables.tables[n - 3][colors - 1].data() + r * n;
@@ -155,8 +138,10 @@ bool PatternGuesser::exactSearch(int warpId, const std::vector<quint8> &translat
     CardSearch::Result best;
     for (int c = warp.minColors; c <= warp.maxColors; ++c) {
         for (int r = 0; r < tables.counts[n - 3][c - 1]; ++r) {
-            CardSearch::Result found =
-                CardSearch(n, zMount, threadingOf(c, r)).search(options, cost);
+            const std::vector<quint8> threading = threadingOf(c, r);
+            if (!filter.allows(threading))
+                continue;
+            CardSearch::Result found = CardSearch(n, zMount, threading).search(options, cost);
             if (!found.found)
                 continue;
             const auto key = [](const CardSearch::Result &x) {
@@ -170,12 +155,14 @@ bool PatternGuesser::exactSearch(int warpId, const std::vector<quint8> &translat
         return false;
     row.clear();
     for (CardSearch::Turn turn : best.turns)
-        row.push_back(cellOfTurn(mount, turn));
+        row.push_back(CardSearch::cellOfTurn(mount, turn));
     CandidateSearch::addSides(row, n);
     codes.clear();
     for (int c = warp.minColors; c <= warp.maxColors; ++c) {
         for (int r = 0; r < tables.counts[n - 3][c - 1]; ++r) {
-            if (CardSearch(n, zMount, threadingOf(c, r)).costOf(options, best.turns, cost) == 0)
+            const std::vector<quint8> threading = threadingOf(c, r);
+            if (filter.allows(threading) &&
+                CardSearch(n, zMount, threading).costOf(options, best.turns, cost) == 0)
                 codes.append(SolutionCode::make(c, r));
         }
     }
@@ -188,11 +175,11 @@ std::pair<int, int> PatternGuesser::planCost(const std::vector<quint8> &row)
     int notForward = 0;
     CardSearch::Turn last = CardSearch::Turn::Idle;
     for (quint8 cell : row) {
-        if (turnOfCell(cell) != CardSearch::Turn::Idle)
-            last = turnOfCell(cell);
+        if (CardSearch::turnOfCell(cell) != CardSearch::Turn::Idle)
+            last = CardSearch::turnOfCell(cell);
     }
     for (quint8 cell : row) {
-        const CardSearch::Turn turn = turnOfCell(cell);
+        const CardSearch::Turn turn = CardSearch::turnOfCell(cell);
         if (turn != CardSearch::Turn::Forward)
             ++notForward;
         if (turn == CardSearch::Turn::Idle) {

@@ -16,8 +16,10 @@
 // the card with the fewest reversals and idles wins, then the least net twist.
 //
 // Exact: the threadings are drawn from the column's colours hole by hole, and a partial
-// threading is dropped as soon as the per-card search, with every hole still open showing
-// whichever colour costs least at each pick, already costs more than the best card found.
+// threading is dropped as soon as the per-card least cost, with every hole still open showing
+// whichever colour costs least at each pick, already costs more than a card known to weave.
+// Only the threadings of least cost are searched in full (turns, reversals, twist); among
+// equal cards the first in the walk over holes A, B... (colours most wished first) wins.
 class WeavableSearch
 {
   public:

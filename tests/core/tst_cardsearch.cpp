@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <limits>
 #include <optional>
 #include <tuple>
 
@@ -215,6 +216,26 @@ void TestCardSearch::matchesBruteForce()
                                   .arg(c.options.allowIdles)
                                   .arg(text(result.turns));
         QVERIFY2(result.found == best.has_value(), qPrintable(where));
+        // The cost alone, from costs given per hole, is the same search.
+        std::vector<std::vector<quint32>> columns(size_t(c.holes));
+        std::vector<const quint32 *> holeCosts;
+        for (int h = 0; h < c.holes; ++h) {
+            for (int p = 0; p < c.options.bandPicks; ++p) {
+                for (bool slant : {false, true})
+                    columns[size_t(h)].push_back(cost(p, c.threading[size_t(h)], slant));
+            }
+            holeCosts.push_back(columns[size_t(h)].data());
+        }
+        const quint64 least =
+            CardSearch(c.holes, c.zMount, c.threading).leastCost(c.options, holeCosts);
+        QCOMPARE(least, best ? std::get<0>(*best) : std::numeric_limits<quint64>::max());
+        // And with a bound on the net turns, it is the full search's cost.
+        CardSearch::Options bounded = c.options;
+        bounded.maxNetTurns = random.bounded(length + 1);
+        const CardSearch::Result twisted =
+            CardSearch(c.holes, c.zMount, c.threading).search(bounded, cost);
+        QCOMPARE(CardSearch(c.holes, c.zMount, c.threading).leastCost(bounded, holeCosts),
+                 twisted.found ? twisted.cost : std::numeric_limits<quint64>::max());
         if (!best)
             continue;
         const auto own = score(byHole, result.turns);

@@ -84,6 +84,7 @@ class TestMakeWeavable : public QObject
     void targetKeptInTheFile();
     void paintingOverForgetsTheWarp();
     void onlyChosenWarpsChange();
+    void alikeColumnsGetAlikeCards();
 };
 
 void TestMakeWeavable::repaintedBandsComeBackWoven_data()
@@ -232,6 +233,44 @@ void TestMakeWeavable::onlyChosenWarpsChange()
     QVERIFY(!cancelled.apply());
     QCOMPARE(project.snapshot(), state);
     QCOMPARE(project.undoStack()->count(), steps);
+}
+
+// Columns wished alike are solved once and get the same card as a column solved alone.
+void TestMakeWeavable::alikeColumnsGetAlikeCards()
+{
+    QRandomGenerator random(12);
+    Project project;
+    setUp(project, 4, 4, 6, 2);
+    weaveRandomCards(project, random);
+    QList<QList<quint16>> &warps = project.band()->warps;
+    for (int w = 0; w < 4; ++w)
+        warps[w][3] ^= 3; // colour 1 <-> 2
+    warps[2] = warps[0];
+
+    Project alone;
+    setUp(alone, 4, 4, 6, 2);
+    alone.band()->warps = warps;
+    alone.finishLoading();
+
+    MakeWeavable make(&project, {}, MakeWeavable::Options());
+    QCOMPARE(make.cardCount(), 4);
+    make.solve();
+    QVERIFY(make.apply());
+    MakeWeavable single(&alone, {2}, MakeWeavable::Options());
+    single.solve();
+    QVERIFY(single.apply());
+
+    const ProjectParams &params = *project.params();
+    QVERIFY(project.weaveCheck()->isWoven(0));
+    QVERIFY(project.weaveCheck()->isWoven(2));
+    QCOMPARE(warps.at(2), warps.at(0));
+    QCOMPARE(params.warpMounts.at(2), params.warpMounts.at(0));
+    QCOMPARE(project.threading()->shownThreading(2), project.threading()->shownThreading(0));
+    QCOMPARE(alone.band()->warps.at(2), warps.at(2));
+    QCOMPARE(alone.params()->warpMounts.at(2), params.warpMounts.at(2));
+    QCOMPARE(alone.threading()->shownThreading(2), project.threading()->shownThreading(2));
+    QCOMPARE(params.target.differingPicks(2, warps.at(2)),
+             params.target.differingPicks(0, warps.at(0)));
 }
 
 QTEST_GUILESS_MAIN(TestMakeWeavable)

@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <map>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -116,6 +117,74 @@ std::optional<Key> bruteForce(const WeavableSearch &search, const Case &c)
     return best;
 }
 
+// The card the search is documented to return, found without any bound: every threading
+// drawn from the column's colours (most wished first, hole A first), each searched in full,
+// the first of least key kept. Where only colours count, a threading greater than its mirror
+// image is left out, and each one kept is followed by its mirror image.
+WeavableSearch::Result plainWalk(const WeavableSearch &search, const Case &c)
+{
+    std::map<quint8, int> counts;
+    for (quint16 cell : c.target) {
+        if (cell & PickCell::colorMask)
+            ++counts[quint8(cell & PickCell::colorMask)];
+    }
+    std::vector<quint8> colours;
+    for (const auto &[colour, count] : counts)
+        colours.push_back(colour);
+    std::stable_sort(colours.begin(), colours.end(),
+                     [&counts](quint8 a, quint8 b) { return counts[a] > counts[b]; });
+    const int holes = c.options.holes;
+    CardSearch::Options options;
+    options.patternLength = c.options.patternLength;
+    options.bandPicks = int(c.target.size());
+    options.cyclic = c.options.cyclic;
+    options.allowIdles = c.options.allowIdles;
+    options.maxNetTurns =
+        c.options.maxNetTurns >= 0 ? c.options.maxNetTurns : c.options.patternLength;
+    const auto cost = [&](int pick, quint8 colour, bool slant) {
+        return search.pickCost(c.target[size_t(pick)], colour, slant, c.options.coloursOnly);
+    };
+    WeavableSearch::Result best;
+    auto consider = [&](bool zMount, const std::vector<quint8> &threading) {
+        const CardSearch::Result found = CardSearch(holes, zMount, threading).search(options, cost);
+        if (!found.found)
+            return;
+        const auto key =
+            std::make_tuple(found.cost, found.reversals + found.idles, std::abs(found.netTurns),
+                            int(found.turns.size()) - found.forwards);
+        if (best.found && key >= std::make_tuple(best.cost, best.changes, std::abs(best.netTurns),
+                                                 best.notForward))
+            return;
+        best.found = true;
+        best.zMount = zMount;
+        best.threading = threading;
+        best.turns = found.turns;
+        best.cost = found.cost;
+        best.changes = found.reversals + found.idles;
+        best.netTurns = found.netTurns;
+        best.notForward = int(found.turns.size()) - found.forwards;
+    };
+    int threadings = 1;
+    for (int h = 0; h < holes; ++h)
+        threadings *= int(colours.size());
+    const std::vector<bool> mounts =
+        c.options.coloursOnly ? std::vector<bool>{false} : std::vector<bool>{false, true};
+    for (bool zMount : mounts) {
+        for (int t = 0; t < threadings; ++t) {
+            std::vector<quint8> threading(static_cast<size_t>(holes));
+            for (int h = holes - 1, rest = t; h >= 0; --h, rest /= int(colours.size()))
+                threading[size_t(h)] = colours[size_t(rest) % colours.size()];
+            const std::vector<quint8> mirror(threading.rbegin(), threading.rend());
+            if (c.options.coloursOnly && mirror < threading)
+                continue;
+            consider(zMount, threading);
+            if (c.options.coloursOnly)
+                consider(zMount, mirror);
+        }
+    }
+    return best;
+}
+
 Case randomCase(QRandomGenerator &random, int holes, int length, int colours, int repeats)
 {
     Case c;
@@ -164,6 +233,7 @@ class TestWeavableSearch : public QObject
     void matchesBruteForce();
     void keptThreadingOnlyTurns();
     void weighsColoursByHowTheyLook();
+    void sameCardAsThePlainWalk();
 };
 
 void TestWeavableSearch::matchesBruteForce_data()
@@ -204,6 +274,34 @@ void TestWeavableSearch::matchesBruteForce()
         // What the card weaves is what the search claims.
         QList<quint8> threading(found.threading.begin(), found.threading.end());
         QCOMPARE(keyOf(search, c, found.zMount, threading, found.turns), std::optional(claimed));
+    }
+}
+
+// The bounds drop threadings and change the order they are searched in, never the card
+// found: the one the plain walk finds, threading, mount and turns.
+void TestWeavableSearch::sameCardAsThePlainWalk()
+{
+    QRandomGenerator random(3030);
+    for (int round = 0; round < 300; ++round) {
+        const int holes = 3 + random.bounded(3);
+        const int length = 1 + random.bounded(12);
+        Case c = randomCase(random, holes, length, 1 + random.bounded(4), 1 + random.bounded(3));
+        // Colours only is where the walk leaves threadings out: half the cases.
+        c.options.coloursOnly = random.bounded(2);
+        const WeavableSearch search(c.palette);
+        const WeavableSearch::Result found = search.solve(c.target, c.options);
+        const WeavableSearch::Result expected = plainWalk(search, c);
+        const QString where = QString("round %1: %2 holes, L %3, %4 picks, colours only %5")
+                                  .arg(round)
+                                  .arg(holes)
+                                  .arg(length)
+                                  .arg(c.target.size())
+                                  .arg(c.options.coloursOnly);
+        QVERIFY2(found.found == expected.found, qPrintable(where));
+        QVERIFY2(found.threading == expected.threading, qPrintable(where));
+        QVERIFY2(found.zMount == expected.zMount, qPrintable(where));
+        QVERIFY2(found.turns == expected.turns, qPrintable(where));
+        QCOMPARE(found.cost, expected.cost);
     }
 }
 
