@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/weavingsheet.h"
+
 #include <QCoreApplication>
 #include <QRect>
 #include <QString>
@@ -9,6 +11,8 @@
 
 class BandModel;
 class MovesModel;
+class OutputFiles;
+class QIODevice;
 class ProjectParams;
 class QImage;
 class QPaintDevice;
@@ -16,7 +20,6 @@ class QPainter;
 class QPrinter;
 class ThreadingModel;
 class TurningCards;
-class WeavingSheet;
 
 // Prints the weaving sheet of the open project (threading, rotations, band and turning list),
 // or writes its pages as four images, drawn at their physical sizes with the printer
@@ -76,15 +79,26 @@ class ProjectExporter
     WeavingSheet sheet() const;
     TurningCards cards() const;
     QRect pageArea(const QPaintDevice *device) const;
-    // Paints page number `page` of the output: the sheet's pages, then the back when printed.
+    QRect pageArea(const QSize &size, int dpi) const;
+    // The sheet that draws page number `page` of the output: the sheet's pages, then the back
+    // when printed, which is the band page of a sheet showing the band from behind.
+    WeavingSheet sheetFor(int page) const;
+    static WeavingSheet::Page sheetPage(int page);
     QRect paintPage(QPainter *painter, int page, const QRect &area) const;
+    // What a page covers, with a thin border, within the image.
+    static QRect croppedToImage(const QRect &covered);
     int outputPageCount() const;
     QString printPages(QPrinter *printer);
     QString printPdf(QPrinter *printer);
     QString encodeImage(const QImage &image, const QString &fileName, ImageFormat format,
                         QByteArray &bytes) const;
-    QString encodeSvg(int page, const QRect &area, const QRect &covered, const QString &fileName,
-                      QByteArray &bytes) const;
+    QString addImage(OutputFiles &files, int page, QImage &image, const QString &fileName,
+                     ImageFormat format) const;
+    QString addSvg(OutputFiles &files, int page, const QImage &image,
+                   const QString &fileName) const;
+    // False when the drawing could not be started (error says why) or the file refused it.
+    bool drawSvg(QIODevice &file, const WeavingSheet &pages, int page, const QRect &area,
+                 const QRect &covered, QString &error) const;
 
     ProjectParams *params;
     ThreadingModel *threading;

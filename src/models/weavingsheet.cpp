@@ -128,6 +128,9 @@ struct WeavingSheet::Frame
     QFont title;
     QFont text;
     int lineHeight = 0;
+    // Off when only the layout is wanted: the cells of the charts and the lines of the
+    // turning list, which cost as much as the band is long, are then skipped.
+    bool drawsCells = true;
 };
 
 WeavingSheet::WeavingSheet(const ProjectParams *params, const QList<QList<quint16>> &band,
@@ -229,8 +232,19 @@ WeavingSheet::Frame WeavingSheet::frameFor(QPainter *p, const QRect &area) const
 
 QRect WeavingSheet::paint(QPainter *p, Page page, const QRect &area) const
 {
+    return layOut(p, page, area, true);
+}
+
+QRect WeavingSheet::coveredArea(QPainter *p, Page page, const QRect &area) const
+{
+    return layOut(p, page, area, false);
+}
+
+QRect WeavingSheet::layOut(QPainter *p, Page page, const QRect &area, bool drawsCells) const
+{
     p->save();
-    const Frame f = frameFor(p, area);
+    Frame f = frameFor(p, area);
+    f.drawsCells = drawsCells;
     const int headerBottom = paintHeader(p, f, page);
     QRect covered(area.topLeft(), QPoint(area.right(), headerBottom));
     switch (page) {
@@ -385,7 +399,7 @@ QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
         p->setPen(Qt::black);
         p->drawText(letterRect, Qt::AlignRight | Qt::AlignVCenter, QString(rows.letterOfRow(j)));
         p->setFont(cellFont);
-        for (int w = 0; w < params->bandWidth; ++w) {
+        for (int w = 0; w < params->bandWidth && f.drawsCells; ++w) {
             const std::vector<quint8> &thread = cardThreading(w);
             const int code = thread.empty() ? 0 : thread[rows.holeOfRow(j)];
             const QRect box(gridLeft + w * cell, gridTop + j * cell, cell, cell);
@@ -558,7 +572,7 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
 
     const QFont cellFont = fittedFont(QStringLiteral("8"), f.textPixels, cell - 2, cell - 2);
     p->setFont(cellFont);
-    for (int w = 0; w < params->bandWidth; ++w) {
+    for (int w = 0; w < params->bandWidth && f.drawsCells; ++w) {
         const std::vector<quint8> &moves = cardMoves(w);
         const bool isVoid = moves.empty() || length <= 0 || moves[0] == MoveCell::voidMove;
         int shift = 0;
@@ -591,7 +605,7 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
     const int bar = qMax(2, cell / 5);
     p->setPen(Qt::NoPen);
     p->setBrush(flipColor);
-    for (int w = 0; w < params->bandWidth && length > 0; ++w) {
+    for (int w = 0; w < params->bandWidth && length > 0 && f.drawsCells; ++w) {
         for (int pick : cardFlips.value(w)) {
             for (int r = pick; r <= rowsCount; r += length) {
                 const int lineY = gridBottom - r * cell;
@@ -723,7 +737,7 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
 
     const QBrush unpainted(Qt::black, Qt::CrossPattern);
     p->setPen(QPen(Qt::black, 1));
-    for (int w = 0; w < params->bandWidth && w < band.size(); ++w) {
+    for (int w = 0; w < params->bandWidth && w < band.size() && f.drawsCells; ++w) {
         // Along the warp upward from the bottom edge; side A is the column's left edge.
         const QTransform toPage(0, -1, 1, 0, gridLeft + w * cell, gridBottom);
         const QList<quint16> &cells = band[w];
@@ -809,7 +823,8 @@ QRect WeavingSheet::paintTurningList(QPainter *p, const Frame &f, int top) const
         const int row = i % perColumn;
         const QRect rect(f.area.left() + column * columnWidth, listTop + row * lineHeight,
                          columnWidth, lineHeight);
-        p->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+        if (f.drawsCells)
+            p->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
         bottom = qMax(bottom, rect.bottom());
     }
     return QRect(QPoint(f.area.left(), top), QPoint(f.area.right(), bottom));
