@@ -37,6 +37,9 @@ const char *const pageSuffixes[] = {"-threading", "-moves", "-band", "-turning",
 // How every PDF document starts and how a complete one ends.
 const QByteArray pdfHeader = QByteArrayLiteral("%PDF-");
 const QByteArray pdfTrailer = QByteArrayLiteral("%%EOF");
+// Where the trailer is looked for: the end of the document, line ends after it included.
+constexpr qint64 pdfTailSize = 64;
+constexpr qint64 copyPieceSize = 1 << 20;
 
 int dots(double cm, int dpi)
 {
@@ -282,12 +285,36 @@ QString ProjectExporter::printPdf(QPrinter *printer)
     QFile draft(draftName);
     if (!draft.open(QIODevice::ReadOnly))
         return OutputFiles::failureText(target, draft.errorString());
-    const QByteArray pdf = draft.readAll();
-    if (!pdf.startsWith(pdfHeader) || !pdf.trimmed().endsWith(pdfTrailer))
+    if (!isCompletePdf(draft))
         return OutputFiles::failureText(
             target, tr("the printed document is incomplete (is the temporary folder %1 full?)")
                         .arg(QDir::toNativeSeparators(QDir::tempPath())));
-    return OutputFiles::write(target, pdf);
+    // Copied a piece at a time: a band's document can be tens of megabytes.
+    OutputFiles files;
+    QString written = files.add(target, [&draft](QIODevice &file) {
+        draft.seek(0);
+        QByteArray piece;
+        while (!(piece = draft.read(copyPieceSize)).isEmpty()) {
+            if (file.write(piece) != piece.size())
+                return false;
+        }
+        return draft.error() == QFileDevice::NoError;
+    });
+    if (written.isEmpty())
+        written = files.commit();
+    return written;
+}
+
+// Whether the document starts as a PDF does and ends with the mark of a complete one.
+bool ProjectExporter::isCompletePdf(QFile &pdf)
+{
+    const QByteArray head = pdf.read(pdfHeader.size());
+    if (head != pdfHeader)
+        return false;
+    const qint64 size = pdf.size();
+    if (!pdf.seek(qMax<qint64>(0, size - pdfTailSize)))
+        return false;
+    return pdf.read(pdfTailSize).trimmed().endsWith(pdfTrailer);
 }
 
 QStringList ProjectExporter::exportImages(const QString &directory, ImageFormat format)

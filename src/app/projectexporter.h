@@ -12,6 +12,7 @@
 class BandModel;
 class MovesModel;
 class OutputFiles;
+class QFile;
 class QIODevice;
 class ProjectParams;
 class QImage;
@@ -90,6 +91,7 @@ class ProjectExporter
     int outputPageCount() const;
     QString printPages(QPrinter *printer);
     QString printPdf(QPrinter *printer);
+    static bool isCompletePdf(QFile &pdf);
     QString encodeImage(const QImage &image, const QString &fileName, ImageFormat format,
                         QByteArray &bytes) const;
     QString addImage(OutputFiles &files, int page, QImage &image, const QString &fileName,

@@ -106,7 +106,9 @@ QByteArray XmlText::withoutForbidden(const QByteArray &utf8)
 
 QByteArray XmlText::ForbiddenFilter::feed(QByteArrayView piece)
 {
-    const QByteArray bytes = keptBack + piece;
+    // Only a piece following a cut sequence is copied.
+    const QByteArray joined = keptBack.isEmpty() ? QByteArray() : keptBack + piece.toByteArray();
+    const QByteArrayView bytes = keptBack.isEmpty() ? piece : QByteArrayView(joined);
     keptBack.clear();
     QByteArray out;
     out.reserve(bytes.size());
@@ -119,7 +121,7 @@ QByteArray XmlText::ForbiddenFilter::feed(QByteArrayView piece)
             const bool cutAfterLead = i + 1 == size;
             const bool cutAfterMiddle = i + 2 == size && uchar(bytes[i + 1]) == nonCharacterMiddle;
             if (cutAfterLead || cutAfterMiddle) {
-                keptBack = bytes.mid(i);
+                keptBack = bytes.sliced(i).toByteArray();
                 break;
             }
             if (uchar(bytes[i + 1]) == nonCharacterMiddle &&

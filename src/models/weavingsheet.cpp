@@ -117,6 +117,41 @@ void drawCentred(QPainter *p, const QRect &cell, const QString &text)
 {
     p->drawText(cell, Qt::AlignCenter, text);
 }
+
+// Sets pens and brushes on a painter only when they change. A vector device (PDF, SVG) writes
+// the state again at every change it is told of, even to the same colour: on a chart of
+// millions of cells that was most of the page, and the printer holds a page whole.
+class StateKeeper
+{
+  public:
+    explicit StateKeeper(QPainter *p) : p(p) {}
+    void pen(const QPen &pen)
+    {
+        if (!hasPen || pen != current.pen) {
+            p->setPen(pen);
+            current.pen = pen;
+            hasPen = true;
+        }
+    }
+    void brush(const QBrush &brush)
+    {
+        if (!hasBrush || brush != current.brush) {
+            p->setBrush(brush);
+            current.brush = brush;
+            hasBrush = true;
+        }
+    }
+
+  private:
+    QPainter *p;
+    struct
+    {
+        QPen pen;
+        QBrush brush;
+    } current;
+    bool hasPen = false;
+    bool hasBrush = false;
+};
 } // namespace
 
 struct WeavingSheet::Frame
@@ -572,6 +607,7 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
 
     const QFont cellFont = fittedFont(QStringLiteral("8"), f.textPixels, cell - 2, cell - 2);
     p->setFont(cellFont);
+    StateKeeper state(p);
     for (int w = 0; w < params->bandWidth && f.drawsCells; ++w) {
         const std::vector<quint8> &moves = cardMoves(w);
         const bool isVoid = moves.empty() || length <= 0 || moves[0] == MoveCell::voidMove;
@@ -581,8 +617,8 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
             const RotationLook::Kind kind = RotationLook::kindOf(move);
             const QColor fill = RotationLook::fill(kind);
             const QRect box(gridLeft + w * cell, gridBottom - (r + 1) * cell, cell, cell);
-            p->setPen(QPen(RotationLook::border(), 1));
-            p->setBrush(fill);
+            state.pen(QPen(RotationLook::border(), 1));
+            state.brush(fill);
             p->drawRect(box);
             if (move == MoveCell::voidMove) {
                 p->drawLine(box.topLeft(), box.bottomRight());
@@ -593,7 +629,7 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
                     ? 0
                     : chart.shownSide((move & MoveCell::sideMask) >> MoveCell::sideShift, shift);
             if (shown != 0) {
-                p->setPen(textColorOn(fill));
+                state.pen(QPen(textColorOn(fill)));
                 drawCentred(p, box, QString::number(shown));
             }
             // The next repeat goes on from the side on which the card ended this one.
@@ -737,6 +773,7 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
 
     const QBrush unpainted(Qt::black, Qt::CrossPattern);
     p->setPen(QPen(Qt::black, 1));
+    StateKeeper state(p);
     for (int w = 0; w < params->bandWidth && w < band.size() && f.drawsCells; ++w) {
         // Along the warp upward from the bottom edge; side A is the column's left edge.
         const QTransform toPage(0, -1, 1, 0, gridLeft + w * cell, gridBottom);
@@ -745,9 +782,9 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
             const quint16 value = cells[k];
             const int code = value & PickCell::colorMask;
             if (k == 0 || code == 0 || code > paletteSize)
-                p->setBrush(unpainted);
+                state.brush(unpainted);
             else
-                p->setBrush(params->palette.value(code - 1, Qt::white));
+                state.brush(params->palette.value(code - 1, Qt::white));
             QPolygon outline;
             const int o = k * baseS;
             const int shape = PickCell::shapeOf(value);

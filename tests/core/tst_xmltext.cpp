@@ -3,6 +3,7 @@
 // character by character.
 #include "document/xmltext.h"
 
+#include <QStringDecoder>
 #include <QTest>
 
 namespace {
@@ -11,11 +12,14 @@ namespace {
 // (control characters but tab and line ends, U+FFFE, U+FFFF) dropped, and encoded again.
 QByteArray cleanedByCharacter(const QByteArray &utf8)
 {
+    // A byte-order mark is a character like any other inside a document.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decoder(utf8);
     QString kept;
-    for (const char32_t c : QString::fromUtf8(utf8).toUcs4()) {
+    for (const char32_t c : text.toUcs4()) {
         const bool control = c < 0x20 && c != '\t' && c != '\n' && c != '\r';
         if (!control && c != 0xFFFE && c != 0xFFFF)
-            kept += QString::fromUcs4(&c, 1);
+            kept += QChar::fromUcs4(c);
     }
     return kept.toUtf8();
 }
@@ -31,10 +35,10 @@ class TestXmlText : public QObject
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("plain") << QStringLiteral("<title>band — Rotations</title>");
-        QTest::newRow("control characters") << QStringLiteral("a\x01"
-                                                              "b\x00"
-                                                              "c\td\ne\rf\x1f",
-                                                              15);
+        QTest::newRow("control characters") << QString::fromUtf8("a\x01"
+                                                                 "b\x00"
+                                                                 "c\td\ne\rf\x1f",
+                                                                 12);
         QTest::newRow("non-characters") << QString::fromUtf8("x\xEF\xBF\xBEy\xEF\xBF\xBFz");
         QTest::newRow("their neighbours kept")
             << QString::fromUtf8("\xEF\xBF\xBD\xEF\xBB\xBF\xEE\x80\x80");
