@@ -66,9 +66,10 @@ class ProjectExporter
     static QString suffixOf(ImageFormat format);
     static QStringList formatNames();
 
-    // An SVG page draws every pick as vector shapes, several kilobytes a pick in memory and on
-    // disk: past this many picks in all (cards × picks of the band), SVG is refused up front
-    // and the raster formats remain.
+    // An SVG page draws every pick as vector shapes, about 150 bytes a pick on disk and twice
+    // that in memory while the page is written (the generator holds a page as text): past this
+    // many picks in all (cards × picks of the band), SVG is refused up front and the raster
+    // formats remain.
     static constexpr qint64 maxSvgPicks = 200000;
     static constexpr int imageWidth = 2338;
     static constexpr int imageHeight = 1653;
