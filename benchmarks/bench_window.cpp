@@ -36,10 +36,21 @@
 
 namespace {
 
-constexpr int cards = 100;
 constexpr int holes = 6;
-constexpr int patternLength = 100;
-constexpr int repeats = 100;
+
+struct Shape
+{
+    int cards;
+    int patternLength;
+    int repeats;
+};
+// The largest project the dialogs allow.
+constexpr Shape largest{100, 100, 100};
+// Finished designs at the readers' bounds (40,001 picks a warp, 4 million in all): the longest
+// warps, and the most cards of pattern 100. No file past 4 million picks is opened any more,
+// so these stand for the 10-million-pick bands the window once took.
+constexpr Shape longWarps{99, 100, 400};
+constexpr Shape manyCards{400, 100, 99};
 constexpr QSize screenSize(1366, 768);
 
 double peakMegabytes()
@@ -74,7 +85,22 @@ struct Program
     void settle() const { QCoreApplication::processEvents(); }
 };
 
-enum class Design { Painted, Finished };
+enum class Design { Painted, Finished, LongWarps, ManyCards };
+constexpr int designCount = 4;
+
+Shape shapeOf(Design design)
+{
+    switch (design) {
+    case Design::LongWarps:
+        return longWarps;
+    case Design::ManyCards:
+        return manyCards;
+    case Design::Painted:
+    case Design::Finished:
+        break;
+    }
+    return largest;
+}
 
 void saveOrDie(Project &project, const QString &path)
 {
@@ -83,14 +109,14 @@ void saveOrDie(Project &project, const QString &path)
         qFatal("cannot save the benchmark project: %s", qPrintable(error));
 }
 
-void sizeLargest(Project &project, const QString &name)
+void sizeDesign(Project &project, const QString &name, const Shape &shape)
 {
     ProjectParams &params = *project.params();
     params.setName(name);
     params.setNbHoles(holes);
-    params.setBandWidth(cards);
-    params.setNbPatterns(repeats);
-    params.setPatternLength(patternLength);
+    params.setBandWidth(shape.cards);
+    params.setNbPatterns(shape.repeats);
+    params.setPatternLength(shape.patternLength);
     project.create();
 }
 
@@ -101,8 +127,8 @@ void paintAtRandom(Project &project)
     ProjectParams &params = *project.params();
     BandModel *band = project.band();
     QRandomGenerator random(7);
-    for (int w = 0; w < cards; ++w) {
-        for (int k = 1; k <= patternLength; ++k) {
+    for (int w = 0; w < largest.cards; ++w) {
+        for (int k = 1; k <= largest.patternLength; ++k) {
             params.setCurrentColor(quint8(random.bounded(6)));
             band->colorPick(w, k);
         }
@@ -111,7 +137,7 @@ void paintAtRandom(Project &project)
 
 // The rotations of one S-mounted card of a real design: runs of forward and of backward
 // turns, each pattern bringing the card home so that every repeat weaves the same.
-QList<quint8> cardRotations(QRandomGenerator &random)
+QList<quint8> cardRotations(QRandomGenerator &random, int patternLength)
 {
     for (;;) {
         QList<quint8> rotations;
@@ -132,18 +158,19 @@ QList<quint8> cardRotations(QRandomGenerator &random)
 
 // Every pick of every warp painted as a card threaded with up to four colours and turned by
 // cardRotations() weaves it: the band of a finished design.
-void paintFinished(Project &project)
+void paintFinished(Project &project, const Shape &shape)
 {
     const ProjectParams &params = *project.params();
     QRandomGenerator random(11);
     QList<QList<quint16>> warps;
-    for (int w = 0; w < cards; ++w) {
+    for (int w = 0; w < shape.cards; ++w) {
         QList<quint8> threading;
         for (int h = 0; h < holes; ++h)
             threading.append(quint8(1 + random.bounded(4)));
         const QList<WeaveSimulator::Pick> woven =
             WeaveSimulator(holes, params.letteringType)
-                .weave(WeaveSimulator::Mount::S, cardRotations(random), threading, repeats);
+                .weave(WeaveSimulator::Mount::S, cardRotations(random, shape.patternLength),
+                       threading, shape.repeats);
         QList<quint16> cells(woven.size() + 1, 0);
         for (qsizetype p = 0; p < woven.size(); ++p) {
             const bool reverses = woven.at(p).slant != woven.at((p + 1) % woven.size()).slant;
@@ -165,20 +192,23 @@ void paintFinished(Project &project)
 const QString &savedProject(Design design)
 {
     static QTemporaryDir dir;
-    static QString paths[2];
+    static QString paths[designCount];
     QString &path = paths[int(design)];
     if (!path.isEmpty())
         return path;
-    const bool finished = design == Design::Finished;
-    path = qEnvironmentVariable(
-        finished ? "VELMORANTE_BENCH_FINISHED" : "VELMORANTE_BENCH_PROJECT",
-        dir.filePath(finished ? QStringLiteral("finished.vtd") : QStringLiteral("largest.vtd")));
+    static const char *const names[designCount] = {"largest", "finished", "long-warps",
+                                                   "many-cards"};
+    static const char *const variables[designCount] = {
+        "VELMORANTE_BENCH_PROJECT", "VELMORANTE_BENCH_FINISHED", "VELMORANTE_BENCH_LONG_WARPS",
+        "VELMORANTE_BENCH_MANY_CARDS"};
+    const QString name = QLatin1String(names[int(design)]);
+    path = qEnvironmentVariable(variables[int(design)], dir.filePath(name + ".vtd"));
     Project project;
-    sizeLargest(project, finished ? QStringLiteral("finished") : QStringLiteral("largest"));
-    if (finished)
-        paintFinished(project);
-    else
+    sizeDesign(project, name, shapeOf(design));
+    if (design == Design::Painted)
         paintAtRandom(project);
+    else
+        paintFinished(project, shapeOf(design));
     saveOrDie(project, path);
     return path;
 }
@@ -201,7 +231,7 @@ WovenCounts wovenCounts(const Program &program)
 // opened: the figures must be those of the guesses and checks a weaver's design asks for.
 bool checkFinished(benchmark::State &state, const WovenCounts &counts, Design design)
 {
-    if (design != Design::Finished)
+    if (design == Design::Painted)
         return true;
     state.counters["not_woven"] = counts.notWoven;
     state.counters["without_rotations"] = counts.withoutRotations;
@@ -221,7 +251,7 @@ struct OpenedProgram
 // taken before any benchmark changes the band.
 OpenedProgram &opened(Design design)
 {
-    static OpenedProgram programs[2];
+    static OpenedProgram programs[designCount];
     OpenedProgram &opened = programs[int(design)];
     if (!opened.program) {
         opened.program = new Program();
@@ -357,6 +387,17 @@ ON_BOTH_DESIGNS(BM_ScrollRotationsPage);
 ON_BOTH_DESIGNS(BM_ModeSwitchTwice);
 ON_BOTH_DESIGNS(BM_PaletteChange);
 ON_BOTH_DESIGNS(BM_ZoomInOut);
+
+// Open and a click on the finished designs at the readers' bounds: a click costs what its warp
+// costs, whatever the band's size.
+BENCHMARK_CAPTURE(BM_OpenLargest, long_warps, Design::LongWarps)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PickClick, long_warps, Design::LongWarps)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenLargest, many_cards, Design::ManyCards)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_PickClick, many_cards, Design::ManyCards)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -37,6 +37,9 @@ const char *const pageSuffixes[] = {"-threading", "-moves", "-band", "-turning",
 // How every PDF document starts and how a complete one ends.
 const QByteArray pdfHeader = QByteArrayLiteral("%PDF-");
 const QByteArray pdfTrailer = QByteArrayLiteral("%%EOF");
+// Where the trailer is looked for: the end of the document, line ends after it included.
+constexpr qint64 pdfTailSize = 64;
+constexpr qint64 copyPieceSize = 1 << 20;
 
 int dots(double cm, int dpi)
 {
@@ -65,6 +68,42 @@ void paintOrAbandon(Paint paint, std::unique_ptr<Owned> &...owned)
         throw;
     }
 }
+
+// Passes what the SVG generator writes on to the file, less the characters XML forbids: the
+// drawn texts are escaped by the generator, but control characters of a name pass through it
+// and would make the file one no XML parser reads. The page goes to the file as it is written,
+// never held as a second copy.
+class CleanedOutput : public QIODevice
+{
+  public:
+    explicit CleanedOutput(QIODevice *file) : file(file) { open(QIODevice::WriteOnly); }
+
+    // Writes what was kept back; false when any write to the file failed.
+    bool finish()
+    {
+        passOn(filter.finish());
+        return !failed;
+    }
+
+  protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        passOn(filter.feed(QByteArrayView(data, size)));
+        return failed ? -1 : size;
+    }
+
+  private:
+    void passOn(const QByteArray &bytes)
+    {
+        if (!failed && !bytes.isEmpty())
+            failed = file->write(bytes) != bytes.size();
+    }
+
+    QIODevice *file;
+    XmlText::ForbiddenFilter filter;
+    bool failed = false;
+};
 
 QImage croppedCopy(const QImage &image, const QRect &area)
 {
@@ -150,8 +189,12 @@ TurningCards ProjectExporter::cards() const
 
 QRect ProjectExporter::pageArea(const QPaintDevice *device) const
 {
-    const int dpi = device->logicalDpiY();
-    const QRect page(0, 0, device->width(), device->height());
+    return pageArea(QSize(device->width(), device->height()), device->logicalDpiY());
+}
+
+QRect ProjectExporter::pageArea(const QSize &size, int dpi) const
+{
+    const QRect page(QPoint(0, 0), size);
     return page.adjusted(dots(params->exportMarginLeft, dpi), dots(params->exportMarginTop, dpi),
                          -dots(params->exportMarginRight, dpi),
                          -dots(params->exportMarginBottom, dpi));
@@ -162,14 +205,24 @@ int ProjectExporter::outputPageCount() const
     return WeavingSheet::pageCount + (printsBack() ? 1 : 0);
 }
 
-QRect ProjectExporter::paintPage(QPainter *painter, int page, const QRect &area) const
+WeavingSheet ProjectExporter::sheetFor(int page) const
 {
     WeavingSheet pages = sheet();
-    if (page < WeavingSheet::pageCount)
-        return pages.paint(painter, WeavingSheet::Page(page), area);
-    BackFace back(params, band, moves, threading);
-    pages.setBackOfBand(back.cells(), back.cardNumbers());
-    return pages.paint(painter, WeavingSheet::BandPage, area);
+    if (page >= WeavingSheet::pageCount) {
+        BackFace back(params, band, moves, threading);
+        pages.setBackOfBand(back.cells(), back.cardNumbers());
+    }
+    return pages;
+}
+
+WeavingSheet::Page ProjectExporter::sheetPage(int page)
+{
+    return page < WeavingSheet::pageCount ? WeavingSheet::Page(page) : WeavingSheet::BandPage;
+}
+
+QRect ProjectExporter::paintPage(QPainter *painter, int page, const QRect &area) const
+{
+    return sheetFor(page).paint(painter, sheetPage(page), area);
 }
 
 bool ProjectExporter::printsBack() const
@@ -232,12 +285,36 @@ QString ProjectExporter::printPdf(QPrinter *printer)
     QFile draft(draftName);
     if (!draft.open(QIODevice::ReadOnly))
         return OutputFiles::failureText(target, draft.errorString());
-    const QByteArray pdf = draft.readAll();
-    if (!pdf.startsWith(pdfHeader) || !pdf.trimmed().endsWith(pdfTrailer))
+    if (!isCompletePdf(draft))
         return OutputFiles::failureText(
             target, tr("the printed document is incomplete (is the temporary folder %1 full?)")
                         .arg(QDir::toNativeSeparators(QDir::tempPath())));
-    return OutputFiles::write(target, pdf);
+    // Copied a piece at a time: a band's document can be tens of megabytes.
+    OutputFiles files;
+    QString written = files.add(target, [&draft](QIODevice &file) {
+        draft.seek(0);
+        QByteArray piece;
+        while (!(piece = draft.read(copyPieceSize)).isEmpty()) {
+            if (file.write(piece) != piece.size())
+                return false;
+        }
+        return draft.error() == QFileDevice::NoError;
+    });
+    if (written.isEmpty())
+        written = files.commit();
+    return written;
+}
+
+// Whether the document starts as a PDF does and ends with the mark of a complete one.
+bool ProjectExporter::isCompletePdf(QFile &pdf)
+{
+    const QByteArray head = pdf.read(pdfHeader.size());
+    if (head != pdfHeader)
+        return false;
+    const qint64 size = pdf.size();
+    if (!pdf.seek(qMax<qint64>(0, size - pdfTailSize)))
+        return false;
+    return pdf.read(pdfTailSize).trimmed().endsWith(pdfTrailer);
 }
 
 QStringList ProjectExporter::exportImages(const QString &directory, ImageFormat format)
@@ -261,31 +338,42 @@ QStringList ProjectExporter::exportImages(const QString &directory, const QStrin
     prepareGeometry();
     ensureMovesSeparators();
 
-    // All pages are drawn and encoded before any is written, and written as one set: an
-    // image that cannot be written leaves the older ones in place.
+    // Every page is staged before any is put in place: an image that cannot be written leaves
+    // the older ones as they were. Each page goes to its draft as soon as it is drawn, so that
+    // memory holds one page at a time.
     OutputFiles files;
     const QString base = QDir(directory).filePath(OutputFiles::safeFileName(baseName));
     for (int page = 0; page < outputPageCount(); ++page) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QRect covered = paintPage(&painter, page, pageArea(&image));
-        painter.end();
-        covered =
-            covered.adjusted(-imageBorder, -imageBorder, imageBorder, imageBorder) & image.rect();
         const QString fileName =
             base + QLatin1String(pageSuffixes[page]) + QLatin1Char('.') + suffixOf(format);
-        QByteArray bytes;
-        QString error = format == Svg
-                            ? encodeSvg(page, pageArea(&image), covered, fileName, bytes)
-                            : encodeImage(croppedCopy(image, covered), fileName, format, bytes);
-        if (error.isEmpty())
-            error = files.add(fileName, bytes);
+        const QString error = format == Svg ? addSvg(files, page, image, fileName)
+                                            : addImage(files, page, image, fileName, format);
         if (!error.isEmpty())
             return {error};
     }
     const QString error = files.commit();
     return error.isEmpty() ? QStringList() : QStringList{error};
+}
+
+QRect ProjectExporter::croppedToImage(const QRect &covered)
+{
+    return covered.adjusted(-imageBorder, -imageBorder, imageBorder, imageBorder) &
+           QRect(0, 0, imageWidth, imageHeight);
+}
+
+QString ProjectExporter::addImage(OutputFiles &files, int page, QImage &image,
+                                  const QString &fileName, ImageFormat format) const
+{
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect covered = croppedToImage(paintPage(&painter, page, pageArea(&image)));
+    painter.end();
+    QByteArray bytes;
+    QString error = encodeImage(croppedCopy(image, covered), fileName, format, bytes);
+    if (error.isEmpty())
+        error = files.add(fileName, bytes);
+    return error;
 }
 
 QString ProjectExporter::encodeImage(const QImage &image, const QString &fileName,
@@ -299,15 +387,36 @@ QString ProjectExporter::encodeImage(const QImage &image, const QString &fileNam
     return OutputFiles::failureText(fileName, writer.errorString());
 }
 
-// The page painted again as vector drawing, laid out as on the image and cropped to what it
-// covered there: the same physical size as the other formats.
-QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &covered,
-                                   const QString &fileName, QByteArray &bytes) const
+// The page as vector drawing, laid out as on the image and cropped to what it covers there:
+// the same physical size as the other formats. Its extent is found by laying the page out on
+// the image without drawing it, so that the page is drawn once, into the SVG.
+QString ProjectExporter::addSvg(OutputFiles &files, int page, const QImage &image,
+                                const QString &fileName) const
 {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
+    const WeavingSheet pages = sheetFor(page);
+    const QRect area = pageArea(&image);
+    QImage layout(1, 1, image.format());
+    layout.setDotsPerMeterX(image.dotsPerMeterX());
+    layout.setDotsPerMeterY(image.dotsPerMeterY());
+    QPainter measurer(&layout);
+    const QRect covered = croppedToImage(pages.coveredArea(&measurer, sheetPage(page), area));
+    measurer.end();
+
+    QString drawingError;
+    const QString error = files.add(fileName, [&](QIODevice &file) {
+        return drawSvg(file, pages, page, area, covered, drawingError);
+    });
+    if (!drawingError.isEmpty())
+        return OutputFiles::failureText(fileName, drawingError);
+    return error;
+}
+
+bool ProjectExporter::drawSvg(QIODevice &file, const WeavingSheet &pages, int page,
+                              const QRect &area, const QRect &covered, QString &error) const
+{
+    CleanedOutput output(&file);
     auto svg = std::make_unique<QSvgGenerator>();
-    svg->setOutputDevice(&buffer);
+    svg->setOutputDevice(&output);
     svg->setResolution(imageResolution);
     svg->setSize(covered.size());
     svg->setViewBox(covered);
@@ -318,17 +427,17 @@ QString ProjectExporter::encodeSvg(int page, const QRect &area, const QRect &cov
     // live markup in the file.
     svg->setTitle(XmlText::escaped(params->name + QStringLiteral(" — ") + title));
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(svg.get()))
-        return OutputFiles::failureText(fileName, tr("the drawing could not be started"));
+    if (!painter->begin(svg.get())) {
+        error = tr("the drawing could not be started");
+        return false;
+    }
     paintOrAbandon(
         [&] {
             painter->fillRect(covered, Qt::white);
-            paintPage(painter.get(), page, area);
+            pages.paint(painter.get(), sheetPage(page), area);
             painter->end();
         },
         painter, svg);
-    // The drawn texts are escaped by the generator, but control characters of a name pass
-    // through it and would make the file one no XML parser reads.
-    bytes = XmlText::withoutForbidden(bytes);
-    return QString();
+    // A failed write is explained by the file's own error.
+    return output.finish();
 }

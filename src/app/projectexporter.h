@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/weavingsheet.h"
+
 #include <QCoreApplication>
 #include <QRect>
 #include <QString>
@@ -9,6 +11,9 @@
 
 class BandModel;
 class MovesModel;
+class OutputFiles;
+class QFile;
+class QIODevice;
 class ProjectParams;
 class QImage;
 class QPaintDevice;
@@ -16,7 +21,6 @@ class QPainter;
 class QPrinter;
 class ThreadingModel;
 class TurningCards;
-class WeavingSheet;
 
 // Prints the weaving sheet of the open project (threading, rotations, band and turning list),
 // or writes its pages as four images, drawn at their physical sizes with the printer
@@ -62,9 +66,10 @@ class ProjectExporter
     static QString suffixOf(ImageFormat format);
     static QStringList formatNames();
 
-    // An SVG page draws every pick as vector shapes, several kilobytes a pick in memory and on
-    // disk: past this many picks in all (cards × picks of the band), SVG is refused up front
-    // and the raster formats remain.
+    // An SVG page draws every pick as vector shapes, about 150 bytes a pick on disk and twice
+    // that in memory while the page is written (the generator holds a page as text): past this
+    // many picks in all (cards × picks of the band), SVG is refused up front and the raster
+    // formats remain.
     static constexpr qint64 maxSvgPicks = 200000;
     static constexpr int imageWidth = 2338;
     static constexpr int imageHeight = 1653;
@@ -76,15 +81,27 @@ class ProjectExporter
     WeavingSheet sheet() const;
     TurningCards cards() const;
     QRect pageArea(const QPaintDevice *device) const;
-    // Paints page number `page` of the output: the sheet's pages, then the back when printed.
+    QRect pageArea(const QSize &size, int dpi) const;
+    // The sheet that draws page number `page` of the output: the sheet's pages, then the back
+    // when printed, which is the band page of a sheet showing the band from behind.
+    WeavingSheet sheetFor(int page) const;
+    static WeavingSheet::Page sheetPage(int page);
     QRect paintPage(QPainter *painter, int page, const QRect &area) const;
+    // What a page covers, with a thin border, within the image.
+    static QRect croppedToImage(const QRect &covered);
     int outputPageCount() const;
     QString printPages(QPrinter *printer);
     QString printPdf(QPrinter *printer);
+    static bool isCompletePdf(QFile &pdf);
     QString encodeImage(const QImage &image, const QString &fileName, ImageFormat format,
                         QByteArray &bytes) const;
-    QString encodeSvg(int page, const QRect &area, const QRect &covered, const QString &fileName,
-                      QByteArray &bytes) const;
+    QString addImage(OutputFiles &files, int page, QImage &image, const QString &fileName,
+                     ImageFormat format) const;
+    QString addSvg(OutputFiles &files, int page, const QImage &image,
+                   const QString &fileName) const;
+    // False when the drawing could not be started (error says why) or the file refused it.
+    bool drawSvg(QIODevice &file, const WeavingSheet &pages, int page, const QRect &area,
+                 const QRect &covered, QString &error) const;
 
     ProjectParams *params;
     ThreadingModel *threading;

@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <utility>
+
 namespace {
 constexpr char32_t tab = 0x09;
 constexpr char32_t lineFeed = 0x0A;
@@ -96,19 +98,44 @@ QString XmlText::escapedAscii(const QString &text)
 
 QByteArray XmlText::withoutForbidden(const QByteArray &utf8)
 {
+    ForbiddenFilter filter;
+    QByteArray out = filter.feed(utf8);
+    out += filter.finish();
+    return out;
+}
+
+QByteArray XmlText::ForbiddenFilter::feed(QByteArrayView piece)
+{
+    // Only a piece following a cut sequence is copied.
+    const QByteArray joined = keptBack.isEmpty() ? QByteArray() : keptBack + piece.toByteArray();
+    const QByteArrayView bytes = keptBack.isEmpty() ? piece : QByteArrayView(joined);
+    keptBack.clear();
     QByteArray out;
-    out.reserve(utf8.size());
-    const qsizetype size = utf8.size();
+    out.reserve(bytes.size());
+    const qsizetype size = bytes.size();
     for (qsizetype i = 0; i < size; ++i) {
-        const uchar b = uchar(utf8[i]);
+        const uchar b = uchar(bytes[i]);
         if (isForbiddenControlByte(b))
             continue;
-        if (b == nonCharacterLead && i + 2 < size && uchar(utf8[i + 1]) == nonCharacterMiddle &&
-            uchar(utf8[i + 2]) >= nonCharacterFirstLast) {
-            i += 2;
-            continue;
+        if (b == nonCharacterLead) {
+            const bool cutAfterLead = i + 1 == size;
+            const bool cutAfterMiddle = i + 2 == size && uchar(bytes[i + 1]) == nonCharacterMiddle;
+            if (cutAfterLead || cutAfterMiddle) {
+                keptBack = bytes.sliced(i).toByteArray();
+                break;
+            }
+            if (uchar(bytes[i + 1]) == nonCharacterMiddle &&
+                uchar(bytes[i + 2]) >= nonCharacterFirstLast) {
+                i += 2;
+                continue;
+            }
         }
         out += char(b);
     }
     return out;
+}
+
+QByteArray XmlText::ForbiddenFilter::finish()
+{
+    return std::exchange(keptBack, QByteArray());
 }

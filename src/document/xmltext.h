@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // Text from a project or a file on its way into XML the program writes (a GTT file, an SVG
@@ -24,5 +25,19 @@ QString escapedAscii(const QString &text);
 // UTF-8 bytes with the forbidden control characters and U+FFFE/U+FFFF removed; every other
 // byte is kept. For a document some other code wrote from text it did not clean.
 QByteArray withoutForbidden(const QByteArray &utf8);
+
+// The same for a document written piece by piece, never held whole: a non-character cut
+// between two pieces is kept back until the next piece says what it is.
+class ForbiddenFilter
+{
+  public:
+    // The piece cleaned, less the last byte or two when they may begin a non-character.
+    QByteArray feed(QByteArrayView piece);
+    // What was kept back, once the document is complete.
+    QByteArray finish();
+
+  private:
+    QByteArray keptBack;
+};
 
 } // namespace XmlText

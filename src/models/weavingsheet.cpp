@@ -118,6 +118,41 @@ void drawCentred(QPainter *p, const QRect &cell, const QString &text)
 {
     p->drawText(cell, Qt::AlignCenter, text);
 }
+
+// Sets pens and brushes on a painter only when they change. A vector device (PDF, SVG) writes
+// the state again at every change it is told of, even to the same colour: on a chart of
+// millions of cells that was most of the page, and the printer holds a page whole.
+class StateKeeper
+{
+  public:
+    explicit StateKeeper(QPainter *p) : p(p) {}
+    void pen(const QPen &pen)
+    {
+        if (!hasPen || pen != current.pen) {
+            p->setPen(pen);
+            current.pen = pen;
+            hasPen = true;
+        }
+    }
+    void brush(const QBrush &brush)
+    {
+        if (!hasBrush || brush != current.brush) {
+            p->setBrush(brush);
+            current.brush = brush;
+            hasBrush = true;
+        }
+    }
+
+  private:
+    QPainter *p;
+    struct
+    {
+        QPen pen;
+        QBrush brush;
+    } current;
+    bool hasPen = false;
+    bool hasBrush = false;
+};
 } // namespace
 
 struct WeavingSheet::Frame
@@ -129,6 +164,9 @@ struct WeavingSheet::Frame
     QFont title;
     QFont text;
     int lineHeight = 0;
+    // Off when only the layout is wanted: the cells of the charts and the lines of the
+    // turning list, which cost as much as the band is long, are then skipped.
+    bool drawsCells = true;
 };
 
 WeavingSheet::WeavingSheet(const ProjectParams *params, const QList<QList<quint16>> &band,
@@ -230,8 +268,19 @@ WeavingSheet::Frame WeavingSheet::frameFor(QPainter *p, const QRect &area) const
 
 QRect WeavingSheet::paint(QPainter *p, Page page, const QRect &area) const
 {
+    return layOut(p, page, area, true);
+}
+
+QRect WeavingSheet::coveredArea(QPainter *p, Page page, const QRect &area) const
+{
+    return layOut(p, page, area, false);
+}
+
+QRect WeavingSheet::layOut(QPainter *p, Page page, const QRect &area, bool drawsCells) const
+{
     p->save();
-    const Frame f = frameFor(p, area);
+    Frame f = frameFor(p, area);
+    f.drawsCells = drawsCells;
     const int headerBottom = paintHeader(p, f, page);
     QRect covered(area.topLeft(), QPoint(area.right(), headerBottom));
     switch (page) {
@@ -425,7 +474,7 @@ QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
         p->setPen(Qt::black);
         p->drawText(letterRect, Qt::AlignRight | Qt::AlignVCenter, QString(rows.letterOfRow(j)));
         p->setFont(cellFont);
-        for (int w = 0; w < params->bandWidth; ++w) {
+        for (int w = 0; w < params->bandWidth && f.drawsCells; ++w) {
             const std::vector<quint8> &thread = cardThreading(w);
             const int code = thread.empty() ? 0 : thread[rows.holeOfRow(j)];
             const QRect box(gridLeft + w * cell, gridTop + j * cell, cell, cell);
@@ -598,7 +647,8 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
 
     const QFont cellFont = fittedFont(QStringLiteral("8"), f.textPixels, cell - 2, cell - 2);
     p->setFont(cellFont);
-    for (int w = 0; w < params->bandWidth; ++w) {
+    StateKeeper state(p);
+    for (int w = 0; w < params->bandWidth && f.drawsCells; ++w) {
         const std::vector<quint8> &moves = cardMoves(w);
         const bool isVoid = moves.empty() || length <= 0 || moves[0] == MoveCell::voidMove;
         int shift = 0;
@@ -607,8 +657,8 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
             const RotationLook::Kind kind = RotationLook::kindOf(move);
             const QColor fill = RotationLook::fill(kind);
             const QRect box(gridLeft + w * cell, gridBottom - (r + 1) * cell, cell, cell);
-            p->setPen(QPen(RotationLook::border(), 1));
-            p->setBrush(fill);
+            state.pen(QPen(RotationLook::border(), 1));
+            state.brush(fill);
             p->drawRect(box);
             if (move == MoveCell::voidMove) {
                 p->drawLine(box.topLeft(), box.bottomRight());
@@ -619,7 +669,7 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
                     ? 0
                     : chart.shownSide((move & MoveCell::sideMask) >> MoveCell::sideShift, shift);
             if (shown != 0) {
-                p->setPen(textColorOn(fill));
+                state.pen(QPen(textColorOn(fill)));
                 drawCentred(p, box, QString::number(shown));
             }
             // The next repeat goes on from the side on which the card ended this one.
@@ -631,7 +681,7 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
     const int bar = qMax(2, cell / 5);
     p->setPen(Qt::NoPen);
     p->setBrush(flipColor);
-    for (int w = 0; w < params->bandWidth && length > 0; ++w) {
+    for (int w = 0; w < params->bandWidth && length > 0 && f.drawsCells; ++w) {
         for (int pick : cardFlips.value(w)) {
             for (int r = pick; r <= rowsCount; r += length) {
                 const int lineY = gridBottom - r * cell;
@@ -763,7 +813,8 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
 
     const QBrush unpainted(Qt::black, Qt::CrossPattern);
     p->setPen(QPen(Qt::black, 1));
-    for (int w = 0; w < params->bandWidth && w < band.size(); ++w) {
+    StateKeeper state(p);
+    for (int w = 0; w < params->bandWidth && w < band.size() && f.drawsCells; ++w) {
         // Along the warp upward from the bottom edge; side A is the column's left edge.
         const QTransform toPage(0, -1, 1, 0, gridLeft + w * cell, gridBottom);
         const QList<quint16> &cells = band[w];
@@ -771,9 +822,9 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
             const quint16 value = cells[k];
             const int code = value & PickCell::colorMask;
             if (k == 0 || code == 0 || code > paletteSize)
-                p->setBrush(unpainted);
+                state.brush(unpainted);
             else
-                p->setBrush(params->palette.value(code - 1, Qt::white));
+                state.brush(params->palette.value(code - 1, Qt::white));
             QPolygon outline;
             const int o = k * baseS;
             const int shape = PickCell::shapeOf(value);
@@ -849,7 +900,8 @@ QRect WeavingSheet::paintTurningList(QPainter *p, const Frame &f, int top) const
         const int row = i % perColumn;
         const QRect rect(f.area.left() + column * columnWidth, listTop + row * lineHeight,
                          columnWidth, lineHeight);
-        p->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
+        if (f.drawsCells)
+            p->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
         bottom = qMax(bottom, rect.bottom());
     }
     return QRect(QPoint(f.area.left(), top), QPoint(f.area.right(), bottom));

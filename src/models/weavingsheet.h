@@ -55,11 +55,15 @@ class WeavingSheet
 
     // Paints one page inside area (device coordinates); returns the rectangle covered.
     QRect paint(QPainter *p, Page page, const QRect &area) const;
+    // The rectangle paint() would cover, laid out on p without the chart cells and list
+    // lines: for an output that must be sized before anything is drawn on it.
+    QRect coveredArea(QPainter *p, Page page, const QRect &area) const;
 
   private:
     struct Frame;
 
     Frame frameFor(QPainter *p, const QRect &area) const;
+    QRect layOut(QPainter *p, Page page, const QRect &area, bool drawsCells) const;
     int paintHeader(QPainter *p, const Frame &f, Page page) const;
     int paintColorKey(QPainter *p, const Frame &f, int top) const;
     int paintNotes(QPainter *p, const Frame &f, int top) const;

@@ -8,8 +8,11 @@
 #include "models/weavingsheet.h"
 #include "recordingdevice.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <algorithm>
@@ -33,6 +36,10 @@ std::vector<quint8> cellsOf(const QByteArray &bytes)
 
 // Cards given by their moves (one pattern) and their hole colours; each card keeps its moves
 // in the list of its mount, the other list void.
+constexpr int pageMargin = 79;
+const QRect pageArea(pageMargin, pageMargin, pageWidth - 2 * pageMargin,
+                     pageHeight - 2 * pageMargin);
+
 struct Sheet
 {
     ProjectParams params;
@@ -87,8 +94,7 @@ struct Sheet
     {
         auto device = std::make_unique<RecordingDevice>(pageWidth, pageHeight, dpi);
         QPainter painter(device.get());
-        const QRect area(79, 79, pageWidth - 158, pageHeight - 158);
-        const QRect drawn = sheet().paint(&painter, page, area);
+        const QRect drawn = sheet().paint(&painter, page, pageArea);
         if (covered)
             *covered = drawn;
         return device;
@@ -104,6 +110,27 @@ std::unique_ptr<Sheet> smallSheet()
     return std::make_unique<Sheet>(QList<QByteArray>{fwd, fb, idle, back, fb, fwd},
                                    QList<QByteArray>{a, a, b, b, a, b},
                                    QList<int>{0, 1, 0, 1, 0, 0});
+}
+
+// Cards turning forward, backward or idle at random: turning list lines of many lengths.
+std::unique_ptr<Sheet> randomSheet(quint32 seed, int cards, int picks)
+{
+    QRandomGenerator random(seed);
+    const quint8 turns[] = {F, B, I};
+    QList<QByteArray> moves, threads;
+    QList<int> mounts;
+    for (int w = 0; w < cards; ++w) {
+        QByteArray card;
+        // Runs of neighbours turning alike make short lines, cards of their own long ones.
+        const bool alike = random.bounded(3) == 0;
+        for (int k = 0; k < picks; ++k)
+            card.append(
+                char(alike && w > 0 ? quint8(moves.last().at(k)) : turns[random.bounded(3)]));
+        moves << card;
+        threads << QByteArray("\x01\x02\x03\x04", 4);
+        mounts << int(random.bounded(2));
+    }
+    return std::make_unique<Sheet>(moves, threads, mounts, 1);
 }
 
 QList<RecordedItem> textsEqual(const RecordingDevice &device, const QString &text)
@@ -404,6 +431,96 @@ class TestWeavingSheet : public QObject
         }
         // The legend's idle box, the two idle cells of card 3, and dark swatches of the key.
         QVERIFY(onIdle >= 3);
+    }
+
+    // The layout alone covers what the painted page covers, so that an output sized from it
+    // (an SVG's view box) crops the page as the images do.
+    void layoutCoversWhatIsPainted_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("wide");
+        for (int page = 0; page < WeavingSheet::pageCount; ++page) {
+            const QString name = WeavingSheet::pageTitle(WeavingSheet::Page(page));
+            QTest::newRow(qPrintable(name + ", small")) << page << false;
+            QTest::newRow(qPrintable(name + ", wide")) << page << true;
+        }
+    }
+    void layoutCoversWhatIsPainted()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, wide);
+        std::unique_ptr<Sheet> sheet = wide ? randomSheet(7, 90, 120) : smallSheet();
+        QRect painted;
+        const auto device = sheet->record(WeavingSheet::Page(page), &painted);
+        // Laid out on a one-pixel image of the page's resolution, as the SVG export does.
+        QImage layout(1, 1, QImage::Format_RGB888);
+        const int dotsPerMeter = qRound(dpi / 0.0254);
+        layout.setDotsPerMeterX(dotsPerMeter);
+        layout.setDotsPerMeterY(dotsPerMeter);
+        QPainter painter(&layout);
+        QCOMPARE(sheet->sheet().coveredArea(&painter, WeavingSheet::Page(page), pageArea), painted);
+        QVERIFY(!device->texts().isEmpty());
+    }
+
+    // The turning list is set at the largest type at which its columns of lines fit across the
+    // page: the size found by trying every size with every line measured, lines of random
+    // lengths.
+    void turningListTypeIsTheLargestThatFits_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<int>("picks");
+        QTest::newRow("few short lines") << 1u << 4 << 6;
+        QTest::newRow("one column of long lines") << 2u << 60 << 20;
+        QTest::newRow("several columns") << 3u << 12 << 160;
+        QTest::newRow("long lines in columns") << 4u << 40 << 90;
+        QTest::newRow("very long lines") << 5u << 250 << 30;
+    }
+    void turningListTypeIsTheLargestThatFits()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(int, cards);
+        QFETCH(int, picks);
+        std::unique_ptr<Sheet> sheet = randomSheet(seed, cards, picks);
+        const QStringList lines = sheet->turningList().lines();
+        const auto device = sheet->record(WeavingSheet::TurningPage);
+        QList<RecordedItem> drawn;
+        for (const QString &line : lines) {
+            const QList<RecordedItem> found = textsEqual(*device, line);
+            QVERIFY2(!found.isEmpty(), qPrintable(line));
+            drawn << found.first();
+        }
+        const QFont font = drawn.first().font;
+        const QFontMetrics metrics(font);
+        // Every line inside the page and clear of the next column.
+        for (const RecordedItem &line : drawn) {
+            QCOMPARE(line.font.pixelSize(), font.pixelSize());
+            const double right = line.point.x() + metrics.horizontalAdvance(line.text);
+            QVERIFY2(right <= pageArea.right() + 1, qPrintable(line.text));
+            for (const RecordedItem &other : drawn)
+                if (other.point.x() > line.point.x())
+                    QVERIFY2(right < other.point.x(), qPrintable(line.text));
+        }
+
+        // Every size tried, every line measured at each.
+        const int gap = qMax(1, int(dpi * sheet->params.exportLabelSpacing / 2.54));
+        const int listTop = int(drawn.first().point.y()) - metrics.ascent();
+        const auto fits = [&](int size) {
+            QFont sized = font;
+            sized.setPixelSize(size);
+            const QFontMetrics at(sized);
+            const int perColumn = qMax(1, (pageArea.bottom() - listTop) / at.height());
+            const int columns = qMax(1, int(lines.size() + perColumn - 1) / perColumn);
+            int widest = 0;
+            for (const QString &line : lines)
+                widest = qMax(widest, at.horizontalAdvance(line));
+            return columns * (widest + 2 * gap) <= pageArea.width();
+        };
+        const int largest = int(9.0 * dpi / 72) * 4 / 3;
+        QVERIFY(font.pixelSize() <= largest);
+        QVERIFY(fits(font.pixelSize()) || font.pixelSize() == 1);
+        for (int size = font.pixelSize() + 1; size <= largest; ++size)
+            QVERIFY2(!fits(size), qPrintable(QString::number(size)));
     }
 
     void turningListPageListsEveryPick()
