@@ -1,8 +1,8 @@
 // Time of one guess of one warp, as the mediator asks for it after each completed warp
 // (automatic guess) or as the "guess with idles" command does (forced guess).
 
-#include "document/encodings.h"
-#include "document/projectparams.h"
+#include "base/encodings.h"
+#include "base/projectparams.h"
 #include "guess/patternguesser.h"
 #include "models/weavesimulator.h"
 

@@ -1,8 +1,8 @@
 #include "document/project.h"
 
-#include "document/inputfile.h"
+#include "base/inputfile.h"
+#include "base/projectparams.h"
 #include "document/projectfile.h"
-#include "document/projectparams.h"
 #include "document/projectstate.h"
 #include "document/snapshotcommand.h"
 #include "gtt/gttexchanger.h"

@@ -1,7 +1,7 @@
 #include "document/projectstreams.h"
 
-#include "document/projectfileparser.h"
-#include "document/projectparams.h"
+#include "base/projectfileparser.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"

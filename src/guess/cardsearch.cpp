@@ -1,6 +1,6 @@
 #include "guess/cardsearch.h"
 
-#include "document/cardstart.h"
+#include "base/cardstart.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #include "guess/patternguesser.h"
 
-#include "document/encodings.h"
-#include "document/projectparams.h"
+#include "base/encodings.h"
+#include "base/permutationtables.h"
+#include "base/projectparams.h"
 #include "guess/candidatesearch.h"
 #include "guess/cardsearch.h"
-#include "guess/permutationtables.h"
 
 #include <algorithm>
 
@@ -86,7 +86,7 @@ int PatternGuesser::autoGuessForWarp(int warpId)
         for (int mount = 0; mount < 2; ++mount) {
             if (search.searchAuto(quint8(mount), walkIdles)) {
                 rows[mount] = search.bestRow();
-                codes[mount] = search.solutionCodes(*params->permutations);
+                codes[mount] = search.solutionCodes(PermutationTables::shared());
             } else {
                 exactSearch(warpId, translated, quint8(mount), params->guessIdles, rows[mount],
                             codes[mount]);
@@ -147,7 +147,7 @@ bool PatternGuesser::exactSearch(int warpId, const std::vector<quint8> &translat
     };
     const int n = int(nbHoles);
     const bool zMount = mount == WarpMount::Z;
-    const PermutationTables &tables = *params->permutations;
+    const PermutationTables &tables = PermutationTables::shared();
     auto threadingOf = [&tables, n](int colors, int r) {
         const quint8 *t = tables.tables[n - 3][colors - 1].data() + r * n;
         return std::vector<quint8>(t, t + n);
@@ -250,7 +250,7 @@ int PatternGuesser::forcedGuessForWarp(int warpId, int maxIdles)
                 if (!found[mount])
                     continue;
                 rows[mount] = search.bestRow();
-                codes[mount] = search.solutionCodes(*params->permutations);
+                codes[mount] = search.solutionCodes(PermutationTables::shared());
             }
         }
     }

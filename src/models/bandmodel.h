@@ -2,7 +2,7 @@
 
 #include "models/weavesimulator.h"
 
-#include "document/encodings.h"
+#include "base/encodings.h"
 
 #include <QList>
 #include <QObject>

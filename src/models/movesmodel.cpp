@@ -1,7 +1,7 @@
 #include "models/movesmodel.h"
 
-#include "document/celllists.h"
-#include "document/projectparams.h"
+#include "base/celllists.h"
+#include "base/projectparams.h"
 #include "models/cardflips.h"
 #include "models/movesdrawing.h"
 

@@ -1,9 +1,9 @@
 #include "models/threadingmodel.h"
 
-#include "document/celllists.h"
-#include "document/encodings.h"
-#include "document/projectparams.h"
-#include "guess/permutationtables.h"
+#include "base/celllists.h"
+#include "base/encodings.h"
+#include "base/permutationtables.h"
+#include "base/projectparams.h"
 #include "models/threadingdrawing.h"
 
 #include <algorithm>
@@ -171,7 +171,7 @@ const quint8 *ThreadingModel::solutionLabels(quint16 code) const
     const int n = params->nbHoles;
     const int k = SolutionCode::colorsOf(code);
     const int row = SolutionCode::rowOf(code);
-    const PermutationTables *tables = params->permutations.get();
+    const PermutationTables *tables = &PermutationTables::shared();
     if (!tables || n < 3 || n > 6 || k < 1 || k > n || row >= tables->counts[n - 3][k - 1])
         return nullptr;
     return tables->tables[n - 3][k - 1].data() + size_t(row) * size_t(n);

@@ -1,5 +1,5 @@
-#include "document/projectparams.h"
-#include "guess/permutationtables.h"
+#include "base/permutationtables.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"

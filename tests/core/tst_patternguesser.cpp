@@ -1,6 +1,6 @@
-#include "document/projectparams.h"
+#include "base/permutationtables.h"
+#include "base/projectparams.h"
 #include "guess/patternguesser.h"
-#include "guess/permutationtables.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -132,8 +132,9 @@ class LiteralGuesser
             allocate();
             std::vector<quint8> multiset(L, 1), out(L), placements(size_t(c) * L);
             std::fill(multiset.begin(), multiset.begin() + j, 0);
-            params->permutations->generatePermutations(multiset.data(), int(L), out.data(), int(L),
-                                                       placements.data());
+            PermutationTables generator;
+            generator.generatePermutations(multiset.data(), int(L), out.data(), int(L),
+                                           placements.data());
             for (quint32 r = 0; r < quint32(c); ++r) {
                 for (quint32 i = 0; i < L; ++i) {
                     const bool idle = placements[r * L + i] == 0;
@@ -266,8 +267,8 @@ class LiteralGuesser
 
     void findThreadings(int w, const quint8 *t, int k)
     {
-        const quint8 *T = params->permutations->tables[n - 3][k - 1].data();
-        const int count = params->permutations->counts[n - 3][k - 1];
+        const quint8 *T = PermutationTables::shared().tables[n - 3][k - 1].data();
+        const int count = PermutationTables::shared().counts[n - 3][k - 1];
         const bool cyclic = params->cyclicPatterns[w] == 1;
         // Every repeat must be woven, cyclic or not.
         const quint32 N = std::max(L, nbPicks);
@@ -524,8 +525,8 @@ Outcome withExactFinds(ProjectParams &p, const WarpCase &c, Outcome expected, co
             return expected;
         QList<quint16> weaving;
         for (int k = c.colors; k <= std::min(c.keptColors, n); ++k) {
-            const quint8 *T = p.permutations->tables[n - 3][k - 1].data();
-            for (int j = 0; j < p.permutations->counts[n - 3][k - 1]; ++j) {
+            const quint8 *T = PermutationTables::shared().tables[n - 3][k - 1].data();
+            for (int j = 0; j < PermutationTables::shared().counts[n - 3][k - 1]; ++j) {
                 if (g.weaves(band, reinterpret_cast<const quint8 *>(row.constData()), T + j * n,
                              c.cyclic))
                     weaving << quint16((k << 13) | j);
@@ -642,8 +643,8 @@ WarpCase randomWarp(QRandomGenerator &rng, int minLength, int maxLength, int max
 
 int tableRow(const ProjectParams &p, int n, int k, const QByteArray &labels)
 {
-    const quint8 *t = p.permutations->tables[n - 3][k - 1].data();
-    for (int r = 0; r < p.permutations->counts[n - 3][k - 1]; ++r) {
+    const quint8 *t = PermutationTables::shared().tables[n - 3][k - 1].data();
+    for (int r = 0; r < PermutationTables::shared().counts[n - 3][k - 1]; ++r) {
         if (std::memcmp(t + r * n, labels.constData(), size_t(n)) == 0)
             return r;
     }
@@ -842,8 +843,8 @@ class TestPatternGuesser : public QObject
         const Outcome o = guess(c, literal);
         QList<quint16> expected;
         for (int k = 1; k <= 3; ++k) {
-            const quint8 *t = params.permutations->tables[1][k - 1].data();
-            for (int r = 0; r < params.permutations->counts[1][k - 1]; ++r) {
+            const quint8 *t = PermutationTables::shared().tables[1][k - 1].data();
+            for (int r = 0; r < PermutationTables::shared().counts[1][k - 1]; ++r) {
                 if (t[r * 4 + 3] == 1)
                     expected << quint16(k << 13 | r);
             }

@@ -1,6 +1,6 @@
+#include "base/projectfileparser.h"
+#include "base/projectparams.h"
 #include "document/projectfile.h"
-#include "document/projectfileparser.h"
-#include "document/projectparams.h"
 #include "document/projectstreams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"

@@ -1,7 +1,7 @@
 #include "views/band/bandcontrol.h"
 
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "views/band/bandlockersview.h"
 #include "views/band/bandselectorsview.h"

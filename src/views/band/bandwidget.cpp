@@ -1,7 +1,7 @@
 #include "views/band/bandwidget.h"
 
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "views/alignedrow.h"
 #include "views/band/bandcontrol.h"

@@ -1,18 +1,15 @@
 #pragma once
 
-#include "document/bandtarget.h"
-#include "document/cardpacks.h"
-#include "document/encodings.h"
+#include "base/bandtarget.h"
+#include "base/cardpacks.h"
+#include "base/encodings.h"
 
 #include <QColor>
 #include <QList>
 #include <QObject>
 #include <QString>
 
-#include <memory>
 #include <vector>
-
-class PermutationTables;
 
 // The project document: dimensions, palette, per-warp state and display geometry.
 // One instance lives for the whole run and is reused from project to project.
@@ -63,7 +60,6 @@ class ProjectParams : public QObject
     quint8 coloringStyle = 0;
     // What the weaver wished before the last Make weavable, per warp.
     BandTarget target;
-    std::unique_ptr<PermutationTables> permutations;
     bool modified = false;
     CreationMode creationMode = CreationMode::BandClick;
     double exportMarginTop = 1.0;
