@@ -34,7 +34,7 @@ void ProjectParams::resetParams()
     for (const QRgb rgb : defaultYarnColours)
         palette.append(QColor::fromRgb(rgb));
     currentColor = 0;
-    letteringType = 2;
+    letteringType = Lettering::anticlockwise;
     numberingOrder = 2;
     pickWidth = 20;
     pickBaseLength = 25;

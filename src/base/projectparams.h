@@ -43,7 +43,7 @@ class ProjectParams : public QObject
     QList<quint8> nbThreadingColors;
     QList<quint8> warpMounts;
     QList<bool> warpLetterings;
-    quint8 letteringType = 2;
+    quint8 letteringType = Lettering::anticlockwise;
     quint8 numberingOrder = 2;
     int pickWidth = 20;
     int pickBaseLength = 25;

@@ -66,7 +66,7 @@ void Project::connectChain()
     connect(band, &BandModel::warpCompleted, this, &Project::guessWarp);
     connect(band, &BandModel::warpUncompleted, this, &Project::onWarpUncompleted);
     connect(band, &BandModel::warpUnweavable, this, &Project::onWarpUncompleted);
-    connect(moves, &MovesModel::refreshMove, this, &Project::guessWarp);
+    connect(moves, &MovesModel::guessNeeded, this, &Project::guessWarp);
     connect(moves, &MovesModel::moveCleared, this, &Project::onMoveCleared);
     connect(moves, &MovesModel::moveToggled, this, &Project::rebuildWarpFromMoves);
     connect(moves, &MovesModel::moveGuessed, this, &Project::reletterWarp);

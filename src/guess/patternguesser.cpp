@@ -20,7 +20,7 @@ PatternGuesser::PatternGuesser(ProjectParams *params) : QObject(nullptr), params
 
 // Takes the document's sizes; every guess does so first, as the document may have changed
 // size without telling us.
-void PatternGuesser::update()
+void PatternGuesser::readDimensions()
 {
     patternLength = quint32(std::max(params->patternLength, 0));
     nbPicks = quint32(std::max(params->totalPicks - 1, 0));

@@ -26,21 +26,21 @@ std::vector<quint8> ThreadingModel::newCard() const
     return std::vector<quint8>(size_t(holeCount()), 0);
 }
 
-void ThreadingModel::removeCard(int cardId, bool sendSig)
+void ThreadingModel::removeCard(int cardId, bool announce)
 {
     threadingForS.removeAt(cardId);
     threadingForZ.removeAt(cardId);
     threading.removeAt(cardId);
-    if (sendSig)
+    if (announce)
         emit allThreadingsChanged();
 }
 
-void ThreadingModel::insertCard(int cardId, bool sendSig)
+void ThreadingModel::insertCard(int cardId, bool announce)
 {
     threadingForS.insert(cardId, newCard());
     threadingForZ.insert(cardId, newCard());
     threading.insert(cardId, newCard());
-    if (sendSig)
+    if (announce)
         emit allThreadingsChanged();
 }
 
@@ -96,8 +96,8 @@ void ThreadingModel::storeEditedThreading()
     }
 }
 
-void ThreadingModel::updateCardThreading(int cardId, QList<quint16> &lstThreadingForS,
-                                         QList<quint16> &lstThreadingForZ)
+void ThreadingModel::updateCardThreading(int cardId, const QList<quint16> &lstThreadingForS,
+                                         const QList<quint16> &lstThreadingForZ)
 {
     std::vector<quint8> &forS = threadingForS[cardId];
     std::vector<quint8> &forZ = threadingForZ[cardId];

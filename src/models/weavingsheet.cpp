@@ -409,7 +409,7 @@ QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
     // How the holes are lettered, in the words the threading panel uses.
     p->setFont(f.text);
     p->setPen(Qt::black);
-    const bool clockwise = params->letteringType == 1;
+    const bool clockwise = params->letteringType == Lettering::clockwise;
     if (params->numberingOrder == 1) {
         bottom += f.gap;
         p->drawText(QRect(f.area.left(), bottom, f.area.width(), f.lineHeight),
@@ -463,7 +463,7 @@ int WeavingSheet::paintLegend(QPainter *p, const Frame &f, int bottom) const
 {
     p->setFont(f.text);
     const int box = f.lineHeight;
-    QImage picture(params->letteringType == 1
+    QImage picture(params->letteringType == Lettering::clockwise
                        ? QStringLiteral(":/icons/card-side-hor-big.png")
                        : QStringLiteral(":/icons/card-side-antihor-big.png"));
     int left = f.area.left();

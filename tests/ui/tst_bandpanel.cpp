@@ -249,7 +249,7 @@ class TestBandPanel : public QObject
     void twistModeSwapsTheButtons()
     {
         paneltest::clickButton(panel->getTwistRadio());
-        QCOMPARE(panel->getControl()->clickMode(), 1);
+        QCOMPARE(panel->getControl()->clickMode(), BandControl::PickClick::FlipSlant);
         params.setCurrentColor(4);
         click(0, 1);
         QVERIFY(cell(0, 1) & 0x40);
@@ -409,7 +409,7 @@ class TestBandPanel : public QObject
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).value<quint8>(), quint8(2));
         QVERIFY(panel->getColorRadio()->isChecked());
-        QCOMPARE(panel->getControl()->clickMode(), 0);
+        QCOMPARE(panel->getControl()->clickMode(), BandControl::PickClick::Paint);
         QCOMPARE(panel->getColorSwatch()->pixmap().toImage().pixelColor(8, 8),
                  params.palette.at(2));
     }

@@ -131,7 +131,8 @@ void BandWidget::fillSwatch(const QColor &color)
 
 void BandWidget::setMode()
 {
-    control->setMode(colorRadio->isChecked() ? 0 : 1);
+    control->setMode(colorRadio->isChecked() ? BandControl::PickClick::Paint
+                                             : BandControl::PickClick::FlipSlant);
 }
 
 void BandWidget::updatePalette(int colorId)
