@@ -134,12 +134,7 @@ QString ProjectFile::readParams(QIODevice *device, ProjectParams &params)
     if (!error.isEmpty())
         return error;
     QDataStream in(device);
-    try {
-        in >> params;
-    } catch (int code) {
-        Q_UNUSED(code)
-        return corruptedText();
-    }
+    in >> params;
     return in.status() == QDataStream::Ok ? QString() : corruptedText();
 }
 

@@ -179,7 +179,6 @@ QDataStream &operator>>(QDataStream &in, ProjectParams &params)
     Parser::ParamsData data;
     switch (Parser::readParams(in, data)) {
     case Parser::Result::WrongMagic:
-        throw wrongMagicCode;
     case Parser::Result::Corrupted:
     case Parser::Result::TooLarge:
         in.setStatus(QDataStream::ReadCorruptData);

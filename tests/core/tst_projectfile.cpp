@@ -357,19 +357,15 @@ class TestProjectFile : public QObject
         QVERIFY(params.warpCompleted[0]);
     }
 
-    void wrongMagicThrowsCodeOne()
+    // A file that is not a project file at all fails like a damaged one, and nothing is thrown.
+    void wrongMagicSetsStreamStatus()
     {
         fixtures::FileContent content = fixtures::content(4);
         content.magic = QStringLiteral("Velmorante");
         ProjectParams params;
         QDataStream in(fixtures::file(content));
-        int code = 0;
-        try {
-            in >> params;
-        } catch (int thrown) {
-            code = thrown;
-        }
-        QCOMPARE(code, 1);
+        in >> params;
+        QCOMPARE(in.status(), QDataStream::ReadCorruptData);
         QCOMPARE(stateOf(params), defaults);
     }
 
