@@ -202,7 +202,6 @@ QString Project::readFile(const QString &fileName)
     // Files written before format 0.4 carry no guesses: they are made on opening.
     guessOnLoad = params()->fileVersionMinor < 4;
     path = fileName;
-    emit opened();
     return QString();
 }
 
@@ -223,7 +222,6 @@ int Project::readGtt(const QString &fileName, QString &message)
     bandModel->setModel(exchanger.takeWarps());
     importedTurns = exchanger.cardTurns();
     guessOnLoad = true;
-    emit opened();
     return result;
 }
 
@@ -233,7 +231,6 @@ void Project::create()
     path.clear();
     createModels();
     guessOnLoad = false;
-    emit opened();
     startHistory(true);
 }
 
@@ -410,8 +407,6 @@ void Project::close()
 
 void Project::dropModels()
 {
-    if (isOpen())
-        emit aboutToClose();
     // Steps refer to the models' state; none may outlive them.
     history.clear();
     editDepth = 0;
