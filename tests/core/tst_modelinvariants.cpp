@@ -1,5 +1,4 @@
 #include "base/permutationtables.h"
-#include "base/permutationtables.h"
 #include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
