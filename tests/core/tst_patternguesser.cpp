@@ -452,12 +452,14 @@ Outcome guessWith(ProjectParams &p, PatternGuesser &g, const WarpCase &c, int wa
             o.movesS = QByteArray(reinterpret_cast<const char *>(s.data()), qsizetype(s.size()));
             o.movesZ = QByteArray(reinterpret_cast<const char *>(z.data()), qsizetype(z.size()));
         });
-    const auto threadingConn = QObject::connect(
-        &g, &PatternGuesser::threadingChanged, [&](int w, QList<quint16> &s, QList<quint16> &z) {
-            o.signalOrder << (w == warpId ? "threading" : "threading-of-other-warp");
-            o.codesS = s;
-            o.codesZ = z;
-        });
+    const auto threadingConn =
+        QObject::connect(&g, &PatternGuesser::threadingChanged,
+                         [&](int w, const QList<quint16> &s, const QList<quint16> &z) {
+                             o.signalOrder
+                                 << (w == warpId ? "threading" : "threading-of-other-warp");
+                             o.codesS = s;
+                             o.codesZ = z;
+                         });
     const auto foundConn =
         QObject::connect(&g, &PatternGuesser::solutionFound, [&] { ++foundSignals; });
     const int result =
@@ -474,7 +476,7 @@ Outcome guessWith(ProjectParams &p, PatternGuesser &g, const WarpCase &c, int wa
 Outcome guessLiterally(ProjectParams &p, const WarpCase &c)
 {
     LiteralGuesser g(&p);
-    g.update();
+    g.readDimensions();
     return c.forced ? g.forcedGuess(0, c.forcedMaxIdles) : g.autoGuess(0);
 }
 
@@ -508,7 +510,7 @@ Outcome withExactFinds(ProjectParams &p, const WarpCase &c, Outcome expected, co
     if (c.forced)
         return expected;
     LiteralGuesser g(&p);
-    g.update();
+    g.readDimensions();
     const int picks = std::max(c.length, p.totalPicks - 1);
     const quint8 *band = p.translatedWarps[0].data();
     const QByteArray bandBytes(reinterpret_cast<const char *>(band), picks);
@@ -675,7 +677,7 @@ class TestPatternGuesser : public QObject
         prepare(literalParams, c);
         Outcome expected = guessLiterally(literalParams, c);
         prepare(params, c);
-        guesser.update();
+        guesser.readDimensions();
         const Outcome actual = guessWith(params, guesser, c);
         expected = withExactFinds(literalParams, c, expected, actual);
         if (!(actual == expected))
@@ -910,7 +912,7 @@ class TestPatternGuesser : public QObject
         c.picks = pattern({"1/", "1", "1"}, c.repeats);
         prepare(p, c);
         LiteralGuesser g(&p);
-        g.update();
+        g.readDimensions();
         QCOMPARE(g.nb, 12u);
         g.buildIdleCandidates(p.translatedWarps[0].data());
         const QList<QByteArray> rows = {
@@ -929,7 +931,7 @@ class TestPatternGuesser : public QObject
         c.picks = pattern({"1", "1", "1", "1"}, c.repeats);
         prepare(p, c);
         LiteralGuesser g(&p);
-        g.update();
+        g.readDimensions();
         const QList<QByteArray> rows = {cells({0, 0, 0, 0}), cells({0, 12, 0, 0}),
                                         cells({12, 0, 12, 0}), cells({0, 12, 12, 0})};
         const QList<int> expected = {4, 53, 102, 152};
@@ -971,7 +973,7 @@ class TestPatternGuesser : public QObject
             prepare(literalParams, c);
             Outcome expected = guessLiterally(literalParams, c);
             prepare(params, c);
-            guesser.update();
+            guesser.readDimensions();
             const Outcome actual = guessWith(params, guesser, c);
             expected = withExactFinds(literalParams, c, expected, actual);
             if (!(actual == expected)) {
@@ -1067,7 +1069,7 @@ class TestPatternGuesser : public QObject
         c.picks = pattern({"1", "2", "3", "4"}, c.repeats);
         c.colors = c.keptColors = 4;
         prepare(params, c);
-        guesser.update();
+        guesser.readDimensions();
         c.length = 132;
         c.idles = false;
         c.colors = c.keptColors = 1;
@@ -1110,7 +1112,7 @@ class TestPatternGuesser : public QObject
         c.forcedMaxIdles = forced;
         c.picks = pattern({"1", "2", "1", "2/"}, c.repeats);
         prepare(params, c);
-        guesser.update();
+        guesser.readDimensions();
         const Outcome o = guessWith(params, guesser, c);
         QCOMPARE(o.signalOrder, QStringList({"moves", "threading"}));
         QVERIFY(!o.hasS && !o.hasZ);
@@ -1125,7 +1127,7 @@ class TestPatternGuesser : public QObject
         c.keptColors = 4;
         c.picks = pattern({"1", "2", "2/", "1/"}, c.repeats);
         prepare(params, c);
-        guesser.update();
+        guesser.readDimensions();
         const Outcome withHoles = guessWith(params, guesser, c);
         QVERIFY(withHoles.hasS);
         c.keptColors = 40;
@@ -1138,7 +1140,7 @@ class TestPatternGuesser : public QObject
         WarpCase c;
         c.picks = pattern({"1", "1", "1", "1"}, c.repeats);
         prepare(params, c);
-        guesser.update();
+        guesser.readDimensions();
         int signalCount = 0;
         const auto conn = connect(
             &guesser, &PatternGuesser::movesChanged,
