@@ -1,8 +1,8 @@
 // Time of one guess of one warp, as the mediator asks for it after each completed warp
 // (automatic guess) or as the "guess with idles" command does (forced guess).
 
-#include "document/encodings.h"
-#include "document/projectparams.h"
+#include "base/encodings.h"
+#include "base/projectparams.h"
 #include "guess/patternguesser.h"
 #include "models/weavesimulator.h"
 
@@ -197,7 +197,7 @@ void run(benchmark::State &state, const Band &band, bool guessIdles, Expect expe
     if (params.guessIdles != guessIdles)
         params.toggleGuessIdles();
     PatternGuesser guesser(&params);
-    guesser.update();
+    guesser.readDimensions();
     const SolvedCounter solved(guesser, 1);
     guess(guesser);
     state.counters["solved"] = solved.count();
@@ -247,7 +247,7 @@ void BM_AutoGuessIdlesRandomBands(benchmark::State &state)
     ProjectParams params;
     prepare(params, bands);
     PatternGuesser guesser(&params);
-    guesser.update();
+    guesser.readDimensions();
     const SolvedCounter solved(guesser, int(bands.size()));
     for (auto _ : state) {
         for (int w = 0; w < int(bands.size()); ++w)
@@ -306,7 +306,7 @@ void BM_AutoGuessLongPatternsWithIdles(benchmark::State &state)
     ProjectParams params;
     prepare(params, bands);
     PatternGuesser guesser(&params);
-    guesser.update();
+    guesser.readDimensions();
     int solved = 0;
     QObject::connect(&guesser, &PatternGuesser::movesChanged,
                      [&](int, const std::vector<quint8> &s, const std::vector<quint8> &z) {

@@ -4,10 +4,10 @@
 // the options. Each iteration solves every card on the global thread pool and applies the
 // result; the counters check that every card came out woven.
 
+#include "base/projectparams.h"
 #include "document/makeweavable.h"
 #include "document/pictureimport.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "models/weavecheck.h"
 
 #include <QGuiApplication>

@@ -10,9 +10,9 @@
 
 #include "app/mainwindow.h"
 #include "app/statusindicators.h"
+#include "base/projectparams.h"
 #include "control/dispatchcontrol.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/weavecheck.h"

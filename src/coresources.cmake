@@ -1,39 +1,39 @@
 # The widget-free core's files, relative to src/: the program's build and the fuzz build
 # (tools/fuzz) both read this one list.
 set(VELMORANTE_CORE_FILES
-  document/bandtarget.cpp
-  document/bandtarget.h
-  document/cardstart.h
-  document/cardpacks.cpp
-  document/cardpacks.h
-  document/celllists.h
-  document/encodings.h
-  document/inputfile.cpp
-  document/inputfile.h
+  base/bandtarget.cpp
+  base/bandtarget.h
+  base/cardstart.h
+  base/cardpacks.cpp
+  base/cardpacks.h
+  base/celllists.h
+  base/encodings.h
+  base/inputfile.cpp
+  base/inputfile.h
   document/loomsettings.cpp
   document/loomsettings.h
   document/makeweavable.cpp
   document/makeweavable.h
-  document/outputfiles.cpp
-  document/outputfiles.h
+  base/outputfiles.cpp
+  base/outputfiles.h
   document/pictureimport.cpp
   document/pictureimport.h
   document/project.cpp
   document/project.h
   document/projectfile.cpp
   document/projectfile.h
-  document/projectfileparser.cpp
-  document/projectfileparser.h
-  document/projectparams.cpp
-  document/projectparams.h
+  base/projectfileparser.cpp
+  base/projectfileparser.h
+  base/projectparams.cpp
+  base/projectparams.h
   document/projectstate.cpp
   document/projectstate.h
   document/projectstreams.cpp
   document/projectstreams.h
   document/snapshotcommand.cpp
   document/snapshotcommand.h
-  document/xmltext.cpp
-  document/xmltext.h
+  base/xmltext.cpp
+  base/xmltext.h
   document/weavingposition.cpp
   document/weavingposition.h
   document/twistreduction.cpp
@@ -54,8 +54,8 @@ set(VELMORANTE_CORE_FILES
   guess/colourdistance.h
   guess/patternguesser.cpp
   guess/patternguesser.h
-  guess/permutationtables.cpp
-  guess/permutationtables.h
+  base/permutationtables.cpp
+  base/permutationtables.h
   guess/threadingfilter.cpp
   guess/threadingfilter.h
   guess/weavablesearch.cpp

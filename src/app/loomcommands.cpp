@@ -2,8 +2,8 @@
 
 #include "app/filedialogs.h"
 #include "app/projectexporter.h"
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "views/weavingmodeview.h"
 
 #include <QAction>

@@ -9,6 +9,8 @@
 #include "app/statusindicators.h"
 #include "app/weavablerunner.h"
 #include "app/windowplacement.h"
+#include "base/outputfiles.h"
+#include "base/projectparams.h"
 #include "control/dispatchcontrol.h"
 #include "dialogs/coloringstyledialog.h"
 #include "dialogs/colorwarpdialog.h"
@@ -27,10 +29,8 @@
 #include "dialogs/swapgroupwarpdialog.h"
 #include "dialogs/twistwarpdialog.h"
 #include "document/loomsettings.h"
-#include "document/outputfiles.h"
 #include "document/pictureimport.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "gtt/gttwriter.h"
 #include "guess/patternguesser.h"
 #include "models/backface.h"
@@ -193,8 +193,9 @@ void MainWindow::createActions()
         makeAction("makeWeavableAct", ":/icons/pattern-weavable.png", tr("Make &weavable"),
                    tr("Change the selected warps into the nearest band that cards weave"));
     connect(makeWeavableAct, &QAction::triggered, this, &MainWindow::slotMakeWeavable);
-    acceptWeavableAct = makeAction("acceptWeavableAct", ":/icons/pattern-accept.png", tr("&Accept weavable band"),
-                                   tr("Forget the band as it was wished before Make weavable"));
+    acceptWeavableAct =
+        makeAction("acceptWeavableAct", ":/icons/pattern-accept.png", tr("&Accept weavable band"),
+                   tr("Forget the band as it was wished before Make weavable"));
     connect(acceptWeavableAct, &QAction::triggered, this, &MainWindow::slotAcceptWeavable);
     reduceTwistAct = makeAction(
         "reduceTwistAct", ":/icons/pattern-twist.png", tr("Re&duce twist"),

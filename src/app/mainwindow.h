@@ -1,7 +1,8 @@
 #pragma once
 
+#include "app/actionmask.h"
 #include "app/projectexporter.h"
-#include "document/encodings.h"
+#include "base/encodings.h"
 
 #include <QColor>
 #include <QKeySequence>

@@ -1,6 +1,6 @@
 #include "app/projectdump.h"
 
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/cardturns.h"
 #include "models/movesmodel.h"

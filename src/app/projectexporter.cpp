@@ -1,9 +1,9 @@
 #include "app/projectexporter.h"
 
+#include "base/outputfiles.h"
+#include "base/projectparams.h"
+#include "base/xmltext.h"
 #include "document/loomsettings.h"
-#include "document/outputfiles.h"
-#include "document/projectparams.h"
-#include "document/xmltext.h"
 #include "models/backface.h"
 #include "models/bandmodel.h"
 #include "models/cardturns.h"

@@ -1,7 +1,7 @@
 #include "app/statusindicators.h"
 
-#include "document/celllists.h"
-#include "document/projectparams.h"
+#include "base/celllists.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/weavecheck.h"
@@ -76,7 +76,7 @@ void StatusIndicators::attach(ProjectParams *projectParams, BandModel *bandModel
     connect(band, &BandModel::selectionAllChanged, this, later);
     connect(moves, &MovesModel::moveChanged, this, later);
     connect(moves, &MovesModel::allMovesChanged, this, later);
-    connect(moves, &MovesModel::refreshMove, this, later);
+    connect(moves, &MovesModel::guessNeeded, this, later);
     connect(moves, &MovesModel::moveCleared, this, later);
     connect(moves, &MovesModel::moveToggled, this, later);
     connect(moves, &MovesModel::moveGuessed, this, later);

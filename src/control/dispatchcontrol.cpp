@@ -1,7 +1,7 @@
 #include "control/dispatchcontrol.h"
 
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
@@ -130,34 +130,34 @@ void DispatchControl::connectDesign(bool on)
     link(on, threading, &ThreadingWidget::letteringTypeChanged, this, &D::slotToggleLetteringType);
 }
 
-void DispatchControl::insertWarp(int index, bool sendSig)
+void DispatchControl::insertWarp(int index, bool announce)
 {
     if (!designWidget)
         return;
     project->edit(tr("Insert warp"), [&] {
         params->insertWarp(index);
-        bandModel()->insertWarp(index, sendSig);
-        movesModel()->insertWarp(index, sendSig);
-        threadingModel()->insertCard(index, sendSig);
+        bandModel()->insertWarp(index, announce);
+        movesModel()->insertWarp(index, announce);
+        threadingModel()->insertCard(index, announce);
     });
-    if (!sendSig)
+    if (!announce)
         return;
     bandWidget()->resizeScrollArea();
     movesWidget()->resizeScrollArea();
     threadingWidget()->resizeScrollArea();
 }
 
-void DispatchControl::removeWarp(int index, bool sendSig)
+void DispatchControl::removeWarp(int index, bool announce)
 {
     if (!designWidget)
         return;
     project->edit(tr("Remove warp"), [&] {
         params->removeWarp(index);
-        bandModel()->removeWarp(index, sendSig);
-        movesModel()->removeWarp(index, sendSig);
-        threadingModel()->removeCard(index, sendSig);
+        bandModel()->removeWarp(index, announce);
+        movesModel()->removeWarp(index, announce);
+        threadingModel()->removeCard(index, announce);
     });
-    if (!sendSig)
+    if (!announce)
         return;
     // The panels shrink with the band, as they grow with it on insertion.
     bandWidget()->resizeScrollArea();
@@ -461,5 +461,5 @@ void DispatchControl::slotToggleLetteringOrder()
 void DispatchControl::slotEnableGuessIdleMenu()
 {
     emit guessIdlesChanged(params->guessIdles);
-    guesser->update();
+    guesser->readDimensions();
 }

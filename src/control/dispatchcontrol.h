@@ -35,8 +35,8 @@ class DispatchControl : public QObject
     void guessIdlesChanged(bool guessIdles);
 
   public slots:
-    void insertWarp(int index, bool sendSig);
-    void removeWarp(int index, bool sendSig);
+    void insertWarp(int index, bool announce);
+    void removeWarp(int index, bool announce);
     void copyWarp(int warpIdSrc, int warpIdDest, bool twist);
     void copyWarp(int warpIdSrc, int warpIdDest);
     void copyMoves(int warpIdSrc, int warpIdDest, bool twist, bool copyThreading);

@@ -1,6 +1,6 @@
 #include "dialogs/coloringstyledialog.h"
 
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 
 #include <QGroupBox>
 #include <QRadioButton>

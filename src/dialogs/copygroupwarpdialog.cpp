@@ -1,7 +1,7 @@
 #include "dialogs/copygroupwarpdialog.h"
 
+#include "base/projectparams.h"
 #include "control/dispatchcontrol.h"
-#include "document/projectparams.h"
 
 #include <QCheckBox>
 #include <QSpinBox>

@@ -1,6 +1,6 @@
 #include "dialogs/groupwarpdialog.h"
 
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "dialogs/newprojectdialog.h"
 
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

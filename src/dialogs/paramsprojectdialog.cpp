@@ -1,7 +1,7 @@
 #include "dialogs/paramsprojectdialog.h"
 
+#include "base/projectparams.h"
 #include "control/dispatchcontrol.h"
-#include "document/projectparams.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

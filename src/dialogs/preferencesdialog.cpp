@@ -1,9 +1,9 @@
 #include "dialogs/preferencesdialog.h"
 
+#include "base/projectparams.h"
 #include "control/dispatchcontrol.h"
 #include "dialogs/setseparatordialog.h"
 #include "document/loomsettings.h"
-#include "document/projectparams.h"
 
 #include <QCheckBox>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
 #include "dialogs/reducetwistdialog.h"
 
+#include "base/projectparams.h"
 #include "document/loomsettings.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

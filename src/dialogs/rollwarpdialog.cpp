@@ -1,7 +1,7 @@
 #include "dialogs/rollwarpdialog.h"
 
+#include "base/projectparams.h"
 #include "control/dispatchcontrol.h"
-#include "document/projectparams.h"
 
 #include <QGroupBox>
 #include <QLabel>

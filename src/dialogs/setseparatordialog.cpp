@@ -1,6 +1,6 @@
 #include "dialogs/setseparatordialog.h"
 
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

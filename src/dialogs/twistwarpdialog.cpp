@@ -1,7 +1,7 @@
 #include "dialogs/twistwarpdialog.h"
 
+#include "base/projectparams.h"
 #include "control/dispatchcontrol.h"
-#include "document/projectparams.h"
 
 TwistWarpDialog::TwistWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                  const QList<int> &selectedWarps, QWidget *parent)

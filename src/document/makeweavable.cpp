@@ -1,8 +1,8 @@
 #include "document/makeweavable.h"
 
-#include "document/encodings.h"
+#include "base/encodings.h"
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "guess/candidatesearch.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"

@@ -1,8 +1,8 @@
 #include "document/pictureimport.h"
 
-#include "document/encodings.h"
+#include "base/encodings.h"
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "guess/colourdistance.h"
 #include "models/bandmodel.h"
 

@@ -1,8 +1,8 @@
 #include "document/project.h"
 
-#include "document/inputfile.h"
+#include "base/inputfile.h"
+#include "base/projectparams.h"
 #include "document/projectfile.h"
-#include "document/projectparams.h"
 #include "document/projectstate.h"
 #include "document/snapshotcommand.h"
 #include "gtt/gttexchanger.h"
@@ -65,7 +65,7 @@ void Project::connectChain()
     connect(band, &BandModel::warpCompleted, this, &Project::guessWarp);
     connect(band, &BandModel::warpUncompleted, this, &Project::onWarpUncompleted);
     connect(band, &BandModel::warpUnweavable, this, &Project::onWarpUncompleted);
-    connect(moves, &MovesModel::refreshMove, this, &Project::guessWarp);
+    connect(moves, &MovesModel::guessNeeded, this, &Project::guessWarp);
     connect(moves, &MovesModel::moveCleared, this, &Project::onMoveCleared);
     connect(moves, &MovesModel::moveToggled, this, &Project::rebuildWarpFromMoves);
     connect(moves, &MovesModel::moveGuessed, this, &Project::reletterWarp);
@@ -201,7 +201,6 @@ QString Project::readFile(const QString &fileName)
     // Files written before format 0.4 carry no guesses: they are made on opening.
     guessOnLoad = params()->fileVersionMinor < 4;
     path = fileName;
-    emit opened();
     return QString();
 }
 
@@ -222,7 +221,6 @@ int Project::readGtt(const QString &fileName, QString &message)
     bandModel->setModel(exchanger.takeWarps());
     importedTurns = exchanger.cardTurns();
     guessOnLoad = true;
-    emit opened();
     return result;
 }
 
@@ -232,7 +230,6 @@ void Project::create()
     path.clear();
     createModels();
     guessOnLoad = false;
-    emit opened();
     startHistory(true);
 }
 
@@ -407,8 +404,6 @@ void Project::close()
 
 void Project::dropModels()
 {
-    if (isOpen())
-        emit aboutToClose();
     // Steps refer to the models' state; none may outlive them.
     history.clear();
     editDepth = 0;

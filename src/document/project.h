@@ -108,9 +108,6 @@ class Project : public QObject
     // dimensions and the options.
     void restored();
     void modifiedChanged(bool modified);
-    // The models are about to be deleted (close) or were just created (load, create).
-    void aboutToClose();
-    void opened();
 
   private:
     void createModels();

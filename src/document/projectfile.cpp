@@ -1,8 +1,8 @@
 #include "document/projectfile.h"
 
-#include "document/outputfiles.h"
-#include "document/projectfileparser.h"
-#include "document/projectparams.h"
+#include "base/outputfiles.h"
+#include "base/projectfileparser.h"
+#include "base/projectparams.h"
 #include "document/projectstreams.h"
 #include "models/bandmodel.h"
 #include "models/cardflips.h"
@@ -182,12 +182,7 @@ QString ProjectFile::readParams(QIODevice *device, ProjectParams &params)
     if (!error.isEmpty())
         return error;
     QDataStream in(device);
-    try {
-        in >> params;
-    } catch (int code) {
-        Q_UNUSED(code)
-        return corruptedText();
-    }
+    in >> params;
     return in.status() == QDataStream::Ok ? QString() : corruptedText();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/projectfileparser.h"
+#include "base/projectfileparser.h"
 
 #include <QCoreApplication>
 #include <QList>

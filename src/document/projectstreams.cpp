@@ -1,7 +1,7 @@
 #include "document/projectstreams.h"
 
-#include "document/projectfileparser.h"
-#include "document/projectparams.h"
+#include "base/projectfileparser.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
@@ -179,7 +179,6 @@ QDataStream &operator>>(QDataStream &in, ProjectParams &params)
     Parser::ParamsData data;
     switch (Parser::readParams(in, data)) {
     case Parser::Result::WrongMagic:
-        throw wrongMagicCode;
     case Parser::Result::Corrupted:
     case Parser::Result::TooLarge:
         in.setStatus(QDataStream::ReadCorruptData);

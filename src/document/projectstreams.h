@@ -10,11 +10,8 @@ class ThreadingModel;
 // The four blocks of a project file. Each writer streams its fields into a byte array of
 // its own and appends it with its length. Each reader refuses a damaged block as a whole:
 // it sets the stream status to ReadCorruptData and leaves its object untouched.
-// The parameters reader throws wrongMagicCode when the file is not a project file at all.
 // The model readers take the dimensions and format of the file from the parameters block
 // that was read just before, through the model's own parameters.
-
-constexpr int wrongMagicCode = 1;
 
 QDataStream &operator<<(QDataStream &out, ProjectParams &params);
 QDataStream &operator>>(QDataStream &in, ProjectParams &params);

@@ -1,7 +1,7 @@
 #include "document/twistreduction.h"
 
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "models/cardturns.h"
 #include "models/movesmodel.h"
 #include "models/weavecheck.h"

@@ -1,10 +1,10 @@
 #include "gtt/gttexchanger.h"
 
-#include "document/cardstart.h"
-#include "document/encodings.h"
-#include "document/inputfile.h"
-#include "document/projectfileparser.h"
-#include "document/projectparams.h"
+#include "base/cardstart.h"
+#include "base/encodings.h"
+#include "base/inputfile.h"
+#include "base/projectfileparser.h"
+#include "base/projectparams.h"
 #include "gtt/gttreader.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "gtt/gttreader.h"
 
-#include "document/projectfileparser.h"
+#include "base/projectfileparser.h"
 #include "gtt/gttexchanger.h"
 #include "gtt/markupscan.h"
 

@@ -1,10 +1,10 @@
 #include "gtt/gttwriter.h"
 
-#include "document/celllists.h"
-#include "document/encodings.h"
-#include "document/outputfiles.h"
-#include "document/projectparams.h"
-#include "document/xmltext.h"
+#include "base/celllists.h"
+#include "base/encodings.h"
+#include "base/outputfiles.h"
+#include "base/projectparams.h"
+#include "base/xmltext.h"
 
 #include <QColor>
 

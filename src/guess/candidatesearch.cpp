@@ -1,8 +1,8 @@
 #include "guess/candidatesearch.h"
 
-#include "document/cardstart.h"
-#include "document/encodings.h"
-#include "guess/permutationtables.h"
+#include "base/cardstart.h"
+#include "base/encodings.h"
+#include "base/permutationtables.h"
 
 #include <algorithm>
 #include <bitset>

@@ -1,7 +1,7 @@
 #include "guess/cardsearch.h"
 
-#include "document/cardstart.h"
-#include "document/encodings.h"
+#include "base/cardstart.h"
+#include "base/encodings.h"
 
 #include <algorithm>
 #include <array>

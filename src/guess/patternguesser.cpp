@@ -1,10 +1,10 @@
 #include "guess/patternguesser.h"
 
-#include "document/encodings.h"
-#include "document/projectparams.h"
+#include "base/encodings.h"
+#include "base/permutationtables.h"
+#include "base/projectparams.h"
 #include "guess/candidatesearch.h"
 #include "guess/cardsearch.h"
-#include "guess/permutationtables.h"
 #include "guess/threadingfilter.h"
 
 #include <algorithm>
@@ -21,7 +21,7 @@ PatternGuesser::PatternGuesser(ProjectParams *params) : QObject(nullptr), params
 
 // Takes the document's sizes; every guess does so first, as the document may have changed
 // size without telling us.
-void PatternGuesser::update()
+void PatternGuesser::readDimensions()
 {
     patternLength = quint32(std::max(params->patternLength, 0));
     nbPicks = quint32(std::max(params->totalPicks - 1, 0));
@@ -87,7 +87,7 @@ int PatternGuesser::autoGuessForWarp(int warpId)
         for (int mount = 0; mount < 2; ++mount) {
             if (search.searchAuto(quint8(mount), walkIdles)) {
                 rows[mount] = search.bestRow();
-                codes[mount] = search.solutionCodes(*params->permutations);
+                codes[mount] = search.solutionCodes(PermutationTables::shared());
             } else {
                 exactSearch(warpId, translated, quint8(mount), params->guessIdles, rows[mount],
                             codes[mount]);
@@ -130,7 +130,7 @@ bool PatternGuesser::exactSearch(int warpId, const std::vector<quint8> &translat
     const ThreadingFilter filter(n, zMount, options, picks);
     if (!filter.possible())
         return false;
-    const PermutationTables &tables = *params->permutations;
+    const PermutationTables &tables = PermutationTables::shared();
     auto threadingOf = [&tables, n](int colors, int r) {
         const quint8 *t = tables.tables[n - 3][colors - 1].data() + r * n;
         return std::vector<quint8>(t, t + n);
@@ -237,7 +237,7 @@ int PatternGuesser::forcedGuessForWarp(int warpId, int maxIdles)
                 if (!found[mount])
                     continue;
                 rows[mount] = search.bestRow();
-                codes[mount] = search.solutionCodes(*params->permutations);
+                codes[mount] = search.solutionCodes(PermutationTables::shared());
             }
         }
     }

@@ -31,12 +31,13 @@ class PatternGuesser : public QObject
     void movesChanged(int warpId, const std::vector<quint8> &movesForS,
                       const std::vector<quint8> &movesForZ);
     // Solution codes (SolutionCode: colours and table row) of the chosen S and Z rows.
-    void threadingChanged(int warpId, QList<quint16> &lstThreadingForS,
-                          QList<quint16> &lstThreadingForZ);
+    void threadingChanged(int warpId, const QList<quint16> &lstThreadingForS,
+                          const QList<quint16> &lstThreadingForZ);
     void solutionFound();
 
   public slots:
-    void update();
+    // Takes the project's pattern length, pick count and holes, after they changed.
+    void readDimensions();
     int autoGuessForWarp(int warpId);
     int forcedGuessForWarp(int warpId, int maxIdles);
 

@@ -1,6 +1,6 @@
 #include "guess/twistreducer.h"
 
-#include "document/encodings.h"
+#include "base/encodings.h"
 #include "models/cardflips.h"
 #include "models/cardturns.h"
 

@@ -1,6 +1,6 @@
 #include "guess/weavablesearch.h"
 
-#include "document/encodings.h"
+#include "base/encodings.h"
 #include "guess/colourdistance.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "models/banddrawing.h"
 
-#include "document/encodings.h"
-#include "document/projectparams.h"
+#include "base/encodings.h"
+#include "base/projectparams.h"
 #include "models/sansfont.h"
 
 #include <QFont>

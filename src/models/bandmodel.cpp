@@ -1,7 +1,7 @@
 #include "models/bandmodel.h"
 
-#include "document/cardstart.h"
-#include "document/projectparams.h"
+#include "base/cardstart.h"
+#include "base/projectparams.h"
 #include "models/banddrawing.h"
 #include "models/movesmodel.h"
 
@@ -147,18 +147,18 @@ void BandModel::clearWarp(int warpId)
     emit warpChanged(warpId);
 }
 
-void BandModel::removeWarp(int warpId, bool sendSig)
+void BandModel::removeWarp(int warpId, bool announce)
 {
     warps.removeAt(warpId);
     nbColoredPicks.removeAt(warpId);
     selectedWarps.removeAt(warpId);
     totalLocks.removeAt(warpId);
     shapeLocks.removeAt(warpId);
-    if (sendSig)
+    if (announce)
         emit allWarpsChanged();
 }
 
-void BandModel::insertWarp(int warpId, bool sendSig)
+void BandModel::insertWarp(int warpId, bool announce)
 {
     warps.insert(warpId, QList<quint16>(params->totalPicks, 0));
     nbColoredPicks.insert(warpId, 0);
@@ -167,7 +167,7 @@ void BandModel::insertWarp(int warpId, bool sendSig)
     shapeLocks.insert(warpId, false);
     // Lettered as the warps of a new project, and as the warp will read back from a file.
     findHoleLettersWithoutIdles(warpId);
-    if (sendSig)
+    if (announce)
         emit allWarpsChanged();
 }
 
@@ -327,8 +327,8 @@ void BandModel::setModel(QList<QList<quint16>> _warps)
         QList<quint16> &warp = warps[w];
         const int last = int(warp.size()) - 1;
         if (last >= 1)
-            warp[last] = withShape(warp[last], repairedShape(PickCell::shapeOf(warp[last]),
-                                                             slantOf(warp[1])));
+            warp[last] = withShape(warp[last],
+                                   repairedShape(PickCell::shapeOf(warp[last]), slantOf(warp[1])));
         recountColoredPicks(w);
     }
 }
@@ -466,7 +466,7 @@ void BandModel::adjustLastPickShape(int warpId)
             withShape(warp[last], repairedShape(PickCell::shapeOf(warp[last]), slantOf(warp[1])));
 }
 
-void BandModel::translateCompleteWarp(int warpId, bool sendSig)
+void BandModel::translateCompleteWarp(int warpId, bool announce)
 {
     // In rotations click mode the band follows the edited rotations and nothing is guessed;
     // the warps are translated again on the return to band click mode.
@@ -511,7 +511,7 @@ void BandModel::translateCompleteWarp(int warpId, bool sendSig)
     for (int p = 1; p <= last; ++p)
         translated[p - 1] =
             quint8((warp[p] & PickCell::shapeMask) | labelOf[warp[p] & PickCell::colorMask]);
-    if (!sendSig)
+    if (!announce)
         return;
     if (labels <= params->nbHoles)
         emit warpCompleted(warpId);
@@ -595,14 +595,19 @@ void BandModel::colorPick(int warpId, int pickId, bool justTwisted)
 {
     // The weaver paints over the wish that Make weavable kept.
     params->target.forgetWarp(warpId);
-    QList<quint16> &warp = warps[warpId];
-    const int color = justTwisted ? (warp[pickId] & PickCell::colorMask) : params->currentColor + 1;
-    const QList<bool> marked = picksToColor(warpId, pickId);
     bool changed = false;
-    for (int p = 1; p < warp.size(); ++p) {
-        if (marked[p] && (warp[p] & PickCell::colorMask) != color) {
-            warp[p] = withColor(warp[p], color);
-            changed = true;
+    {
+        // The reference must not outlive this block: a completed warp is guessed below, and
+        // the guess letters the warp again through warps[warpId].
+        QList<quint16> &warp = warps[warpId];
+        const int color =
+            justTwisted ? (warp[pickId] & PickCell::colorMask) : params->currentColor + 1;
+        const QList<bool> marked = picksToColor(warpId, pickId);
+        for (int p = 1; p < warp.size(); ++p) {
+            if (marked[p] && (warp[p] & PickCell::colorMask) != color) {
+                warp[p] = withColor(warp[p], color);
+                changed = true;
+            }
         }
     }
     recountColoredPicks(warpId);
@@ -722,7 +727,7 @@ int BandModel::letterFor(int hole) const
 }
 
 void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
-                                    const std::vector<quint8> &thread, bool sendSig)
+                                    const std::vector<quint8> &thread, bool announce)
 {
     QList<quint16> &warp = warps[warpId];
     const int n = qMax(1, params->nbHoles);
@@ -759,7 +764,7 @@ void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves
     setRowZero(warpId);
     recountColoredPicks(warpId);
     params->warpCompleted[warpId] = nbColoredPicks[warpId] == last;
-    if (sendSig)
+    if (announce)
         emit warpChanged(warpId);
 }
 

@@ -2,7 +2,7 @@
 
 #include "models/weavesimulator.h"
 
-#include "document/encodings.h"
+#include "base/encodings.h"
 
 #include <QList>
 #include <QObject>
@@ -57,8 +57,8 @@ class BandModel : public QObject
 
   public slots:
     void clearWarp(int warpId);
-    void removeWarp(int warpId, bool sendSig = false);
-    void insertWarp(int warpId, bool sendSig = false);
+    void removeWarp(int warpId, bool announce = false);
+    void insertWarp(int warpId, bool announce = false);
     void swapWarp(int warpId1, int warpId2, bool twist = false);
     void copyWarp(int warpIdSrc, int warpIdDest, bool twist = false);
     // One pattern of the warp, pick 1 first, colour and slant only: the hole letters belong
@@ -82,7 +82,7 @@ class BandModel : public QObject
     void updateForNewPatternLength(quint32 oldValue);
     void updateForNewNbPatterns(quint32 oldValue);
 
-    void translateCompleteWarp(int warpId, bool sendSig = true);
+    void translateCompleteWarp(int warpId, bool announce = true);
     void refresh(bool guess);
     void colorPick(int warpId, int pickId, bool justTwisted = false);
     void twistPick(int warpId, int pickId);
@@ -90,7 +90,7 @@ class BandModel : public QObject
     void findHoleLettersWithoutIdles(int warpId);
     void updateLetteringFromMoves(int warpId, const std::vector<quint8> &moves);
     void updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
-                             const std::vector<quint8> &thread, bool sendSig);
+                             const std::vector<quint8> &thread, bool announce);
     void updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
                              const std::vector<quint8> &thread);
     // Writes the warp's picks 1..N as the simulator wove them (colour, slant, hole letter),

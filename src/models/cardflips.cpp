@@ -1,6 +1,6 @@
 #include "models/cardflips.h"
 
-#include "document/encodings.h"
+#include "base/encodings.h"
 
 #include <algorithm>
 

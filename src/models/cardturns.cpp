@@ -1,7 +1,7 @@
 #include "models/cardturns.h"
 
-#include "document/celllists.h"
-#include "document/projectparams.h"
+#include "base/celllists.h"
+#include "base/projectparams.h"
 #include "models/movesmodel.h"
 
 #include <algorithm>
@@ -61,9 +61,10 @@ void CardTurns::update(const ProjectParams *params, const MovesModel *moves)
         countAway(countedMoves.at(w), +1);
         woven[w] = !list.empty();
         patternTurns[w] = netTurns(countedMoves.at(w), int(countedMoves.at(w).size()));
-        buildUps[w] = countedMoves.at(w).empty()
-                          ? 0
-                          : largestBuildUp(countedMoves.at(w), int(countedMoves.at(w).size()), nbPatterns);
+        buildUps[w] =
+            countedMoves.at(w).empty()
+                ? 0
+                : largestBuildUp(countedMoves.at(w), int(countedMoves.at(w).size()), nbPatterns);
     }
     findHomePicks();
 }

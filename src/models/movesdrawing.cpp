@@ -1,8 +1,8 @@
 #include "models/movesdrawing.h"
 
-#include "document/celllists.h"
-#include "document/encodings.h"
-#include "document/projectparams.h"
+#include "base/celllists.h"
+#include "base/encodings.h"
+#include "base/projectparams.h"
 #include "models/rotationlook.h"
 #include "models/sansfont.h"
 

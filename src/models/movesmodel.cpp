@@ -1,7 +1,7 @@
 #include "models/movesmodel.h"
 
-#include "document/celllists.h"
-#include "document/projectparams.h"
+#include "base/celllists.h"
+#include "base/projectparams.h"
 #include "models/cardflips.h"
 #include "models/movesdrawing.h"
 
@@ -54,7 +54,7 @@ QList<std::vector<quint8>> &MovesModel::listOf(MoveList which)
     return moves;
 }
 
-void MovesModel::removeWarp(int warpId, bool sendSig)
+void MovesModel::removeWarp(int warpId, bool announce)
 {
     movesForS.removeAt(warpId);
     movesForZ.removeAt(warpId);
@@ -63,11 +63,11 @@ void MovesModel::removeWarp(int warpId, bool sendSig)
         flips.removeAt(warpId);
     selectedMoves.removeAt(warpId);
     lockedMoves.removeAt(warpId);
-    if (sendSig)
+    if (announce)
         emit allMovesChanged();
 }
 
-void MovesModel::insertWarp(int warpId, bool sendSig)
+void MovesModel::insertWarp(int warpId, bool announce)
 {
     movesForS.insert(warpId, newVoidList());
     movesForZ.insert(warpId, newVoidList());
@@ -75,7 +75,7 @@ void MovesModel::insertWarp(int warpId, bool sendSig)
     flips.insert(std::min(qsizetype(warpId), flips.size()), QList<int>());
     selectedMoves.insert(warpId, false);
     lockedMoves.insert(warpId, false);
-    if (sendSig)
+    if (announce)
         emit allMovesChanged();
 }
 
@@ -148,7 +148,7 @@ void MovesModel::updateForNewAllowCyclic()
                 continue;
             params->cyclicPatterns[w] = 1;
             changed = true;
-            emit refreshMove(w);
+            emit guessNeeded(w);
         }
     }
     if (!changed)
@@ -250,11 +250,11 @@ void MovesModel::updateWarpMoves(int warpId, const std::vector<quint8> &movesFor
     emit moveGuessed(warpId);
 }
 
-void MovesModel::refreshMoves()
+void MovesModel::requestGuesses()
 {
     for (int w = 0; w < movesForS.size(); ++w) {
         if (params->warpCompleted.value(w) && (isVoid(movesForS.at(w)) || isVoid(movesForZ.at(w))))
-            emit refreshMove(w);
+            emit guessNeeded(w);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/encodings.h"
+#include "base/encodings.h"
 
 #include <QList>
 #include <QObject>
@@ -41,7 +41,7 @@ class MovesModel : public QObject
   signals:
     void moveChanged(int warpId);
     void allMovesChanged();
-    void refreshMove(int warpId);
+    void guessNeeded(int warpId);
     void moveCleared(int warpId);
     void selectionChanged(int warpId);
     void selectionAllChanged();
@@ -51,8 +51,8 @@ class MovesModel : public QObject
     void flipsChanged(int warpId);
 
   public slots:
-    void removeWarp(int warpId, bool sendSig = false);
-    void insertWarp(int warpId, bool sendSig = false);
+    void removeWarp(int warpId, bool announce = false);
+    void insertWarp(int warpId, bool announce = false);
     void copyWarp(int warpIdSrc, int warpIdDest);
     void swapWarp(int warpId1, int warpId2);
     QRect draw(QPainter *p);
@@ -67,7 +67,7 @@ class MovesModel : public QObject
     // Takes the rotations of both mounts; an empty list (no solution) leaves that mount void.
     void updateWarpMoves(int warpId, const std::vector<quint8> &movesForS,
                          const std::vector<quint8> &movesForZ);
-    void refreshMoves();
+    void requestGuesses();
     void selectMove(int warpId);
     void selectAllMoves();
     int nbSelected();

@@ -1,6 +1,6 @@
 #include "models/rotationlook.h"
 
-#include "document/encodings.h"
+#include "base/encodings.h"
 
 #include <QCoreApplication>
 

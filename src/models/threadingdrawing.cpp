@@ -1,7 +1,7 @@
 #include "models/threadingdrawing.h"
 
-#include "document/celllists.h"
-#include "document/projectparams.h"
+#include "base/celllists.h"
+#include "base/projectparams.h"
 #include "models/sansfont.h"
 
 #include <QFontMetrics>
@@ -35,7 +35,7 @@ int ThreadingDrawing::holeOfRow(int row) const
 {
     // Clockwise lettering reverses the letters, decreasing order reverses the rows: when
     // both or neither apply, row j is hole j.
-    const bool clockwise = params->letteringType == 1;
+    const bool clockwise = params->letteringType == Lettering::clockwise;
     const bool decreasing = params->numberingOrder == 1;
     return clockwise == decreasing ? row : params->nbHoles - 1 - row;
 }
@@ -169,7 +169,7 @@ int ThreadingDrawing::drawCaution(QPainter *p, const Geometry &g) const
 int ThreadingDrawing::drawExplanation(QPainter *p, const Geometry &g, int picTop,
                                       int *picHeight) const
 {
-    const bool clockwise = params->letteringType == 1;
+    const bool clockwise = params->letteringType == Lettering::clockwise;
     const int picW = int(g.dpi * 5 / 2.54);
     QImage picture(clockwise ? QStringLiteral(":/icons/card-mount-hor-big.png")
                              : QStringLiteral(":/icons/card-mount-antihor-big.png"));

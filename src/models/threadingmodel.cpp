@@ -1,9 +1,9 @@
 #include "models/threadingmodel.h"
 
-#include "document/celllists.h"
-#include "document/encodings.h"
-#include "document/projectparams.h"
-#include "guess/permutationtables.h"
+#include "base/celllists.h"
+#include "base/encodings.h"
+#include "base/permutationtables.h"
+#include "base/projectparams.h"
 #include "models/threadingdrawing.h"
 
 #include <algorithm>
@@ -26,21 +26,21 @@ std::vector<quint8> ThreadingModel::newCard() const
     return std::vector<quint8>(size_t(holeCount()), 0);
 }
 
-void ThreadingModel::removeCard(int cardId, bool sendSig)
+void ThreadingModel::removeCard(int cardId, bool announce)
 {
     threadingForS.removeAt(cardId);
     threadingForZ.removeAt(cardId);
     threading.removeAt(cardId);
-    if (sendSig)
+    if (announce)
         emit allThreadingsChanged();
 }
 
-void ThreadingModel::insertCard(int cardId, bool sendSig)
+void ThreadingModel::insertCard(int cardId, bool announce)
 {
     threadingForS.insert(cardId, newCard());
     threadingForZ.insert(cardId, newCard());
     threading.insert(cardId, newCard());
-    if (sendSig)
+    if (announce)
         emit allThreadingsChanged();
 }
 
@@ -96,8 +96,8 @@ void ThreadingModel::storeEditedThreading()
     }
 }
 
-void ThreadingModel::updateCardThreading(int cardId, QList<quint16> &lstThreadingForS,
-                                         QList<quint16> &lstThreadingForZ)
+void ThreadingModel::updateCardThreading(int cardId, const QList<quint16> &lstThreadingForS,
+                                         const QList<quint16> &lstThreadingForZ)
 {
     std::vector<quint8> &forS = threadingForS[cardId];
     std::vector<quint8> &forZ = threadingForZ[cardId];
@@ -171,7 +171,7 @@ const quint8 *ThreadingModel::solutionLabels(quint16 code) const
     const int n = params->nbHoles;
     const int k = SolutionCode::colorsOf(code);
     const int row = SolutionCode::rowOf(code);
-    const PermutationTables *tables = params->permutations.get();
+    const PermutationTables *tables = &PermutationTables::shared();
     if (!tables || n < 3 || n > 6 || k < 1 || k > n || row >= tables->counts[n - 3][k - 1])
         return nullptr;
     return tables->tables[n - 3][k - 1].data() + size_t(row) * size_t(n);

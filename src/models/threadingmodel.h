@@ -37,16 +37,16 @@ class ThreadingModel : public QObject
     void allThreadingsChanged();
 
   public slots:
-    void removeCard(int cardId, bool sendSig = false);
-    void insertCard(int cardId, bool sendSig = false);
+    void removeCard(int cardId, bool announce = false);
+    void insertCard(int cardId, bool announce = false);
     void copyCard(int cardIdSrc, int cardIdDest);
     void swapCard(int cardIdSrc, int cardIdDest);
     void updateForNewNbHoles();
     void updateForNewCreationMode();
     // Writes the threading edited in rotations click mode into the lists of both mounts.
     void storeEditedThreading();
-    void updateCardThreading(int cardId, QList<quint16> &lstThreadingForS,
-                             QList<quint16> &lstThreadingForZ);
+    void updateCardThreading(int cardId, const QList<quint16> &lstThreadingForS,
+                             const QList<quint16> &lstThreadingForZ);
     void voidCardThreading(int cardId);
     void updateHoleColor(int cardId, quint8 holeId);
     QRect draw(QPainter *p);

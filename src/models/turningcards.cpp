@@ -1,6 +1,6 @@
 #include "models/turningcards.h"
 
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/sansfont.h"
 #include "models/turninglist.h"
 

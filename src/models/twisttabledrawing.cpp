@@ -1,6 +1,6 @@
 #include "models/twisttabledrawing.h"
 
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/cardturns.h"
 #include "models/sansfont.h"
 

@@ -1,7 +1,7 @@
 #include "models/weavecheck.h"
 
-#include "document/celllists.h"
-#include "document/projectparams.h"
+#include "base/celllists.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/encodings.h"
+#include "base/encodings.h"
 #include "models/weavesimulator.h"
 
 #include <QList>

@@ -1,7 +1,7 @@
 #include "models/weavesimulator.h"
 
-#include "document/cardstart.h"
-#include "document/encodings.h"
+#include "base/cardstart.h"
+#include "base/encodings.h"
 #include "models/cardflips.h"
 
 WeaveSimulator::WeaveSimulator(int nbHoles, int letteringType)

@@ -1,8 +1,8 @@
 #include "models/weavingsheet.h"
 
-#include "document/celllists.h"
-#include "document/encodings.h"
-#include "document/projectparams.h"
+#include "base/celllists.h"
+#include "base/encodings.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/cardturns.h"
 #include "models/movesdrawing.h"
@@ -498,7 +498,7 @@ QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
     // How the holes are lettered, in the words the threading panel uses.
     p->setFont(f.text);
     p->setPen(Qt::black);
-    const bool clockwise = params->letteringType == 1;
+    const bool clockwise = params->letteringType == Lettering::clockwise;
     if (params->numberingOrder == 1) {
         bottom += f.gap;
         p->drawText(QRect(f.area.left(), bottom, f.area.width(), f.lineHeight),
@@ -552,7 +552,7 @@ int WeavingSheet::paintLegend(QPainter *p, const Frame &f, int bottom) const
 {
     p->setFont(f.text);
     const int box = f.lineHeight;
-    QImage picture(params->letteringType == 1
+    QImage picture(params->letteringType == Lettering::clockwise
                        ? QStringLiteral(":/icons/card-side-hor-big.png")
                        : QStringLiteral(":/icons/card-side-antihor-big.png"));
     int left = f.area.left();

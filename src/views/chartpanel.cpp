@@ -1,7 +1,7 @@
 #include "views/chartpanel.h"
 
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "views/alignedrow.h"
 #include "views/chartarea.h"
 

@@ -1,7 +1,7 @@
 #include "views/designwidget.h"
 
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "models/weavecheck.h"
 #include "views/alignedrow.h"
 #include "views/band/backbandview.h"

@@ -1,6 +1,6 @@
 #include "views/warpstrip.h"
 
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "views/chartcolumns.h"
 #include "views/chartlabels.h"
 

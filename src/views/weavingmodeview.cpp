@@ -1,8 +1,8 @@
 #include "views/weavingmodeview.h"
 
-#include "document/encodings.h"
+#include "base/encodings.h"
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "document/weavingposition.h"
 #include "models/banddrawing.h"
 #include "models/bandmodel.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 
 #include <QList>

@@ -1,4 +1,4 @@
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/backface.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"

@@ -1,4 +1,4 @@
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/banddrawing.h"
 #include "models/sansfont.h"
 #include "recordingdevice.h"

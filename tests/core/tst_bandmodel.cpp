@@ -1,4 +1,4 @@
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "modeltestutils.h"
 

@@ -1,9 +1,9 @@
 // Cards turned over inside their pattern: what the simulator weaves with flips, and the twist
 // reducer, checked against an exhaustive search on short cards and on the shared samples,
 // where the weave check must find every band unchanged.
-#include "document/encodings.h"
+#include "base/encodings.h"
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "document/twistreduction.h"
 #include "gtt/gttexchanger.h"
 #include "gtt/gttwriter.h"

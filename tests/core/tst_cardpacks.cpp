@@ -1,7 +1,7 @@
 // Card packs: how they follow the warps and survive a round trip of bytes, and how the turning
 // list names a pack whose cards turn alike and falls back on runs of cards otherwise.
-#include "document/cardpacks.h"
-#include "document/projectparams.h"
+#include "base/cardpacks.h"
+#include "base/projectparams.h"
 #include "models/turninglist.h"
 
 #include <QRandomGenerator>

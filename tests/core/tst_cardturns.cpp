@@ -1,4 +1,4 @@
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/cardturns.h"
 #include "models/movesmodel.h"
 #include "modeltestutils.h"

@@ -1,7 +1,7 @@
 // GTT import on small files written in the tests: every refusal, the pattern length search,
 // the band built from turns, twists, idles and packs, the project update and the ownership
 // of the band.
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "gtt/gttexchanger.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 // project has the file's length and name, and a project exported and imported again comes
 // back the same. Then the guess itself: whenever some mount, threading and turns weave a
 // small band, the project finds rotations for it.
-#include "document/encodings.h"
+#include "base/encodings.h"
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "gtt/gttwriter.h"
 #include "models/bandmodel.h"

@@ -1,8 +1,8 @@
 // GTT packs: the packs a file defines come into the project, and an exported project gives
 // them back, a pack turning as one wherever its cards turn alike; imported again, the file
 // gives the same packs and the same turning list.
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "gtt/gttwriter.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"

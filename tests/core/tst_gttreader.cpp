@@ -2,8 +2,8 @@
 // XML allows more than one reading: layout text, comments and CDATA before a value, packs
 // named before they are defined, declarations a namespace-aware reader lets pass; and the
 // refusal, before parsing, of files that would cost far more to read than a pattern needs.
-#include "document/projectfileparser.h"
-#include "document/projectparams.h"
+#include "base/projectfileparser.h"
+#include "base/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "gtt/gttreader.h"
 #include "gtt/markupscan.h"

@@ -1,6 +1,6 @@
 // Imports the real GTT files of the shared sample folder and checks the bands against what
 // the files say, worked out by hand from the weaving rules.
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "sharedsamples.h"
 

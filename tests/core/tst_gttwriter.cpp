@@ -1,7 +1,7 @@
 // GTT export: random designs written and read back by the import give the band the models
 // weave from the same rotations and threading; the file carries every element and attribute
 // the import reads; designs GTT cannot hold are refused without touching the disk.
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "gtt/gttwriter.h"
 #include "models/bandmodel.h"

@@ -1,9 +1,9 @@
 // Make weavable on a whole project: bands woven by random cards, then repainted here and
 // there, come back woven with no more differing picks than were repainted; the step undoes
 // to the exact state before it; the kept target survives saving and reading.
+#include "base/projectparams.h"
 #include "document/makeweavable.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "document/projectstate.h"
 #include "guess/candidatesearch.h"
 #include "models/bandmodel.h"

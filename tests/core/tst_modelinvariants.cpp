@@ -1,5 +1,5 @@
-#include "document/projectparams.h"
-#include "guess/permutationtables.h"
+#include "base/permutationtables.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
@@ -64,7 +64,7 @@ class Project
         const int k = params.nbThreadingColors[w];
         const int n = params.nbHoles;
         if (k >= 1 && k <= n) {
-            const int rows = params.permutations->counts[n - 3][k - 1];
+            const int rows = PermutationTables::shared().counts[n - 3][k - 1];
             codes << quint16((k << 13) | random.bounded(rows));
             codes << quint16((k << 13) | random.bounded(rows));
         }

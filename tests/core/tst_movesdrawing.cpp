@@ -1,4 +1,4 @@
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/movesdrawing.h"
 #include "models/rotationlook.h"
 #include "recordingdevice.h"

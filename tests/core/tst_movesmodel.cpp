@@ -1,4 +1,4 @@
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/movesmodel.h"
 #include "modeltestutils.h"
 
@@ -52,7 +52,7 @@ struct SignalLog
         };
         QObject::connect(&m, &MovesModel::moveChanged, [add](int w) { add("moveChanged", w); });
         QObject::connect(&m, &MovesModel::allMovesChanged, [this] { names << "allMovesChanged"; });
-        QObject::connect(&m, &MovesModel::refreshMove, [add](int w) { add("refreshMove", w); });
+        QObject::connect(&m, &MovesModel::guessNeeded, [add](int w) { add("guessNeeded", w); });
         QObject::connect(&m, &MovesModel::moveCleared, [add](int w) { add("moveCleared", w); });
         QObject::connect(&m, &MovesModel::selectionChanged,
                          [add](int w) { add("selectionChanged", w); });
@@ -383,7 +383,7 @@ class TestMovesModel : public QObject
         QTest::addColumn<QList<quint8>>("after");
 
         QTest::newRow("back to cyclic")
-            << false << QList<quint8>{2, 1, 2} << QStringList{"refreshMove 0", "refreshMove 2"}
+            << false << QList<quint8>{2, 1, 2} << QStringList{"guessNeeded 0", "guessNeeded 2"}
             << QList<quint8>{1, 1, 1};
         QTest::newRow("nothing to change")
             << false << QList<quint8>{1, 1, 1} << QStringList{"allMovesChanged"}
@@ -428,7 +428,7 @@ class TestMovesModel : public QObject
         QVERIFY(!m.isVoidMove(1));
     }
 
-    void refreshMoves()
+    void requestGuesses()
     {
         ProjectParams p;
         makeProject(p, 3, 2, 1, 4);
@@ -437,8 +437,8 @@ class TestMovesModel : public QObject
         setBytes(m.movesForS[1], {F, F});
         setBytes(m.movesForZ[1], {B | 1, B | 1});
         setBytes(m.movesForS[0], {F, F});
-        QSignalSpy refresh(&m, &MovesModel::refreshMove);
-        m.refreshMoves();
+        QSignalSpy refresh(&m, &MovesModel::guessNeeded);
+        m.requestGuesses();
         QCOMPARE(refresh.size(), 1);
         QCOMPARE(refresh[0][0].toInt(), 0);
     }

@@ -1,10 +1,10 @@
 // The all-or-nothing writer under the faults a careful user meets (full disk, read-only file,
 // a folder or a pipe in the way, a missing folder), the project save that goes through it, the
 // file names made from project names, and the checks made on a file before it is read.
-#include "document/inputfile.h"
-#include "document/outputfiles.h"
+#include "base/inputfile.h"
+#include "base/outputfiles.h"
+#include "base/projectparams.h"
 #include "document/projectfile.h"
-#include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"

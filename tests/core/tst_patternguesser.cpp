@@ -1,6 +1,6 @@
-#include "document/projectparams.h"
+#include "base/permutationtables.h"
+#include "base/projectparams.h"
 #include "guess/patternguesser.h"
-#include "guess/permutationtables.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -132,8 +132,9 @@ class LiteralGuesser
             allocate();
             std::vector<quint8> multiset(L, 1), out(L), placements(size_t(c) * L);
             std::fill(multiset.begin(), multiset.begin() + j, 0);
-            params->permutations->generatePermutations(multiset.data(), int(L), out.data(), int(L),
-                                                       placements.data());
+            PermutationTables generator;
+            generator.generatePermutations(multiset.data(), int(L), out.data(), int(L),
+                                           placements.data());
             for (quint32 r = 0; r < quint32(c); ++r) {
                 for (quint32 i = 0; i < L; ++i) {
                     const bool idle = placements[r * L + i] == 0;
@@ -266,8 +267,8 @@ class LiteralGuesser
 
     void findThreadings(int w, const quint8 *t, int k)
     {
-        const quint8 *T = params->permutations->tables[n - 3][k - 1].data();
-        const int count = params->permutations->counts[n - 3][k - 1];
+        const quint8 *T = PermutationTables::shared().tables[n - 3][k - 1].data();
+        const int count = PermutationTables::shared().counts[n - 3][k - 1];
         const bool cyclic = params->cyclicPatterns[w] == 1;
         // Every repeat must be woven, cyclic or not.
         const quint32 N = std::max(L, nbPicks);
@@ -451,12 +452,14 @@ Outcome guessWith(ProjectParams &p, PatternGuesser &g, const WarpCase &c, int wa
             o.movesS = QByteArray(reinterpret_cast<const char *>(s.data()), qsizetype(s.size()));
             o.movesZ = QByteArray(reinterpret_cast<const char *>(z.data()), qsizetype(z.size()));
         });
-    const auto threadingConn = QObject::connect(
-        &g, &PatternGuesser::threadingChanged, [&](int w, QList<quint16> &s, QList<quint16> &z) {
-            o.signalOrder << (w == warpId ? "threading" : "threading-of-other-warp");
-            o.codesS = s;
-            o.codesZ = z;
-        });
+    const auto threadingConn =
+        QObject::connect(&g, &PatternGuesser::threadingChanged,
+                         [&](int w, const QList<quint16> &s, const QList<quint16> &z) {
+                             o.signalOrder
+                                 << (w == warpId ? "threading" : "threading-of-other-warp");
+                             o.codesS = s;
+                             o.codesZ = z;
+                         });
     const auto foundConn =
         QObject::connect(&g, &PatternGuesser::solutionFound, [&] { ++foundSignals; });
     const int result =
@@ -473,7 +476,7 @@ Outcome guessWith(ProjectParams &p, PatternGuesser &g, const WarpCase &c, int wa
 Outcome guessLiterally(ProjectParams &p, const WarpCase &c)
 {
     LiteralGuesser g(&p);
-    g.update();
+    g.readDimensions();
     return c.forced ? g.forcedGuess(0, c.forcedMaxIdles) : g.autoGuess(0);
 }
 
@@ -507,7 +510,7 @@ Outcome withExactFinds(ProjectParams &p, const WarpCase &c, Outcome expected, co
     if (c.forced)
         return expected;
     LiteralGuesser g(&p);
-    g.update();
+    g.readDimensions();
     const int picks = std::max(c.length, p.totalPicks - 1);
     const quint8 *band = p.translatedWarps[0].data();
     const QByteArray bandBytes(reinterpret_cast<const char *>(band), picks);
@@ -524,8 +527,8 @@ Outcome withExactFinds(ProjectParams &p, const WarpCase &c, Outcome expected, co
             return expected;
         QList<quint16> weaving;
         for (int k = c.colors; k <= std::min(c.keptColors, n); ++k) {
-            const quint8 *T = p.permutations->tables[n - 3][k - 1].data();
-            for (int j = 0; j < p.permutations->counts[n - 3][k - 1]; ++j) {
+            const quint8 *T = PermutationTables::shared().tables[n - 3][k - 1].data();
+            for (int j = 0; j < PermutationTables::shared().counts[n - 3][k - 1]; ++j) {
                 if (g.weaves(band, reinterpret_cast<const quint8 *>(row.constData()), T + j * n,
                              c.cyclic))
                     weaving << quint16((k << 13) | j);
@@ -642,8 +645,8 @@ WarpCase randomWarp(QRandomGenerator &rng, int minLength, int maxLength, int max
 
 int tableRow(const ProjectParams &p, int n, int k, const QByteArray &labels)
 {
-    const quint8 *t = p.permutations->tables[n - 3][k - 1].data();
-    for (int r = 0; r < p.permutations->counts[n - 3][k - 1]; ++r) {
+    const quint8 *t = PermutationTables::shared().tables[n - 3][k - 1].data();
+    for (int r = 0; r < PermutationTables::shared().counts[n - 3][k - 1]; ++r) {
         if (std::memcmp(t + r * n, labels.constData(), size_t(n)) == 0)
             return r;
     }
@@ -674,7 +677,7 @@ class TestPatternGuesser : public QObject
         prepare(literalParams, c);
         Outcome expected = guessLiterally(literalParams, c);
         prepare(params, c);
-        guesser.update();
+        guesser.readDimensions();
         const Outcome actual = guessWith(params, guesser, c);
         expected = withExactFinds(literalParams, c, expected, actual);
         if (!(actual == expected))
@@ -842,8 +845,8 @@ class TestPatternGuesser : public QObject
         const Outcome o = guess(c, literal);
         QList<quint16> expected;
         for (int k = 1; k <= 3; ++k) {
-            const quint8 *t = params.permutations->tables[1][k - 1].data();
-            for (int r = 0; r < params.permutations->counts[1][k - 1]; ++r) {
+            const quint8 *t = PermutationTables::shared().tables[1][k - 1].data();
+            for (int r = 0; r < PermutationTables::shared().counts[1][k - 1]; ++r) {
                 if (t[r * 4 + 3] == 1)
                     expected << quint16(k << 13 | r);
             }
@@ -909,7 +912,7 @@ class TestPatternGuesser : public QObject
         c.picks = pattern({"1/", "1", "1"}, c.repeats);
         prepare(p, c);
         LiteralGuesser g(&p);
-        g.update();
+        g.readDimensions();
         QCOMPARE(g.nb, 12u);
         g.buildIdleCandidates(p.translatedWarps[0].data());
         const QList<QByteArray> rows = {
@@ -928,7 +931,7 @@ class TestPatternGuesser : public QObject
         c.picks = pattern({"1", "1", "1", "1"}, c.repeats);
         prepare(p, c);
         LiteralGuesser g(&p);
-        g.update();
+        g.readDimensions();
         const QList<QByteArray> rows = {cells({0, 0, 0, 0}), cells({0, 12, 0, 0}),
                                         cells({12, 0, 12, 0}), cells({0, 12, 12, 0})};
         const QList<int> expected = {4, 53, 102, 152};
@@ -970,7 +973,7 @@ class TestPatternGuesser : public QObject
             prepare(literalParams, c);
             Outcome expected = guessLiterally(literalParams, c);
             prepare(params, c);
-            guesser.update();
+            guesser.readDimensions();
             const Outcome actual = guessWith(params, guesser, c);
             expected = withExactFinds(literalParams, c, expected, actual);
             if (!(actual == expected)) {
@@ -1066,7 +1069,7 @@ class TestPatternGuesser : public QObject
         c.picks = pattern({"1", "2", "3", "4"}, c.repeats);
         c.colors = c.keptColors = 4;
         prepare(params, c);
-        guesser.update();
+        guesser.readDimensions();
         c.length = 132;
         c.idles = false;
         c.colors = c.keptColors = 1;
@@ -1109,7 +1112,7 @@ class TestPatternGuesser : public QObject
         c.forcedMaxIdles = forced;
         c.picks = pattern({"1", "2", "1", "2/"}, c.repeats);
         prepare(params, c);
-        guesser.update();
+        guesser.readDimensions();
         const Outcome o = guessWith(params, guesser, c);
         QCOMPARE(o.signalOrder, QStringList({"moves", "threading"}));
         QVERIFY(!o.hasS && !o.hasZ);
@@ -1124,7 +1127,7 @@ class TestPatternGuesser : public QObject
         c.keptColors = 4;
         c.picks = pattern({"1", "2", "2/", "1/"}, c.repeats);
         prepare(params, c);
-        guesser.update();
+        guesser.readDimensions();
         const Outcome withHoles = guessWith(params, guesser, c);
         QVERIFY(withHoles.hasS);
         c.keptColors = 40;
@@ -1137,7 +1140,7 @@ class TestPatternGuesser : public QObject
         WarpCase c;
         c.picks = pattern({"1", "1", "1", "1"}, c.repeats);
         prepare(params, c);
-        guesser.update();
+        guesser.readDimensions();
         int signalCount = 0;
         const auto conn = connect(
             &guesser, &PatternGuesser::movesChanged,

@@ -1,4 +1,4 @@
-#include "guess/permutationtables.h"
+#include "base/permutationtables.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
 // A picture as a band: a small fixture of three colours, read from a file, gives one card per
 // column and one pick per row (bottom row first), a palette of its colours, and a project
 // that Make weavable turns into woven cards.
+#include "base/projectparams.h"
 #include "document/makeweavable.h"
 #include "document/pictureimport.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/weavecheck.h"
 

@@ -1,6 +1,6 @@
+#include "base/projectfileparser.h"
+#include "base/projectparams.h"
 #include "document/projectfile.h"
-#include "document/projectfileparser.h"
-#include "document/projectparams.h"
 #include "document/projectstreams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
@@ -358,19 +358,15 @@ class TestProjectFile : public QObject
         QVERIFY(params.warpCompleted[0]);
     }
 
-    void wrongMagicThrowsCodeOne()
+    // A file that is not a project file at all fails like a damaged one, and nothing is thrown.
+    void wrongMagicSetsStreamStatus()
     {
         fixtures::FileContent content = fixtures::content(4);
         content.magic = QStringLiteral("Velmorante");
         ProjectParams params;
         QDataStream in(fixtures::file(content));
-        int code = 0;
-        try {
-            in >> params;
-        } catch (int thrown) {
-            code = thrown;
-        }
-        QCOMPARE(code, 1);
+        in >> params;
+        QCOMPARE(in.status(), QDataStream::ReadCorruptData);
         QCOMPARE(stateOf(params), defaults);
     }
 

@@ -1,5 +1,5 @@
-#include "document/projectparams.h"
-#include "guess/permutationtables.h"
+#include "base/permutationtables.h"
+#include "base/projectparams.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -60,7 +60,6 @@ class TestProjectParams : public QObject
         QVERIFY(p.movesVertSeps.isEmpty());
         QCOMPARE(p.bandWidth, 1);
         QCOMPARE(p.nbPatterns, 3);
-        QVERIFY(p.permutations != nullptr);
     }
 
     void guessIdlesFollowsPatternLength_data()

@@ -1,4 +1,4 @@
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/threadingdrawing.h"
 #include "recordingdevice.h"
 

@@ -1,5 +1,5 @@
-#include "document/projectparams.h"
-#include "guess/permutationtables.h"
+#include "base/permutationtables.h"
+#include "base/projectparams.h"
 #include "models/threadingmodel.h"
 #include "modeltestutils.h"
 
@@ -33,7 +33,7 @@ QList<quint8> decoded(const ProjectParams &p, int cardId, quint16 c)
 {
     const int n = p.nbHoles;
     const int k = c >> 13;
-    const quint8 *row = p.permutations->tables[n - 3][k - 1].data() + (c & 0x1FFF) * n;
+    const quint8 *row = PermutationTables::shared().tables[n - 3][k - 1].data() + (c & 0x1FFF) * n;
     QList<quint8> colors;
     for (int h = 0; h < n; ++h)
         colors << p.warpColors[cardId][row[h]];

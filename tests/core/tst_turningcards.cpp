@@ -1,6 +1,6 @@
 // The turning cards: every page's lines are the turning list's, pick for pick and in order,
 // each with its box to tick, and the picks after which the cards are home carry the mark.
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/turningcards.h"
 #include "models/turninglist.h"
 #include "recordingdevice.h"

@@ -2,7 +2,7 @@
 // from the column's colours and every forward, backward and idle sequence, woven by the weave
 // simulator (an independent card). The search must reach the brute force's best cost, with
 // as few reversals and idles and as little net twist, and weave what it claims.
-#include "document/encodings.h"
+#include "base/encodings.h"
 #include "guess/colourdistance.h"
 #include "guess/weavablesearch.h"
 #include "models/weavesimulator.h"

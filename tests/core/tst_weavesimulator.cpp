@@ -1,6 +1,6 @@
 // The weave simulator against hand-worked cards, and against the band the models derive
 // from rotations: two implementations of the same weaving rules must agree pick for pick.
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"

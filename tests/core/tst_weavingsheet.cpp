@@ -2,7 +2,7 @@
 // numbers in the threading cells, card numbers under the columns of every chart, S/Z under
 // the threading and the rotations, picks upward, legible side numbers on idle cells, and the
 // turning list grouped in runs of cards.
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/turninglist.h"
 #include "models/weavingsheet.h"

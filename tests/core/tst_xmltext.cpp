@@ -1,7 +1,7 @@
 // Forbidden characters taken out of a document written piece by piece: wherever the pieces are
 // cut, the result is the document with them taken out in one go, decoded and checked
 // character by character.
-#include "document/xmltext.h"
+#include "base/xmltext.h"
 
 #include <QStringDecoder>
 #include <QTest>

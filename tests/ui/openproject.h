@@ -4,9 +4,9 @@
 // mediator and a design area showing them. The dialogs act on it through the real mediator,
 // and the tests read the outcome from the document and the models.
 
+#include "base/projectparams.h"
 #include "control/dispatchcontrol.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"

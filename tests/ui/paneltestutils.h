@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 
 #include <QAbstractButton>
 #include <QApplication>

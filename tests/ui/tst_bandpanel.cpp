@@ -1,4 +1,4 @@
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "paneltestutils.h"
 #include "views/alignedrow.h"
@@ -250,7 +250,7 @@ class TestBandPanel : public QObject
     void twistModeSwapsTheButtons()
     {
         paneltest::clickButton(panel->getTwistRadio());
-        QCOMPARE(panel->getControl()->clickMode(), 1);
+        QCOMPARE(panel->getControl()->clickMode(), BandControl::PickClick::FlipSlant);
         params.setCurrentColor(4);
         click(0, 1);
         QVERIFY(cell(0, 1) & 0x40);
@@ -410,7 +410,7 @@ class TestBandPanel : public QObject
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).value<quint8>(), quint8(2));
         QVERIFY(panel->getColorRadio()->isChecked());
-        QCOMPARE(panel->getControl()->clickMode(), 0);
+        QCOMPARE(panel->getControl()->clickMode(), BandControl::PickClick::Paint);
         QCOMPARE(panel->getColorSwatch()->pixmap().toImage().pixelColor(8, 8),
                  params.palette.at(2));
     }

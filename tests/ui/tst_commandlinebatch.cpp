@@ -1,12 +1,12 @@
 // Runs the program itself on the command line, without a display, on the shared GTT samples
 // and on projects saved from them, and checks what it writes.
 #include "../core/writefaults.h"
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "sharedsamples.h"
 
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "models/movesmodel.h"
 #include "models/turninglist.h"
 
@@ -293,11 +293,10 @@ class TestCommandLineBatch : public QObject
         const QRegularExpression movesText(QString("^[FBI?]{%1}$").arg(length));
         for (const QJsonValue &value : warps) {
             const QJsonObject warp = value.toObject();
-            QCOMPARE(keysOf(warp),
-                     QStringList({"completed", "cyclic", "differsFromTarget", "flips",
-                                  "largestBuildUp", "lettering", "mount", "movesS", "movesZ",
-                                  "netTurnsBand", "netTurnsPattern", "picks", "threadingS",
-                                  "threadingZ", "woven"}));
+            QCOMPARE(keysOf(warp), QStringList({"completed", "cyclic", "differsFromTarget", "flips",
+                                                "largestBuildUp", "lettering", "mount", "movesS",
+                                                "movesZ", "netTurnsBand", "netTurnsPattern",
+                                                "picks", "threadingS", "threadingZ", "woven"}));
             // A file no Make weavable ran on keeps no target.
             QVERIFY(warp.value("differsFromTarget").isNull());
             QVERIFY(warp.value("mount") == "S" || warp.value("mount") == "Z");

@@ -1,6 +1,6 @@
+#include "base/projectparams.h"
 #include "control/dispatchcontrol.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"

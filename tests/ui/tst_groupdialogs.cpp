@@ -1,6 +1,6 @@
+#include "base/projectparams.h"
 #include "dialogs/copygroupwarpdialog.h"
 #include "dialogs/swapgroupwarpdialog.h"
-#include "document/projectparams.h"
 
 #include "dialogtesthelpers.h"
 #include "modalanswerer.h"

@@ -3,9 +3,9 @@
 // showing the turning list's own words, and the turning cards printed from the menu.
 #include "app/filedialogs.h"
 #include "app/mainwindow.h"
+#include "base/projectparams.h"
 #include "control/dispatchcontrol.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "document/weavingposition.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"

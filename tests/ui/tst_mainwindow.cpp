@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
+#include "base/projectparams.h"
 #include "control/dispatchcontrol.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
 
@@ -167,11 +167,10 @@ class TestMainWindow : public QObject
         QCOMPARE(entries(menu("editMenu")),
                  QStringList({"Undo", "Redo", "-", "Copy picks", "Paste picks", "Select all", "-",
                               "Rotations click mode"}));
-        QCOMPARE(
-            entries(menu("viewMenu")),
-            QStringList({"Zoom in", "Zoom out", "Zoom to fit", "Original size", "-", "Back of band",
-                         "Differences from target", "-", "Band panel", "Rotations panel",
-                         "Threading panel", "-", "Weave"}));
+        QCOMPARE(entries(menu("viewMenu")),
+                 QStringList({"Zoom in", "Zoom out", "Zoom to fit", "Original size", "-",
+                              "Back of band", "Differences from target", "-", "Band panel",
+                              "Rotations panel", "Threading panel", "-", "Weave"}));
         QCOMPARE(entries(menu("helpMenu")),
                  QStringList({"How to read the charts", "About Velmorante"}));
         QCOMPARE(entries(menu("projectMenu")),

@@ -1,6 +1,6 @@
+#include "base/projectparams.h"
 #include "dialogs/preferencesdialog.h"
 #include "dialogs/setseparatordialog.h"
-#include "document/projectparams.h"
 
 #include "dialogtesthelpers.h"
 #include "modalanswerer.h"

@@ -1,6 +1,6 @@
+#include "base/projectparams.h"
 #include "dialogs/newprojectdialog.h"
 #include "dialogs/paramsprojectdialog.h"
-#include "document/projectparams.h"
 
 #include "dialogtesthelpers.h"
 #include "modalanswerer.h"

@@ -1,5 +1,5 @@
 #include "app/projectexporter.h"
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"

@@ -1,5 +1,5 @@
+#include "base/projectparams.h"
 #include "dialogs/setpatterndialog.h"
-#include "document/projectparams.h"
 
 #include "dialogtesthelpers.h"
 #include "openproject.h"

@@ -1,4 +1,4 @@
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/threadingmodel.h"
 #include "paneltestutils.h"
 #include "views/threading/threadingview.h"

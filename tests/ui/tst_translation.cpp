@@ -1,9 +1,9 @@
 #include "app/mainwindow.h"
+#include "base/projectparams.h"
 #include "control/dispatchcontrol.h"
 #include "dialogs/newprojectdialog.h"
 #include "document/project.h"
 #include "document/projectfile.h"
-#include "document/projectparams.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
 

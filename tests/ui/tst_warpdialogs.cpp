@@ -1,3 +1,4 @@
+#include "base/projectparams.h"
 #include "dialogs/coloringstyledialog.h"
 #include "dialogs/colorwarpdialog.h"
 #include "dialogs/insertwarpdialog.h"
@@ -5,7 +6,6 @@
 #include "dialogs/removewarpdialog.h"
 #include "dialogs/rollwarpdialog.h"
 #include "dialogs/twistwarpdialog.h"
-#include "document/projectparams.h"
 
 #include "dialogtesthelpers.h"
 #include "modalanswerer.h"

@@ -3,10 +3,10 @@
 // simulator), and no warp the action does not concern may change.
 #include "app/mainwindow.h"
 #include "app/projectdump.h"
+#include "base/projectparams.h"
 #include "control/dispatchcontrol.h"
 #include "document/project.h"
 #include "document/projectfile.h"
-#include "document/projectparams.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
 #include "models/cardturns.h"

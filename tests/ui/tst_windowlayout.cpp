@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
+#include "base/projectparams.h"
 #include "control/dispatchcontrol.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "views/chartarea.h"

@@ -1,6 +1,6 @@
 // libFuzzer entry for the GTT importer: every input is imported as a file's bytes; a
 // successful import must yield one complete pick list per card, which is then released.
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "gtt/gttexchanger.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,8 @@
 // Built and run by scripts/fuzz-projectfile. With VELMORANTE_FUZZ_SEEDS set to a folder, the
 // program only writes the byte-built fixtures of every format there, as seed corpus.
 
+#include "base/projectparams.h"
 #include "document/projectfile.h"
-#include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"

@@ -1,6 +1,6 @@
 #include "views/band/backbandview.h"
 
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/banddrawing.h"
 #include "models/bandmodel.h"
 #include "views/chartlabels.h"

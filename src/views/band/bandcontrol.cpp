@@ -1,7 +1,7 @@
 #include "views/band/bandcontrol.h"
 
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "views/band/bandlockersview.h"
 #include "views/band/bandselectorsview.h"
@@ -12,14 +12,14 @@ BandControl::BandControl(Project *project, BandView *view, BandLockersView *lock
     : QObject(nullptr), project(project), params(project->params()), model(project->band()),
       bandView(view), lockersView(lockers), selectorsView(selectors)
 {
-    connect(view, &BandView::pickClicked, this, &BandControl::slotSelectPick);
+    connect(view, &BandView::pickClicked, this, &BandControl::clickPick);
     connect(selectors, &BandSelectorsView::warpSelected, model, &BandModel::selectWarp);
     connect(selectors, &BandSelectorsView::allWarpsSelected, model, &BandModel::selectAllWarps);
     connect(lockers, &BandLockersView::warpTotallyLocked, model, &BandModel::totalLockWarp);
     connect(lockers, &BandLockersView::warpShapeLocked, model, &BandModel::shapeLockWarp);
 }
 
-void BandControl::setMode(int _mode)
+void BandControl::setMode(PickClick _mode)
 {
     mode = _mode;
 }
@@ -35,12 +35,10 @@ void BandControl::twistUnlessShapeLocked(int warpId, int pickId)
         model->twistPick(warpId, pickId);
 }
 
-void BandControl::slotSelectPick(int warpId, int pickId, bool rightButton)
+void BandControl::clickPick(int warpId, int pickId, bool rightButton)
 {
-    if (mode != 0 && mode != 1)
-        return;
     // The left button does what the click mode says, the right button the other thing.
-    const bool twist = (mode == 1) != rightButton;
+    const bool twist = (mode == PickClick::FlipSlant) != rightButton;
     if (twist) {
         project->edit(tr("Flip slant"), [&] { twistUnlessShapeLocked(warpId, pickId); });
     } else {

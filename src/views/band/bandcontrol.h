@@ -20,14 +20,17 @@ class BandControl : public QObject
     BandControl(Project *project, BandView *view, BandLockersView *lockers,
                 BandSelectorsView *selectors);
 
-    int clickMode() const { return mode; }
+    // What a left click on a pick does; the right button does the other.
+    enum class PickClick { Paint, FlipSlant };
+
+    PickClick clickMode() const { return mode; }
 
   public slots:
-    void setMode(int _mode);
+    void setMode(PickClick _mode);
     void setModel(QList<QList<quint16>> _warps);
 
   private slots:
-    void slotSelectPick(int warpId, int pickId, bool rightButton);
+    void clickPick(int warpId, int pickId, bool rightButton);
 
   private:
     void twistUnlessShapeLocked(int warpId, int pickId);
@@ -38,5 +41,5 @@ class BandControl : public QObject
     BandView *bandView;
     BandLockersView *lockersView;
     BandSelectorsView *selectorsView;
-    int mode = 0;
+    PickClick mode = PickClick::Paint;
 };

@@ -1,7 +1,7 @@
 #include "views/band/bandview.h"
 
-#include "document/encodings.h"
-#include "document/projectparams.h"
+#include "base/encodings.h"
+#include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "views/chartcolumns.h"
 #include "views/chartlabels.h"

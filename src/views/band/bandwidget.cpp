@@ -1,7 +1,7 @@
 #include "views/band/bandwidget.h"
 
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "models/bandmodel.h"
 #include "views/alignedrow.h"
 #include "views/band/bandcontrol.h"
@@ -132,7 +132,8 @@ void BandWidget::fillSwatch(const QColor &color)
 
 void BandWidget::setMode()
 {
-    control->setMode(colorRadio->isChecked() ? 0 : 1);
+    control->setMode(colorRadio->isChecked() ? BandControl::PickClick::Paint
+                                             : BandControl::PickClick::FlipSlant);
 }
 
 void BandWidget::updatePalette(int colorId)

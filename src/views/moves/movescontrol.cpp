@@ -1,7 +1,7 @@
 #include "views/moves/movescontrol.h"
 
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "models/movesmodel.h"
 #include "views/moves/moveslockersview.h"
 #include "views/moves/movesselectorsview.h"

@@ -1,6 +1,6 @@
 #include "views/moves/movespackview.h"
 
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "views/chartlabels.h"
 
 #include <QFontMetrics>

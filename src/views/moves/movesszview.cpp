@@ -1,6 +1,6 @@
 #include "views/moves/movesszview.h"
 
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/movesmodel.h"
 #include "models/weavecheck.h"
 #include "views/chartlabels.h"

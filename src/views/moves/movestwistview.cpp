@@ -1,7 +1,7 @@
 #include "views/moves/movestwistview.h"
 
+#include "base/projectparams.h"
 #include "document/loomsettings.h"
-#include "document/projectparams.h"
 #include "views/chartlabels.h"
 #include "views/loomwatcher.h"
 
@@ -11,9 +11,8 @@
 
 namespace {
 constexpr int rowGap = 1;
-constexpr MovesTwistView::Figure allFigures[] = {MovesTwistView::PatternFigure,
-                                                 MovesTwistView::BandFigure,
-                                                 MovesTwistView::BuildUpFigure};
+constexpr MovesTwistView::Figure allFigures[] = {
+    MovesTwistView::PatternFigure, MovesTwistView::BandFigure, MovesTwistView::BuildUpFigure};
 } // namespace
 
 MovesTwistView::MovesTwistView(ProjectParams *params, LoomWatcher *watcher, QWidget *parent)

@@ -1,6 +1,6 @@
 #include "views/moves/movesview.h"
 
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/movesmodel.h"
 #include "models/rotationlook.h"
 #include "views/chartcolumns.h"

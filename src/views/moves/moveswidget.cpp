@@ -1,7 +1,7 @@
 #include "views/moves/moveswidget.h"
 
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "models/movesmodel.h"
 #include "views/alignedrow.h"
 #include "views/chartarea.h"

@@ -1,6 +1,6 @@
 #include "views/threading/threadingview.h"
 
-#include "document/projectparams.h"
+#include "base/projectparams.h"
 #include "models/threadingmodel.h"
 #include "views/chartlabels.h"
 

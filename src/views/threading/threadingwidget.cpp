@@ -1,7 +1,7 @@
 #include "views/threading/threadingwidget.h"
 
+#include "base/projectparams.h"
 #include "document/project.h"
-#include "document/projectparams.h"
 #include "models/threadingmodel.h"
 #include "views/chartarea.h"
 #include "views/threading/threadingcontrol.h"

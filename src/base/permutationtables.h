@@ -12,6 +12,9 @@ class PermutationTables
   public:
     PermutationTables();
 
+    // The tables every guess reads: built once, on first use, and never changed.
+    static const PermutationTables &shared();
+
     // Distinct arrangements of the n bytes of a, written as n-byte rows into dst.
     int generatePermutations(quint8 *a, int n, quint8 *out, int m, quint8 *dst);
 

@@ -1,7 +1,7 @@
-#include "document/projectfileparser.h"
+#include "base/projectfileparser.h"
 
-#include "document/projectparams.h"
-#include "models/bandmodel.h"
+#include "base/encodings.h"
+#include "base/projectparams.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -1,4 +1,4 @@
-#include "document/xmltext.h"
+#include "base/xmltext.h"
 
 #include <QList>
 

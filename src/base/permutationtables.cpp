@@ -1,4 +1,4 @@
-#include "guess/permutationtables.h"
+#include "base/permutationtables.h"
 
 #include <cstring>
 #include <vector>
@@ -82,4 +82,10 @@ int PermutationTables::generatePermutations(quint8 *a, int n, quint8 *out, int m
         generatePermutations(a + 1, n, out, m - 1, dst);
     }
     return rowCounter;
+}
+
+const PermutationTables &PermutationTables::shared()
+{
+    static const PermutationTables tables;
+    return tables;
 }

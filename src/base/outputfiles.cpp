@@ -1,4 +1,4 @@
-#include "document/outputfiles.h"
+#include "base/outputfiles.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "document/bandtarget.h"
+#include "base/bandtarget.h"
 
-#include "document/encodings.h"
+#include "base/encodings.h"
 
 #include <QIODevice>
 

@@ -1,4 +1,4 @@
-#include "document/cardpacks.h"
+#include "base/cardpacks.h"
 
 #include <QDataStream>
 #include <QIODevice>

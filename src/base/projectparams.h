@@ -1,8 +1,8 @@
 #pragma once
 
-#include "document/bandtarget.h"
-#include "document/cardpacks.h"
-#include "document/encodings.h"
+#include "base/bandtarget.h"
+#include "base/cardpacks.h"
+#include "base/encodings.h"
 
 #include <QColor>
 #include <QList>
@@ -10,10 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
 #include <vector>
-
-class PermutationTables;
 
 // The project document: dimensions, palette, per-warp state and display geometry.
 // One instance lives for the whole run and is reused from project to project.
@@ -51,7 +48,7 @@ class ProjectParams : public QObject
     QList<quint8> nbThreadingColors;
     QList<quint8> warpMounts;
     QList<bool> warpLetterings;
-    quint8 letteringType = 2;
+    quint8 letteringType = Lettering::anticlockwise;
     quint8 numberingOrder = 2;
     int pickWidth = 20;
     int pickBaseLength = 25;
@@ -68,7 +65,6 @@ class ProjectParams : public QObject
     quint8 coloringStyle = 0;
     // What the weaver wished before the last Make weavable, per warp.
     BandTarget target;
-    std::unique_ptr<PermutationTables> permutations;
     CreationMode creationMode = CreationMode::BandClick;
     double exportMarginTop = 1.0;
     double exportMarginBottom = 1.0;

@@ -1,4 +1,4 @@
-#include "document/inputfile.h"
+#include "base/inputfile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,4 @@
-#include "document/projectparams.h"
-
-#include "guess/permutationtables.h"
+#include "base/projectparams.h"
 
 #include <algorithm>
 
@@ -11,13 +9,11 @@ std::vector<quint8> zeroedCells(int size)
 }
 } // namespace
 
-ProjectParams::ProjectParams()
-    : QObject(nullptr), permutations(std::make_unique<PermutationTables>())
+ProjectParams::ProjectParams() : QObject(nullptr)
 {
     resetParams();
 }
 
-// Out of line, where PermutationTables is complete.
 ProjectParams::~ProjectParams() = default;
 
 void ProjectParams::resetParams()
@@ -38,7 +34,7 @@ void ProjectParams::resetParams()
     for (const QRgb rgb : defaultYarnColours)
         palette.append(QColor::fromRgb(rgb));
     currentColor = 0;
-    letteringType = 2;
+    letteringType = Lettering::anticlockwise;
     numberingOrder = 2;
     pickWidth = 20;
     pickBaseLength = 25;
