@@ -75,7 +75,7 @@ int PatternGuesser::autoGuessForWarp(int warpId)
 {
     if (!warpIsGuessable(warpId))
         return 0;
-    update();
+    readDimensions();
     const int colors = params->nbWarpColors[warpId];
     std::vector<quint8> rows[2];
     QList<quint16> codes[2];
@@ -220,7 +220,7 @@ int PatternGuesser::forcedGuessForWarp(int warpId, int maxIdles)
 {
     if (!warpIsGuessable(warpId))
         return 0;
-    update();
+    readDimensions();
     const int colors = params->nbWarpColors[warpId];
     const int maxCount = std::min(maxIdles, int(patternLength / 2));
     bool found[2] = {false, false};
