@@ -861,9 +861,8 @@ QString MainWindow::exportGttFile(const QString &path)
         return tr("There is no project to export.");
     const MovesModel *moves = movesModel();
     const ThreadingModel *threading = threadingModel();
-    GttWriter writer(params, moves->movesForS, moves->movesForZ, threading->threadingForS,
-                     threading->threadingForZ);
-    writer.setFlips(moves->flips);
+    const GttWriter writer(params, moves->movesForS, moves->movesForZ, moves->flips,
+                           threading->threadingForS, threading->threadingForZ);
     return writer.write(path);
 }
 

@@ -363,12 +363,11 @@ void TestCardFlips::turningListNamesTheFlips()
     params.setNbPatterns(1);
     params.setPatternLength(10);
     const QList<std::vector<quint8>> forward(8, std::vector<quint8>(10, F));
-    TurningList list(&params, forward, forward);
     QList<QList<int>> flips(8);
     for (int card : {2, 3, 4, 5, 7})
         flips[card] = {9};
     flips[0] = {1, 9};
-    list.setFlips(flips);
+    const TurningList list(&params, forward, forward, flips);
     const QStringList lines = list.lines();
     QCOMPARE(lines.size(), 12);
     QCOMPARE(lines.at(1), QString("pick 1: flip 1"));
@@ -426,9 +425,8 @@ void TestCardFlips::gttTwistsKeptAndWritten()
     }
     QTemporaryDir folder;
     const QString written = folder.filePath("t2.gtt");
-    GttWriter writer(project.params(), moves->movesForS, moves->movesForZ,
-                     project.threading()->threadingForS, project.threading()->threadingForZ);
-    writer.setFlips(moves->flips);
+    const GttWriter writer(project.params(), moves->movesForS, moves->movesForZ, moves->flips,
+                           project.threading()->threadingForS, project.threading()->threadingForZ);
     QCOMPARE(writer.write(written), QString());
     Project reread;
     QVERIFY(reread.importGtt(written, message) != 1);

@@ -18,16 +18,16 @@ namespace {
 
 QStringList turningLines(const Project &project)
 {
-    return TurningList(project.params(), project.moves()->movesForS, project.moves()->movesForZ)
+    return TurningList(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
+                       project.moves()->flips)
         .lines();
 }
 
 GttWriter writerOf(const Project &project)
 {
-    GttWriter writer(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
-                     project.threading()->threadingForS, project.threading()->threadingForZ);
-    writer.setFlips(project.moves()->flips);
-    return writer;
+    return GttWriter(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
+                     project.moves()->flips, project.threading()->threadingForS,
+                     project.threading()->threadingForZ);
 }
 
 } // namespace

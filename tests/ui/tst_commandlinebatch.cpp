@@ -539,7 +539,8 @@ class TestCommandLineBatch : public QObject
         QString message;
         QVERIFY(project.importGtt(sample(name), message) != 1);
         const QStringList lines =
-            TurningList(project.params(), project.moves()->movesForS, project.moves()->movesForZ)
+            TurningList(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
+                        project.moves()->flips)
                 .lines();
         QVERIFY(printed.contains("Turning card"));
         qsizetype from = 0;

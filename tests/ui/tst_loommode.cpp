@@ -236,7 +236,7 @@ class TestLoomMode : public QObject
         select({0, 1, 2});
         action("makePackAct")->trigger();
         const TurningList list(params(), window->movesModel()->movesForS,
-                               window->movesModel()->movesForZ);
+                               window->movesModel()->movesForZ, window->movesModel()->flips);
         WeavingModeView *view = startWeaving();
         const int length = params()->patternLength;
         QVERIFY(list.line(0).contains(QStringLiteral("pack A ")));
