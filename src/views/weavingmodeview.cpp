@@ -230,8 +230,8 @@ void WeavingModeView::paintEvent(QPaintEvent *)
                               flipsHeight);
         drawFitted(painter, turnsArea, currentTurning(), turnsArea.height() / 2, accent,
                    Qt::AlignCenter);
-        drawFitted(painter, flipsArea, tr("then turn over: %1").arg(flips),
-                   flipsArea.height() * 2 / 3, flipColor, Qt::AlignCenter);
+        drawFitted(painter, flipsArea, flips, flipsArea.height() * 2 / 3, flipColor,
+                   Qt::AlignCenter);
     }
     drawFitted(painter, homeArea, homeText(), homeArea.height() * 2 / 3,
                cardsHome() ? homeColor : awayColor, Qt::AlignCenter);

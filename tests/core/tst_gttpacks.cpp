@@ -116,10 +116,9 @@ class TestGttPacks : public QObject
         for (const QList<int> &cards : madePacks)
             first.params()->packs.make(cards);
         const GttWriter writer = writerOf(first);
-        // The import guesses the cards again from the band it weaves; where the guess finds
-        // no rotations for a card, no GTT file can be written back.
-        if (!writer.warpsWithoutRotations().isEmpty())
-            QSKIP("the import left cards without rotations: nothing to write back");
+        // Every card of these files turns one hole a pick: the import keeps the file's turns
+        // (and twists) as rotations, so every card can be written back.
+        QCOMPARE(writer.refusal(), QString());
         const QByteArray xml = writer.toXml();
         QTemporaryDir folder;
         const QString exported = folder.filePath("exported.gtt");
