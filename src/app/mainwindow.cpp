@@ -193,11 +193,12 @@ void MainWindow::createActions()
         makeAction("makeWeavableAct", ":/icons/pattern-weavable.png", tr("Make &weavable"),
                    tr("Change the selected warps into the nearest band that cards weave"));
     connect(makeWeavableAct, &QAction::triggered, this, &MainWindow::slotMakeWeavable);
-    acceptWeavableAct = makeAction("acceptWeavableAct", ":/icons/pattern-accept.png", tr("&Accept weavable band"),
-                                   tr("Forget the band as it was wished before Make weavable"));
+    acceptWeavableAct =
+        makeAction("acceptWeavableAct", ":/icons/pattern-accept.png", tr("&Accept weavable band"),
+                   tr("Forget the band as it was wished before Make weavable"));
     connect(acceptWeavableAct, &QAction::triggered, this, &MainWindow::slotAcceptWeavable);
     reduceTwistAct = makeAction(
-        "reduceTwistAct", ":/icons/pattern-twist.png", tr("Re&duce twist"),
+        "reduceTwistAct", ":/icons/pattern-reduce-twist.png", tr("Re&duce twist"),
         tr("Flip the selected cards (all when none is selected) so that their warps twist less, "
            "keeping the band as it is"));
     creationModeAct = makeAction(

@@ -205,7 +205,8 @@ bool ProjectFile::applySections(const QList<ProjectFileParser::Section> &section
         if ((section.tag == targetTag &&
              !BandTarget::fromBytes(section.payload, params.bandWidth, params.totalPicks - 1,
                                     params.target)) ||
-            (section.tag == packsTag() && !params.packs.fromBytes(section.payload, params.bandWidth)) ||
+            (section.tag == packsTag() &&
+             !params.packs.fromBytes(section.payload, params.bandWidth)) ||
             (section.tag == flipsTag && !readFlips(section.payload, params, moves)))
             return false;
     }

@@ -9,8 +9,8 @@
 #include <QObject>
 #include <QString>
 
-#include <vector>
 #include <utility>
+#include <vector>
 
 class ProjectParams;
 
@@ -47,7 +47,7 @@ class GttExchanger : public QObject
         quint8 mount = 0;
         std::vector<quint8> moves;
         std::vector<quint8> holes;
-        QList<int> flips; // the pattern picks (from 1) after which the card is turned over
+        QList<int> flips;     // the pattern picks (from 1) after which the card is turned over
         bool twisted = false; // the file turns the card over, before the first pick or after
     };
 

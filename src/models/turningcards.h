@@ -23,9 +23,9 @@ class TurningCards
   public:
     struct Line
     {
-        int pick = 0; // pattern pick, from 1
-        QString text; // the turning list's line
-        QString home; // empty, or where the cards are home after this pick
+        int pick = 0;      // pattern pick, from 1
+        QString text;      // the turning list's line
+        QString home;      // empty, or where the cards are home after this pick
         bool flip = false; // the cards turned over after the pick, not its turns
     };
 

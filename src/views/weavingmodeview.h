@@ -13,9 +13,10 @@ class Project;
 // The view for the loom: full screen, light on black, the current pick's turning in large
 // type (packs and runs of cards) and the cards to turn over after it, the next two picks
 // smaller, where the weaver is in the band and its repeats, a strip of the band around the
-// current pick, and whether the cards are home. Space, Page Down and Right (what foot pedals send) go to the next pick; Backspace,
-// Page Up and Left go back; Escape leaves. The pick is kept per project file in the settings.
-// It reads the project when it opens: the window it covers cannot change the project meanwhile.
+// current pick, and whether the cards are home. Space, Page Down and Right (what foot pedals send)
+// go to the next pick; Backspace, Page Up and Left go back; Escape leaves. The pick is kept per
+// project file in the settings. It reads the project when it opens: the window it covers cannot
+// change the project meanwhile.
 class WeavingModeView : public QWidget
 {
     Q_OBJECT

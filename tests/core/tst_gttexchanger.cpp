@@ -1092,8 +1092,8 @@ class TestGttExchanger : public QObject
             << QStringList{"F", "F", "B", "B", "f", "F", "B", "B", "f", "F", "B", "B"} << 4
             << QList<int>{4} << 0 << asThreaded << 2;
         QTest::newRow("turned back, away from its start")
-            << repeated({"F", "F", "b", "b"}, 2) << 8 << QList<int>{2, 3, 6, 7} << 0
-            << asThreaded << 1;
+            << repeated({"F", "F", "b", "b"}, 2) << 8 << QList<int>{2, 3, 6, 7} << 0 << asThreaded
+            << 1;
         QTest::newRow("twisted before every unit")
             << repeated({"f", "F", "F", "F"}, 3) << 4 << QList<int>{4} << 1
             << QList<int>{4, 3, 2, 1} << 2;

@@ -74,9 +74,9 @@ Snapshot snapshotOf(const Project &project)
 
 QString exportTo(const Project &project, const QString &fileName)
 {
-    const GttWriter writer(project.params(), project.moves()->movesForS,
-                           project.moves()->movesForZ, project.moves()->flips,
-                           project.threading()->threadingForS, project.threading()->threadingForZ);
+    const GttWriter writer(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
+                           project.moves()->flips, project.threading()->threadingForS,
+                           project.threading()->threadingForZ);
     return writer.write(fileName);
 }
 

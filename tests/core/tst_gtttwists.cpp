@@ -182,8 +182,8 @@ void TestGttTwists::twistedFilesReadBack_data()
     // Blocks of four picks on three-hole cards, some twisted at the first pick of every block.
     for (int seed : {7, 11, 12, 14})
         QTest::addRow("generated, three holes, seed %d", seed)
-            << QString()
-            << QString("4 24 %1 --repeat 4 --one-hole --holes 3").arg(seed).split(' ') << true;
+            << QString() << QString("4 24 %1 --repeat 4 --one-hole --holes 3").arg(seed).split(' ')
+            << true;
 }
 
 void TestGttTwists::twistedFilesReadBack()
@@ -226,8 +226,7 @@ void TestGttTwists::twistedFilesReadBack()
             const quint16 cell = fileBand.at(w).at(p);
             const QString where = card + QStringLiteral(", pick %1").arg(p);
             QVERIFY2(woven.at(p - 1).color == (cell & PickCell::colorMask), qPrintable(where));
-            QVERIFY2(woven.at(p - 1).slant == bool(cell & PickCell::slantMask),
-                     qPrintable(where));
+            QVERIFY2(woven.at(p - 1).slant == bool(cell & PickCell::slantMask), qPrintable(where));
         }
     }
     QVERIFY(twisted > 0);

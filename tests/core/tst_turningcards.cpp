@@ -126,8 +126,9 @@ class TestTurningCards : public QObject
             if (qAbs(rect.bounds.width() - rect.bounds.height()) <= 1 && rect.bounds.width() > 10)
                 ++boxes;
         // Nine picks, and a line for each pick after which a card is turned over.
-        const qsizetype flipLines = std::count_if(cards.lines().cbegin(), cards.lines().cend(),
-                                                  [](const TurningCards::Line &l) { return l.flip; });
+        const qsizetype flipLines =
+            std::count_if(cards.lines().cbegin(), cards.lines().cend(),
+                          [](const TurningCards::Line &l) { return l.flip; });
         QVERIFY(flipLines > 0);
         QCOMPARE(boxes, 9 + flipLines);
     }

@@ -293,11 +293,10 @@ class TestCommandLineBatch : public QObject
         const QRegularExpression movesText(QString("^[FBI?]{%1}$").arg(length));
         for (const QJsonValue &value : warps) {
             const QJsonObject warp = value.toObject();
-            QCOMPARE(keysOf(warp),
-                     QStringList({"completed", "cyclic", "differsFromTarget", "flips",
-                                  "largestBuildUp", "lettering", "mount", "movesS", "movesZ",
-                                  "netTurnsBand", "netTurnsPattern", "picks", "threadingS",
-                                  "threadingZ", "woven"}));
+            QCOMPARE(keysOf(warp), QStringList({"completed", "cyclic", "differsFromTarget", "flips",
+                                                "largestBuildUp", "lettering", "mount", "movesS",
+                                                "movesZ", "netTurnsBand", "netTurnsPattern",
+                                                "picks", "threadingS", "threadingZ", "woven"}));
             // A file no Make weavable ran on keeps no target.
             QVERIFY(warp.value("differsFromTarget").isNull());
             QVERIFY(warp.value("mount") == "S" || warp.value("mount") == "Z");
@@ -538,10 +537,9 @@ class TestCommandLineBatch : public QObject
         Project project;
         QString message;
         QVERIFY(project.importGtt(sample(name), message) != 1);
-        const QStringList lines =
-            TurningList(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
-                        project.moves()->flips)
-                .lines();
+        const QStringList lines = TurningList(project.params(), project.moves()->movesForS,
+                                              project.moves()->movesForZ, project.moves()->flips)
+                                      .lines();
         QVERIFY(printed.contains("Turning card"));
         qsizetype from = 0;
         for (const QString &line : lines) {
