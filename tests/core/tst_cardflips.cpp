@@ -399,15 +399,12 @@ void TestCardFlips::gttTwistsKeptAndWritten()
     QCOMPARE(turnsText(project, 1), QString("FFFFBBBB"));
     for (int w : {1, 4}) {
         QVERIFY2(project.weaveCheck()->isWoven(w), qPrintable(QString::number(w + 1)));
-        // Every pick shows the thread GTT's rules show; the slant differs only at the pick
-        // right after a flip, which GTT still lays as the card was before it.
+        // Every pick shows the thread GTT's rules show, with its slant.
         const QList<WeaveSimulator::Pick> woven = project.weaveCheck()->simulate(w);
-        const int length = project.params()->patternLength;
         for (int p = 1; p < gttBand.at(w).size(); ++p) {
             const quint16 cell = gttBand.at(w).at(p);
             QCOMPARE(woven.at(p - 1).color, quint8(cell & PickCell::colorMask));
-            if (!moves->flipsOf(w).contains((p - 2 + length) % length + 1) || p == 1)
-                QCOMPARE(woven.at(p - 1).slant, (cell & PickCell::slantMask) != 0);
+            QCOMPARE(woven.at(p - 1).slant, (cell & PickCell::slantMask) != 0);
         }
     }
 
