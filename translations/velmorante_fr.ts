@@ -1999,10 +1999,6 @@
         <translation>Dans le fichier, ces cartes tournent de deux trous à la fois, et aucune rotation ne tisse leur bande&#xa0;: %1.</translation>
     </message>
     <message>
-        <source>These cards are twisted in the file, and no rotations weave their band: %1.</source>
-        <translation>Dans le fichier, ces cartes sont retournées, et aucune rotation ne tisse leur bande&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>These cards have no rotations that weave their band: %1.</source>
         <translation>Aucune rotation ne tisse la bande de ces cartes&#xa0;: %1.</translation>
     </message>

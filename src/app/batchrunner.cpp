@@ -194,9 +194,8 @@ QString BatchRunner::exportGtt(const QString &fileName)
 {
     const MovesModel *moves = project.moves();
     const ThreadingModel *threading = project.threading();
-    GttWriter writer(project.params(), moves->movesForS, moves->movesForZ, threading->threadingForS,
-                     threading->threadingForZ);
-    writer.setFlips(moves->flips);
+    const GttWriter writer(project.params(), moves->movesForS, moves->movesForZ, moves->flips,
+                           threading->threadingForS, threading->threadingForZ);
     return writer.write(fileName);
 }
 

@@ -198,7 +198,7 @@ void MainWindow::createActions()
                    tr("Forget the band as it was wished before Make weavable"));
     connect(acceptWeavableAct, &QAction::triggered, this, &MainWindow::slotAcceptWeavable);
     reduceTwistAct = makeAction(
-        "reduceTwistAct", ":/icons/pattern-twist.png", tr("Re&duce twist"),
+        "reduceTwistAct", ":/icons/pattern-reduce-twist.png", tr("Re&duce twist"),
         tr("Flip the selected cards (all when none is selected) so that their warps twist less, "
            "keeping the band as it is"));
     creationModeAct = makeAction(
@@ -862,9 +862,8 @@ QString MainWindow::exportGttFile(const QString &path)
         return tr("There is no project to export.");
     const MovesModel *moves = movesModel();
     const ThreadingModel *threading = threadingModel();
-    GttWriter writer(params, moves->movesForS, moves->movesForZ, threading->threadingForS,
-                     threading->threadingForZ);
-    writer.setFlips(moves->flips);
+    const GttWriter writer(params, moves->movesForS, moves->movesForZ, moves->flips,
+                           threading->threadingForS, threading->threadingForZ);
     return writer.write(path);
 }
 

@@ -163,10 +163,8 @@ QStringList ProjectExporter::formatNames()
 
 WeavingSheet ProjectExporter::sheet() const
 {
-    WeavingSheet pages(params, band->warps, moves->movesForS, moves->movesForZ,
-                       threading->threadingForS, threading->threadingForZ);
-    pages.setFlips(moves->flips);
-    return pages;
+    return WeavingSheet(params, band->warps, moves->movesForS, moves->movesForZ, moves->flips,
+                        threading->threadingForS, threading->threadingForZ);
 }
 
 void ProjectExporter::prepareGeometry()
@@ -183,7 +181,7 @@ void ProjectExporter::ensureMovesSeparators()
 // The device's page inside the export margins of the project.
 TurningCards ProjectExporter::cards() const
 {
-    return TurningCards(params, moves->movesForS, moves->movesForZ,
+    return TurningCards(params, moves->movesForS, moves->movesForZ, moves->flips,
                         CardTurns(params, moves).homePicks());
 }
 

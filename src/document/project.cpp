@@ -113,10 +113,17 @@ void Project::dropUnwovenMirror(int warpId)
     const bool dropZ = other == WarpMount::Z;
     const std::vector<quint8> kept =
         dropZ ? movesModel->movesForS.at(warpId) : movesModel->movesForZ.at(warpId);
+    // The kept turns keep their flips (a flipped card's mirror without them is what wove
+    // another band), and the band its letters.
+    const QList<int> flips = movesModel->flipsOf(warpId);
     if (dropZ)
         movesModel->updateWarpMoves(warpId, kept, {});
     else
         movesModel->updateWarpMoves(warpId, {}, kept);
+    if (!flips.isEmpty()) {
+        movesModel->setFlips(warpId, flips);
+        reletterWarp(warpId);
+    }
     std::vector<quint8> &holes =
         dropZ ? threadingModel->threadingForZ[warpId] : threadingModel->threadingForS[warpId];
     std::fill_n(holes.begin(), std::min(holes.size(), size_t(std::max(params()->nbHoles, 0))),
@@ -303,10 +310,10 @@ void Project::applyImportedTurns()
                     threading.begin());
         movesModel->setFlips(w, turns.flips);
         emit threadingModel->threadingChanged(w);
-        // The file letters a flipped card's holes as they lie after each flip; the project
+        // The file letters a twisted card's holes as they lie after each twist; the project
         // letters them as its weave does, so that the band reads as every view and a saved
         // copy read it.
-        if (!turns.flips.isEmpty())
+        if (turns.twisted)
             bandModel->setWovenPicks(w, check->simulate(w));
     }
 }
@@ -330,32 +337,21 @@ void Project::guessImportedAsNotCyclic()
 QString Project::describeUnwovenImport() const
 {
     QStringList doubles;
-    QStringList twists;
     QStringList others;
     for (int w = 0; w < importedTurns.size() && w < params()->bandWidth; ++w) {
         if (check->isWoven(w))
             continue;
         const QString card = QString::number(w + 1);
-        switch (importedTurns.at(w).reason) {
-        case GttExchanger::Inexpressible::DoubleTurn:
+        if (importedTurns.at(w).reason == GttExchanger::Inexpressible::DoubleTurn)
             doubles << card;
-            break;
-        case GttExchanger::Inexpressible::Twist:
-            twists << card;
-            break;
-        default:
+        else
             others << card;
-            break;
-        }
     }
     QStringList lines;
     if (!doubles.isEmpty())
         lines << tr("These cards turn two holes at once in the file, and no rotations weave "
                     "their band: %1.")
                      .arg(doubles.join(QStringLiteral(", ")));
-    if (!twists.isEmpty())
-        lines << tr("These cards are twisted in the file, and no rotations weave their band: %1.")
-                     .arg(twists.join(QStringLiteral(", ")));
     if (!others.isEmpty())
         lines << tr("These cards have no rotations that weave their band: %1.")
                      .arg(others.join(QStringLiteral(", ")));

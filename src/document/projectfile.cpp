@@ -276,18 +276,18 @@ void ProjectFile::writeSections(QDataStream &out, const QList<ProjectFileParser:
 }
 
 // The band block stores letters the reader cannot trust for warps with idle picks; a warp
-// with rotations for its mount takes the letters those rotations show, as it had when saved.
+// with rotations for its mount takes the letters those rotations and its flips show, as it
+// had when saved.
 void ProjectFile::letterFromRotations(const ProjectParams &params, BandModel &band,
                                       MovesModel &moves)
 {
     for (int w = 0; w < params.bandWidth; ++w) {
         const std::vector<quint8> &list =
             params.warpMounts.at(w) == WarpMount::Z ? moves.movesForZ.at(w) : moves.movesForS.at(w);
-        // A card left turned over weaves each repeat differently: its band keeps the letters
-        // it was saved with, which no single pattern gives.
-        if (list[0] != MoveCell::voidMove && !CardFlips::leavesFlipped(moves.flipsOf(w)))
-            band.updateLetteringFromMoves(
-                w, CardFlips::asUnflipped(list, params.patternLength, moves.flipsOf(w)));
+        if (list[0] != MoveCell::voidMove)
+            band.updateLetteringFromMoves(w, CardFlips::wovenTurns(list, params.patternLength,
+                                                                   moves.flipsOf(w),
+                                                                   params.nbPatterns));
     }
 }
 

@@ -181,8 +181,10 @@ void GttExchanger::applyTwists()
     }
 }
 
-// The shortest unit that divides the file's picks, after which every card turns the same
-// way again and stands where it started, so that the band repeats; else the whole band.
+// The shortest unit that divides the file's picks, in which every card turns and is twisted
+// the same way again, and after which it stands where it started or is turned over; else the
+// whole band. A card turned over at the end of the unit weaves the next one by its other face,
+// as a project weaves a card whose flips leave it turned over, so its band need not repeat.
 int GttExchanger::findPatternLength() const
 {
     for (int len = 1; len <= nbPicks / 2; ++len) {
@@ -192,29 +194,65 @@ int GttExchanger::findPatternLength() const
     return nbPicks;
 }
 
+// What the card does at each pick, whatever face it has: a twist changes the mount bit of the
+// picks after it, not what the weaver does.
+bool GttExchanger::sameActions(quint8 first, quint8 second)
+{
+    return (first & ~MoveZ) == (second & ~MoveZ);
+}
+
+// The first unit may lack the twist that the others have at their first pick: a card turned
+// over after the last pick of each unit is twisted before the first pick of the next one, but
+// not before the first of the file.
 bool GttExchanger::repeatsEvery(int len) const
 {
     for (const QByteArray &moves : gttMoves) {
         for (int start = len; start + len <= nbPicks; start += len) {
-            if (moves.mid(start, len) != moves.left(len))
+            for (int pick = 0; pick < len; ++pick) {
+                if (!sameActions(quint8(moves[start + pick]), quint8(moves[len + pick])))
+                    return false;
+            }
+        }
+        const quint8 first = quint8(moves[0]);
+        const quint8 next = quint8(moves[len]);
+        if (!sameActions(first, next) && !sameActions(first, next & ~MoveTwist))
+            return false;
+        for (int pick = 1; pick < len; ++pick) {
+            if (!sameActions(quint8(moves[pick]), quint8(moves[len + pick])))
                 return false;
         }
-        int position = 0;
-        bool turnedOver = false;
-        for (int pick = 0; pick < len; ++pick) {
-            const quint8 code = quint8(moves[pick]);
-            if (code & MoveTwist)
-                turnedOver = !turnedOver;
-            if (!isTurn(code))
-                continue;
-            const int dist = (code & MoveDouble) ? 2 : 1;
-            const bool backward = ((code & MoveTurnMask) == MoveBackward) != turnedOver;
-            position = wrap(position + (backward ? dist : -dist), nbHoles);
-        }
-        if (position != 0 || turnedOver)
+        const UnitEnd end = unitEnd(moves, len);
+        if (end.position != 0 && !end.turnedOver)
             return false;
     }
     return true;
+}
+
+// Where the card's holes stand after the first `len` picks, and whether the twists of the unit
+// leave it on the other face from the one it started the unit with. A twist at the first pick
+// of the file turns it over before it starts; one at the first pick of the next unit, after
+// the unit's last pick.
+GttExchanger::UnitEnd GttExchanger::unitEnd(const QByteArray &moves, int len) const
+{
+    UnitEnd end;
+    bool turnedOver = false;
+    for (int pick = 0; pick < len; ++pick) {
+        const quint8 code = quint8(moves[pick]);
+        if (code & MoveTwist)
+            turnedOver = !turnedOver;
+        if (!isTurn(code))
+            continue;
+        const int dist = (code & MoveDouble) ? 2 : 1;
+        const bool backward = ((code & MoveTurnMask) == MoveBackward) != turnedOver;
+        end.position = wrap(end.position + (backward ? dist : -dist), nbHoles);
+    }
+    end.turnedOver = (turnedOver != twistedAt(moves, 0)) != twistedAt(moves, len);
+    return end;
+}
+
+bool GttExchanger::twistedAt(const QByteArray &moves, int pick)
+{
+    return pick < moves.size() && (moves[pick] & MoveTwist);
 }
 
 void GttExchanger::buildBand()
@@ -232,7 +270,9 @@ void GttExchanger::buildBand()
 // A forward turn (backward while turned over) brings the holes round by the distance and shows
 // the hole at the new position; a backward turn (forward while turned over) moves them the
 // other way and shows the hole before the new position; an idle shows the same thread again,
-// and before the first turn what the last turn of the pattern leaves on top (CardStart).
+// lying as it lay (turned over or not, the card adds no twist to it), and before the first turn
+// what the last turn of the pattern leaves on top (CardStart). A turn lays its thread by the
+// face the card has when it makes it.
 void GttExchanger::buildCard(int card)
 {
     const QByteArray &moves = gttMoves[card];
@@ -267,16 +307,13 @@ void GttExchanger::buildCard(int card)
             position = wrap(position + (backward ? dist : -dist), nbHoles);
             shown = backward ? wrap(position - 1, nbHoles) : position;
             slant = turnSlant(code);
-        } else if (code & MoveTwist) {
-            // An idle card turned over in place shows its thread slanted the other way.
-            slant = !slant;
         }
         const int letter = mirror ? nbHoles - 1 - shown : shown;
         rows[r] = quint16(quint8(colors[shown])) | quint16(letter << PickCell::letterShift) |
                   (slant ? PickCell::slantMask : 0);
-        if (r == patternLength)
-            cardsReturning[card] = position == 0 && !turnedOver;
     }
+    const UnitEnd end = unitEnd(moves, patternLength);
+    cardsReturning[card] = end.position == 0 && !end.turnedOver;
     // A pick whose slant the next one changes (the last one's next is the first) is a
     // reversal, as the band rebuild marks it.
     for (int r = 1; r <= nbPicks; ++r) {
@@ -288,8 +325,9 @@ void GttExchanger::buildCard(int card)
     warps.append(rows);
 }
 
-// A card whose every pick turns one hole forward or backward or stays idle, never turned over,
-// is woven by the file's own turns: they become its rotations, of the mount it is threaded.
+// A card whose every pick turns one hole forward or backward or stays idle is woven by the
+// file's own turns: they become its rotations, of the mount it is threaded, and its twists its
+// flips.
 void GttExchanger::keepFileTurns()
 {
     fileTurns.clear();
@@ -297,13 +335,7 @@ void GttExchanger::keepFileTurns()
         const QByteArray &moves = gttMoves[card];
         CardTurns turns;
         turns.mount = fileMounts.value(card, WarpMount::S);
-        for (int pick = 0; pick < moves.size(); ++pick) {
-            const char c = moves[pick];
-            // A flip before the first pick would change the mount of the first repeat only.
-            if ((c & MoveTwist) && pick % patternLength == 0) {
-                turns.reason = Inexpressible::Twist;
-                break;
-            }
+        for (char c : moves) {
             if (isTurn(quint8(c)) && (c & MoveDouble))
                 turns.reason = Inexpressible::DoubleTurn;
         }
@@ -315,12 +347,21 @@ void GttExchanger::keepFileTurns()
                                                                               : MoveCell::forward;
                 turns.moves.push_back(MoveCell::withDirection(turns.mount, direction));
                 // GTT twists a card before its turn; the card is turned over after the
-                // pattern pick before (counted from 1).
-                if (code & MoveTwist)
+                // pattern pick before (counted from 1), the last one for a twist at the
+                // first pick of the next repeat.
+                if (pick > 0 && (code & MoveTwist))
                     turns.flips.append(pick);
             }
+            if (twistedAt(moves, patternLength))
+                turns.flips.append(patternLength);
             for (char c : holeColors[card])
                 turns.holes.push_back(quint8(c));
+            // A card turned over before the first pick is the card threaded the other way,
+            // its holes in the mirrored order: it weaves as the card of the other mount (the
+            // mount it has at the first pick) whose holes hold the colours the other way round.
+            if (twistedAt(moves, 0))
+                std::reverse(turns.holes.begin(), turns.holes.end());
+            turns.twisted = twistedAt(moves, 0) || !turns.flips.isEmpty();
         }
         fileTurns.append(std::move(turns));
     }

@@ -16,9 +16,10 @@ class ProjectParams;
 
 // Reads a GTT file (threaded-in, double-face or 3/1 broken twill) and converts it into a
 // band: one pick list per card, as many picks as the file has, the pattern the shortest unit
-// after which the band repeats (else the whole band), and the project dimensions, name and
+// whose turns and twists repeat (else the whole band), and the project dimensions, name and
 // palette. The file's turns of every card that rotations can express (one hole per pick,
-// forward, backward or idle, its mount fixed) are kept as the card's rotations and threading.
+// forward, backward or idle, not turned over before the first pick) are kept as the card's
+// rotations, threading and flips.
 // The band stays in `warps` until takeWarps() moves it out; the next import starts afresh.
 class GttExchanger : public QObject
 {
@@ -36,17 +37,18 @@ class GttExchanger : public QObject
         ErrOverLimit = 0x100 // the file would cost more to read than any pattern needs
     };
     // Why the file's turns of a card are not its rotations.
-    enum class Inexpressible : quint8 { None, DoubleTurn, Twist };
+    enum class Inexpressible : quint8 { None, DoubleTurn };
 
     // What the file says of one card: its rotations (one move cell of its mount per pattern
-    // pick) and hole colours when rotations can express its turns.
+    // pick), hole colours and flips when rotations can express its turns.
     struct CardTurns
     {
         Inexpressible reason = Inexpressible::None;
         quint8 mount = 0;
         std::vector<quint8> moves;
         std::vector<quint8> holes;
-        QList<int> flips; // the pattern picks (from 1) after which the card is turned over
+        QList<int> flips;     // the pattern picks (from 1) after which the card is turned over
+        bool twisted = false; // the file turns the card over, before the first pick or after
     };
 
     // Move code of one card at one GTT pick, used only while importing.
@@ -87,7 +89,16 @@ class GttExchanger : public QObject
     bool checkPicks();
     void applyTwists();
     int findPatternLength() const;
+    // Where a card stands after one unit of the file's picks.
+    struct UnitEnd
+    {
+        int position = 0;
+        bool turnedOver = false;
+    };
+    static bool sameActions(quint8 first, quint8 second);
     bool repeatsEvery(int len) const;
+    UnitEnd unitEnd(const QByteArray &moves, int len) const;
+    static bool twistedAt(const QByteArray &moves, int pick);
     void buildBand();
     void buildCard(int card);
     void keepFileTurns();

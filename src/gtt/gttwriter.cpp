@@ -51,11 +51,11 @@ const char *dirText(quint8 move)
 } // namespace
 
 GttWriter::GttWriter(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                     const QList<std::vector<quint8>> &movesForZ,
+                     const QList<std::vector<quint8>> &movesForZ, const QList<QList<int>> &flips,
                      const QList<std::vector<quint8>> &threadingForS,
                      const QList<std::vector<quint8>> &threadingForZ)
     : params(params), movesForS(movesForS), movesForZ(movesForZ), threadingForS(threadingForS),
-      threadingForZ(threadingForZ)
+      threadingForZ(threadingForZ), cardFlips(flips)
 {
 }
 

@@ -23,14 +23,13 @@ class GttWriter
     Q_DECLARE_TR_FUNCTIONS(GttWriter)
 
   public:
+    // flips: per card, the pattern picks after which it is turned over (see CardFlips); each
+    // becomes a twist of the card at the next pick of the file, before its turn. They are part
+    // of the turns: a card's rotations written without its flips would weave another band.
     GttWriter(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-              const QList<std::vector<quint8>> &movesForZ,
+              const QList<std::vector<quint8>> &movesForZ, const QList<QList<int>> &flips,
               const QList<std::vector<quint8>> &threadingForS,
               const QList<std::vector<quint8>> &threadingForZ);
-
-    // The pattern picks after which each card is turned over; each becomes a twist of the card
-    // at the next pick of the file, before its turn.
-    void setFlips(const QList<QList<int>> &flips) { cardFlips = flips; }
 
     // Warps (from 0) that have no rotations for their mount: GTT cannot turn them.
     QList<int> warpsWithoutRotations() const;

@@ -459,11 +459,26 @@ void BandModel::adjustLastPickShape(int warpId)
     const int last = warp.size() - 1;
     if (last < 1)
         return;
-    if (params->nbPatterns > 1 && params->patternLength <= last)
+    // A card turned over at the end of its pattern lays each repeat differently: the last
+    // pick keeps its own slant.
+    if (params->nbPatterns > 1 && params->patternLength <= last && repeatsLayAlike(warpId))
         warp[last] = withShape(warp[last], PickCell::shapeOf(warp[params->patternLength]));
     else
         warp[last] =
             withShape(warp[last], repairedShape(PickCell::shapeOf(warp[last]), slantOf(warp[1])));
+}
+
+bool BandModel::repeatsLayAlike(int warpId) const
+{
+    const QList<quint16> &warp = warps[warpId];
+    const int length = params->patternLength;
+    if (length <= 0)
+        return true;
+    for (int p = length + 1; p < warp.size() - 1; ++p) {
+        if (slantOf(warp[p]) != slantOf(warp[(p - 1) % length + 1]))
+            return false;
+    }
+    return true;
 }
 
 void BandModel::translateCompleteWarp(int warpId, bool announce)
@@ -706,11 +721,11 @@ void BandModel::updateLetteringFromMoves(int warpId, const std::vector<quint8> &
     }
     QList<quint16> &warp = warps[warpId];
     const int n = qMax(1, params->nbHoles);
-    const int length = params->patternLength;
+    const int period = turnsPeriod(moves);
     HoleTracker tracker(n);
     const bool lastBackward = lastTurnOf(moves) == MoveCell::backward;
     for (int p = 1; p < warp.size(); ++p) {
-        const quint8 direction = MoveCell::directionOf(moves[(p - 1) % length]);
+        const quint8 direction = MoveCell::directionOf(moves[(p - 1) % period]);
         if (p == 1)
             tracker.start(direction, lastBackward);
         else
@@ -731,7 +746,7 @@ void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves
 {
     QList<quint16> &warp = warps[warpId];
     const int n = qMax(1, params->nbHoles);
-    const int length = params->patternLength;
+    const int period = turnsPeriod(moves);
     const int last = nbPicks();
     const bool zMount = params->warpMounts.value(warpId) == WarpMount::Z;
     // A turn lays its thread by its direction and the mount; an idle pick keeps the slant of
@@ -745,7 +760,7 @@ void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves
     warp.clear();
     warp.append(0);
     for (int i = 1; i <= last; ++i) {
-        const quint8 direction = MoveCell::directionOf(moves[(i - 1) % length]);
+        const quint8 direction = MoveCell::directionOf(moves[(i - 1) % period]);
         if (i == 1)
             tracker.start(direction, lastTurnOf(moves) == MoveCell::backward);
         else
@@ -791,16 +806,26 @@ void BandModel::setWovenPicks(int warpId, const QList<WeaveSimulator::Pick> &pic
     emit warpChanged(warpId);
 }
 
+// A list of turns holds one pattern, or every pick of the band for a card whose repeats turn
+// differently (one left turned over by its flips, see CardFlips::wovenTurns).
+int BandModel::turnsPeriod(const std::vector<quint8> &moves) const
+{
+    const int last = nbPicks();
+    return last > params->patternLength && moves.size() >= size_t(last) ? last
+                                                                        : params->patternLength;
+}
+
 void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
                                     const std::vector<quint8> &thread)
 {
     updateWarpFromMoves(warpId, moves, thread, true);
 }
 
-// Direction of the last turning move of the pattern; forward when the card never turns.
+// Direction of the last turning move of the pattern (of the band, for a list of every pick);
+// forward when the card never turns.
 quint8 BandModel::lastTurnOf(const std::vector<quint8> &moves) const
 {
-    for (int i = params->patternLength - 1; i >= 0; --i) {
+    for (int i = turnsPeriod(moves) - 1; i >= 0; --i) {
         const quint8 direction = MoveCell::directionOf(moves[i]);
         if (direction == MoveCell::forward || direction == MoveCell::backward)
             return direction;

@@ -88,6 +88,7 @@ class BandModel : public QObject
     void twistPick(int warpId, int pickId);
     void setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted);
     void findHoleLettersWithoutIdles(int warpId);
+    // moves: the turns of one pattern, repeated over the band, or of every pick of the band.
     void updateLetteringFromMoves(int warpId, const std::vector<quint8> &moves);
     void updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
                              const std::vector<quint8> &thread, bool announce);
@@ -100,6 +101,9 @@ class BandModel : public QObject
 
   private:
     void adjustLastPickShape(int warpId);
+    // Whether every repeat after the first lays its threads as the first does, the band's
+    // last pick aside.
+    bool repeatsLayAlike(int warpId) const;
     int nbPicks() const;
     bool isComplete(int warpId) const;
     void recountColoredPicks(int warpId);
@@ -109,4 +113,5 @@ class BandModel : public QObject
     QList<bool> picksToColor(int warpId, int pickId) const;
     int letterFor(int hole) const;
     quint8 lastTurnOf(const std::vector<quint8> &moves) const;
+    int turnsPeriod(const std::vector<quint8> &moves) const;
 };

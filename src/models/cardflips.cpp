@@ -44,6 +44,14 @@ quint8 reversed(quint8 move)
     }
 }
 
+std::vector<quint8> wovenTurns(const std::vector<quint8> &moves, int patternLength,
+                               const QList<int> &flips, int nbRepeats)
+{
+    if (leavesFlipped(flips) && nbRepeats > 1 && !moves.empty() && moves[0] != MoveCell::voidMove)
+        return bandAsUnflipped(moves, patternLength, flips, nbRepeats);
+    return asUnflipped(moves, patternLength, flips);
+}
+
 QList<bool> flippedPicks(const QList<int> &flips, int patternLength, int repeat)
 {
     // Each earlier repeat that ended turned over starts this one turned over.

@@ -29,6 +29,11 @@ std::vector<quint8> asUnflipped(const std::vector<quint8> &moves, int patternLen
 // them.
 std::vector<quint8> bandAsUnflipped(const std::vector<quint8> &moves, int patternLength,
                                     const QList<int> &flips, int nbRepeats);
+// What the band model weaves a card from: one pattern of turns as the unflipped card would
+// make them, repeated; or, when the flips leave the card turned over and there are several
+// repeats, the turns of every pick of the band, since no one pattern weaves it.
+std::vector<quint8> wovenTurns(const std::vector<quint8> &moves, int patternLength,
+                               const QList<int> &flips, int nbRepeats);
 // For each pick of one pattern (from 0), whether the card is turned over while making it.
 QList<bool> flippedPicks(const QList<int> &flips, int patternLength, int repeat = 0);
 } // namespace CardFlips

@@ -402,7 +402,8 @@ void MovesModel::toggleFlip(int warpId, int pick)
 
 std::vector<quint8> MovesModel::shownAsUnflipped(int warpId) const
 {
-    return CardFlips::asUnflipped(shownMoves(warpId), params->patternLength, flipsOf(warpId));
+    return CardFlips::wovenTurns(shownMoves(warpId), params->patternLength, flipsOf(warpId),
+                                 params->nbPatterns);
 }
 
 void MovesModel::setWovenTurns(int warpId, const std::vector<quint8> &turns,

@@ -84,7 +84,9 @@ class MovesModel : public QObject
     // Replaces the rotations the warp is woven with (those of its mount, or the edited ones
     // in rotations click mode) and its flips.
     void setWovenTurns(int warpId, const std::vector<quint8> &turns, const QList<int> &picks);
-    // The shown rotations as the unflipped card would turn to weave the same band.
+    // The shown rotations as the unflipped card would turn to weave the same band: one
+    // pattern, or every pick of the band for a card its flips leave turned over (see
+    // CardFlips::wovenTurns).
     std::vector<quint8> shownAsUnflipped(int warpId) const;
     void putIdle(int warpId, int moveId);
 

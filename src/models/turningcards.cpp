@@ -19,6 +19,7 @@ constexpr double gapPoints = 6.0;
 constexpr int pointsPerInch = 72;
 // Header lines above the picks: title, size and legend.
 constexpr int headerLines = 3;
+const QColor flipColor(210, 30, 30);
 
 int pixels(double points, int dpi)
 {
@@ -27,12 +28,18 @@ int pixels(double points, int dpi)
 } // namespace
 
 TurningCards::TurningCards(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                           const QList<std::vector<quint8>> &movesForZ, const QList<int> &homePicks)
+                           const QList<std::vector<quint8>> &movesForZ,
+                           const QList<QList<int>> &flips, const QList<int> &homePicks)
     : params(params), homePicks(homePicks)
 {
-    const TurningList list(params, movesForS, movesForZ);
-    for (int pick = 0; pick < list.pickCount(); ++pick)
-        cardLines.append(Line{pick + 1, list.line(pick), homeText(pick + 1)});
+    const TurningList list(params, movesForS, movesForZ, flips);
+    for (int pick = 0; pick < list.pickCount(); ++pick) {
+        cardLines.append(Line{pick + 1, list.line(pick), homeText(pick + 1), false});
+        // Turning a card over is a step of its own at the loom, ticked like a pick.
+        const QString flipped = list.flipLine(pick);
+        if (!flipped.isEmpty())
+            cardLines.append(Line{pick + 1, flipped, QString(), true});
+    }
 }
 
 QString TurningCards::title()
@@ -111,7 +118,7 @@ QRect TurningCards::paint(QPainter *p, int page, const QRect &area) const
                                           : tr("picks %1 to %2 of %3")
                                                 .arg(lines.first().pick)
                                                 .arg(lines.last().pick)
-                                                .arg(cardLines.size());
+                                                .arg(cardLines.last().pick);
     p->drawText(QRect(area.left(), area.top() + textHeight, area.width(), textHeight),
                 Qt::AlignLeft | Qt::AlignVCenter,
                 tr("%1 · weave the pattern %2 times · page %3 of %4")
@@ -132,10 +139,21 @@ QRect TurningCards::paint(QPainter *p, int page, const QRect &area) const
         p->setPen(boxPen);
         p->setBrush(Qt::NoBrush);
         p->drawRect(QRect(area.left(), y + (layout.lineHeight - box) / 2, box, box));
-        p->setPen(Qt::black);
         const int textLeft = area.left() + box + layout.gap;
         const QRect textRect(textLeft, y, area.right() - textLeft, layout.lineHeight);
+        if (line.flip) {
+            // In the colour of the flips on the rotations chart, and bold, so that a weaver
+            // ticking down the page does not take it for a turn.
+            QFont bold = layout.lineFont;
+            bold.setBold(true);
+            p->setFont(bold);
+            p->setPen(flipColor);
+        } else {
+            p->setPen(Qt::black);
+        }
         p->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, line.text);
+        p->setFont(layout.lineFont);
+        p->setPen(Qt::black);
         if (!line.home.isEmpty()) {
             QFont bold = layout.lineFont;
             bold.setBold(true);

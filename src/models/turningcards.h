@@ -13,8 +13,9 @@ class QPainter;
 
 // The turning card a weaver keeps at the loom and ticks pick by pick: pages of the turning
 // list in large type, one line per pick of the pattern with a box to tick, the packs named
-// where their cards turn alike, and a mark on the picks after which every card is home.
-// Painted on any painter; the number of picks on a page follows from the page's height.
+// where their cards turn alike, the cards to turn over after a pick on a line of their own,
+// and a mark on the picks after which every card is home. Painted on any painter; the number
+// of lines on a page follows from the page's height.
 class TurningCards
 {
     Q_DECLARE_TR_FUNCTIONS(TurningCards)
@@ -22,14 +23,17 @@ class TurningCards
   public:
     struct Line
     {
-        int pick = 0; // pattern pick, from 1
-        QString text; // the turning list's line
-        QString home; // empty, or where the cards are home after this pick
+        int pick = 0;      // pattern pick, from 1
+        QString text;      // the turning list's line
+        QString home;      // empty, or where the cards are home after this pick
+        bool flip = false; // the cards turned over after the pick, not its turns
     };
 
+    // flips: per card, the pattern picks after which it is turned over (see CardFlips);
     // homePicks: band picks (1..N) after which every card with rotations is home.
     TurningCards(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                 const QList<std::vector<quint8>> &movesForZ, const QList<int> &homePicks);
+                 const QList<std::vector<quint8>> &movesForZ, const QList<QList<int>> &flips,
+                 const QList<int> &homePicks);
 
     const QList<Line> &lines() const { return cardLines; }
     // Pages needed on a device when each page has the given area (device coordinates).

@@ -9,8 +9,9 @@ using namespace MoveCell;
 } // namespace
 
 TurningList::TurningList(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                         const QList<std::vector<quint8>> &movesForZ)
-    : params(params), movesForS(movesForS), movesForZ(movesForZ)
+                         const QList<std::vector<quint8>> &movesForZ,
+                         const QList<QList<int>> &flips)
+    : params(params), movesForS(movesForS), movesForZ(movesForZ), cardFlips(flips)
 {
 }
 

@@ -45,12 +45,10 @@ class TurningList
     };
 
     // movesForS and movesForZ hold one pattern of moves per warp; each warp is read in the
-    // list of its mount.
+    // list of its mount. flips: per card, the pattern picks after which it is turned over
+    // (see CardFlips).
     TurningList(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                const QList<std::vector<quint8>> &movesForZ);
-
-    // The pattern picks after which each card is turned over (see CardFlips).
-    void setFlips(const QList<QList<int>> &flips) { cardFlips = flips; }
+                const QList<std::vector<quint8>> &movesForZ, const QList<QList<int>> &flips);
 
     int pickCount() const;
     // The runs of cards at pick (from 0) of the pattern.

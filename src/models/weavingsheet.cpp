@@ -172,10 +172,11 @@ struct WeavingSheet::Frame
 WeavingSheet::WeavingSheet(const ProjectParams *params, const QList<QList<quint16>> &band,
                            const QList<std::vector<quint8>> &movesForS,
                            const QList<std::vector<quint8>> &movesForZ,
+                           const QList<QList<int>> &flips,
                            const QList<std::vector<quint8>> &threadingForS,
                            const QList<std::vector<quint8>> &threadingForZ)
     : params(params), band(band), movesForS(movesForS), movesForZ(movesForZ),
-      threadingForS(threadingForS), threadingForZ(threadingForZ)
+      threadingForS(threadingForS), threadingForZ(threadingForZ), cardFlips(flips)
 {
 }
 
@@ -853,8 +854,7 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
 
 QRect WeavingSheet::paintTurningList(QPainter *p, const Frame &f, int top) const
 {
-    TurningList list(params, movesForS, movesForZ);
-    list.setFlips(cardFlips);
+    const TurningList list(params, movesForS, movesForZ, cardFlips);
     p->setFont(f.text);
     p->setPen(Qt::black);
     const QString intro =

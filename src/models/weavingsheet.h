@@ -31,7 +31,7 @@ class WeavingSheet
 
     WeavingSheet(const ProjectParams *params, const QList<QList<quint16>> &band,
                  const QList<std::vector<quint8>> &movesForS,
-                 const QList<std::vector<quint8>> &movesForZ,
+                 const QList<std::vector<quint8>> &movesForZ, const QList<QList<int>> &flips,
                  const QList<std::vector<quint8>> &threadingForS,
                  const QList<std::vector<quint8>> &threadingForZ);
 
@@ -41,10 +41,6 @@ class WeavingSheet
     // Makes the band page show the band from behind: its columns as seen from the back and
     // each column's card number, the cards then running from right to left.
     void setBackOfBand(const QList<QList<quint16>> &backColumns, const QList<int> &cardNumbers);
-
-    // The pattern picks after which each card is turned over: marked on the rotations page
-    // and named in the turning list.
-    void setFlips(const QList<QList<int>> &flips) { cardFlips = flips; }
 
     static QString pageTitle(Page page);
     QString projectTitle() const;

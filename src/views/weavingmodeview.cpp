@@ -24,6 +24,10 @@ const QColor accent(255, 221, 0);
 const QColor quiet(170, 170, 170);
 const QColor homeColor(120, 230, 120);
 const QColor awayColor(255, 150, 120);
+// Flips stand out from the turns as they do in red on the rotations chart.
+const QColor flipColor(255, 110, 110);
+// Share of the turning's area that its flips take when the cards are turned over after it.
+constexpr double flipsShare = 0.3;
 // Most picks of the strip on each side of the current one.
 constexpr int maxStripReach = 60;
 // How far a pick advances along the band, in hundredths of the width of a card's strip.
@@ -44,7 +48,8 @@ WeavingModeView::WeavingModeView(Project *project, QWidget *parent)
       projectName(project->params()->name),
       patternLength(qMax(1, project->params()->patternLength)),
       repeats(qMax(1, project->params()->nbPatterns)), picks(patternLength * repeats),
-      list(project->params(), project->moves()->movesForS, project->moves()->movesForZ),
+      list(project->params(), project->moves()->movesForS, project->moves()->movesForZ,
+           project->moves()->flips),
       turns(project->params(), project->moves()), band(project->band()->warps),
       palette(project->params()->palette)
 {
@@ -88,11 +93,28 @@ QString WeavingModeView::currentTurning() const
     return list.turning(patternPickOf(pick));
 }
 
+QString WeavingModeView::currentFlips() const
+{
+    return list.flipLine(patternPickOf(pick));
+}
+
+QList<WeavingModeView::ComingLine> WeavingModeView::coming() const
+{
+    QList<ComingLine> lines;
+    for (int next = pick + 1; next <= qMin(picks, pick + 2); ++next) {
+        lines.append({list.line(patternPickOf(next)), false});
+        const QString flips = list.flipLine(patternPickOf(next));
+        if (!flips.isEmpty())
+            lines.append({flips, true});
+    }
+    return lines;
+}
+
 QStringList WeavingModeView::comingLines() const
 {
     QStringList lines;
-    for (int coming = pick + 1; coming <= qMin(picks, pick + 2); ++coming)
-        lines << list.line(patternPickOf(coming));
+    for (const ComingLine &line : coming())
+        lines << line.text;
     return lines;
 }
 
@@ -197,23 +219,50 @@ void WeavingModeView::paintEvent(QPaintEvent *)
                Qt::AlignLeft | Qt::AlignVCenter);
     drawFitted(painter, positionArea, positionText(), positionArea.height() / 2, foreground,
                Qt::AlignRight | Qt::AlignVCenter);
-    drawFitted(painter, turningArea, currentTurning(), turningArea.height() / 2, accent,
-               Qt::AlignCenter);
+    const QString flips = currentFlips();
+    if (flips.isEmpty()) {
+        drawFitted(painter, turningArea, currentTurning(), turningArea.height() / 2, accent,
+                   Qt::AlignCenter);
+    } else {
+        const int flipsHeight = int(turningArea.height() * flipsShare);
+        const QRect turnsArea = turningArea.adjusted(0, 0, 0, -flipsHeight);
+        const QRect flipsArea(turningArea.left(), turnsArea.bottom() + 1, turningArea.width(),
+                              flipsHeight);
+        drawFitted(painter, turnsArea, currentTurning(), turnsArea.height() / 2, accent,
+                   Qt::AlignCenter);
+        drawFitted(painter, flipsArea, flips, flipsArea.height() * 2 / 3, flipColor,
+                   Qt::AlignCenter);
+    }
     drawFitted(painter, homeArea, homeText(), homeArea.height() * 2 / 3,
                cardsHome() ? homeColor : awayColor, Qt::AlignCenter);
-    const QStringList coming = comingLines();
-    for (int i = 0; i < coming.size(); ++i) {
-        const int rowHeight = comingArea.height() / 2;
-        const QRect row(comingArea.left(), comingArea.top() + i * rowHeight, comingArea.width(),
-                        rowHeight);
-        const QString text = i == 0 ? tr("next, %1").arg(coming[i]) : tr("then, %1").arg(coming[i]);
-        drawFitted(painter, row, text, rowHeight * 2 / 3, i == 0 ? foreground : quiet,
-                   Qt::AlignLeft | Qt::AlignVCenter);
-    }
+    paintComing(painter, comingArea);
     paintStrip(painter, stripArea.adjusted(0, margin / 2, 0, -margin / 2));
     drawFitted(painter, hintArea,
                tr("Space, Page Down or → next pick · Backspace, Page Up or ← back · Esc leave"),
                hintArea.height() / 2, quiet, Qt::AlignCenter);
+}
+
+// The next two picks, each followed by the cards turned over after it; the next pick brighter.
+void WeavingModeView::paintComing(QPainter &painter, const QRect &area) const
+{
+    const QList<ComingLine> lines = coming();
+    // Two rows at least, so that a pick's line keeps its size whether flips follow or not.
+    const int rowHeight = area.height() / qMax(2, int(lines.size()));
+    int picksSeen = 0;
+    for (int i = 0; i < lines.size(); ++i) {
+        const ComingLine &line = lines.at(i);
+        if (!line.flip)
+            ++picksSeen;
+        const bool next = picksSeen == 1;
+        const QRect row(area.left(), area.top() + i * rowHeight, area.width(), rowHeight);
+        QColor color = line.flip ? flipColor : foreground;
+        if (!next)
+            color = line.flip ? flipColor.darker(140) : quiet;
+        const QString text = line.flip ? line.text
+                             : next    ? tr("next, %1").arg(line.text)
+                                       : tr("then, %1").arg(line.text);
+        drawFitted(painter, row, text, rowHeight * 2 / 3, color, Qt::AlignLeft | Qt::AlignVCenter);
+    }
 }
 
 // The band as woven around the current pick: one strip per card stacked downward, picks

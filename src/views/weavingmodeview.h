@@ -11,11 +11,12 @@
 class Project;
 
 // The view for the loom: full screen, light on black, the current pick's turning in large
-// type (packs and runs of cards), the next two picks smaller, where the weaver is in the band
-// and its repeats, a strip of the band around the current pick, and whether the cards are
-// home. Space, Page Down and Right (what foot pedals send) go to the next pick; Backspace,
-// Page Up and Left go back; Escape leaves. The pick is kept per project file in the settings.
-// It reads the project when it opens: the window it covers cannot change the project meanwhile.
+// type (packs and runs of cards) and the cards to turn over after it, the next two picks
+// smaller, where the weaver is in the band and its repeats, a strip of the band around the
+// current pick, and whether the cards are home. Space, Page Down and Right (what foot pedals send)
+// go to the next pick; Backspace, Page Up and Left go back; Escape leaves. The pick is kept per
+// project file in the settings. It reads the project when it opens: the window it covers cannot
+// change the project meanwhile.
 class WeavingModeView : public QWidget
 {
     Q_OBJECT
@@ -31,9 +32,12 @@ class WeavingModeView : public QWidget
     void next();
     void previous();
 
-    // What the view shows: the turning of the current pick in large type, the lines of the
-    // next two picks, where the weaver is, and the word on the cards' position.
+    // What the view shows: the turning of the current pick in large type, the cards turned
+    // over after it as the turning list names them (empty when none is), the lines of the
+    // next two picks each followed by its flips, where the weaver is, and the word on the
+    // cards' position.
     QString currentTurning() const;
+    QString currentFlips() const;
     QStringList comingLines() const;
     QString positionText() const;
     QString homeText() const;
@@ -50,7 +54,15 @@ class WeavingModeView : public QWidget
     void closeEvent(QCloseEvent *event) override;
 
   private:
+    struct ComingLine
+    {
+        QString text;
+        bool flip = false;
+    };
+
     int patternPickOf(int bandPick) const;
+    QList<ComingLine> coming() const;
+    void paintComing(QPainter &painter, const QRect &area) const;
     void paintStrip(QPainter &painter, const QRect &area) const;
     static void drawFitted(QPainter &painter, const QRect &area, const QString &text,
                            int largestPixels, const QColor &color, int flags);

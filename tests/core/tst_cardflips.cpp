@@ -363,12 +363,11 @@ void TestCardFlips::turningListNamesTheFlips()
     params.setNbPatterns(1);
     params.setPatternLength(10);
     const QList<std::vector<quint8>> forward(8, std::vector<quint8>(10, F));
-    TurningList list(&params, forward, forward);
     QList<QList<int>> flips(8);
     for (int card : {2, 3, 4, 5, 7})
         flips[card] = {9};
     flips[0] = {1, 9};
-    list.setFlips(flips);
+    const TurningList list(&params, forward, forward, flips);
     const QStringList lines = list.lines();
     QCOMPARE(lines.size(), 12);
     QCOMPARE(lines.at(1), QString("pick 1: flip 1"));
@@ -400,15 +399,12 @@ void TestCardFlips::gttTwistsKeptAndWritten()
     QCOMPARE(turnsText(project, 1), QString("FFFFBBBB"));
     for (int w : {1, 4}) {
         QVERIFY2(project.weaveCheck()->isWoven(w), qPrintable(QString::number(w + 1)));
-        // Every pick shows the thread GTT's rules show; the slant differs only at the pick
-        // right after a flip, which GTT still lays as the card was before it.
+        // Every pick shows the thread GTT's rules show, with its slant.
         const QList<WeaveSimulator::Pick> woven = project.weaveCheck()->simulate(w);
-        const int length = project.params()->patternLength;
         for (int p = 1; p < gttBand.at(w).size(); ++p) {
             const quint16 cell = gttBand.at(w).at(p);
             QCOMPARE(woven.at(p - 1).color, quint8(cell & PickCell::colorMask));
-            if (!moves->flipsOf(w).contains((p - 2 + length) % length + 1) || p == 1)
-                QCOMPARE(woven.at(p - 1).slant, (cell & PickCell::slantMask) != 0);
+            QCOMPARE(woven.at(p - 1).slant, (cell & PickCell::slantMask) != 0);
         }
     }
 
@@ -426,9 +422,8 @@ void TestCardFlips::gttTwistsKeptAndWritten()
     }
     QTemporaryDir folder;
     const QString written = folder.filePath("t2.gtt");
-    GttWriter writer(project.params(), moves->movesForS, moves->movesForZ,
-                     project.threading()->threadingForS, project.threading()->threadingForZ);
-    writer.setFlips(moves->flips);
+    const GttWriter writer(project.params(), moves->movesForS, moves->movesForZ, moves->flips,
+                           project.threading()->threadingForS, project.threading()->threadingForZ);
     QCOMPARE(writer.write(written), QString());
     Project reread;
     QVERIFY(reread.importGtt(written, message) != 1);

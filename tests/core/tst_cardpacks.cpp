@@ -29,7 +29,7 @@ struct Loom
             movesZ << std::vector<quint8>{0x80};
         }
     }
-    TurningList list() const { return TurningList(&params, movesS, movesZ); }
+    TurningList list() const { return TurningList(&params, movesS, movesZ, {}); }
 };
 
 QList<quint8> turnsOf(const QString &letters)

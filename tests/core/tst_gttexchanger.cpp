@@ -591,7 +591,11 @@ class TestGttExchanger : public QObject
             << 4 << "S" << repeated(repeated({"F"}, 4) + repeated({"B"}, 4), 2) << 8;
         QTest::newRow("idle throughout") << 4 << "S" << repeated({"I"}, 6) << 1;
         QTest::newRow("a twist mark must repeat too")
-            << 4 << "S" << QStringList{"F", "F", "F", "F", "f", "F", "F", "F"} << 8;
+            << 4 << "S" << QStringList{"F", "F", "F", "F", "F", "f", "F", "F"} << 8;
+        // The card is turned over after the last pick of the first unit, as a project's card
+        // flipped after the last pick of its pattern is between two repeats.
+        QTest::newRow("a twist between two units")
+            << 4 << "S" << QStringList{"F", "F", "F", "F", "f", "F", "F", "F"} << 4;
         QTest::newRow("a double turn is not a single one")
             << 4 << "S" << QStringList{"F", "D", "F", "F", "F", "F", "F", "F"} << 8;
         QTest::newRow("double turns repeat") << 4 << "S" << repeated({"F", "D", "F"}, 2) << 3;
@@ -652,12 +656,12 @@ class TestGttExchanger : public QObject
             << "S" << QStringList{"F", "F", "f", "F", "F", "F", "F", "F"}
             << QList<int>{3, 2, 2, 3, 0, 1, 2, 3} << "00111111"
             << "01000001";
-        // Turned over in place: the same thread again with the other slant, and the next
-        // forward turn goes the other way round.
+        // Turned over in place: the same thread again, lying as it lay, and the next forward
+        // turn goes the other way round and lays its thread the other way.
         QTest::newRow("twist on an idle pick")
             << "S" << QStringList{"F", "F", "t", "F", "F", "F", "F", "F"}
-            << QList<int>{3, 2, 2, 2, 3, 0, 1, 2} << "00111111"
-            << "01000001";
+            << QList<int>{3, 2, 2, 2, 3, 0, 1, 2} << "00011111"
+            << "00100001";
         QTest::newRow("twist on a backward turn")
             << "S" << QStringList{"B", "B", "b", "B", "B", "B", "B", "B"}
             << QList<int>{0, 1, 1, 0, 3, 2, 1, 0} << "11000000"
@@ -727,8 +731,8 @@ class TestGttExchanger : public QObject
             << "01000001";
         QTest::newRow("3 holes, twist on an idle pick")
             << 3 << "S" << QStringList{"F", "F", "t", "F", "F", "F", "F", "F"}
-            << QList<int>{2, 1, 1, 1, 2, 0, 1, 2} << "00111111"
-            << "01000001";
+            << QList<int>{2, 1, 1, 1, 2, 0, 1, 2} << "00011111"
+            << "00100001";
         QTest::newRow("6 holes, idle first pick")
             << 6 << "SS" << QStringList{"IF", "FF", "FF", "FF", "IF", "FF", "FF", "FF"}
             << QList<int>{0, 5, 4, 3, 3, 2, 1, 0} << "00000000"
@@ -1060,19 +1064,58 @@ class TestGttExchanger : public QObject
         QCOMPARE(params->allowNoCyclic, allowNoCyclic);
     }
 
-    // A card the file leaves turned over is not back at its start: not cyclic.
-    void twistedCardIsNotCyclic()
+    // A twisted card keeps the file's turns, its twists inside the pattern as flips. The
+    // pattern is the shortest unit whose turns and twists repeat; a card it leaves turned over
+    // weaves the next unit by its other face, and is not cyclic, nor is one the unit leaves
+    // away from its start.
+    void fileTwistsBecomeFlips_data()
     {
+        QTest::addColumn<QStringList>("picks");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QList<int>>("flips");
+        QTest::addColumn<int>("mount");
+        QTest::addColumn<QList<int>>("holes"); // the colour codes of holes A, B, ...
+        QTest::addColumn<int>("cyclic");
+
+        const QList<int> asThreaded{1, 2, 3, 4};
+        // Turned over before it starts: the card threaded the other way, its holes the other
+        // way round.
+        QTest::newRow("twisted before the first pick")
+            << QStringList{"f", "F", "F", "F", "F"} << 5 << QList<int>{} << 1
+            << QList<int>{4, 3, 2, 1} << 2;
+        QTest::newRow("twisted once in each unit")
+            << repeated({"F", "F", "b", "B"}, 2) << 4 << QList<int>{2} << 0 << asThreaded << 2;
+        // The first unit starts as threaded; each next one starts with the twist.
+        QTest::newRow("twisted after the last pick of each unit")
+            << QStringList{"F", "F", "B", "B", "f", "F", "B", "B", "f", "F", "B", "B"} << 4
+            << QList<int>{4} << 0 << asThreaded << 2;
+        QTest::newRow("turned back, away from its start")
+            << repeated({"F", "F", "b", "b"}, 2) << 8 << QList<int>{2, 3, 6, 7} << 0 << asThreaded
+            << 1;
+        QTest::newRow("twisted before every unit")
+            << repeated({"f", "F", "F", "F"}, 3) << 4 << QList<int>{4} << 1
+            << QList<int>{4, 3, 2, 1} << 2;
+    }
+
+    void fileTwistsBecomeFlips()
+    {
+        QFETCH(QStringList, picks);
+        QFETCH(int, length);
+        QFETCH(QList<int>, flips);
+        QFETCH(int, mount);
+        QFETCH(QList<int>, holes);
+        QFETCH(int, cyclic);
         GttFile file;
-        file.picks = {"f", "F", "F", "F", "F"};
+        file.picks = picks;
         QCOMPARE(import(file.xml()), 0);
-        QCOMPARE(params->patternLength, 5);
-        QList<int> slants;
-        for (int r = 1; r <= 5; ++r)
-            slants << slantOf(band[0].at(r));
-        QCOMPARE(slants, digits("11111"));
-        QCOMPARE(params->cyclicPatterns[0], quint8(2));
-        QCOMPARE(exchanger->cardTurns().at(0).reason, GttExchanger::Inexpressible::Twist);
+        QCOMPARE(params->patternLength, length);
+        const GttExchanger::CardTurns &turns = exchanger->cardTurns().at(0);
+        QCOMPARE(turns.reason, GttExchanger::Inexpressible::None);
+        QVERIFY(turns.twisted);
+        QCOMPARE(turns.flips, flips);
+        QCOMPARE(int(turns.mount), mount);
+        QCOMPARE(QList<int>(turns.holes.begin(), turns.holes.end()), holes);
+        QCOMPARE(int(params->cyclicPatterns[0]), cyclic);
     }
 
     void printShapes()

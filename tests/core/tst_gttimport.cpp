@@ -74,9 +74,9 @@ Snapshot snapshotOf(const Project &project)
 
 QString exportTo(const Project &project, const QString &fileName)
 {
-    GttWriter writer(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
-                     project.threading()->threadingForS, project.threading()->threadingForZ);
-    writer.setFlips(project.moves()->flips);
+    const GttWriter writer(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
+                           project.moves()->flips, project.threading()->threadingForS,
+                           project.threading()->threadingForZ);
     return writer.write(fileName);
 }
 
@@ -165,8 +165,10 @@ void TestGttImport::sharedSamples_data()
     // every threading is exact).
     QTest::newRow("dist twist idle") << "gttweb-t2-dist-twist-idle-5cards.gtt" << 8 << 8
                                      << "T2 dist twist idle" << QList<int>{1, 4};
+    // Cards 8 and 9 are twisted between two halves that turn alike: one pattern of 16 picks,
+    // after which they are turned over.
     QTest::newRow("packs and twists")
-        << "gttweb-packs-and-twists-16cards.gtt" << 32 << 32 << "Packs and twists" << QList<int>{};
+        << "gttweb-packs-and-twists-16cards.gtt" << 32 << 16 << "Packs and twists" << QList<int>{};
     QTest::newRow("double face") << "gttweb-gen-df2-doubleface-8cards.gtt" << 24 << 24 << "DF test"
                                  << QList<int>{};
     QTest::newRow("broken twill") << "gttweb-twill-s-brokentwill-12cards.gtt" << 32 << 32

@@ -18,16 +18,16 @@ namespace {
 
 QStringList turningLines(const Project &project)
 {
-    return TurningList(project.params(), project.moves()->movesForS, project.moves()->movesForZ)
+    return TurningList(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
+                       project.moves()->flips)
         .lines();
 }
 
 GttWriter writerOf(const Project &project)
 {
-    GttWriter writer(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
-                     project.threading()->threadingForS, project.threading()->threadingForZ);
-    writer.setFlips(project.moves()->flips);
-    return writer;
+    return GttWriter(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
+                     project.moves()->flips, project.threading()->threadingForS,
+                     project.threading()->threadingForZ);
 }
 
 } // namespace
@@ -116,10 +116,9 @@ class TestGttPacks : public QObject
         for (const QList<int> &cards : madePacks)
             first.params()->packs.make(cards);
         const GttWriter writer = writerOf(first);
-        // The import guesses the cards again from the band it weaves; where the guess finds
-        // no rotations for a card, no GTT file can be written back.
-        if (!writer.warpsWithoutRotations().isEmpty())
-            QSKIP("the import left cards without rotations: nothing to write back");
+        // Every card of these files turns one hole a pick: the import keeps the file's turns
+        // (and twists) as rotations, so every card can be written back.
+        QCOMPARE(writer.refusal(), QString());
         const QByteArray xml = writer.toXml();
         QTemporaryDir folder;
         const QString exported = folder.filePath("exported.gtt");

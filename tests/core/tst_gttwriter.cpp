@@ -32,6 +32,7 @@ struct Design
     QList<QByteArray> moves;     // per warp, the moves of its mount
     QList<QByteArray> threading; // per warp, the hole colours of its mount
     QList<std::vector<quint8>> movesS, movesZ, threadingS, threadingZ;
+    QList<QList<int>> flips; // none: every card stays the right way round
     std::unique_ptr<BandModel> band;
 
     Design(int width, int holes, int length, int repeats)
@@ -69,7 +70,10 @@ struct Design
                                       {threading[w].begin(), threading[w].end()}, false);
     }
 
-    GttWriter writer() const { return GttWriter(&params, movesS, movesZ, threadingS, threadingZ); }
+    GttWriter writer() const
+    {
+        return GttWriter(&params, movesS, movesZ, flips, threadingS, threadingZ);
+    }
 };
 
 std::unique_ptr<Design> randomDesign(QRandomGenerator &random)

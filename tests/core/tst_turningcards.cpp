@@ -1,5 +1,6 @@
 // The turning cards: every page's lines are the turning list's, pick for pick and in order,
-// each with its box to tick, and the picks after which the cards are home carry the mark.
+// the cards turned over after a pick included, each with its box to tick, and the picks after
+// which the cards are home carry the mark.
 #include "base/projectparams.h"
 #include "models/turningcards.h"
 #include "models/turninglist.h"
@@ -9,17 +10,21 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr quint8 turnCodes[] = {0x00, 0x04, 0x0C}; // forward, backward, idle
 // A4 portrait and landscape at 200 dots per inch, with a margin.
 constexpr int dpi = 200;
 
-// Random turns on cards that all weave S, a few packs among them.
+// Random turns on cards that all weave S, a few packs among them, every fourth card turned
+// over after one or two picks.
 struct Pattern
 {
     ProjectParams params;
     QList<std::vector<quint8>> movesS, movesZ;
+    QList<QList<int>> flips;
 
     Pattern(int cards, int length, int repeats, quint32 seed)
     {
@@ -36,6 +41,13 @@ struct Pattern
                 moves.push_back(turnCodes[random.bounded(c % 3 == 0 ? 3 : 1)]);
             movesS << moves;
             movesZ << std::vector<quint8>(size_t(length), 0x80);
+            QList<int> picks;
+            if (c % 4 == 1) {
+                picks << 1 + random.bounded(length) << 1 + random.bounded(length);
+                std::sort(picks.begin(), picks.end());
+                picks.erase(std::unique(picks.begin(), picks.end()), picks.end());
+            }
+            flips << picks;
         }
         params.packs.make({1, 2, 4, 5});
         params.packs.make({7, 8});
@@ -73,8 +85,9 @@ class TestTurningCards : public QObject
         QFETCH(int, length);
         QFETCH(QSize, page);
         Pattern pattern(10, length, 2, quint32(length));
-        const TurningList list(&pattern.params, pattern.movesS, pattern.movesZ);
-        const TurningCards cards(&pattern.params, pattern.movesS, pattern.movesZ, {});
+        const TurningList list(&pattern.params, pattern.movesS, pattern.movesZ, pattern.flips);
+        const TurningCards cards(&pattern.params, pattern.movesS, pattern.movesZ, pattern.flips,
+                                 {});
         RecordingDevice device(page.width(), page.height(), dpi);
         QPainter painter(&device);
         const QRect area(QPoint(80, 80), page - QSize(160, 160));
@@ -93,6 +106,7 @@ class TestTurningCards : public QObject
                     printed << text;
         }
         QCOMPARE(printed, list.lines());
+        QVERIFY(!printed.filter(QStringLiteral(": flip ")).isEmpty());
         // The packs that turn alike are named on the page as in the list.
         QVERIFY(!printed.filter(QStringLiteral("pack A")).isEmpty() ||
                 !printed.filter(QStringLiteral("pack B")).isEmpty());
@@ -101,7 +115,8 @@ class TestTurningCards : public QObject
     void everyLineHasABoxToTick()
     {
         Pattern pattern(6, 9, 1, 3);
-        const TurningCards cards(&pattern.params, pattern.movesS, pattern.movesZ, {});
+        const TurningCards cards(&pattern.params, pattern.movesS, pattern.movesZ, pattern.flips,
+                                 {});
         RecordingDevice device(1653, 2338, dpi);
         QPainter painter(&device);
         cards.paint(&painter, 0, QRect(80, 80, 1493, 2178));
@@ -110,7 +125,12 @@ class TestTurningCards : public QObject
         for (const RecordedItem &rect : device.items(RecordedItem::Rect))
             if (qAbs(rect.bounds.width() - rect.bounds.height()) <= 1 && rect.bounds.width() > 10)
                 ++boxes;
-        QCOMPARE(boxes, 9);
+        // Nine picks, and a line for each pick after which a card is turned over.
+        const qsizetype flipLines =
+            std::count_if(cards.lines().cbegin(), cards.lines().cend(),
+                          [](const TurningCards::Line &l) { return l.flip; });
+        QVERIFY(flipLines > 0);
+        QCOMPARE(boxes, 9 + flipLines);
     }
 
     // Home picks are band picks; a pattern pick is marked when the cards are home after it in
@@ -121,7 +141,7 @@ class TestTurningCards : public QObject
         const QList<int> home{4, 8, 12, 6};
         QList<int> sorted = home;
         std::sort(sorted.begin(), sorted.end());
-        const TurningCards cards(&pattern.params, pattern.movesS, pattern.movesZ, sorted);
+        const TurningCards cards(&pattern.params, pattern.movesS, pattern.movesZ, {}, sorted);
         const QList<TurningCards::Line> &lines = cards.lines();
         QCOMPARE(lines.size(), 4);
         QCOMPARE(lines[3].home, QString("⌂ home"));

@@ -79,11 +79,11 @@ struct Sheet
 
     WeavingSheet sheet() const
     {
-        WeavingSheet s(&params, band->warps, movesS, movesZ, threadingS, threadingZ);
+        WeavingSheet s(&params, band->warps, movesS, movesZ, {}, threadingS, threadingZ);
         s.setDate(QDate(2026, 12, 15));
         return s;
     }
-    TurningList turningList() const { return TurningList(&params, movesS, movesZ); }
+    TurningList turningList() const { return TurningList(&params, movesS, movesZ, {}); }
     // The moves the sheet reads for a card: those of its mount.
     std::vector<quint8> &mountMoves(int w)
     {

@@ -537,9 +537,9 @@ class TestCommandLineBatch : public QObject
         Project project;
         QString message;
         QVERIFY(project.importGtt(sample(name), message) != 1);
-        const QStringList lines =
-            TurningList(project.params(), project.moves()->movesForS, project.moves()->movesForZ)
-                .lines();
+        const QStringList lines = TurningList(project.params(), project.moves()->movesForS,
+                                              project.moves()->movesForZ, project.moves()->flips)
+                                      .lines();
         QVERIFY(printed.contains("Turning card"));
         qsizetype from = 0;
         for (const QString &line : lines) {

@@ -227,7 +227,9 @@ class TestLoomMode : public QObject
     }
 
     // In every pick of the band the view shows the turning list's words for its pattern
-    // pick, and the next two lines of the list; the large text painted is the same.
+    // pick and the cards turned over after it, and the lines of the next two picks, each
+    // followed by its flips; the large text painted is the same. The sample turns cards 8
+    // and 9 over after pick 16 of its pattern.
     void shownTurningIsTheTurningList()
     {
         REQUIRE_SHARED_SAMPLE(SharedSamples::path(packsSample));
@@ -236,17 +238,34 @@ class TestLoomMode : public QObject
         select({0, 1, 2});
         action("makePackAct")->trigger();
         const TurningList list(params(), window->movesModel()->movesForS,
-                               window->movesModel()->movesForZ);
+                               window->movesModel()->movesForZ, window->movesModel()->flips);
         WeavingModeView *view = startWeaving();
         const int length = params()->patternLength;
         QVERIFY(list.line(0).contains(QStringLiteral("pack A ")));
+        int flipped = 0;
         for (int pick = 1; pick <= view->pickCount(); ++pick) {
             view->setCurrentPick(pick);
             QCOMPARE(view->currentTurning(), list.turning((pick - 1) % length));
+            QCOMPARE(view->currentFlips(), list.flipLine((pick - 1) % length));
+            flipped += view->currentFlips().isEmpty() ? 0 : 1;
             QStringList coming;
-            for (int next = pick + 1; next <= qMin(view->pickCount(), pick + 2); ++next)
+            for (int next = pick + 1; next <= qMin(view->pickCount(), pick + 2); ++next) {
                 coming << list.line((next - 1) % length);
+                if (!list.flipLine((next - 1) % length).isEmpty())
+                    coming << list.flipLine((next - 1) % length);
+            }
             QCOMPARE(view->comingLines(), coming);
+        }
+        QCOMPARE(flipped, params()->nbPatterns);
+        // The flips after the current pick are painted with it.
+        view->setCurrentPick(length);
+        view->resize(1366, 768);
+        {
+            RecordingDevice device(1366, 768, 96);
+            QPainter painter(&device);
+            view->render(&painter);
+            painter.end();
+            QVERIFY(!device.texts().filter(QStringLiteral("flip 8–9")).isEmpty());
         }
         view->setCurrentPick(3);
         view->resize(1366, 768);

@@ -352,6 +352,43 @@ void patternTwist(QPainter &p)
     }
 }
 
+// One strand of a twisted warp running down from top to bottom: it winds round the axis at x
+// with the given turns (half turns between crossings) over its height.
+QPainterPath strand(qreal x, qreal top, qreal bottom, qreal width, qreal turns, qreal phase)
+{
+    QPainterPath path;
+    constexpr int steps = 48;
+    for (int i = 0; i <= steps; ++i) {
+        const qreal t = qreal(i) / steps;
+        const QPointF point(x + width * qSin(2 * M_PI * turns * t + phase),
+                            top + t * (bottom - top));
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    return path;
+}
+
+void reduceTwist(QPainter &p)
+{
+    // A warp twisted tight above the card turned over (the red diamond of the rotations
+    // chart), hardly twisted below it.
+    p.setBrush(Qt::NoBrush);
+    const QList<QColor> colours = {IconStrokes::blue, IconStrokes::orange};
+    for (int s = 0; s < 2; ++s) {
+        p.setPen(IconStrokes::pen(colours[s], 2.2));
+        p.drawPath(strand(11, 1.5, 13.5, 4.5, 2, s * M_PI));
+        p.drawPath(strand(11, 18.5, 30.5, 4.5, 0.5, s * M_PI));
+    }
+    const QPointF diamond[4] = {{4, 16}, {11, 12.8}, {18, 16}, {11, 19.2}};
+    p.setPen(IconStrokes::pen(Qt::white, 1));
+    p.setBrush(QColor(210, 30, 30));
+    p.drawPolygon(diamond, 4);
+    // Less twist: the arrow points down the warp, past the flip.
+    IconStrokes::arrow(p, QPointF(26, 4), QPointF(26, 28), IconStrokes::green, 2.5);
+}
+
 void patternWeavable(QPainter &p)
 {
     // A column of stitches set right, and the tick of a band that cards weave.
@@ -689,6 +726,7 @@ int main(int argc, char *argv[])
         {"warp-rolldown.png", icon, warpRollDown},
         {"pattern-twist.png", icon, patternTwist},
         {"pattern-weavable.png", icon, patternWeavable},
+        {"pattern-reduce-twist.png", icon, reduceTwist},
         {"pattern-accept.png", icon, patternAccept},
         {"pattern-cyclic.png", icon, rowIcon(RowIcons::Cyclic)},
         {"pattern-uncyclic.png", icon, rowIcon(RowIcons::Uncyclic)},
