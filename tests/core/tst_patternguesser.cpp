@@ -476,7 +476,7 @@ Outcome guessWith(ProjectParams &p, PatternGuesser &g, const WarpCase &c, int wa
 Outcome guessLiterally(ProjectParams &p, const WarpCase &c)
 {
     LiteralGuesser g(&p);
-    g.readDimensions();
+    g.update();
     return c.forced ? g.forcedGuess(0, c.forcedMaxIdles) : g.autoGuess(0);
 }
 
@@ -510,7 +510,7 @@ Outcome withExactFinds(ProjectParams &p, const WarpCase &c, Outcome expected, co
     if (c.forced)
         return expected;
     LiteralGuesser g(&p);
-    g.readDimensions();
+    g.update();
     const int picks = std::max(c.length, p.totalPicks - 1);
     const quint8 *band = p.translatedWarps[0].data();
     const QByteArray bandBytes(reinterpret_cast<const char *>(band), picks);
@@ -912,7 +912,7 @@ class TestPatternGuesser : public QObject
         c.picks = pattern({"1/", "1", "1"}, c.repeats);
         prepare(p, c);
         LiteralGuesser g(&p);
-        g.readDimensions();
+        g.update();
         QCOMPARE(g.nb, 12u);
         g.buildIdleCandidates(p.translatedWarps[0].data());
         const QList<QByteArray> rows = {
@@ -931,7 +931,7 @@ class TestPatternGuesser : public QObject
         c.picks = pattern({"1", "1", "1", "1"}, c.repeats);
         prepare(p, c);
         LiteralGuesser g(&p);
-        g.readDimensions();
+        g.update();
         const QList<QByteArray> rows = {cells({0, 0, 0, 0}), cells({0, 12, 0, 0}),
                                         cells({12, 0, 12, 0}), cells({0, 12, 12, 0})};
         const QList<int> expected = {4, 53, 102, 152};
