@@ -115,7 +115,7 @@ class TestGttSamples : public QObject
             << "gttweb-t2-dist-twist-idle-5cards.gtt" << 0 << 5 << 8 << 8 << "T2 dist twist idle"
             << "";
         QTest::newRow("packs and twists")
-            << "gttweb-packs-and-twists-16cards.gtt" << 0 << 16 << 32 << 32 << "Packs and twists"
+            << "gttweb-packs-and-twists-16cards.gtt" << 0 << 16 << 32 << 16 << "Packs and twists"
             << "";
         QTest::newRow("double face")
             << "gttweb-gen-df2-doubleface-8cards.gtt" << 0 << 8 << 24 << 24 << "DF test"

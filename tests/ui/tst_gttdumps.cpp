@@ -28,8 +28,6 @@ const QString unread = QStringLiteral(
 const QString doubles = QStringLiteral("Warning on opening gtt file: These cards turn two holes "
                                        "at once in the file, and no rotations weave their band: "
                                        "%1.");
-const QString twisted =
-    QStringLiteral("These cards are twisted in the file, and no rotations weave their band: %1.");
 
 struct Run
 {
@@ -100,17 +98,14 @@ class TestGttDumps : public QObject
             QTest::newRow(name) << QString::fromLatin1(name) << none << status << QByteArray(sha)
                                 << messages;
         };
-        auto unwoven = [](const QString &twoHoles, const QString &twists) {
-            return QStringList{doubles.arg(twoHoles), twisted.arg(twists)};
-        };
         auto twoHoles = [](const QString &cards) { return QStringList{doubles.arg(cards)}; };
         sample("gttweb-chevrons-24cards-48picks.gtt", 0,
-               "794e56a42d3c2b2a22a7d6d9c5fba0885dbc56f595157418feb9e182bb6c152b", none);
+               "d9c3abf868935fa0a83c199cbf6080412ab623602535dcf8b4c8fa3391845d95", none);
         sample("gttweb-gen-broc-brocade-8cards.gtt", 1, empty, {unread.arg("brocade")});
         sample("gttweb-gen-df2-doubleface-8cards.gtt", 0,
                "f35a2aa1c8f2bef92a8ef4564d2df3703267c6687f9cb5a9230915fa5ded4d9e", none);
         sample("gttweb-packs-and-twists-16cards.gtt", 0,
-               "8d7b10f2145ae05c303715c4ad788b049c22be0cba6a0d16aed4214bd5bfcdd8", none);
+               "d5a42368e49413a3cb94910e4aa25c6d0f57cb12d06b0f345bea9a9846df6fe1", none);
         sample("gttweb-t1-basic-4cards.gtt", 0,
                "c3fa4a9e510339bbde23e3dff3e6587f34aee0198494ce8fea3551f6c002ae12", none);
         sample("gttweb-t2-dist-twist-idle-5cards.gtt", 0,
@@ -134,9 +129,9 @@ class TestGttDumps : public QObject
                   "e4715b1696c8c955d542d6222080491e3c13551db39a2dc2c13ecf3d6d32cab5", none);
         generated("8x24 six holes, indented", "8 24 2 --holes 6 --layout indented",
                   "74590bfe99ce250cb4d3b6cf3288737b4e867296d4509e4e72fc9b8a9d775e79",
-                  unwoven("4, 8", "1"));
+                  twoHoles("1, 4, 8"));
         generated("12x30 three holes, Windows-1252", "12 30 3 --holes 3 --repeat 10 --layout mixed",
-                  "03963e1363deb1183f4811f3beff2f0d17ab276061bddc775a160758d4e799b8",
+                  "1549273dac2037fde59f1a5ae89a89509886e55f38f03d2d6ad0860383cfa160",
                   twoHoles("1, 3, 6, 10"));
         generated("5x40 five holes, repeating", "5 40 4 --holes 5 --repeat 8 --layout compact",
                   "063b5367bde25d07109b655891cb1e2c10cb2a8e655f6b64fe1dd7d22e516594", none);
