@@ -12,18 +12,6 @@ namespace {
 
 constexpr int unreachable = INT_MAX;
 
-int signedTurn(quint8 move)
-{
-    switch (MoveCell::directionOf(move)) {
-    case MoveCell::forward:
-        return 1;
-    case MoveCell::backward:
-        return -1;
-    default:
-        return 0;
-    }
-}
-
 // The card's turns with those made turned over reversed, and its largest build-up.
 struct Applied
 {
@@ -188,7 +176,7 @@ TwistReducer::Plan TwistReducer::reduce(const std::vector<quint8> &moves,
     const std::vector<quint8> unflipped = CardFlips::asUnflipped(moves, length, flips);
     QList<int> turns;
     for (int i = 0; i < length; ++i)
-        turns.append(signedTurn(unflipped[size_t(i)]));
+        turns.append(CardTurns::turnOf(unflipped[size_t(i)]));
 
     QList<int> chosen;
     int reached = bound;

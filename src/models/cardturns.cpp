@@ -9,19 +9,6 @@
 
 namespace {
 
-// The signed turn of one move: +1 forward, -1 backward, 0 idle (or undefined).
-int turnOf(quint8 move)
-{
-    switch (MoveCell::directionOf(move)) {
-    case MoveCell::forward:
-        return 1;
-    case MoveCell::backward:
-        return -1;
-    default:
-        return 0;
-    }
-}
-
 bool isMultipleOf(int turns, int holes)
 {
     return holes > 0 && turns % holes == 0;
@@ -194,5 +181,17 @@ void CardTurns::findHomePicks()
     for (qsizetype pick = 1; pick <= picks; ++pick) {
         if (awayCards[size_t((pick - 1) % cycle)] == 0)
             home.append(int(pick));
+    }
+}
+
+int CardTurns::turnOf(quint8 move)
+{
+    switch (MoveCell::directionOf(move)) {
+    case MoveCell::forward:
+        return 1;
+    case MoveCell::backward:
+        return -1;
+    default:
+        return 0;
     }
 }

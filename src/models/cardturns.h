@@ -29,6 +29,8 @@ class CardTurns
                                                  const MovesModel *moves, int warpId);
     // Forward turns minus backward turns over the first `length` moves; idles count nothing.
     static int netTurns(const std::vector<quint8> &moves, int length);
+    // The signed turn of one move: +1 forward, -1 backward, 0 idle (or undefined).
+    static int turnOf(quint8 move);
     // The largest twist, in either direction, that the first `length` moves repeated
     // `nbRepeats` times build up at any pick: what the weaver must untwist by hand. Flips do
     // not change it: they change what a turn weaves, not which way the card rotates.
