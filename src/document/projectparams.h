@@ -3,6 +3,7 @@
 #include "document/bandtarget.h"
 #include "document/cardpacks.h"
 #include "document/encodings.h"
+#include "document/cellrow.h"
 
 #include <QColor>
 #include <QList>
@@ -38,10 +39,10 @@ class ProjectParams : public QObject
     QList<QColor> palette;
     quint8 currentColor = 0;
     // Per warp: the band's picks translated to label numbers (totalPicks cells).
-    QList<std::vector<quint8>> translatedWarps;
+    QList<CellRow> translatedWarps;
     QList<bool> warpCompleted;
     // Per warp: the colour code of each label (warpColorsSize cells, label 0 unused).
-    QList<std::vector<quint8>> warpColors;
+    QList<CellRow> warpColors;
     QList<quint8> nbWarpColors;
     QList<quint8> nbThreadingColors;
     QList<quint8> warpMounts;

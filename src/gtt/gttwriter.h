@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/cellrow.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
@@ -23,10 +25,10 @@ class GttWriter
     Q_DECLARE_TR_FUNCTIONS(GttWriter)
 
   public:
-    GttWriter(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-              const QList<std::vector<quint8>> &movesForZ,
-              const QList<std::vector<quint8>> &threadingForS,
-              const QList<std::vector<quint8>> &threadingForZ);
+    GttWriter(const ProjectParams *params, const QList<CellRow> &movesForS,
+              const QList<CellRow> &movesForZ,
+              const QList<CellRow> &threadingForS,
+              const QList<CellRow> &threadingForZ);
 
     // The pattern picks after which each card is turned over; each becomes a twist of the card
     // at the next pick of the file, before its turn.
@@ -61,9 +63,9 @@ class GttWriter
     void writePalette(QString &out) const;
 
     const ProjectParams *params;
-    QList<std::vector<quint8>> movesForS;
-    QList<std::vector<quint8>> movesForZ;
-    QList<std::vector<quint8>> threadingForS;
-    QList<std::vector<quint8>> threadingForZ;
+    QList<CellRow> movesForS;
+    QList<CellRow> movesForZ;
+    QList<CellRow> threadingForS;
+    QList<CellRow> threadingForZ;
     QList<QList<int>> cardFlips;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/encodings.h"
+#include "document/cellrow.h"
 
 #include <QList>
 #include <QObject>
@@ -27,9 +28,9 @@ class MovesModel : public QObject
 
     explicit MovesModel(ProjectParams *params);
 
-    QList<std::vector<quint8>> movesForS;
-    QList<std::vector<quint8>> movesForZ;
-    QList<std::vector<quint8>> moves;
+    QList<CellRow> movesForS;
+    QList<CellRow> movesForZ;
+    QList<CellRow> moves;
     QList<bool> selectedMoves;
     bool allSelected = false;
     QList<bool> lockedMoves;
@@ -90,7 +91,7 @@ class MovesModel : public QObject
 
   private:
     void updateSides(int warpId, MoveList which);
-    QList<std::vector<quint8>> &listOf(MoveList which);
+    QList<CellRow> &listOf(MoveList which);
     std::vector<quint8> newVoidList() const;
     void resetVoidWarps();
 };

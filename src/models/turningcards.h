@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/cellrow.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QList>
@@ -28,8 +30,8 @@ class TurningCards
     };
 
     // homePicks: band picks (1..N) after which every card with rotations is home.
-    TurningCards(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                 const QList<std::vector<quint8>> &movesForZ, const QList<int> &homePicks);
+    TurningCards(const ProjectParams *params, const QList<CellRow> &movesForS,
+                 const QList<CellRow> &movesForZ, const QList<int> &homePicks);
 
     const QList<Line> &lines() const { return cardLines; }
     // Pages needed on a device when each page has the given area (device coordinates).

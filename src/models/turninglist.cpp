@@ -8,8 +8,8 @@ namespace {
 using namespace MoveCell;
 } // namespace
 
-TurningList::TurningList(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                         const QList<std::vector<quint8>> &movesForZ)
+TurningList::TurningList(const ProjectParams *params, const QList<CellRow> &movesForS,
+                         const QList<CellRow> &movesForZ)
     : params(params), movesForS(movesForS), movesForZ(movesForZ)
 {
 }

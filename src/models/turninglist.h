@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/cellrow.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -46,8 +48,8 @@ class TurningList
 
     // movesForS and movesForZ hold one pattern of moves per warp; each warp is read in the
     // list of its mount.
-    TurningList(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                const QList<std::vector<quint8>> &movesForZ);
+    TurningList(const ProjectParams *params, const QList<CellRow> &movesForS,
+                const QList<CellRow> &movesForZ);
 
     // The pattern picks after which each card is turned over (see CardFlips).
     void setFlips(const QList<QList<int>> &flips) { cardFlips = flips; }
@@ -79,7 +81,7 @@ class TurningList
     bool turnsAlike(int pack, int pick, Turn &turn) const;
 
     const ProjectParams *params;
-    QList<std::vector<quint8>> movesForS;
-    QList<std::vector<quint8>> movesForZ;
+    QList<CellRow> movesForS;
+    QList<CellRow> movesForZ;
     QList<QList<int>> cardFlips;
 };

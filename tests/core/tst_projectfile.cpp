@@ -60,7 +60,7 @@ QByteArray bytesOf(const std::vector<quint8> &array, int size)
     return QByteArray(reinterpret_cast<const char *>(array.data()), size);
 }
 
-QByteArray joined(const QList<std::vector<quint8>> &arrays, int size)
+QByteArray joined(const QList<CellRow> &arrays, int size)
 {
     QByteArray all;
     for (const std::vector<quint8> &array : arrays)

@@ -37,7 +37,7 @@ struct Sheet
 {
     ProjectParams params;
     QList<QByteArray> own, ownThreads, none, noThreads;
-    QList<std::vector<quint8>> movesS, movesZ, threadingS, threadingZ;
+    QList<CellRow> movesS, movesZ, threadingS, threadingZ;
     std::unique_ptr<BandModel> band;
 
     Sheet(const QList<QByteArray> &moves, const QList<QByteArray> &threads,
