@@ -24,6 +24,21 @@ class CellRow
     CellRow(std::vector<quint8> cells) : d(new Data(std::move(cells))) {}
     CellRow(std::initializer_list<quint8> cells) : d(new Data(std::vector<quint8>(cells))) {}
 
+    // New cells go into the row's own vector when no other row shares it, so that a reader
+    // holding the cells as a vector keeps reading this row's cells, as with a plain vector.
+    CellRow &operator=(std::vector<quint8> cells)
+    {
+        if (d && d->ref.loadRelaxed() == 1)
+            d->cells = std::move(cells);
+        else
+            d = new Data(std::move(cells));
+        return *this;
+    }
+    CellRow &operator=(std::initializer_list<quint8> cells)
+    {
+        return *this = std::vector<quint8>(cells);
+    }
+
     const std::vector<quint8> &cells() const { return d ? d->cells : none(); }
     operator const std::vector<quint8> &() const { return cells(); }
     // The cells to write in place, copied first if another row shares them. The reference

@@ -118,7 +118,8 @@ void Project::dropUnwovenMirror(int warpId)
     else
         movesModel->updateWarpMoves(warpId, {}, kept);
     std::vector<quint8> &holes =
-        (dropZ ? threadingModel->threadingForZ[warpId] : threadingModel->threadingForS[warpId]).edit();
+        (dropZ ? threadingModel->threadingForZ[warpId] : threadingModel->threadingForS[warpId])
+            .edit();
     std::fill_n(holes.begin(), std::min(holes.size(), size_t(std::max(params()->nbHoles, 0))),
                 quint8(0));
     emit threadingModel->threadingChanged(warpId);

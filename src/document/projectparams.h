@@ -2,8 +2,8 @@
 
 #include "document/bandtarget.h"
 #include "document/cardpacks.h"
-#include "document/encodings.h"
 #include "document/cellrow.h"
+#include "document/encodings.h"
 
 #include <QColor>
 #include <QList>

@@ -108,8 +108,8 @@ void readBand(QDataStream &in, BandModel &b)
 template <typename Params, typename Moves, typename Threading>
 auto cellListsOf(Params &p, Moves &m, Threading &t)
 {
-    return std::array{&p.translatedWarps, &p.warpColors,       &m.movesForS,      &m.movesForZ,
-                      &m.moves,           &t.threadingForS,    &t.threadingForZ,  &t.threading};
+    return std::array{&p.translatedWarps, &p.warpColors,    &m.movesForS,     &m.movesForZ,
+                      &m.moves,           &t.threadingForS, &t.threadingForZ, &t.threading};
 }
 
 template <typename Params, typename Band, typename Moves>
@@ -119,8 +119,7 @@ auto flagListsOf(Params &p, Band &b, Moves &m)
                       &b.shapeLocks,    &m.selectedMoves,  &m.lockedMoves};
 }
 
-template <typename Params>
-auto codeListsOf(Params &p)
+template <typename Params> auto codeListsOf(Params &p)
 {
     return std::array{&p.nbWarpColors, &p.nbThreadingColors, &p.warpMounts, &p.cyclicPatterns};
 }
@@ -134,13 +133,12 @@ QByteArray settingsOf(const ProjectParams &p, const BandModel &band, const Moves
     out << p.bandWidth << p.patternLength << p.nbPatterns << p.totalPicks << p.nbHoles << p.name
         << p.palette << p.letteringType << p.numberingOrder << p.pickWidth << p.pickBaseLength
         << p.pickTotalLength << p.moveSize << p.threadSize << p.movesVertSeps << p.printVertSeps
-        << p.guessIdles << p.allowNoCyclic << p.coloringStyle << p.creationMode
-        << p.packs.toBytes() << band.allSelected << moves.allSelected;
+        << p.guessIdles << p.allowNoCyclic << p.coloringStyle << p.creationMode << p.packs.toBytes()
+        << band.allSelected << moves.allSelected;
     return bytes;
 }
 
-void restoreSettings(const QByteArray &bytes, ProjectParams &p, BandModel &band,
-                     MovesModel &moves)
+void restoreSettings(const QByteArray &bytes, ProjectParams &p, BandModel &band, MovesModel &moves)
 {
     QDataStream in(bytes);
     QByteArray packs;
@@ -213,10 +211,10 @@ void ProjectState::restore(ProjectParams &params, BandModel &band, MovesModel &m
 
 bool ProjectState::operator==(const ProjectState &other) const
 {
-    return settings == other.settings && target == other.target &&
-           bandWarps == other.bandWarps && coloredPicks == other.coloredPicks &&
-           flips == other.flips && cellLists == other.cellLists &&
-           flagLists == other.flagLists && codeLists == other.codeLists;
+    return settings == other.settings && target == other.target && bandWarps == other.bandWarps &&
+           coloredPicks == other.coloredPicks && flips == other.flips &&
+           cellLists == other.cellLists && flagLists == other.flagLists &&
+           codeLists == other.codeLists;
 }
 
 qsizetype ProjectState::countUnseen(QSet<const void *> &seen) const
@@ -236,7 +234,7 @@ qsizetype ProjectState::countUnseen(QSet<const void *> &seen) const
 }
 
 QByteArray ProjectState::toBytes(const ProjectParams &params, const BandModel &band,
-                                const MovesModel &moves, const ThreadingModel &threading)
+                                 const MovesModel &moves, const ThreadingModel &threading)
 {
     QByteArray bytes;
     // Room for the band, by far the largest part, so the buffer does not grow step by step.

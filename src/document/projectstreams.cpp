@@ -129,8 +129,8 @@ void applyParams(const Parser::ParamsData &data, ProjectParams &p)
     }
     p.updateGuessWithIdles();
 }
-void writeCardArrays(QDataStream &s, const QList<CellRow> &forS,
-                     const QList<CellRow> &forZ, int bandWidth, int perCard)
+void writeCardArrays(QDataStream &s, const QList<CellRow> &forS, const QList<CellRow> &forZ,
+                     int bandWidth, int perCard)
 {
     for (int w = 0; w < bandWidth; ++w) {
         s.writeRawData(reinterpret_cast<const char *>(forS[w].data()), perCard);
@@ -138,8 +138,7 @@ void writeCardArrays(QDataStream &s, const QList<CellRow> &forS,
     }
 }
 
-bool arraysFit(const QList<CellRow> &forS, const QList<CellRow> &forZ,
-               int bandWidth)
+bool arraysFit(const QList<CellRow> &forS, const QList<CellRow> &forZ, int bandWidth)
 {
     return forS.size() == bandWidth && forZ.size() == bandWidth;
 }

@@ -16,8 +16,7 @@ class Project;
 class SnapshotCommand : public QUndoCommand
 {
   public:
-    SnapshotCommand(Project *project, const QString &text, ProjectState before,
-                    ProjectState after);
+    SnapshotCommand(Project *project, const QString &text, ProjectState before, ProjectState after);
 
     void undo() override;
     void redo() override;

@@ -13,8 +13,7 @@
 // picks) is shared with the list it was copied from. A step that touches one warp thus keeps
 // one new group and that warp's data, whatever the width of the band; a step that shifts every
 // warp keeps new groups but shares every warp's data.
-template <typename T>
-class WarpGroups
+template <typename T> class WarpGroups
 {
   public:
     static constexpr qsizetype groupSize = 64;
@@ -81,26 +80,16 @@ class WarpGroups
     // of a list; plain values have none.
     static const void *identity(const CellRow &row) { return row.identity(); }
     static qsizetype byteSize(const CellRow &row) { return qsizetype(row.size()); }
-    template <typename V>
-    static const void *identity(const QList<V> &list)
+    template <typename V> static const void *identity(const QList<V> &list)
     {
         return list.isEmpty() ? nullptr : list.constData();
     }
-    template <typename V>
-    static qsizetype byteSize(const QList<V> &list)
+    template <typename V> static qsizetype byteSize(const QList<V> &list)
     {
         return list.size() * qsizetype(sizeof(V));
     }
-    template <typename V>
-    static const void *identity(const V &)
-    {
-        return nullptr;
-    }
-    template <typename V>
-    static qsizetype byteSize(const V &)
-    {
-        return 0;
-    }
+    template <typename V> static const void *identity(const V &) { return nullptr; }
+    template <typename V> static qsizetype byteSize(const V &) { return 0; }
 
     QList<QList<T>> groups;
     qsizetype count = 0;

@@ -51,8 +51,7 @@ const char *dirText(quint8 move)
 } // namespace
 
 GttWriter::GttWriter(const ProjectParams *params, const QList<CellRow> &movesForS,
-                     const QList<CellRow> &movesForZ,
-                     const QList<CellRow> &threadingForS,
+                     const QList<CellRow> &movesForZ, const QList<CellRow> &threadingForS,
                      const QList<CellRow> &threadingForZ)
     : params(params), movesForS(movesForS), movesForZ(movesForZ), threadingForS(threadingForS),
       threadingForZ(threadingForZ)

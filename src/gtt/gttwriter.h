@@ -26,8 +26,7 @@ class GttWriter
 
   public:
     GttWriter(const ProjectParams *params, const QList<CellRow> &movesForS,
-              const QList<CellRow> &movesForZ,
-              const QList<CellRow> &threadingForS,
+              const QList<CellRow> &movesForZ, const QList<CellRow> &threadingForS,
               const QList<CellRow> &threadingForZ);
 
     // The pattern picks after which each card is turned over; each becomes a twist of the card

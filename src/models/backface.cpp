@@ -53,9 +53,9 @@ QList<int> BackFace::frontHoles(const std::vector<quint8> &moves, int patternLen
         numbered.append(quint8(hole + 1));
     const QList<quint8> rotations(moves.begin(), moves.begin() + patternLength);
     const int repeats = (picks + patternLength - 1) / patternLength;
-    const QList<WeaveSimulator::Pick> woven = WeaveSimulator(nbHoles, numberedLettering)
-                                                  .weave(WeaveSimulator::Mount::S, rotations,
-                                                         numbered, repeats);
+    const QList<WeaveSimulator::Pick> woven =
+        WeaveSimulator(nbHoles, numberedLettering)
+            .weave(WeaveSimulator::Mount::S, rotations, numbered, repeats);
     for (int pick = 0; pick < picks && pick < woven.size(); ++pick)
         holes.append(woven.at(pick).color - 1);
     return holes;

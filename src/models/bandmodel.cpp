@@ -327,8 +327,8 @@ void BandModel::setModel(QList<QList<quint16>> _warps)
         QList<quint16> &warp = warps[w];
         const int last = int(warp.size()) - 1;
         if (last >= 1)
-            warp[last] = withShape(warp[last], repairedShape(PickCell::shapeOf(warp[last]),
-                                                             slantOf(warp[1])));
+            warp[last] = withShape(warp[last],
+                                   repairedShape(PickCell::shapeOf(warp[last]), slantOf(warp[1])));
         recountColoredPicks(w);
     }
 }

@@ -61,9 +61,10 @@ void CardTurns::update(const ProjectParams *params, const MovesModel *moves)
         countAway(countedMoves.at(w), +1);
         woven[w] = !list.empty();
         patternTurns[w] = netTurns(countedMoves.at(w), int(countedMoves.at(w).size()));
-        buildUps[w] = countedMoves.at(w).empty()
-                          ? 0
-                          : largestBuildUp(countedMoves.at(w), int(countedMoves.at(w).size()), nbPatterns);
+        buildUps[w] =
+            countedMoves.at(w).empty()
+                ? 0
+                : largestBuildUp(countedMoves.at(w), int(countedMoves.at(w).size()), nbPatterns);
     }
     findHomePicks();
 }

@@ -232,7 +232,8 @@ void MovesModel::updateWarpMoves(int warpId, const std::vector<quint8> &movesFor
                                  const std::vector<quint8> &movesForZ)
 {
     const size_t length = size_t(params->patternLength);
-    std::vector<quint8> *lists[2] = {&this->movesForS[warpId].edit(), &this->movesForZ[warpId].edit()};
+    std::vector<quint8> *lists[2] = {&this->movesForS[warpId].edit(),
+                                     &this->movesForZ[warpId].edit()};
     const std::vector<quint8> *given[2] = {&movesForS, &movesForZ};
     for (int m = 0; m < 2; ++m) {
         // A row shorter than the pattern cannot be woven: the mount is left void.

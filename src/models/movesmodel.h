@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/encodings.h"
 #include "document/cellrow.h"
+#include "document/encodings.h"
 
 #include <QList>
 #include <QObject>

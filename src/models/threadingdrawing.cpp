@@ -24,8 +24,7 @@ void shrinkToFit(QPainter *p, QFont &font, int size, const QString &sample, int 
 }
 } // namespace
 
-ThreadingDrawing::ThreadingDrawing(const ProjectParams *params,
-                                   const QList<CellRow> &threadingForS,
+ThreadingDrawing::ThreadingDrawing(const ProjectParams *params, const QList<CellRow> &threadingForS,
                                    const QList<CellRow> &threadingForZ)
     : params(params), threadingForS(threadingForS), threadingForZ(threadingForZ)
 {

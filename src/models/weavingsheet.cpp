@@ -131,10 +131,8 @@ struct WeavingSheet::Frame
 };
 
 WeavingSheet::WeavingSheet(const ProjectParams *params, const QList<QList<quint16>> &band,
-                           const QList<CellRow> &movesForS,
-                           const QList<CellRow> &movesForZ,
-                           const QList<CellRow> &threadingForS,
-                           const QList<CellRow> &threadingForZ)
+                           const QList<CellRow> &movesForS, const QList<CellRow> &movesForZ,
+                           const QList<CellRow> &threadingForS, const QList<CellRow> &threadingForZ)
     : params(params), band(band), movesForS(movesForS), movesForZ(movesForZ),
       threadingForS(threadingForS), threadingForZ(threadingForZ)
 {

@@ -32,10 +32,8 @@ class WeavingSheet
     static constexpr int pageCount = 4;
 
     WeavingSheet(const ProjectParams *params, const QList<QList<quint16>> &band,
-                 const QList<CellRow> &movesForS,
-                 const QList<CellRow> &movesForZ,
-                 const QList<CellRow> &threadingForS,
-                 const QList<CellRow> &threadingForZ);
+                 const QList<CellRow> &movesForS, const QList<CellRow> &movesForZ,
+                 const QList<CellRow> &threadingForS, const QList<CellRow> &threadingForZ);
 
     // The date printed in the title block; today unless set.
     void setDate(const QDate &date) { printedOn = date; }

@@ -508,9 +508,8 @@ class TestUndo : public QObject
             << Act([](OpenProject &p) { p.dispatch.removeWarp(0, true); });
         QTest::newRow("insert in the middle")
             << Act([](OpenProject &p) { p.dispatch.insertWarp(65, true); });
-        QTest::newRow("rename") << Act([](OpenProject &p) {
-            p.project.edit("Rename", [&] { p.params.setName("renamed"); });
-        });
+        QTest::newRow("rename") << Act(
+            [](OpenProject &p) { p.project.edit("Rename", [&] { p.params.setName("renamed"); }); });
         QTest::newRow("swap the edges")
             << Act([](OpenProject &p) { p.dispatch.swapWarp(0, p.params.bandWidth - 1, false); });
     }
@@ -532,7 +531,8 @@ class TestUndo : public QObject
         act(p);
         const QByteArray after = p.project.snapshot();
         QVERIFY(after != before);
-        const auto *step = dynamic_cast<const SnapshotCommand *>(history->command(history->index() - 1));
+        const auto *step =
+            dynamic_cast<const SnapshotCommand *>(history->command(history->index() - 1));
         QVERIFY(step);
         QVERIFY2(step->ownBytes() < before.size() / 20,
                  qPrintable(QStringLiteral("the step keeps %1 of %2 bytes")
