@@ -80,7 +80,7 @@ struct Sheet
     // The moves the sheet reads for a card: those of its mount.
     std::vector<quint8> &mountMoves(int w)
     {
-        return params.warpMounts.at(w) == 1 ? movesZ[w] : movesS[w];
+        return (params.warpMounts.at(w) == 1 ? movesZ[w] : movesS[w]).edit();
     }
 
     std::unique_ptr<RecordingDevice> record(WeavingSheet::Page page, QRect *covered = nullptr)
