@@ -34,6 +34,7 @@ QList<WeaveSimulator::Pick> WeaveSimulator::weave(Mount mount, const QList<quint
     const int length = int(rotations.size());
     if (length == 0 || nbRepeats <= 0)
         return picks;
+    picks.reserve(qsizetype(length) * nbRepeats);
 
     // Before its first turn the card stands at home as the last turn of the pattern left it.
     const bool lastBackward = CardStart::endsBackward(

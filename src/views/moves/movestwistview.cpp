@@ -7,7 +7,9 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QSet>
 
 namespace {
 constexpr int rowGap = 1;
@@ -28,13 +30,22 @@ int MovesTwistView::stripHeight() const
     return figureCount * rowHeight + (figureCount + 1) * rowGap;
 }
 
-int MovesTwistView::widestFigure(const QFontMetrics &metrics) const
+// Hundreds of cards share a few dozen figures: each is measured once per type size tried.
+QStringList MovesTwistView::distinctFigures() const
 {
-    int widest = 0;
+    QSet<QString> texts;
     for (int w = 0; w < warpCount(); ++w) {
         for (Figure figure : allFigures)
-            widest = qMax(widest, metrics.horizontalAdvance(figureText(w, figure)));
+            texts.insert(figureText(w, figure));
     }
+    return QStringList(texts.cbegin(), texts.cend());
+}
+
+int MovesTwistView::widestFigure(const QStringList &texts, const QFontMetrics &metrics)
+{
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = qMax(widest, metrics.horizontalAdvance(text));
     return widest;
 }
 
@@ -50,13 +61,14 @@ void MovesTwistView::layoutRows()
                   "rotations over the band are highlighted.")
                    .arg(LoomSettings::thresholdRotations()));
     const int room = cellSize() - 2;
+    const QStringList texts = distinctFigures();
     figureFont = ChartLabels::smallFont();
     int pixels = QFontInfo(figureFont).pixelSize();
-    while (widestFigure(QFontMetrics(figureFont)) > room && pixels > smallestFigurePixels) {
+    while (widestFigure(texts, QFontMetrics(figureFont)) > room && pixels > smallestFigurePixels) {
         figureFont.setPixelSize(--pixels);
     }
     QFontMetrics metrics(figureFont);
-    upright = widestFigure(metrics) > room;
+    upright = widestFigure(texts, metrics) > room;
     if (!upright) {
         rowHeight = qMax(numberHeight(), metrics.height());
         return;
@@ -67,7 +79,7 @@ void MovesTwistView::layoutRows()
     while (QFontMetrics(figureFont).height() > room && pixels > smallestFigurePixels)
         figureFont.setPixelSize(--pixels);
     metrics = QFontMetrics(figureFont);
-    rowHeight = qMax(numberHeight(), widestFigure(metrics) + 2 * rowGap);
+    rowHeight = qMax(numberHeight(), widestFigure(texts, metrics) + 2 * rowGap);
 }
 
 QRect MovesTwistView::rowRect(int warpId, Figure figure) const
@@ -148,7 +160,7 @@ QString MovesTwistView::rowLabel(Figure figure)
     return QString();
 }
 
-void MovesTwistView::paintEvent(QPaintEvent *)
+void MovesTwistView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setFont(ChartLabels::smallFont());
@@ -162,7 +174,10 @@ void MovesTwistView::paintEvent(QPaintEvent *)
     const int threshold = LoomSettings::thresholdTurns(params->nbHoles);
     const CardTurns &turns = watcher->turns();
     const int size = cellSize();
-    for (int w = 0; w < warpCount(); ++w) {
+    // Only the columns in sight: a wide band's figures are written as they scroll in.
+    const QRect exposed = event->rect();
+    const int first = qMax(0, (exposed.left() - columnX(0)) / qMax(1, size));
+    for (int w = first; w < warpCount() && columnX(w) <= exposed.right(); ++w) {
         const int x = columnX(w);
         if (turns.beyondThreshold(w, threshold))
             painter.fillRect(QRect(x + 1, 1, size - 2, height() - 2), highlightColor());

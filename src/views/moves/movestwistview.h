@@ -42,7 +42,8 @@ class MovesTwistView : public WarpStrip
   private:
     static QString signedText(int turns);
     static QString rowLabel(Figure figure);
-    int widestFigure(const QFontMetrics &metrics) const;
+    QStringList distinctFigures() const;
+    static int widestFigure(const QStringList &texts, const QFontMetrics &metrics);
     QRect rowRect(int warpId, Figure figure) const;
 
     // Figures are written no smaller than this, in pixels.
