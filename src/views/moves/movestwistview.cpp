@@ -41,11 +41,20 @@ QStringList MovesTwistView::distinctFigures() const
     return QStringList(texts.cbegin(), texts.cend());
 }
 
-int MovesTwistView::widestFigure(const QStringList &texts, const QFontMetrics &metrics)
+int MovesTwistView::widestFigure(const QStringList &texts, const QFont &font) const
 {
+    // A click changes one card's figures: the others' widths are known from earlier layouts.
+    QHash<QString, int> &widths = figureWidths[font];
+    if (widths.size() > maxKeptWidths)
+        widths.clear();
+    const QFontMetrics metrics(font);
     int widest = 0;
-    for (const QString &text : texts)
-        widest = qMax(widest, metrics.horizontalAdvance(text));
+    for (const QString &text : texts) {
+        auto kept = widths.constFind(text);
+        if (kept == widths.constEnd())
+            kept = widths.insert(text, metrics.horizontalAdvance(text));
+        widest = qMax(widest, kept.value());
+    }
     return widest;
 }
 
@@ -64,13 +73,12 @@ void MovesTwistView::layoutRows()
     const QStringList texts = distinctFigures();
     figureFont = ChartLabels::smallFont();
     int pixels = QFontInfo(figureFont).pixelSize();
-    while (widestFigure(texts, QFontMetrics(figureFont)) > room && pixels > smallestFigurePixels) {
+    while (widestFigure(texts, figureFont) > room && pixels > smallestFigurePixels) {
         figureFont.setPixelSize(--pixels);
     }
-    QFontMetrics metrics(figureFont);
-    upright = widestFigure(texts, metrics) > room;
+    upright = widestFigure(texts, figureFont) > room;
     if (!upright) {
-        rowHeight = qMax(numberHeight(), metrics.height());
+        rowHeight = qMax(numberHeight(), QFontMetrics(figureFont).height());
         return;
     }
     // Upright, the type's height must go across the column instead.
@@ -78,8 +86,7 @@ void MovesTwistView::layoutRows()
     pixels = QFontInfo(figureFont).pixelSize();
     while (QFontMetrics(figureFont).height() > room && pixels > smallestFigurePixels)
         figureFont.setPixelSize(--pixels);
-    metrics = QFontMetrics(figureFont);
-    rowHeight = qMax(numberHeight(), widestFigure(texts, metrics) + 2 * rowGap);
+    rowHeight = qMax(numberHeight(), widestFigure(texts, figureFont) + 2 * rowGap);
 }
 
 QRect MovesTwistView::rowRect(int warpId, Figure figure) const
@@ -174,10 +181,8 @@ void MovesTwistView::paintEvent(QPaintEvent *event)
     const int threshold = LoomSettings::thresholdTurns(params->nbHoles);
     const CardTurns &turns = watcher->turns();
     const int size = cellSize();
-    // Only the columns in sight: a wide band's figures are written as they scroll in.
-    const QRect exposed = event->rect();
-    const int first = qMax(0, (exposed.left() - columnX(0)) / qMax(1, size));
-    for (int w = first; w < warpCount() && columnX(w) <= exposed.right(); ++w) {
+    const auto [first, end] = warpsIn(event->rect());
+    for (int w = first; w < end; ++w) {
         const int x = columnX(w);
         if (turns.beyondThreshold(w, threshold))
             painter.fillRect(QRect(x + 1, 1, size - 2, height() - 2), highlightColor());
