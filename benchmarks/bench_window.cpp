@@ -388,16 +388,18 @@ ON_BOTH_DESIGNS(BM_ModeSwitchTwice);
 ON_BOTH_DESIGNS(BM_PaletteChange);
 ON_BOTH_DESIGNS(BM_ZoomInOut);
 
-// Open and a click on the finished designs at the readers' bounds: a click costs what its warp
-// costs, whatever the band's size.
+// Open, a click and a mode switch on the finished designs at the readers' bounds: a click
+// costs what its warp costs, whatever the band's size.
 BENCHMARK_CAPTURE(BM_OpenLargest, long_warps, Design::LongWarps)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_PickClick, long_warps, Design::LongWarps)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModeSwitchTwice, long_warps, Design::LongWarps)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenLargest, many_cards, Design::ManyCards)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_PickClick, many_cards, Design::ManyCards)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModeSwitchTwice, many_cards, Design::ManyCards)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
