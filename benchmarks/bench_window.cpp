@@ -82,7 +82,15 @@ struct Program
         delete project;
     }
     DesignWidget *design() const { return window->findChild<DesignWidget *>(); }
-    void settle() const { QCoreApplication::processEvents(); }
+    // A zero timer started while events are processed fires on the next pass: the weave
+    // check's recount and the status bar's refresh belong to the action that asked for them,
+    // not to the next benchmark's first iteration.
+    void settle() const
+    {
+        for (int pass = 0; pass < settlePasses; ++pass)
+            QCoreApplication::processEvents();
+    }
+    static constexpr int settlePasses = 3;
 };
 
 enum class Design { Painted, Finished, LongWarps, ManyCards };
