@@ -82,7 +82,15 @@ struct Program
         delete project;
     }
     DesignWidget *design() const { return window->findChild<DesignWidget *>(); }
-    void settle() const { QCoreApplication::processEvents(); }
+    // A zero timer started while events are processed fires on the next pass: the weave
+    // check's recount and the status bar's refresh belong to the action that asked for them,
+    // not to the next benchmark's first iteration.
+    void settle() const
+    {
+        for (int pass = 0; pass < settlePasses; ++pass)
+            QCoreApplication::processEvents();
+    }
+    static constexpr int settlePasses = 3;
 };
 
 enum class Design { Painted, Finished, LongWarps, ManyCards };
@@ -388,16 +396,18 @@ ON_BOTH_DESIGNS(BM_ModeSwitchTwice);
 ON_BOTH_DESIGNS(BM_PaletteChange);
 ON_BOTH_DESIGNS(BM_ZoomInOut);
 
-// Open and a click on the finished designs at the readers' bounds: a click costs what its warp
-// costs, whatever the band's size.
+// Open, a click and a mode switch on the finished designs at the readers' bounds: a click
+// costs what its warp costs, whatever the band's size.
 BENCHMARK_CAPTURE(BM_OpenLargest, long_warps, Design::LongWarps)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_PickClick, long_warps, Design::LongWarps)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModeSwitchTwice, long_warps, Design::LongWarps)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_OpenLargest, many_cards, Design::ManyCards)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_PickClick, many_cards, Design::ManyCards)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ModeSwitchTwice, many_cards, Design::ManyCards)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -80,6 +80,8 @@ set(VELMORANTE_CORE_FILES
   models/movesmodel.h
   models/sansfont.cpp
   models/sansfont.h
+  models/targetdifferences.cpp
+  models/targetdifferences.h
   models/threadingdrawing.cpp
   models/threadingdrawing.h
   models/threadingmodel.cpp

@@ -22,6 +22,7 @@
 #include <QSvgGenerator>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <new>
 
@@ -245,17 +246,22 @@ QString ProjectExporter::printPages(QPrinter *printer)
         return tr("The printer could not be started: nothing was printed.");
     paintOrAbandon(
         [&] {
-            const TurningCards tickable = cards();
             const QRect area = pageArea(printer);
-            const int pages =
-                turningCards ? tickable.pageCount(painter.get(), area) : outputPageCount();
-            for (int page = 0; page < pages; ++page) {
-                if (page > 0)
-                    printer->newPage();
-                if (turningCards)
-                    tickable.paint(painter.get(), page, area);
-                else
-                    paintPage(painter.get(), page, area);
+            const auto paintEach = [&](int pages, const std::function<void(int)> &paint) {
+                for (int page = 0; page < pages; ++page) {
+                    if (page > 0)
+                        printer->newPage();
+                    paint(page);
+                }
+            };
+            // The turning list follows every card over the whole band: only when it is printed.
+            if (turningCards) {
+                const TurningCards tickable = cards();
+                paintEach(tickable.pageCount(painter.get(), area),
+                          [&](int page) { tickable.paint(painter.get(), page, area); });
+            } else {
+                paintEach(outputPageCount(),
+                          [&](int page) { paintPage(painter.get(), page, area); });
             }
             painter->end();
         },

@@ -4,6 +4,7 @@
 #include "base/projectparams.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
+#include "models/targetdifferences.h"
 #include "models/weavecheck.h"
 #include "views/band/bandwidget.h"
 
@@ -61,6 +62,8 @@ StatusIndicators::StatusIndicators(QWidget *parent) : QWidget(parent)
     refresh();
 }
 
+StatusIndicators::~StatusIndicators() = default;
+
 void StatusIndicators::attach(ProjectParams *projectParams, BandModel *bandModel,
                               MovesModel *movesModel, WeaveCheck *check, BandWidget *bandPanel)
 {
@@ -69,6 +72,7 @@ void StatusIndicators::attach(ProjectParams *projectParams, BandModel *bandModel
     band = bandModel;
     moves = movesModel;
     weaveCheck = check;
+    targetDifferences = std::make_unique<TargetDifferences>(params, band);
     const auto later = &StatusIndicators::scheduleRefresh;
     connect(band, &BandModel::warpChanged, this, later);
     connect(band, &BandModel::allWarpsChanged, this, later);
@@ -100,6 +104,7 @@ void StatusIndicators::detach()
     moves = nullptr;
     params = nullptr;
     weaveCheck = nullptr;
+    targetDifferences.reset();
     refresh();
 }
 
@@ -152,9 +157,6 @@ void StatusIndicators::refresh()
         tr("Without rotations: %1").arg(warpsWithoutRotations(*params, *moves)));
     notWovenLabel->setText(tr("Warps not woven: %1").arg(weaveCheck->notWovenCount()));
     // Only while a target is kept: otherwise there is nothing to differ from.
-    int differing = 0;
-    for (int w = 0; w < band->warps.size(); ++w)
-        differing += params->target.differingPicks(w, band->warps.at(w));
     targetLabel->setVisible(!params->target.isEmpty());
-    targetLabel->setText(tr("Picks differing from the target: %1").arg(differing));
+    targetLabel->setText(tr("Picks differing from the target: %1").arg(targetDifferences->count()));
 }

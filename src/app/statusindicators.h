@@ -4,11 +4,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <memory>
+
 class BandModel;
 class BandWidget;
 class MovesModel;
 class ProjectParams;
 class QLabel;
+class TargetDifferences;
 class WeaveCheck;
 
 // The permanent part of the status bar: what a weaver checks at a glance while working, the
@@ -22,6 +25,7 @@ class StatusIndicators : public QWidget
 
   public:
     explicit StatusIndicators(QWidget *parent = nullptr);
+    ~StatusIndicators() override;
 
     // Follows the models of the open project; detach() before they go.
     void attach(ProjectParams *params, BandModel *band, MovesModel *moves, WeaveCheck *check,
@@ -42,6 +46,8 @@ class StatusIndicators : public QWidget
     QPointer<BandModel> band;
     QPointer<MovesModel> moves;
     QPointer<WeaveCheck> weaveCheck;
+    // Kept warp by warp, so that a click counts its own warp's differences, not the band's.
+    std::unique_ptr<TargetDifferences> targetDifferences;
     QLabel *modeLabel;
     QLabel *colorSwatch;
     QLabel *colorLabel;

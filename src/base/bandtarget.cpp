@@ -87,9 +87,17 @@ bool BandTarget::differs(int warpId, int pick, quint16 bandCell) const
 
 int BandTarget::differingPicks(int warpId, const QList<quint16> &band) const
 {
+    if (!hasWarp(warpId))
+        return 0;
+    const QList<quint16> &wishes = warps.at(warpId);
+    const quint16 compared = coloursOnly ? PickCell::colorMask : keptBits;
+    const qsizetype last = std::min(band.size() - 1, wishes.size());
     int count = 0;
-    for (int p = 1; p < band.size(); ++p)
-        count += differs(warpId, p, band.at(p)) ? 1 : 0;
+    for (qsizetype p = 1; p <= last; ++p) {
+        const quint16 wish = wishes.at(p - 1);
+        if ((wish & PickCell::colorMask) != 0 && (wish & compared) != (band.at(p) & compared))
+            ++count;
+    }
     return count;
 }
 

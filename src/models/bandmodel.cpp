@@ -614,13 +614,15 @@ void BandModel::colorPick(int warpId, int pickId, bool justTwisted)
     {
         // The reference must not outlive this block: a completed warp is guessed below, and
         // the guess letters the warp again through warps[warpId].
+        // Read through at(): a pick that keeps its colour does not copy the warp away from
+        // the lists that share it.
         QList<quint16> &warp = warps[warpId];
         const int color =
-            justTwisted ? (warp[pickId] & PickCell::colorMask) : params->currentColor + 1;
+            justTwisted ? (warp.at(pickId) & PickCell::colorMask) : params->currentColor + 1;
         const QList<bool> marked = picksToColor(warpId, pickId);
         for (int p = 1; p < warp.size(); ++p) {
-            if (marked[p] && (warp[p] & PickCell::colorMask) != color) {
-                warp[p] = withColor(warp[p], color);
+            if (marked.at(p) && (warp.at(p) & PickCell::colorMask) != color) {
+                warp[p] = withColor(warp.at(p), color);
                 changed = true;
             }
         }
@@ -719,20 +721,29 @@ void BandModel::updateLetteringFromMoves(int warpId, const std::vector<quint8> &
         emit letteringChanged(warpId);
         return;
     }
-    QList<quint16> &warp = warps[warpId];
+    // Read until a letter changes: a warp whose letters stay as they are is not copied away
+    // from the lists that share it (the undo history, the weave check).
+    const QList<quint16> *cells = &warps.at(warpId);
+    QList<quint16> *edited = nullptr;
     const int n = qMax(1, params->nbHoles);
     const int period = turnsPeriod(moves);
     HoleTracker tracker(n);
     const bool lastBackward = lastTurnOf(moves) == MoveCell::backward;
-    for (int p = 1; p < warp.size(); ++p) {
+    for (int p = 1; p < cells->size(); ++p) {
         const quint8 direction = MoveCell::directionOf(moves[(p - 1) % period]);
         if (p == 1)
             tracker.start(direction, lastBackward);
         else
             tracker.turn(direction);
-        warp[p] = withLetter(warp[p], letterFor(tracker.hole));
+        const quint16 lettered = withLetter(cells->at(p), letterFor(tracker.hole));
+        if (lettered == cells->at(p))
+            continue;
+        if (!edited)
+            cells = edited = &warps[warpId];
+        (*edited)[p] = lettered;
     }
-    emit letteringChanged(warpId);
+    if (edited)
+        emit letteringChanged(warpId);
 }
 
 int BandModel::letterFor(int hole) const

@@ -34,6 +34,9 @@ QList<WeaveSimulator::Pick> WeaveSimulator::weave(Mount mount, const QList<quint
     const int length = int(rotations.size());
     if (length == 0 || nbRepeats <= 0)
         return picks;
+    // Written in place: appending pick by pick cost more than the weave on long warps.
+    picks.resize(qsizetype(length) * nbRepeats);
+    Pick *out = picks.data();
 
     // Before its first turn the card stands at home as the last turn of the pattern left it.
     const bool lastBackward = CardStart::endsBackward(
@@ -61,12 +64,11 @@ QList<WeaveSimulator::Pick> WeaveSimulator::weave(Mount mount, const QList<quint
             }
             if (turn != Turn::Idle)
                 slant = slantOf(mount, turn);
-            Pick pick;
+            Pick &pick = *out++;
             pick.color = shown < threading.size() ? threading.at(shown) : 0;
             pick.slant = slant;
             pick.letter =
                 quint8(letteringType == Lettering::clockwise ? nbHoles - 1 - shown : shown);
-            picks.append(pick);
         }
     }
     return picks;

@@ -40,6 +40,13 @@ int WarpStrip::warpAt(int x) const
     return (x - left) / cell;
 }
 
+std::pair<int, int> WarpStrip::warpsIn(const QRect &area) const
+{
+    const int first = qBound(0, (area.left() - left) / qMax(1, cell), warpCount());
+    const int end = qBound(first, (area.right() - left) / qMax(1, cell) + 1, warpCount());
+    return {first, end};
+}
+
 int WarpStrip::warpOfBoxAt(int x, int side) const
 {
     const int warp = warpAt(x);

@@ -4,6 +4,8 @@
 #include "views/chartview.h"
 #include "views/rowicons.h"
 
+#include <utility>
+
 class ProjectParams;
 
 // A fixed-size row of one column per warp, drawn in step with the columns of the band or the
@@ -39,6 +41,9 @@ class WarpStrip : public ChartView
     int columnX(int warp) const { return left + warp * cell; }
     // The warp whose column holds x, or -1.
     int warpAt(int x) const;
+    // The warps whose columns meet `area`, first and one past the last: a repaint of a wide
+    // band writes only the columns in sight.
+    std::pair<int, int> warpsIn(const QRect &area) const;
     // The warp whose centred box of the given side holds x, or -1.
     int warpOfBoxAt(int x, int side) const;
 

@@ -8,6 +8,7 @@
 #include "guess/candidatesearch.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
+#include "models/targetdifferences.h"
 #include "models/threadingmodel.h"
 #include "models/weavecheck.h"
 
@@ -85,6 +86,7 @@ class TestMakeWeavable : public QObject
     void paintingOverForgetsTheWarp();
     void onlyChosenWarpsChange();
     void alikeColumnsGetAlikeCards();
+    void differenceCountFollowsEdits();
 };
 
 void TestMakeWeavable::repaintedBandsComeBackWoven_data()
@@ -271,6 +273,93 @@ void TestMakeWeavable::alikeColumnsGetAlikeCards()
     QCOMPARE(alone.threading()->shownThreading(2), project.threading()->shownThreading(2));
     QCOMPARE(params.target.differingPicks(2, warps.at(2)),
              params.target.differingPicks(0, warps.at(0)));
+}
+
+// The count kept warp by warp agrees, after every step of a seeded run of edits, undos and
+// redos, with a count made afresh pick by pick; one counter follows the whole run, as the
+// status bar's does.
+void TestMakeWeavable::differenceCountFollowsEdits()
+{
+    QRandomGenerator random(2029);
+    Project project;
+    setUp(project, 6, 4, 8, 2);
+    weaveRandomCards(project, random);
+    const TargetDifferences differences(project.params(), project.band());
+    ProjectParams &params = *project.params();
+    const auto recount = [&] {
+        int count = 0;
+        for (int w = 0; w < params.bandWidth; ++w) {
+            const QList<quint16> &cells = project.band()->warps.at(w);
+            for (int p = 1; p < cells.size(); ++p)
+                count += params.target.differs(w, p, cells.at(p)) ? 1 : 0;
+        }
+        return count;
+    };
+    const auto makeWeavable = [&](const QList<int> &warps) {
+        MakeWeavable make(&project, warps, MakeWeavable::Options());
+        make.solve();
+        make.apply();
+    };
+    repaint(project, random, 8);
+    makeWeavable({});
+    QVERIFY(!params.target.isEmpty());
+    QVERIFY(differences.count() > 0);
+    const int picks = int(project.band()->warps.at(0).size()) - 1;
+    for (int step = 0; step < 400; ++step) {
+        const int w = random.bounded(params.bandWidth);
+        const int pick = 1 + random.bounded(picks);
+        QString action;
+        switch (random.bounded(10)) {
+        case 0:
+            action = QStringLiteral("paint warp %1 pick %2").arg(w).arg(pick);
+            params.setCurrentColor(quint8(random.bounded(3)));
+            project.edit(action, [&] { project.band()->colorPick(w, pick); });
+            break;
+        case 9: {
+            // The wish is forgotten though no cell changes.
+            action = QStringLiteral("paint warp %1 pick %2 in its own colour").arg(w).arg(pick);
+            const quint16 cell = project.band()->warps.at(w).at(pick);
+            params.setCurrentColor(quint8((cell & PickCell::colorMask) - 1));
+            project.edit(action, [&] { project.band()->colorPick(w, pick); });
+            break;
+        }
+        case 1:
+            action = QStringLiteral("twist warp %1 pick %2").arg(w).arg(pick);
+            project.edit(action, [&] { project.band()->twistPick(w, pick); });
+            break;
+        case 2:
+            action = QStringLiteral("swap warp %1").arg(w);
+            project.edit(action, [&] { project.band()->swapWarp(w, (w + 1) % 6); });
+            break;
+        case 3:
+            action = QStringLiteral("repaint then make warp %1 weavable").arg(w);
+            project.band()->warps[w][pick] ^= 3; // colour 1 <-> 2
+            makeWeavable({w});
+            break;
+        case 4:
+            action = QStringLiteral("slants counted or not");
+            params.target.coloursOnly = !params.target.coloursOnly;
+            break;
+        case 5:
+        case 6:
+            action = QStringLiteral("undo");
+            project.undoStack()->undo();
+            break;
+        case 7:
+            action = QStringLiteral("redo");
+            project.undoStack()->redo();
+            break;
+        default:
+            action = QStringLiteral("accept the band");
+            if (random.bounded(4) == 0)
+                project.edit(action, [&] { params.target.clear(); });
+            else
+                makeWeavable({});
+            break;
+        }
+        QVERIFY2(differences.count() == recount(),
+                 qPrintable(QStringLiteral("step %1, %2").arg(step).arg(action)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestMakeWeavable)

@@ -4,6 +4,7 @@
 #include "views/chartlabels.h"
 
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <array>
@@ -33,7 +34,7 @@ int MovesPackView::stripHeight() const
     return numberHeight() + 2 * rowGap;
 }
 
-void MovesPackView::paintEvent(QPaintEvent *)
+void MovesPackView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setFont(ChartLabels::smallFont());
@@ -43,7 +44,8 @@ void MovesPackView::paintEvent(QPaintEvent *)
                      Qt::AlignRight | Qt::AlignVCenter, tr("pack"));
     const CardPacks &packs = params->packs;
     const int size = cellSize();
-    for (int w = 0; w < warpCount(); ++w) {
+    const auto [first, end] = warpsIn(event->rect());
+    for (int w = first; w < end; ++w) {
         const int pack = packs.packOf(w);
         if (pack < 0)
             continue;

@@ -7,6 +7,7 @@
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
 #include <QToolTip>
@@ -108,11 +109,12 @@ bool MovesSZView::showsCyclic(int warpId) const
            params->warpCompleted.value(warpId);
 }
 
-void MovesSZView::paintEvent(QPaintEvent *)
+void MovesSZView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setFont(ChartLabels::largeFont());
-    for (int w = 0; w < warpCount(); ++w) {
+    const auto [first, end] = warpsIn(event->rect());
+    for (int w = first; w < end; ++w) {
         if (!showsMount(w))
             continue;
         // A raised box, as a button is drawn, says the letter can be clicked.
@@ -128,7 +130,7 @@ void MovesSZView::paintEvent(QPaintEvent *)
     painter.save();
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(Qt::red));
-    for (int w = 0; w < warpCount(); ++w) {
+    for (int w = first; w < end; ++w) {
         if (showsNotWoven(w))
             painter.drawEllipse(notWovenMarkRect(w));
     }
@@ -137,7 +139,7 @@ void MovesSZView::paintEvent(QPaintEvent *)
     const int side = cyclicSide();
     const int inset = (cellSize() - side) / 2;
     const qreal ratio = devicePixelRatioF();
-    for (int w = 0; w < warpCount(); ++w) {
+    for (int w = first; w < end; ++w) {
         if (!showsCyclic(w))
             continue;
         const int x = columnX(w);

@@ -7,7 +7,9 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QSet>
 
 namespace {
 constexpr int rowGap = 1;
@@ -28,12 +30,30 @@ int MovesTwistView::stripHeight() const
     return figureCount * rowHeight + (figureCount + 1) * rowGap;
 }
 
-int MovesTwistView::widestFigure(const QFontMetrics &metrics) const
+// Hundreds of cards share a few dozen figures: each is measured once per type size tried.
+QStringList MovesTwistView::distinctFigures() const
 {
-    int widest = 0;
+    QSet<QString> texts;
     for (int w = 0; w < warpCount(); ++w) {
         for (Figure figure : allFigures)
-            widest = qMax(widest, metrics.horizontalAdvance(figureText(w, figure)));
+            texts.insert(figureText(w, figure));
+    }
+    return QStringList(texts.cbegin(), texts.cend());
+}
+
+int MovesTwistView::widestFigure(const QStringList &texts, const QFont &font) const
+{
+    // A click changes one card's figures: the others' widths are known from earlier layouts.
+    QHash<QString, int> &widths = figureWidths[font];
+    if (widths.size() > maxKeptWidths)
+        widths.clear();
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &text : texts) {
+        auto kept = widths.constFind(text);
+        if (kept == widths.constEnd())
+            kept = widths.insert(text, metrics.horizontalAdvance(text));
+        widest = qMax(widest, kept.value());
     }
     return widest;
 }
@@ -50,15 +70,15 @@ void MovesTwistView::layoutRows()
                   "rotations over the band are highlighted.")
                    .arg(LoomSettings::thresholdRotations()));
     const int room = cellSize() - 2;
+    const QStringList texts = distinctFigures();
     figureFont = ChartLabels::smallFont();
     int pixels = QFontInfo(figureFont).pixelSize();
-    while (widestFigure(QFontMetrics(figureFont)) > room && pixels > smallestFigurePixels) {
+    while (widestFigure(texts, figureFont) > room && pixels > smallestFigurePixels) {
         figureFont.setPixelSize(--pixels);
     }
-    QFontMetrics metrics(figureFont);
-    upright = widestFigure(metrics) > room;
+    upright = widestFigure(texts, figureFont) > room;
     if (!upright) {
-        rowHeight = qMax(numberHeight(), metrics.height());
+        rowHeight = qMax(numberHeight(), QFontMetrics(figureFont).height());
         return;
     }
     // Upright, the type's height must go across the column instead.
@@ -66,8 +86,7 @@ void MovesTwistView::layoutRows()
     pixels = QFontInfo(figureFont).pixelSize();
     while (QFontMetrics(figureFont).height() > room && pixels > smallestFigurePixels)
         figureFont.setPixelSize(--pixels);
-    metrics = QFontMetrics(figureFont);
-    rowHeight = qMax(numberHeight(), widestFigure(metrics) + 2 * rowGap);
+    rowHeight = qMax(numberHeight(), widestFigure(texts, figureFont) + 2 * rowGap);
 }
 
 QRect MovesTwistView::rowRect(int warpId, Figure figure) const
@@ -148,7 +167,7 @@ QString MovesTwistView::rowLabel(Figure figure)
     return QString();
 }
 
-void MovesTwistView::paintEvent(QPaintEvent *)
+void MovesTwistView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     painter.setFont(ChartLabels::smallFont());
@@ -162,7 +181,8 @@ void MovesTwistView::paintEvent(QPaintEvent *)
     const int threshold = LoomSettings::thresholdTurns(params->nbHoles);
     const CardTurns &turns = watcher->turns();
     const int size = cellSize();
-    for (int w = 0; w < warpCount(); ++w) {
+    const auto [first, end] = warpsIn(event->rect());
+    for (int w = first; w < end; ++w) {
         const int x = columnX(w);
         if (turns.beyondThreshold(w, threshold))
             painter.fillRect(QRect(x + 1, 1, size - 2, height() - 2), highlightColor());

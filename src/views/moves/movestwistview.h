@@ -2,6 +2,9 @@
 
 #include "views/warpstrip.h"
 
+#include <QFont>
+#include <QHash>
+
 class LoomWatcher;
 
 // Under each card of the rotations panel, the twist its rotations build up in the unwoven
@@ -42,13 +45,17 @@ class MovesTwistView : public WarpStrip
   private:
     static QString signedText(int turns);
     static QString rowLabel(Figure figure);
-    int widestFigure(const QFontMetrics &metrics) const;
+    QStringList distinctFigures() const;
+    int widestFigure(const QStringList &texts, const QFont &font) const;
     QRect rowRect(int warpId, Figure figure) const;
 
     // Figures are written no smaller than this, in pixels.
     static constexpr int smallestFigurePixels = 7;
 
     QFont figureFont;
+    // Widths of the figures measured so far, per type tried; forgotten past this many.
+    static constexpr int maxKeptWidths = 4096;
+    mutable QHash<QFont, QHash<QString, int>> figureWidths;
     bool upright = false;
     int rowHeight = 0;
 
