@@ -282,21 +282,25 @@ void DesignWidget::arrange(Arrangement wanted)
 }
 
 // The first time the threading stands beside the rotations: the band, which follows the
-// rotations in that mode, gives up to half its width; the rotations, which the weaver clicks,
-// take what their whole chart needs up to two thirds of the rest, and the threading the
-// remainder, no less than its settings need.
+// rotations in that mode, gives what the two charts lack, up to half its width; the
+// rotations, which the weaver clicks, take what their whole chart needs up to two thirds of
+// the column, and the threading the rest, no less than its settings need.
 void DesignWidget::shareTheWidth()
 {
     const QList<int> main = mainSplitter->sizes();
     if (main.size() != 2 || rightSplitter->sizes().size() != 2)
         return;
+    const int handle = rightSplitter->handleWidth();
+    const int movesWanted = movesWidget->sizeHint().width();
+    const int threadingWanted = threadingWidget->sizeHint().width();
+    const int lacking = movesWanted + handle + threadingWanted - main.at(1);
     const int bandLeast = qMax(bandWidget->minimumSizeHint().width(), main.at(0) / 2);
-    const int bandGives = qMax(0, main.at(0) - bandLeast);
+    const int bandGives = qBound(0, lacking, qMax(0, main.at(0) - bandLeast));
     mainSplitter->setSizes({main.at(0) - bandGives, main.at(1) + bandGives});
-    const int total = main.at(1) + bandGives - rightSplitter->handleWidth();
-    const int moves = qMin(movesWidget->sizeHint().width(), total * 2 / 3);
-    const int threading = qBound(threadingWidget->minimumSizeHint().width(), total - moves,
-                                 threadingWidget->sizeHint().width());
+    const int total = main.at(1) + bandGives - handle;
+    const int moves = qMin(movesWanted, total * 2 / 3);
+    const int threading =
+        qBound(threadingWidget->minimumSizeHint().width(), total - moves, threadingWanted);
     rightSplitter->setSizes({total - threading, threading});
 }
 
