@@ -98,7 +98,6 @@ QLayout *ThreadingWidget::buildSettingsRow()
         group->addButton(second);
         auto *line = new QHBoxLayout();
         auto *label = new QLabel(title);
-        label->setBuddy(first);
         line->addWidget(label);
         line->addWidget(first);
         line->addWidget(second);
@@ -128,11 +127,6 @@ void ThreadingWidget::setSettingsOnTwoLines(bool twoLines)
     }
     // The splitter reads the panel's new least width at once, not after the next relayout.
     chartBox()->updateGeometry();
-}
-
-bool ThreadingWidget::areSettingsOnTwoLines() const
-{
-    return settingsLayout->direction() == QBoxLayout::TopToBottom;
 }
 
 void ThreadingWidget::showLettering()

@@ -35,7 +35,6 @@ class ThreadingWidget : public ChartPanel
     QLabel *getMountPicture() const { return mountPicture; }
     // The lettering choices on two lines, for a narrow panel, or on one above the chart.
     void setSettingsOnTwoLines(bool twoLines);
-    bool areSettingsOnTwoLines() const;
 
   signals:
     void letteringTypeChanged();
