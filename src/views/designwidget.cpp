@@ -166,11 +166,15 @@ bool DesignWidget::isPanelShown(Panel panel) const
     return !widget->isHidden();
 }
 
+// The splitters as shown, then the sizes of the other arrangement, so that both click modes
+// find their panels as the weaver left them in the next run.
 QByteArray DesignWidget::saveSplitters() const
 {
     QByteArray state;
     QDataStream out(&state, QIODevice::WriteOnly);
-    out << qint32(splitterStateVersion) << mainSplitter->saveState() << rightSplitter->saveState();
+    out << qint32(splitterStateVersion) << mainSplitter->saveState() << rightSplitter->saveState()
+        << qint32(arrangement)
+        << (arrangement == Arrangement::Stacked ? besideSizes : stackedSizes);
     return state;
 }
 
@@ -183,8 +187,22 @@ void DesignWidget::restoreSplitters(const QByteArray &state)
     in >> version >> main >> right;
     if (in.status() != QDataStream::Ok || version != splitterStateVersion)
         return;
-    // Sizes saved while the threading stood beside the rotations belong to that arrangement,
-    // not to the one the window shows now.
+    // A state from before the arrangements were kept apart holds the stacked one alone.
+    qint32 saved = qint32(Arrangement::Stacked);
+    QList<int> other;
+    if (!in.atEnd()) {
+        in >> saved >> other;
+        if (in.status() != QDataStream::Ok)
+            return;
+    }
+    const auto savedArrangement = Arrangement(saved);
+    if (savedArrangement != Arrangement::Stacked && savedArrangement != Arrangement::Beside)
+        return;
+    if (other.size() == 4)
+        (savedArrangement == Arrangement::Stacked ? besideSizes : stackedSizes) = other;
+    if (savedArrangement != arrangement)
+        return;
+    // The state also holds an orientation, which the arrangement shown decides.
     const Qt::Orientation shown = rightSplitter->orientation();
     mainSplitter->restoreState(main);
     rightSplitter->restoreState(right);

@@ -61,8 +61,8 @@ class DesignWidget : public QWidget
     void setPanelShown(Panel panel, bool shown);
     bool isPanelShown(Panel panel) const;
 
-    // The splitter positions, to keep between runs; restoreSplitters ignores what it does
-    // not recognise.
+    // The splitter positions of both click modes, to keep between runs; restoreSplitters
+    // ignores what it does not recognise.
     QByteArray saveSplitters() const;
     void restoreSplitters(const QByteArray &state);
 

@@ -369,6 +369,26 @@ class TestWindowLayout : public QObject
             switchMode();
             QCOMPARE(layoutOf(), rotationsLayout);
         }
+
+        // From one run to the next, as the window saves them in band click mode.
+        switchMode();
+        const QByteArray state = design.saveSplitters();
+        design.hide();
+        DesignWidget next(&own);
+        next.resize(design.size());
+        next.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        next.restoreSplitters(state);
+        QCoreApplication::processEvents();
+        const auto nextLayout = [&] {
+            return next.getMainSplitter()->sizes() + next.getRightSplitter()->sizes();
+        };
+        QCOMPARE(nextLayout(), bandLayout);
+        own.toggleCreationMode();
+        next.updateForNewCreationMode();
+        QCoreApplication::processEvents();
+        QCOMPARE(nextLayout(), rotationsLayout);
+        own.toggleCreationMode();
     }
 
     // A maximized window stays maximized when its project closes.
