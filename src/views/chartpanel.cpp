@@ -9,9 +9,16 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+namespace {
+constexpr int panelMargin = 2;
+} // namespace
+
 ChartPanel::ChartPanel(Project *project, QWidget *parent)
     : QWidget(parent), params(project->params()), row(new QHBoxLayout(this))
 {
+    // The box's own frame sets the panels apart; a margin around it would only take rows
+    // from the charts on a small screen.
+    row->setContentsMargins(panelMargin, panelMargin, panelMargin, panelMargin);
     connect(params, &ProjectParams::bandWidthChanged, this, &ChartPanel::resizeScrollArea);
 }
 

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -28,8 +29,6 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QVBoxLayout>
-#include <cmath>
-
 #include <cmath>
 
 namespace {
@@ -167,11 +166,15 @@ bool DesignWidget::isPanelShown(Panel panel) const
     return !widget->isHidden();
 }
 
+// The splitters as shown, then the sizes of the other arrangement, so that both click modes
+// find their panels as the weaver left them in the next run.
 QByteArray DesignWidget::saveSplitters() const
 {
     QByteArray state;
     QDataStream out(&state, QIODevice::WriteOnly);
-    out << qint32(splitterStateVersion) << mainSplitter->saveState() << rightSplitter->saveState();
+    out << qint32(splitterStateVersion) << mainSplitter->saveState() << rightSplitter->saveState()
+        << qint32(arrangement)
+        << (arrangement == Arrangement::Stacked ? besideSizes : stackedSizes);
     return state;
 }
 
@@ -184,8 +187,26 @@ void DesignWidget::restoreSplitters(const QByteArray &state)
     in >> version >> main >> right;
     if (in.status() != QDataStream::Ok || version != splitterStateVersion)
         return;
+    // A state from before the arrangements were kept apart holds the stacked one alone.
+    qint32 saved = qint32(Arrangement::Stacked);
+    QList<int> other;
+    if (!in.atEnd()) {
+        in >> saved >> other;
+        if (in.status() != QDataStream::Ok)
+            return;
+    }
+    const auto savedArrangement = Arrangement(saved);
+    if (savedArrangement != Arrangement::Stacked && savedArrangement != Arrangement::Beside)
+        return;
+    if (other.size() == 4)
+        (savedArrangement == Arrangement::Stacked ? besideSizes : stackedSizes) = other;
+    if (savedArrangement != arrangement)
+        return;
+    // The state also holds an orientation, which the arrangement shown decides.
+    const Qt::Orientation shown = rightSplitter->orientation();
     mainSplitter->restoreState(main);
     rightSplitter->restoreState(right);
+    rightSplitter->setOrientation(shown);
 }
 
 // What the loom will do, read from all three panels: the twist row under the rotations and
@@ -237,38 +258,68 @@ void DesignWidget::showPackRow()
 
 void DesignWidget::updateForNewCreationMode()
 {
+    const Arrangement wanted = params->creationMode == CreationMode::RotationsClick
+                                   ? Arrangement::Beside
+                                   : Arrangement::Stacked;
+    // Taken before the panels show or hide their mode's rows, which moves the splitters.
+    if (wanted != arrangement)
+        (arrangement == Arrangement::Stacked ? stackedSizes : besideSizes) =
+            mainSplitter->sizes() + rightSplitter->sizes();
     threadingWidget->updateForNewCreationMode();
     movesWidget->updateForNewCreationMode();
     bandWidget->updateForNewCreationMode();
     // The rotations and threading shown switch lists without a model signal.
     loomWatcher->invalidate();
     applyBandSide();
-    // The rotations take height for the mode that edits them and give it back after it, so
-    // that switching modes leaves the panels as the weaver arranged them.
-    if (params->creationMode == CreationMode::RotationsClick) {
-        if (heightsBeforeRotations.isEmpty())
-            heightsBeforeRotations = rightSplitter->sizes();
-        giveRotationsTheirHeight();
-    } else if (!heightsBeforeRotations.isEmpty()) {
-        rightSplitter->setSizes(heightsBeforeRotations);
-        heightsBeforeRotations.clear();
+    arrange(wanted);
+}
+
+// In rotations click mode the rotation chart needs a dozen picks and its lock, selection,
+// mount and twist rows: nearly the whole height of a laptop screen. The threading then stands
+// beside it, at full height, instead of under it. Each arrangement gets back the splitter
+// positions it had when it was left, so that switching modes and back leaves the panels as
+// the weaver arranged them.
+void DesignWidget::arrange(Arrangement wanted)
+{
+    if (wanted == arrangement)
+        return;
+    arrangement = wanted;
+    const bool beside = arrangement == Arrangement::Beside;
+    rightSplitter->setOrientation(beside ? Qt::Horizontal : Qt::Vertical);
+    threadingWidget->setSettingsOnTwoLines(beside);
+    // The panels' least sizes for the new mode first, or the splitters would keep the sizes
+    // within those of the mode just left.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QList<int> &entering = beside ? besideSizes : stackedSizes;
+    if (entering.size() == 4) {
+        mainSplitter->setSizes(entering.mid(0, 2));
+        rightSplitter->setSizes(entering.mid(2, 2));
+    } else if (beside) {
+        shareTheWidth();
     }
 }
 
-// In rotations click mode the lock and selection rows take height from the chart; take it
-// back from the threading panel, as far as it can give, so the chart stays clickable.
-void DesignWidget::giveRotationsTheirHeight()
+// The first time the threading stands beside the rotations: the band, which follows the
+// rotations in that mode, gives what the two charts lack, up to half its width; the
+// rotations, which the weaver clicks, take what their whole chart needs up to two thirds of
+// the column, and the threading the rest, no less than its settings need.
+void DesignWidget::shareTheWidth()
 {
-    QList<int> sizes = rightSplitter->sizes();
-    if (sizes.size() != 2)
+    const QList<int> main = mainSplitter->sizes();
+    if (main.size() != 2 || rightSplitter->sizes().size() != 2)
         return;
-    const int total = sizes.at(0) + sizes.at(1);
-    const int wanted = movesWidget->sizeHint().height();
-    const int threadingLeast = threadingWidget->minimumSizeHint().height();
-    const int moves = qMax(sizes.at(0), qMin(wanted, total - threadingLeast));
-    if (moves == sizes.at(0))
-        return;
-    rightSplitter->setSizes({moves, total - moves});
+    const int handle = rightSplitter->handleWidth();
+    const int movesWanted = movesWidget->sizeHint().width();
+    const int threadingWanted = threadingWidget->sizeHint().width();
+    const int lacking = movesWanted + handle + threadingWanted - main.at(1);
+    const int bandLeast = qMax(bandWidget->minimumSizeHint().width(), main.at(0) / 2);
+    const int bandGives = qBound(0, lacking, qMax(0, main.at(0) - bandLeast));
+    mainSplitter->setSizes({main.at(0) - bandGives, main.at(1) + bandGives});
+    const int total = main.at(1) + bandGives - handle;
+    const int moves = qMin(movesWanted, total * 2 / 3);
+    const int threading =
+        qBound(threadingWidget->minimumSizeHint().width(), total - moves, threadingWanted);
+    rightSplitter->setSizes({total - threading, threading});
 }
 
 void DesignWidget::updateForNewSizes()

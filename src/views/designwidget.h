@@ -25,8 +25,8 @@ class ThreadingWidget;
 class WeaveCheck;
 
 // The design area of an open project: the band panel on the left, the rotations panel
-// above the threading panel on the right, each pair divided by a splitter the weaver can
-// drag. It also zooms the band and the rotation chart.
+// above the threading panel on the right (beside it in rotations click mode), each pair
+// divided by a splitter the weaver can drag. It also zooms the band and the rotation chart.
 class DesignWidget : public QWidget
 {
     Q_OBJECT
@@ -61,8 +61,8 @@ class DesignWidget : public QWidget
     void setPanelShown(Panel panel, bool shown);
     bool isPanelShown(Panel panel) const;
 
-    // The splitter positions, to keep between runs; restoreSplitters ignores what it does
-    // not recognise.
+    // The splitter positions of both click modes, to keep between runs; restoreSplitters
+    // ignores what it does not recognise.
     QByteArray saveSplitters() const;
     void restoreSplitters(const QByteArray &state);
 
@@ -81,8 +81,11 @@ class DesignWidget : public QWidget
     void showBackOfBand(bool on);
 
   private:
+    // The threading under the rotations, or beside them where they need the height.
+    enum class Arrangement { Stacked, Beside };
+    void arrange(Arrangement wanted);
+    void shareTheWidth();
     void buildZoomActions();
-    void giveRotationsTheirHeight();
     void showPackRow();
     void applyZoom(const QString &stepName, const std::function<void()> &resize);
     void addLoomViews();
@@ -104,8 +107,10 @@ class DesignWidget : public QWidget
     BackBandView *backView = nullptr;
     QScrollArea *backArea = nullptr;
     bool backShown = false;
-    // The right column's heights as they were before rotations click mode took some.
-    QList<int> heightsBeforeRotations;
+    Arrangement arrangement = Arrangement::Stacked;
+    // Both splitters' sizes as each arrangement last had them; empty until it has been shown.
+    QList<int> stackedSizes;
+    QList<int> besideSizes;
     QAction *zoomInAct = nullptr;
     QAction *zoomOutAct = nullptr;
     QAction *zoomFitAct = nullptr;

@@ -36,6 +36,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -544,8 +545,13 @@ class TestMainWindowCommands : public QObject
         QVERIFY(action("selectAllAct")->isEnabled());
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
             QCOMPARE(window->palette().color(group, QPalette::Window), QColor(240, 240, 200));
-        // Just above the status bar, whose corner holds the size grip.
-        const int above = window->height() - window->statusBar()->height() - 3;
+        // Just above the status bar, whose corner holds the size grip, and above the design
+        // area's scroll bar, which shows on a screen narrower than the panels.
+        int above = window->height() - window->statusBar()->height() - 3;
+        const QScrollBar *designBar =
+            window->findChild<QScrollArea *>("designArea")->horizontalScrollBar();
+        if (designBar->isVisible())
+            above -= designBar->height();
         QCOMPARE(window->grab().toImage().pixelColor(window->width() - 3, above),
                  QColor(240, 240, 200));
 

@@ -18,6 +18,7 @@
 #include <QAction>
 #include <QMessageBox>
 #include <QScrollBar>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
@@ -75,6 +76,15 @@ class TestWindowLayout : public QObject
     bool openProject(int cards, int holes, int length, int repeats)
     {
         Project source;
+        fill(source, cards, holes, length, repeats);
+        const QString path = folder.filePath(QStringLiteral("layout.vtd"));
+        if (!source.save(path).isEmpty())
+            return false;
+        return window->openProjectFile(path).isEmpty();
+    }
+
+    static void fill(Project &source, int cards, int holes, int length, int repeats)
+    {
         ProjectParams *p = source.params();
         p->setName(QStringLiteral("layout"));
         p->setNbHoles(holes);
@@ -86,10 +96,6 @@ class TestWindowLayout : public QObject
             p->setCurrentColor(quint8(w % 3));
             source.band()->colorWarp(w);
         }
-        const QString path = folder.filePath(QStringLiteral("layout.vtd"));
-        if (!source.save(path).isEmpty())
-            return false;
-        return window->openProjectFile(path).isEmpty();
     }
 
   private slots:
@@ -142,12 +148,6 @@ class TestWindowLayout : public QObject
         QFETCH(int, cards);
         QFETCH(int, holes);
         QFETCH(bool, rotationsMode);
-        // Known gap: at 1366 × 768 the design area has about 628 px of height, while the
-        // rotations panel with twelve picks and its rows needs about 594 px and the whole
-        // threading 250 to 320 px; band mode with 6 holes is 49 px short. The panels need
-        // another arrangement (the threading beside the rotations) before these rows can hold.
-        if (screen.height() < 1000 && (rotationsMode || holes > 4))
-            QSKIP("the charts do not fit one above the other at this height yet");
         // A long pattern, so that the rotations chart has more rows than fit and the twist
         // figures run to three and four characters.
         QVERIFY(openProject(cards, holes, 48, 3));
@@ -321,6 +321,74 @@ class TestWindowLayout : public QObject
         window->findChild<QAction *>("creationModeAct")->trigger();
         QVERIFY(!window->findChild<QAction *>("pastePicksAct")->isEnabled());
         window->findChild<QAction *>("creationModeAct")->trigger();
+    }
+
+    // Each click mode keeps the panel sizes the weaver gave it, however often the modes
+    // switch: the threading stands beside the rotations in one and under them in the other.
+    void panelSizesComeBackAfterModeSwitches()
+    {
+        // The design area on its own, so that no screen smaller than it moves its splitters.
+        Project own;
+        fill(own, 24, 4, 16, 2);
+        DesignWidget design(&own);
+        design.resize(1300, 640);
+        design.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&design));
+        QSplitter *main = design.getMainSplitter();
+        QSplitter *right = design.getRightSplitter();
+        const auto switchMode = [&] {
+            own.toggleCreationMode();
+            design.updateForNewCreationMode();
+            QCoreApplication::processEvents();
+        };
+        const auto layoutOf = [&] { return main->sizes() + right->sizes(); };
+        // The weaver drags both handles.
+        const auto moveHandles = [&] {
+            const QList<int> m = main->sizes();
+            main->setSizes({m.at(0) + 10, m.at(1) - 10});
+            const QList<int> r = right->sizes();
+            right->setSizes({r.at(0) + 10, r.at(1) - 10});
+            QCoreApplication::processEvents();
+        };
+
+        moveHandles();
+        const QList<int> bandLayout = layoutOf();
+        switchMode();
+        const QRect moves = design.getMovesWidget()->geometry();
+        const QRect threading = design.getThreadingWidget()->geometry();
+        QVERIFY2(threading.left() > moves.right() && threading.top() < moves.bottom(),
+                 "the threading does not stand beside the rotations");
+        moveHandles();
+        const QList<int> rotationsLayout = layoutOf();
+        QVERIFY(rotationsLayout != bandLayout);
+        for (int round = 0; round < 3; ++round) {
+            switchMode();
+            QCOMPARE(layoutOf(), bandLayout);
+            QVERIFY(design.getThreadingWidget()->geometry().top() >
+                    design.getMovesWidget()->geometry().bottom());
+            switchMode();
+            QCOMPARE(layoutOf(), rotationsLayout);
+        }
+
+        // From one run to the next, as the window saves them in band click mode.
+        switchMode();
+        const QByteArray state = design.saveSplitters();
+        design.hide();
+        DesignWidget next(&own);
+        next.resize(design.size());
+        next.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        next.restoreSplitters(state);
+        QCoreApplication::processEvents();
+        const auto nextLayout = [&] {
+            return next.getMainSplitter()->sizes() + next.getRightSplitter()->sizes();
+        };
+        QCOMPARE(nextLayout(), bandLayout);
+        own.toggleCreationMode();
+        next.updateForNewCreationMode();
+        QCoreApplication::processEvents();
+        QCOMPARE(nextLayout(), rotationsLayout);
+        own.toggleCreationMode();
     }
 
     // A maximized window stays maximized when its project closes.

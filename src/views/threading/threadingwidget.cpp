@@ -7,6 +7,8 @@
 #include "views/threading/threadingcontrol.h"
 #include "views/threading/threadingview.h"
 
+#include <QBoxLayout>
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -49,11 +51,22 @@ ThreadingWidget::ThreadingWidget(Project *project, QWidget *parent)
       control(std::make_unique<ThreadingControl>(project, threadingView))
 {
     QVBoxLayout *boxLayout = addChartBox(tr("Threading"));
-    boxLayout->addLayout(buildSettingsRow());
-    boxLayout->addWidget(setChart(threadingView, smallestThreadingArea,
-                                  Qt::AlignLeft | Qt::AlignTop, QSizePolicy::Maximum));
-    // Height beyond what the chart needs stays below it, not inside the chart's frame.
-    boxLayout->addStretch();
+    topRow = new QHBoxLayout();
+    topRow->addLayout(buildSettingsRow());
+    topRow->addStretch();
+    boxLayout->addLayout(topRow);
+    ChartArea *area = setChart(threadingView, smallestThreadingArea, Qt::AlignLeft | Qt::AlignTop,
+                               QSizePolicy::Maximum);
+    area->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum);
+    // The mount picture stands right of the chart, whose height it does not add to.
+    chartRow = new QHBoxLayout();
+    chartRow->addWidget(area);
+    chartRow->addWidget(mountPicture, 0, Qt::AlignTop);
+    chartRow->addStretch();
+    boxLayout->addLayout(chartRow);
+    // Height beyond what the chart needs stays below the box, which ends under the chart.
+    chartBox()->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+    panelRow()->setAlignment(chartBox(), Qt::AlignTop);
 
     connect(clockwiseRadio, &QRadioButton::clicked, this, &ThreadingWidget::changeLetteringType);
     connect(antiClockwiseRadio, &QRadioButton::clicked, this,
@@ -64,6 +77,8 @@ ThreadingWidget::ThreadingWidget(Project *project, QWidget *parent)
 
 ThreadingWidget::~ThreadingWidget() = default;
 
+// The lettering choices, unframed: on one line they take a single line of height from the
+// charts, and they stand on two lines where the panel is narrow.
 QLayout *ThreadingWidget::buildSettingsRow()
 {
     antiClockwiseRadio = new QRadioButton(tr("anti-clockwise [e.g. tolvane]"));
@@ -71,31 +86,47 @@ QLayout *ThreadingWidget::buildSettingsRow()
     antiClockwiseRadio->setStatusTip(
         tr("Holes lettered anti-clockwise, A at the top toward the unwoven warp"));
     clockwiseRadio->setStatusTip(tr("Holes lettered clockwise, A at the top toward the weaver"));
-    // The choices stand side by side: one line of height is all they take from the charts.
-    auto *numberingBox = new QGroupBox(tr("Holes numbering"));
-    auto *numberingLayout = new QHBoxLayout(numberingBox);
-    numberingLayout->addWidget(antiClockwiseRadio);
-    numberingLayout->addWidget(clockwiseRadio);
-
     ascendingRadio = new QRadioButton(tr("ascending"));
     descendingRadio = new QRadioButton(tr("descending"));
     ascendingRadio->setStatusTip(tr("Hole A in the top row of the threading chart"));
     descendingRadio->setStatusTip(tr("Hole A in the bottom row of the threading chart"));
-    auto *orderBox = new QGroupBox(tr("Numbering order"));
-    auto *orderLayout = new QHBoxLayout(orderBox);
-    orderLayout->addWidget(ascendingRadio);
-    orderLayout->addWidget(descendingRadio);
+
+    // Each pair of choices is exclusive on its own, without a box around it.
+    const auto choice = [this](const QString &title, QRadioButton *first, QRadioButton *second) {
+        auto *group = new QButtonGroup(this);
+        group->addButton(first);
+        group->addButton(second);
+        auto *line = new QHBoxLayout();
+        auto *label = new QLabel(title);
+        line->addWidget(label);
+        line->addWidget(first);
+        line->addWidget(second);
+        line->addStretch();
+        return line;
+    };
+    settingsLayout = new QBoxLayout(QBoxLayout::LeftToRight);
+    settingsLayout->addLayout(choice(tr("Holes numbering"), antiClockwiseRadio, clockwiseRadio));
+    settingsLayout->addLayout(choice(tr("Numbering order"), ascendingRadio, descendingRadio));
 
     mountPicture = new QLabel();
-    showLettering();
-
     mountPicture->setToolTip(tr("How the holes of a card are lettered"));
-    auto *row = new QHBoxLayout();
-    row->addWidget(numberingBox);
-    row->addWidget(mountPicture);
-    row->addWidget(orderBox);
-    row->addStretch();
-    return row;
+    showLettering();
+    return settingsLayout;
+}
+
+// On two lines the settings leave room beside them for the mount picture, which then gives
+// its width back to the chart.
+void ThreadingWidget::setSettingsOnTwoLines(bool twoLines)
+{
+    settingsLayout->setDirection(twoLines ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    QHBoxLayout *from = twoLines ? chartRow : topRow;
+    QHBoxLayout *to = twoLines ? topRow : chartRow;
+    if (from->indexOf(mountPicture) >= 0) {
+        from->removeWidget(mountPicture);
+        to->insertWidget(1, mountPicture, 0, Qt::AlignTop);
+    }
+    // The splitter reads the panel's new least width at once, not after the next relayout.
+    chartBox()->updateGeometry();
 }
 
 void ThreadingWidget::showLettering()

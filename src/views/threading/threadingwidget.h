@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QBoxLayout;
+class QHBoxLayout;
 class QLabel;
 class QLayout;
 class QRadioButton;
@@ -31,6 +33,8 @@ class ThreadingWidget : public ChartPanel
     QRadioButton *getAscendingRadio() const { return ascendingRadio; }
     QRadioButton *getDescendingRadio() const { return descendingRadio; }
     QLabel *getMountPicture() const { return mountPicture; }
+    // The lettering choices on two lines, for a narrow panel, or on one above the chart.
+    void setSettingsOnTwoLines(bool twoLines);
 
   signals:
     void letteringTypeChanged();
@@ -46,6 +50,10 @@ class ThreadingWidget : public ChartPanel
 
   private:
     QLayout *buildSettingsRow();
+
+    QBoxLayout *settingsLayout = nullptr;
+    QHBoxLayout *topRow = nullptr;
+    QHBoxLayout *chartRow = nullptr;
 
     ThreadingModel *model;
     const QPixmap clockwisePixmap;
