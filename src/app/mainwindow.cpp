@@ -1402,12 +1402,23 @@ void MainWindow::createLoomViewControls()
     loomStatusLabel = new QLabel;
     loomStatusLabel->setObjectName("loomStatusLabel");
     statusBar()->addPermanentWidget(loomStatusLabel);
-    // A passing explanation is read whole: the loom's word steps aside while it shows.
-    connect(statusBar(), &QStatusBar::messageChanged, loomStatusLabel,
-            [this](const QString &message) {
-                loomStatusLabel->setVisible(message.isEmpty() && isProjectOpen());
-            });
+    // A passing explanation is read whole: the loom's word steps aside while it shows, and the
+    // counts too when the explanation needs their room.
+    connect(
+        statusBar(), &QStatusBar::messageChanged, loomStatusLabel, [this](const QString &message) {
+            loomStatusLabel->setVisible(message.isEmpty() && isProjectOpen());
+            if (statusIndicators)
+                statusIndicators->setVisible(message.isEmpty() || fitsBesideIndicators(message));
+        });
     connect(params, &ProjectParams::nbHolesChanged, this, &MainWindow::updateBackOfBandAction);
+}
+
+bool MainWindow::fitsBesideIndicators(const QString &message) const
+{
+    // The size grip and the bar's margins take about this much beside the two.
+    constexpr int frameRoom = 32;
+    const int room = statusBar()->width() - statusIndicators->sizeHint().width() - frameRoom;
+    return statusBar()->fontMetrics().horizontalAdvance(message) <= room;
 }
 
 void MainWindow::updateBackOfBandAction()

@@ -159,6 +159,7 @@ class MainWindow : public QMainWindow
     void enterRotationsClickMode();
     void enterBandClickMode();
     QString refuseWhileProjectOpen() const;
+    bool fitsBesideIndicators(const QString &message) const;
     Outcome runGttImport(const QString &path);
     void openImportedProject();
     void rollSelectionOnce(bool toDown);

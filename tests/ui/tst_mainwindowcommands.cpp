@@ -854,6 +854,13 @@ class TestMainWindowCommands : public QObject
 
         action("saveProjectAct")->showStatusText(window);
         QCOMPARE(window->statusBar()->currentMessage(), QString("Save the current project"));
+        // A tip too long to sit beside the counts is read whole; the counts come back after it.
+        auto *indicators = window->findChild<QWidget *>("statusIndicators");
+        QVERIFY(!indicators->isHidden());
+        window->statusBar()->showMessage(QString("Explains at length. ").repeated(60));
+        QVERIFY(indicators->isHidden());
+        window->statusBar()->clearMessage();
+        QVERIFY(!indicators->isHidden());
         trigger("creationModeAct");
         QCOMPARE(text("modeLabel"), QString("Band click mode"));
         QTRY_COMPARE(text("selectionLabel"), QString("Selected warps: 2"));
