@@ -3,12 +3,18 @@
 // the images are written all four or not at all, inside the chosen folder whatever the
 // project's name; new files get the permissions the umask gives.
 #include "../core/writefaults.h"
+#include "app/projectdump.h"
 #include "app/projectexporter.h"
 #include "hostilenames.h"
 #include "openproject.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -159,6 +165,62 @@ class TestOutputFaults : public QObject
             QVERIFY2(titles.first().startsWith(hostilenames::asReadBack(name) + " — "),
                      qPrintable(titles.first()));
         }
+    }
+
+    // Whatever a stranger's project is called, what it says in its name, notes and colour
+    // names comes back from a save exactly as it was (the project file escapes every
+    // character, even those XML forbids); the dump is
+    // JSON any parser reads with the name in it; the PDF is a complete document.
+    void anyNameThroughProjectDumpAndPdf_data() { hostilenames::addRows(); }
+    void anyNameThroughProjectDumpAndPdf()
+    {
+        QFETCH(QString, name);
+        PaintedProject project;
+        project.params.setName(name);
+        project.params.notes = ProjectParams::cleanNotes(name + QStringLiteral("\nsecond line"));
+        project.params.setColourName(1, name);
+        const QString notes = project.params.notes;
+        const QString colourName = project.params.colourName(1);
+        QTemporaryDir dir;
+
+        const QString saved = dir.filePath("shared.vtd");
+        QCOMPARE(project.project.save(saved), QString());
+        Project reopened;
+        QCOMPARE(reopened.open(saved), QString());
+        const ProjectParams &read = *reopened.params();
+        QCOMPARE(read.name, name);
+        QCOMPARE(read.notes, notes);
+        QCOMPARE(read.colourName(1), colourName);
+
+        QJsonParseError error;
+        const QJsonDocument dump = QJsonDocument::fromJson(
+            ProjectDump(&project.params, project.band(), project.moves(), project.threading())
+                .toText(),
+            &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        // Only a lone surrogate, which UTF-8 cannot carry, comes back otherwise.
+        QCOMPARE(dump.object().value("name").toString(), QString::fromUtf8(name.toUtf8()));
+
+        const QString pdf = dir.filePath("shared.pdf");
+        QCOMPARE(project.printPdf(pdf), QString());
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        // The sheet's title says the name: checked where a text extractor is at hand.
+        const QString extractor = QStandardPaths::findExecutable("pdftotext");
+        if (extractor.isEmpty())
+            return;
+        QProcess text;
+        text.start(extractor, {pdf, "-"});
+        QVERIFY(text.waitForFinished());
+        QCOMPARE(text.exitCode(), 0);
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        static const QRegularExpression plainRun(QStringLiteral("[!-~]{3,40}"));
+        const QRegularExpressionMatch plain = plainRun.match(name);
+        if (plain.hasMatch())
+            QVERIFY2(printed.contains(plain.captured()), qPrintable(plain.captured()));
     }
 
     // A band too large for vector pages is refused as SVG up front, naming the bound, and
