@@ -14,8 +14,8 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -50,6 +50,19 @@ struct PaintedProject : OpenProject
         return exporter().print(printer.get());
     }
 };
+
+QByteArray printedPdf(const OpenProject &project)
+{
+    std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    QTemporaryDir dir;
+    printer->setOutputFileName(dir.filePath("band.pdf"));
+    ProjectExporter exporter(&project.params, project.threading(), project.moves(), project.band());
+    if (!exporter.print(printer.get()).isEmpty())
+        return {};
+    QFile file(dir.filePath("band.pdf"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 mode_t modeOf(const QString &fileName)
 {
@@ -198,8 +211,8 @@ class TestOutputFaults : public QObject
                 .toText(),
             &error);
         QCOMPARE(error.error, QJsonParseError::NoError);
-        // Only a lone surrogate, which UTF-8 cannot carry, comes back otherwise.
-        QCOMPARE(dump.object().value("name").toString(), QString::fromUtf8(name.toUtf8()));
+        // Even a lone surrogate comes back: JSON writes it as an escape.
+        QCOMPARE(dump.object().value("name").toString(), name);
 
         const QString pdf = dir.filePath("shared.pdf");
         QCOMPARE(project.printPdf(pdf), QString());
@@ -221,6 +234,31 @@ class TestOutputFaults : public QObject
         const QRegularExpressionMatch plain = plainRun.match(name);
         if (plain.hasMatch())
             QVERIFY2(printed.contains(plain.captured()), qPrintable(plain.captured()));
+    }
+
+    // A printer holds a page's drawing whole: past 200,000 cells the charts are printed as
+    // pictures, written to the file as they are made, instead of one shape per cell.
+    void denseChartsPrintedAsPictures_data()
+    {
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<int>("picks");
+        QTest::addColumn<bool>("pictures");
+        QTest::newRow("just under the bound") << 400 << 498 << false;
+        QTest::newRow("past the bound") << 400 << 502 << true;
+    }
+    void denseChartsPrintedAsPictures()
+    {
+        QFETCH(int, cards);
+        QFETCH(int, picks);
+        QFETCH(bool, pictures);
+        OpenProject project(cards, picks / 2, 2);
+        for (int w = 0; w < cards; ++w)
+            project.paintWarp(w, 2 + w % 3);
+        const QByteArray printed = printedPdf(project);
+        QVERIFY(printed.trimmed().endsWith("%%EOF"));
+        // A small sheet has pictures of its own (the pattern of unpainted picks).
+        const qsizetype ownPictures = printedPdf(PaintedProject()).count("/Subtype /Image");
+        QCOMPARE(printed.count("/Subtype /Image") > ownPictures, pictures);
     }
 
     // A band too large for vector pages is refused as SVG up front, naming the bound, and
