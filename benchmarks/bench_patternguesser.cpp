@@ -206,13 +206,15 @@ void run(benchmark::State &state, const Band &band, bool guessIdles, Expect expe
                                                        : "a band without solution found one");
         return;
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(guess(guesser));
+    for (auto _ : state) {
+        guess(guesser);
+        benchmark::ClobberMemory();
+    }
 }
 
 void autoGuess(benchmark::State &state, const Band &band, Expect expect = Expect::Solution)
 {
-    run(state, band, true, expect, [](PatternGuesser &g) { return g.autoGuessForWarp(0); });
+    run(state, band, true, expect, [](PatternGuesser &g) { g.autoGuessForWarp(0); });
 }
 
 void BM_AutoGuessIdlesOneColour(benchmark::State &state)
@@ -251,7 +253,7 @@ void BM_AutoGuessIdlesRandomBands(benchmark::State &state)
     const SolvedCounter solved(guesser, int(bands.size()));
     for (auto _ : state) {
         for (int w = 0; w < int(bands.size()); ++w)
-            benchmark::DoNotOptimize(guesser.autoGuessForWarp(w));
+            guesser.autoGuessForWarp(w);
     }
     state.counters["warps"] = double(bands.size());
     state.counters["solved"] = solved.count();
@@ -283,13 +285,13 @@ void BM_AutoGuessIdlesSlowestFound(benchmark::State &state)
 void BM_ForcedGuessTwoIdles(benchmark::State &state)
 {
     run(state, twoIdles(100), false, Expect::Solution,
-        [](PatternGuesser &g) { return g.forcedGuessForWarp(0, 10); });
+        [](PatternGuesser &g) { g.forcedGuessForWarp(0, 10); });
 }
 
 void BM_ForcedGuessNoSolution(benchmark::State &state)
 {
     run(state, noSolution(100), false, Expect::NoSolution,
-        [](PatternGuesser &g) { return g.forcedGuessForWarp(0, 10); });
+        [](PatternGuesser &g) { g.forcedGuessForWarp(0, 10); });
 }
 
 // A finished design the candidate walk never handled: 24 warps of 48 picks, each woven by a
@@ -319,7 +321,7 @@ void BM_AutoGuessLongPatternsWithIdles(benchmark::State &state)
     state.counters["solved"] = solved;
     for (auto _ : state) {
         for (int w = 0; w < int(bands.size()); ++w)
-            benchmark::DoNotOptimize(guesser.autoGuessForWarp(w));
+            guesser.autoGuessForWarp(w);
     }
     state.counters["warps"] = double(bands.size());
 }
