@@ -14,10 +14,14 @@
 #include <QImage>
 #include <QLocale>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
 #include <QTransform>
+
+#include <functional>
+#include <new>
 
 namespace {
 constexpr int paletteSize = 16;
@@ -153,6 +157,47 @@ class StateKeeper
     bool hasPen = false;
     bool hasBrush = false;
 };
+
+// A chart of more cells than this goes to a vector device as pictures.
+constexpr qint64 vectorCellsAtMost = 200'000;
+// The pixels of one such picture: about ten bytes each while the printer takes it in.
+constexpr qint64 picturePixels = 1 << 20;
+
+// Draws the cells of warps 0 to warps - 1 through draw(painter, first, end), in page
+// coordinates. A PDF printer holds the drawing of a whole page in memory until the page is
+// done, about a hundred bytes per cell drawn; a chart of millions of cells would take
+// hundreds of megabytes. Past a bound such a chart goes as pictures of a few warps each,
+// drawn at the device's own resolution (so that the printed page looks the same) and written
+// to the file as soon as each is made. The grid spans top to bottom from column left.
+void drawWarps(QPainter *p, int warps, qint64 cells, const QRect &grid, int cell,
+               const std::function<void(QPainter *, int, int)> &draw)
+{
+    const QPaintEngine *engine = p->paintEngine();
+    if (cells <= vectorCellsAtMost || !engine || engine->type() != QPaintEngine::Pdf ||
+        grid.height() <= 0) {
+        draw(p, 0, warps);
+        return;
+    }
+    // One more pixel each way for the outlines on the grid's right and lower edges.
+    const int height = grid.height() + 1;
+    const int perPicture =
+        int(qBound<qint64>(1, picturePixels / (qint64(cell) * height), qint64(warps)));
+    for (int first = 0; first < warps; first += perPicture) {
+        const int end = qMin(warps, first + perPicture);
+        const QPoint origin(grid.left() + first * cell, grid.top());
+        QImage picture((end - first) * cell + 1, height, QImage::Format_RGB32);
+        if (picture.isNull())
+            throw std::bad_alloc();
+        picture.fill(Qt::white);
+        {
+            QPainter q(&picture);
+            q.setRenderHints(p->renderHints());
+            q.translate(-origin);
+            draw(&q, first, end);
+        }
+        p->drawImage(origin, picture);
+    }
+}
 } // namespace
 
 struct WeavingSheet::Frame
@@ -645,37 +690,44 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
                 Qt::AlignRight | Qt::AlignVCenter, QString::number(r + 1));
 
     const QFont cellFont = fittedFont(QStringLiteral("8"), f.textPixels, cell - 2, cell - 2);
-    p->setFont(cellFont);
-    StateKeeper state(p);
-    for (int w = 0; w < params->bandWidth && f.drawsCells; ++w) {
-        const std::vector<quint8> &moves = cardMoves(w);
-        const bool isVoid = moves.empty() || length <= 0 || moves[0] == MoveCell::voidMove;
-        int shift = 0;
-        for (int r = 0; r < rowsCount; ++r) {
-            const quint8 move = isVoid ? MoveCell::voidMove : moves[r % length];
-            const RotationLook::Kind kind = RotationLook::kindOf(move);
-            const QColor fill = RotationLook::fill(kind);
-            const QRect box(gridLeft + w * cell, gridBottom - (r + 1) * cell, cell, cell);
-            state.pen(QPen(RotationLook::border(), 1));
-            state.brush(fill);
-            p->drawRect(box);
-            if (move == MoveCell::voidMove) {
-                p->drawLine(box.topLeft(), box.bottomRight());
-                p->drawLine(box.topRight(), box.bottomLeft());
+    const auto drawCells = [&](QPainter *p, int firstWarp, int endWarp) {
+        p->setFont(cellFont);
+        StateKeeper state(p);
+        for (int w = firstWarp; w < endWarp; ++w) {
+            const std::vector<quint8> &moves = cardMoves(w);
+            const bool isVoid = moves.empty() || length <= 0 || moves[0] == MoveCell::voidMove;
+            int shift = 0;
+            for (int r = 0; r < rowsCount; ++r) {
+                const quint8 move = isVoid ? MoveCell::voidMove : moves[r % length];
+                const RotationLook::Kind kind = RotationLook::kindOf(move);
+                const QColor fill = RotationLook::fill(kind);
+                const QRect box(gridLeft + w * cell, gridBottom - (r + 1) * cell, cell, cell);
+                state.pen(QPen(RotationLook::border(), 1));
+                state.brush(fill);
+                p->drawRect(box);
+                if (move == MoveCell::voidMove) {
+                    p->drawLine(box.topLeft(), box.bottomRight());
+                    p->drawLine(box.topRight(), box.bottomLeft());
+                }
+                const int shown =
+                    move == MoveCell::voidMove
+                        ? 0
+                        : chart.shownSide((move & MoveCell::sideMask) >> MoveCell::sideShift,
+                                          shift);
+                if (shown != 0) {
+                    state.pen(QPen(textColorOn(fill)));
+                    drawCentred(p, box, QString::number(shown));
+                }
+                // The next repeat goes on from the side on which the card ended this one.
+                if (length > 0 && (r + 1) % length == 0)
+                    shift = shown;
             }
-            const int shown =
-                move == MoveCell::voidMove
-                    ? 0
-                    : chart.shownSide((move & MoveCell::sideMask) >> MoveCell::sideShift, shift);
-            if (shown != 0) {
-                state.pen(QPen(textColorOn(fill)));
-                drawCentred(p, box, QString::number(shown));
-            }
-            // The next repeat goes on from the side on which the card ended this one.
-            if (length > 0 && (r + 1) % length == 0)
-                shift = shown;
         }
-    }
+    };
+    if (f.drawsCells)
+        drawWarps(p, params->bandWidth, qint64(params->bandWidth) * rowsCount,
+                  QRect(gridLeft, gridTop, params->bandWidth * cell, gridBottom - gridTop), cell,
+                  drawCells);
     // A flip is a thick bar on the line after its pick, in every repeat.
     const int bar = qMax(2, cell / 5);
     p->setPen(Qt::NoPen);
@@ -811,40 +863,47 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
                         Qt::AlignRight | Qt::AlignVCenter, QString::number(k));
 
     const QBrush unpainted(Qt::black, Qt::CrossPattern);
-    p->setPen(QPen(Qt::black, 1));
-    StateKeeper state(p);
-    for (int w = 0; w < params->bandWidth && w < band.size() && f.drawsCells; ++w) {
-        // Along the warp upward from the bottom edge; side A is the column's left edge.
-        const QTransform toPage(0, -1, 1, 0, gridLeft + w * cell, gridBottom);
-        const QList<quint16> &cells = band[w];
-        for (int k = 0; k <= picks && k < cells.size(); ++k) {
-            const quint16 value = cells[k];
-            const int code = value & PickCell::colorMask;
-            if (k == 0 || code == 0 || code > paletteSize)
-                state.brush(unpainted);
-            else
-                state.brush(params->palette.value(code - 1, Qt::white));
-            QPolygon outline;
-            const int o = k * baseS;
-            const int shape = PickCell::shapeOf(value);
-            if (k == 0) {
-                const int near = (value & PickCell::slantMask) ? cell : 0;
-                const int far = cell - near;
-                outline << QPoint(0, near) << QPoint(baseS, near) << QPoint(totalS, far)
-                        << QPoint(0, far);
-            } else if (shape == PickCell::FromSideA || shape == PickCell::FromSideB) {
-                const int near = shape == PickCell::FromSideA ? 0 : cell;
-                const int far = cell - near;
-                outline << QPoint(o, near) << QPoint(o + baseS, near) << QPoint(o + totalS, far)
-                        << QPoint(o + totalS - baseS, far);
-            } else {
-                const int edge = shape == PickCell::BaseOnSideA ? 0 : cell;
-                outline << QPoint(o, edge) << QPoint(o + totalS, edge)
-                        << QPoint(o + totalS / 2, cell - edge);
+    const int warps = qMin(int(params->bandWidth), int(band.size()));
+    const auto drawCells = [&](QPainter *p, int firstWarp, int endWarp) {
+        p->setPen(QPen(Qt::black, 1));
+        StateKeeper state(p);
+        for (int w = firstWarp; w < endWarp; ++w) {
+            // Along the warp upward from the bottom edge; side A is the column's left edge.
+            const QTransform toPage(0, -1, 1, 0, gridLeft + w * cell, gridBottom);
+            const QList<quint16> &cells = band[w];
+            for (int k = 0; k <= picks && k < cells.size(); ++k) {
+                const quint16 value = cells[k];
+                const int code = value & PickCell::colorMask;
+                if (k == 0 || code == 0 || code > paletteSize)
+                    state.brush(unpainted);
+                else
+                    state.brush(params->palette.value(code - 1, Qt::white));
+                QPolygon outline;
+                const int o = k * baseS;
+                const int shape = PickCell::shapeOf(value);
+                if (k == 0) {
+                    const int near = (value & PickCell::slantMask) ? cell : 0;
+                    const int far = cell - near;
+                    outline << QPoint(0, near) << QPoint(baseS, near) << QPoint(totalS, far)
+                            << QPoint(0, far);
+                } else if (shape == PickCell::FromSideA || shape == PickCell::FromSideB) {
+                    const int near = shape == PickCell::FromSideA ? 0 : cell;
+                    const int far = cell - near;
+                    outline << QPoint(o, near) << QPoint(o + baseS, near) << QPoint(o + totalS, far)
+                            << QPoint(o + totalS - baseS, far);
+                } else {
+                    const int edge = shape == PickCell::BaseOnSideA ? 0 : cell;
+                    outline << QPoint(o, edge) << QPoint(o + totalS, edge)
+                            << QPoint(o + totalS / 2, cell - edge);
+                }
+                p->drawPolygon(toPage.map(outline));
             }
-            p->drawPolygon(toPage.map(outline));
         }
-    }
+    };
+    if (f.drawsCells)
+        drawWarps(p, warps, qint64(warps) * (picks + 1),
+                  QRect(gridLeft, gridTop, warps * cell, gridBottom - gridTop), cell, drawCells);
+    p->setPen(QPen(Qt::black, 1));
     paintSeparators(p, gridLeft, cell, gridTop, gridBottom);
     const int bottom = paintCardAxis(p, f, gridLeft, cell, gridBottom + f.gap / 2, false);
     return QRect(QPoint(f.area.left(), top), QPoint(f.area.right(), bottom));

@@ -3,13 +3,19 @@
 // the images are written all four or not at all, inside the chosen folder whatever the
 // project's name; new files get the permissions the umask gives.
 #include "../core/writefaults.h"
+#include "app/projectdump.h"
 #include "app/projectexporter.h"
 #include "hostilenames.h"
 #include "openproject.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLocale>
 #include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -44,6 +50,19 @@ struct PaintedProject : OpenProject
         return exporter().print(printer.get());
     }
 };
+
+QByteArray printedPdf(const OpenProject &project)
+{
+    std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    QTemporaryDir dir;
+    printer->setOutputFileName(dir.filePath("band.pdf"));
+    ProjectExporter exporter(&project.params, project.threading(), project.moves(), project.band());
+    if (!exporter.print(printer.get()).isEmpty())
+        return {};
+    QFile file(dir.filePath("band.pdf"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 mode_t modeOf(const QString &fileName)
 {
@@ -159,6 +178,87 @@ class TestOutputFaults : public QObject
             QVERIFY2(titles.first().startsWith(hostilenames::asReadBack(name) + " — "),
                      qPrintable(titles.first()));
         }
+    }
+
+    // Whatever a stranger's project is called, what it says in its name, notes and colour
+    // names comes back from a save exactly as it was (the project file escapes every
+    // character, even those XML forbids); the dump is
+    // JSON any parser reads with the name in it; the PDF is a complete document.
+    void anyNameThroughProjectDumpAndPdf_data() { hostilenames::addRows(); }
+    void anyNameThroughProjectDumpAndPdf()
+    {
+        QFETCH(QString, name);
+        PaintedProject project;
+        project.params.setName(name);
+        project.params.notes = ProjectParams::cleanNotes(name + QStringLiteral("\nsecond line"));
+        project.params.setColourName(1, name);
+        const QString notes = project.params.notes;
+        const QString colourName = project.params.colourName(1);
+        QTemporaryDir dir;
+
+        const QString saved = dir.filePath("shared.vtd");
+        QCOMPARE(project.project.save(saved), QString());
+        Project reopened;
+        QCOMPARE(reopened.open(saved), QString());
+        const ProjectParams &read = *reopened.params();
+        QCOMPARE(read.name, name);
+        QCOMPARE(read.notes, notes);
+        QCOMPARE(read.colourName(1), colourName);
+
+        QJsonParseError error;
+        const QJsonDocument dump = QJsonDocument::fromJson(
+            ProjectDump(&project.params, project.band(), project.moves(), project.threading())
+                .toText(),
+            &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        // Even a lone surrogate comes back: JSON writes it as an escape.
+        QCOMPARE(dump.object().value("name").toString(), name);
+
+        const QString pdf = dir.filePath("shared.pdf");
+        QCOMPARE(project.printPdf(pdf), QString());
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        // The sheet's title says the name: checked where a text extractor is at hand.
+        const QString extractor = QStandardPaths::findExecutable("pdftotext");
+        if (extractor.isEmpty())
+            return;
+        QProcess text;
+        text.start(extractor, {pdf, "-"});
+        QVERIFY(text.waitForFinished());
+        QCOMPARE(text.exitCode(), 0);
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        static const QRegularExpression plainRun(QStringLiteral("[!-~]{3,40}"));
+        const QRegularExpressionMatch plain = plainRun.match(name);
+        if (plain.hasMatch())
+            QVERIFY2(printed.contains(plain.captured()), qPrintable(plain.captured()));
+    }
+
+    // A printer holds a page's drawing whole: past 200,000 cells the charts are printed as
+    // pictures, written to the file as they are made, instead of one shape per cell.
+    void denseChartsPrintedAsPictures_data()
+    {
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<int>("picks");
+        QTest::addColumn<bool>("pictures");
+        QTest::newRow("just under the bound") << 400 << 498 << false;
+        QTest::newRow("past the bound") << 400 << 502 << true;
+    }
+    void denseChartsPrintedAsPictures()
+    {
+        QFETCH(int, cards);
+        QFETCH(int, picks);
+        QFETCH(bool, pictures);
+        OpenProject project(cards, picks / 2, 2);
+        for (int w = 0; w < cards; ++w)
+            project.paintWarp(w, 2 + w % 3);
+        const QByteArray printed = printedPdf(project);
+        QVERIFY(printed.trimmed().endsWith("%%EOF"));
+        // A small sheet has pictures of its own (the pattern of unpainted picks).
+        const qsizetype ownPictures = printedPdf(PaintedProject()).count("/Subtype /Image");
+        QCOMPARE(printed.count("/Subtype /Image") > ownPictures, pictures);
     }
 
     // A band too large for vector pages is refused as SVG up front, naming the bound, and
