@@ -23,9 +23,8 @@ Project::Project()
       patternGuesser(std::make_unique<PatternGuesser>(projectParams.get()))
 {
     history.setUndoLimit(undoLimit);
-    connect(&history, &QUndoStack::cleanChanged, this, [this](bool clean) {
-        emit modifiedChanged(!clean);
-    });
+    connect(&history, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { emit modifiedChanged(!clean); });
 }
 
 // The models go before the parameters they point to.
@@ -65,6 +64,7 @@ void Project::connectChain()
     connect(band, &BandModel::warpCompleted, this, &Project::guessWarp);
     connect(band, &BandModel::warpUncompleted, this, &Project::onWarpUncompleted);
     connect(band, &BandModel::warpUnweavable, this, &Project::onWarpUncompleted);
+    connect(band, &BandModel::incompleteWarpEdited, this, &Project::dropKeptRotations);
     connect(moves, &MovesModel::guessNeeded, this, &Project::guessWarp);
     connect(moves, &MovesModel::moveCleared, this, &Project::onMoveCleared);
     connect(moves, &MovesModel::moveToggled, this, &Project::rebuildWarpFromMoves);
@@ -169,6 +169,16 @@ void Project::onWarpUncompleted(int warpId)
 {
     movesModel->updateWarpMoves(warpId, {}, {});
     threadingModel->voidCardThreading(warpId);
+}
+
+// Rotations set by hand on a warp that is not complete weave the band as it was; once the
+// band is edited in band click mode nothing guesses them again, so they go, and the band
+// keeps the letters of its slants, as it reads back from its file (which letters a warp
+// from the rotations it has).
+void Project::dropKeptRotations(int warpId)
+{
+    if (!movesModel->isVoidMove(warpId))
+        onWarpUncompleted(warpId);
 }
 
 void Project::onMoveCleared(int warpId)

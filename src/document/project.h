@@ -115,6 +115,7 @@ class Project : public QObject
     void connectChain();
     void startHistory(bool modified);
     void onWarpUncompleted(int warpId);
+    void dropKeptRotations(int warpId);
     void onMoveCleared(int warpId);
     void onHoleColorChanged(int warpId, quint8 holeId, quint8 color);
     void retranslateAfterRotationsMode();

@@ -487,8 +487,14 @@ void BandModel::translateCompleteWarp(int warpId, bool announce)
     // the warps are translated again on the return to band click mode.
     if (params->creationMode == CreationMode::RotationsClick)
         return;
-    if (!isComplete(warpId))
+    if (!isComplete(warpId)) {
+        // Nothing is guessed for a warp that is not complete, so rotations it kept (set by
+        // hand in rotations click mode) no longer follow an edited band: they go, and the
+        // band is lettered by its slants, as it reads back from its file.
+        if (announce)
+            emit incompleteWarpEdited(warpId);
         return;
+    }
     params->warpCompleted[warpId] = true;
     std::vector<quint8> &translated = params->translatedWarps[warpId];
     std::fill(translated.begin(), translated.end(), 0);

@@ -43,6 +43,8 @@ class BandModel : public QObject
     void letteringChanged(int warpId);
     void warpCompleted(int warpId);
     void warpUncompleted(int warpId);
+    // A band click edit changed a warp that is not complete: there is nothing to guess.
+    void incompleteWarpEdited(int warpId);
     // A complete warp has more colours than a card has holes: no rotations can weave it.
     void warpUnweavable(int warpId);
     void allWarpsChanged();
