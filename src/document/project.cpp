@@ -359,8 +359,9 @@ QString Project::describeUnwovenImport() const
     }
     QStringList lines;
     if (!doubles.isEmpty())
-        lines << tr("These cards turn two holes at once in the file, and no rotations weave "
-                    "their band: %1.")
+        lines << tr("These cards turn two holes at once in the file: %1. Turned one hole a pick "
+                    "(forward, backward or idle), whatever their threading and mount, they would "
+                    "weave another band, so they have no rotations.")
                      .arg(doubles.join(QStringLiteral(", ")));
     if (!others.isEmpty())
         lines << tr("These cards have no rotations that weave their band: %1.")
