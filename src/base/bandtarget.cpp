@@ -162,3 +162,11 @@ QDataStream &operator>>(QDataStream &in, BandTarget &target)
     }
     return in;
 }
+
+qsizetype BandTarget::byteSize() const
+{
+    qsizetype bytes = warps.size() * qsizetype(sizeof(QList<quint16>));
+    for (const QList<quint16> &warp : warps)
+        bytes += warp.size() * qsizetype(sizeof(quint16));
+    return bytes;
+}

@@ -37,6 +37,10 @@ class BandTarget
     QByteArray toBytes() const;
     static bool fromBytes(const QByteArray &bytes, int bandWidth, int picks, BandTarget &target);
 
+    // Where the wishes live, telling shared copies apart, and the bytes they hold.
+    const void *identity() const { return warps.isEmpty() ? nullptr : warps.constData(); }
+    qsizetype byteSize() const;
+
     bool operator==(const BandTarget &other) const
     {
         return coloursOnly == other.coloursOnly && warps == other.warps;

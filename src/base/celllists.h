@@ -1,11 +1,13 @@
 #pragma once
 
+#include "base/cellrow.h"
+
 #include <QList>
 
 #include <vector>
 
 // The per-warp byte lists of the document (translated picks, label colours, rotations,
-// threadings) are QList<std::vector<quint8>>: each warp owns its cells, and a reader may keep
+// threadings) are QList<CellRow>: each warp owns its cells, and a reader may keep
 // a copy of the whole list cheaply, as QList shares it until one side writes.
 namespace CellLists {
 // No cells: what a reader gets for a warp without a list.
@@ -16,8 +18,8 @@ inline const std::vector<quint8> &none()
 }
 
 // The cells of one warp, or none() for an index the lists do not have.
-inline const std::vector<quint8> &at(const QList<std::vector<quint8>> &lists, qsizetype index)
+inline const std::vector<quint8> &at(const QList<CellRow> &lists, qsizetype index)
 {
-    return index >= 0 && index < lists.size() ? lists.at(index) : none();
+    return index >= 0 && index < lists.size() ? lists.at(index).cells() : none();
 }
 } // namespace CellLists

@@ -54,13 +54,13 @@ void ProjectParams::resetParams()
 
 void ProjectParams::resetTranslatedWarps()
 {
-    translatedWarps = QList<std::vector<quint8>>(std::max(bandWidth, 0), zeroedCells(totalPicks));
+    translatedWarps = QList<CellRow>(std::max(bandWidth, 0), zeroedCells(totalPicks));
     warpCompleted = QList<bool>(std::max(bandWidth, 0), false);
 }
 
 void ProjectParams::resetWarpColors()
 {
-    warpColors = QList<std::vector<quint8>>(std::max(bandWidth, 0), zeroedCells(warpColorsSize));
+    warpColors = QList<CellRow>(std::max(bandWidth, 0), zeroedCells(warpColorsSize));
 }
 
 void ProjectParams::updateGuessWithIdles()

@@ -2,6 +2,7 @@
 
 #include "base/bandtarget.h"
 #include "base/cardpacks.h"
+#include "base/cellrow.h"
 #include "base/encodings.h"
 
 #include <QColor>
@@ -40,10 +41,10 @@ class ProjectParams : public QObject
     QString notes;
     quint8 currentColor = 0;
     // Per warp: the band's picks translated to label numbers (totalPicks cells).
-    QList<std::vector<quint8>> translatedWarps;
+    QList<CellRow> translatedWarps;
     QList<bool> warpCompleted;
     // Per warp: the colour code of each label (warpColorsSize cells, label 0 unused).
-    QList<std::vector<quint8>> warpColors;
+    QList<CellRow> warpColors;
     QList<quint8> nbWarpColors;
     QList<quint8> nbThreadingColors;
     QList<quint8> warpMounts;

@@ -157,9 +157,9 @@ void MakeWeavable::applyCard(const Card &card)
     CandidateSearch::addSides(row, params->nbHoles);
     ThreadingModel *threading = project->threading();
     std::vector<quint8> &holes =
-        found.zMount ? threading->threadingForZ[w] : threading->threadingForS[w];
+        (found.zMount ? threading->threadingForZ[w] : threading->threadingForS[w]).edit();
     std::vector<quint8> &otherHoles =
-        found.zMount ? threading->threadingForS[w] : threading->threadingForZ[w];
+        (found.zMount ? threading->threadingForS[w] : threading->threadingForZ[w]).edit();
     std::fill(otherHoles.begin(), otherHoles.end(), quint8(0));
     std::fill(holes.begin(), holes.end(), quint8(0));
     std::copy_n(found.threading.begin(), std::min(found.threading.size(), holes.size()),

@@ -125,7 +125,8 @@ void Project::dropUnwovenMirror(int warpId)
         reletterWarp(warpId);
     }
     std::vector<quint8> &holes =
-        dropZ ? threadingModel->threadingForZ[warpId] : threadingModel->threadingForS[warpId];
+        (dropZ ? threadingModel->threadingForZ[warpId] : threadingModel->threadingForS[warpId])
+            .edit();
     std::fill_n(holes.begin(), std::min(holes.size(), size_t(std::max(params()->nbHoles, 0))),
                 quint8(0));
     emit threadingModel->threadingChanged(warpId);
@@ -315,7 +316,7 @@ void Project::applyImportedTurns()
             zMount ? movesModel->movesForS.at(w) : movesModel->movesForZ.at(w);
         movesModel->updateWarpMoves(w, zMount ? other : row, zMount ? row : other);
         std::vector<quint8> &threading =
-            zMount ? threadingModel->threadingForZ[w] : threadingModel->threadingForS[w];
+            (zMount ? threadingModel->threadingForZ[w] : threadingModel->threadingForS[w]).edit();
         std::copy_n(turns.holes.begin(), std::min(turns.holes.size(), threading.size()),
                     threading.begin());
         movesModel->setFlips(w, turns.flips);
@@ -432,33 +433,64 @@ void Project::beginEdit(const QString &name)
     if (editDepth++ > 0 || !isOpen())
         return;
     editName = name;
-    editBefore = snapshot();
+    editBefore = ProjectState(*params(), *bandModel, *movesModel, *threadingModel, lastStepState());
 }
 
 void Project::endEdit(const QString &name)
 {
     if (editDepth == 0 || --editDepth > 0 || !isOpen())
         return;
-    QByteArray after = snapshot();
-    if (after == editBefore)
+    ProjectState after(*params(), *bandModel, *movesModel, *threadingModel, &editBefore);
+    ProjectState before = std::move(editBefore);
+    editBefore = ProjectState();
+    if (after == before)
         return;
-    history.push(new SnapshotCommand(this, name.isEmpty() ? editName : name, std::move(editBefore),
+    history.push(new SnapshotCommand(this, name.isEmpty() ? editName : name, std::move(before),
                                      std::move(after)));
-    editBefore.clear();
+}
+
+// The state the step on top of the history left, which the next step's before state
+// usually matches but for the locks and the selection, which are no steps.
+const ProjectState *Project::lastStepState() const
+{
+    if (history.index() == 0)
+        return nullptr;
+    const auto *step = dynamic_cast<const SnapshotCommand *>(history.command(history.index() - 1));
+    return step ? &step->stateAfter() : nullptr;
 }
 
 QByteArray Project::snapshot() const
 {
     if (!isOpen())
         return QByteArray();
-    return ProjectState::capture(*params(), *bandModel, *movesModel, *threadingModel);
+    return ProjectState::toBytes(*params(), *bandModel, *movesModel, *threadingModel);
 }
 
 void Project::restore(const QByteArray &state)
 {
     if (!isOpen() || state.isEmpty())
         return;
-    ProjectState::restore(state, *params(), *bandModel, *movesModel, *threadingModel);
+    ProjectState::fromBytes(state, *params(), *bandModel, *movesModel, *threadingModel);
+    announceRestored();
+}
+
+ProjectState Project::state() const
+{
+    if (!isOpen())
+        return ProjectState();
+    return ProjectState(*params(), *bandModel, *movesModel, *threadingModel);
+}
+
+void Project::restore(const ProjectState &state)
+{
+    if (!isOpen() || state.isNull())
+        return;
+    state.restore(*params(), *bandModel, *movesModel, *threadingModel);
+    announceRestored();
+}
+
+void Project::announceRestored()
+{
     emit bandModel->allWarpsChanged();
     emit bandModel->selectionAllChanged();
     emit movesModel->allMovesChanged();

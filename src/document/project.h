@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/projectstate.h"
 #include "gtt/gttexchanger.h"
 
 #include <QByteArray>
@@ -88,9 +89,13 @@ class Project : public QObject
     void endEdit(const QString &name = QString());
     bool isEditing() const { return editDepth > 0; }
 
-    // The whole state an edit can change, and its restoration (used by the undo history).
+    // The whole state an edit can change, as bytes to compare, and its restoration.
     QByteArray snapshot() const;
     void restore(const QByteArray &state);
+    // The same state in the form the undo history keeps (see ProjectState); null while no
+    // project is open.
+    ProjectState state() const;
+    void restore(const ProjectState &state);
 
     // The guess chain entry points that the user interface calls directly.
     void guessWarp(int warpId);
@@ -114,6 +119,8 @@ class Project : public QObject
     void dropModels();
     void connectChain();
     void startHistory(bool modified);
+    const ProjectState *lastStepState() const;
+    void announceRestored();
     void onWarpUncompleted(int warpId);
     void dropKeptRotations(int warpId);
     void onMoveCleared(int warpId);
@@ -138,5 +145,5 @@ class Project : public QObject
     QString unwovenImport;
     int editDepth = 0;
     QString editName;
-    QByteArray editBefore;
+    ProjectState editBefore;
 };

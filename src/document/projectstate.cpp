@@ -13,20 +13,22 @@
 namespace {
 // Per-warp byte arrays are written with their count; every array of a list has the length
 // the parameters give it.
-void writeArrays(QDataStream &out, const QList<std::vector<quint8>> &arrays, int length)
+void writeArrays(QDataStream &out, const QList<CellRow> &arrays, int length)
 {
     out << qint32(arrays.size());
-    for (const std::vector<quint8> &array : arrays)
+    for (const CellRow &array : arrays)
         out.writeRawData(reinterpret_cast<const char *>(array.data()), length);
 }
 
-void readArrays(QDataStream &in, QList<std::vector<quint8>> &arrays, int length)
+void readArrays(QDataStream &in, QList<CellRow> &arrays, int length)
 {
     qint32 count = 0;
     in >> count;
-    arrays = QList<std::vector<quint8>>(std::max(count, 0), std::vector<quint8>(size_t(length)));
-    for (std::vector<quint8> &array : arrays)
+    arrays = QList<CellRow>(std::max(count, 0));
+    for (CellRow &array : arrays) {
+        array = std::vector<quint8>(size_t(length));
         in.readRawData(reinterpret_cast<char *>(array.data()), length);
+    }
 }
 
 int moveLength(const ProjectParams &params)
@@ -101,9 +103,138 @@ void readBand(QDataStream &in, BandModel &b)
     }
     in >> b.nbColoredPicks >> b.selectedWarps >> b.allSelected >> b.totalLocks >> b.shapeLocks;
 }
+// The per-warp lists of the shared form, in a fixed order, grouped by the type of their items.
+// Templates so that the same lists serve the const models of a capture and the models a
+// restore writes.
+template <typename Params, typename Moves, typename Threading>
+auto cellListsOf(Params &p, Moves &m, Threading &t)
+{
+    return std::array{&p.translatedWarps, &p.warpColors,    &m.movesForS,     &m.movesForZ,
+                      &m.moves,           &t.threadingForS, &t.threadingForZ, &t.threading};
+}
+
+template <typename Params, typename Band, typename Moves>
+auto flagListsOf(Params &p, Band &b, Moves &m)
+{
+    return std::array{&p.warpCompleted, &p.warpLetterings, &b.selectedWarps, &b.totalLocks,
+                      &b.shapeLocks,    &m.selectedMoves,  &m.lockedMoves};
+}
+
+template <typename Params> auto codeListsOf(Params &p)
+{
+    return std::array{&p.nbWarpColors, &p.nbThreadingColors, &p.warpMounts, &p.cyclicPatterns};
+}
+
+// What is not kept per warp: dimensions, name, palette, options, packs, colour names, notes
+// and the two select-all flags, a few hundred bytes (notes at most a few kilobytes).
+QByteArray settingsOf(const ProjectParams &p, const BandModel &band, const MovesModel &moves)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << p.bandWidth << p.patternLength << p.nbPatterns << p.totalPicks << p.nbHoles << p.name
+        << p.palette << p.letteringType << p.numberingOrder << p.pickWidth << p.pickBaseLength
+        << p.pickTotalLength << p.moveSize << p.threadSize << p.movesVertSeps << p.printVertSeps
+        << p.guessIdles << p.allowNoCyclic << p.coloringStyle << p.creationMode << p.packs.toBytes()
+        << p.colourNames << p.notes << band.allSelected << moves.allSelected;
+    return bytes;
+}
+
+void restoreSettings(const QByteArray &bytes, ProjectParams &p, BandModel &band, MovesModel &moves)
+{
+    QDataStream in(bytes);
+    QByteArray packs;
+    in >> p.bandWidth >> p.patternLength >> p.nbPatterns >> p.totalPicks >> p.nbHoles >> p.name >>
+        p.palette >> p.letteringType >> p.numberingOrder >> p.pickWidth >> p.pickBaseLength >>
+        p.pickTotalLength >> p.moveSize >> p.threadSize >> p.movesVertSeps >> p.printVertSeps >>
+        p.guessIdles >> p.allowNoCyclic >> p.coloringStyle >> p.creationMode >> packs >>
+        p.colourNames >> p.notes >> band.allSelected >> moves.allSelected;
+    // Written from valid packs of the same width a moment ago: they always read back.
+    if (!p.packs.fromBytes(packs, p.bandWidth))
+        p.packs.clear();
+}
+
+template <typename T, std::size_t N>
+void cutEach(std::array<WarpGroups<T>, N> &groups, const std::array<const QList<T> *, N> &lists,
+             const std::array<WarpGroups<T>, N> *neighbour)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        groups[i] = WarpGroups<T>(*lists[i], neighbour ? &neighbour->at(i) : nullptr);
+}
+
+template <typename T, std::size_t N>
+void joinEach(const std::array<WarpGroups<T>, N> &groups, const std::array<QList<T> *, N> &lists)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        *lists[i] = groups[i].joined();
+}
+
+template <typename T, std::size_t N>
+qsizetype countEach(const std::array<WarpGroups<T>, N> &groups, QSet<const void *> &seen)
+{
+    qsizetype bytes = 0;
+    for (const WarpGroups<T> &list : groups)
+        bytes += list.countUnseen(seen);
+    return bytes;
+}
 } // namespace
 
-QByteArray ProjectState::capture(const ProjectParams &params, const BandModel &band,
+ProjectState::ProjectState(const ProjectParams &params, const BandModel &band,
+                           const MovesModel &moves, const ThreadingModel &threading,
+                           const ProjectState *neighbour)
+    : settings(settingsOf(params, band, moves)), target(params.target),
+      bandWarps(band.warps, neighbour ? &neighbour->bandWarps : nullptr),
+      coloredPicks(band.nbColoredPicks, neighbour ? &neighbour->coloredPicks : nullptr),
+      flips(moves.flips, neighbour ? &neighbour->flips : nullptr)
+{
+    if (neighbour && neighbour->settings == settings)
+        settings = neighbour->settings;
+    if (neighbour && neighbour->target == target)
+        target = neighbour->target;
+    cutEach(cellLists, cellListsOf(params, moves, threading),
+            neighbour ? &neighbour->cellLists : nullptr);
+    cutEach(flagLists, flagListsOf(params, band, moves),
+            neighbour ? &neighbour->flagLists : nullptr);
+    cutEach(codeLists, codeListsOf(params), neighbour ? &neighbour->codeLists : nullptr);
+}
+
+void ProjectState::restore(ProjectParams &params, BandModel &band, MovesModel &moves,
+                           ThreadingModel &threading) const
+{
+    restoreSettings(settings, params, band, moves);
+    params.target = target;
+    band.warps = bandWarps.joined();
+    band.nbColoredPicks = coloredPicks.joined();
+    moves.flips = flips.joined();
+    joinEach(cellLists, cellListsOf(params, moves, threading));
+    joinEach(flagLists, flagListsOf(params, band, moves));
+    joinEach(codeLists, codeListsOf(params));
+}
+
+bool ProjectState::operator==(const ProjectState &other) const
+{
+    return settings == other.settings && target == other.target && bandWarps == other.bandWarps &&
+           coloredPicks == other.coloredPicks && flips == other.flips &&
+           cellLists == other.cellLists && flagLists == other.flagLists &&
+           codeLists == other.codeLists;
+}
+
+qsizetype ProjectState::countUnseen(QSet<const void *> &seen) const
+{
+    qsizetype bytes = 0;
+    if (!seen.contains(settings.constData())) {
+        seen.insert(settings.constData());
+        bytes += settings.size();
+    }
+    if (target.identity() && !seen.contains(target.identity())) {
+        seen.insert(target.identity());
+        bytes += target.byteSize();
+    }
+    return bytes + bandWarps.countUnseen(seen) + coloredPicks.countUnseen(seen) +
+           flips.countUnseen(seen) + countEach(cellLists, seen) + countEach(flagLists, seen) +
+           countEach(codeLists, seen);
+}
+
+QByteArray ProjectState::toBytes(const ProjectParams &params, const BandModel &band,
                                  const MovesModel &moves, const ThreadingModel &threading)
 {
     QByteArray bytes;
@@ -126,8 +257,8 @@ QByteArray ProjectState::capture(const ProjectParams &params, const BandModel &b
     return bytes;
 }
 
-void ProjectState::restore(const QByteArray &state, ProjectParams &params, BandModel &band,
-                           MovesModel &moves, ThreadingModel &threading)
+void ProjectState::fromBytes(const QByteArray &state, ProjectParams &params, BandModel &band,
+                             MovesModel &moves, ThreadingModel &threading)
 {
     QDataStream in(state);
     readParams(in, params);

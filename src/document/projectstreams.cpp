@@ -79,10 +79,10 @@ template <typename T> QList<T> toList(const QByteArray &bytes)
 
 // Splits consecutive fixed-size records over the document's per-warp arrays, which keep
 // their sizes.
-void copyRecords(const QByteArray &bytes, QList<std::vector<quint8>> &arrays, int recordSize)
+void copyRecords(const QByteArray &bytes, QList<CellRow> &arrays, int recordSize)
 {
     for (int i = 0; i < arrays.size(); ++i) {
-        std::vector<quint8> &array = arrays[i];
+        std::vector<quint8> &array = arrays[i].edit();
         const size_t count = std::min(array.size(), size_t(std::max(recordSize, 0)));
         std::memcpy(array.data(), bytes.constData() + qsizetype(i) * recordSize, count);
     }
@@ -129,8 +129,8 @@ void applyParams(const Parser::ParamsData &data, ProjectParams &p)
     }
     p.updateGuessWithIdles();
 }
-void writeCardArrays(QDataStream &s, const QList<std::vector<quint8>> &forS,
-                     const QList<std::vector<quint8>> &forZ, int bandWidth, int perCard)
+void writeCardArrays(QDataStream &s, const QList<CellRow> &forS, const QList<CellRow> &forZ,
+                     int bandWidth, int perCard)
 {
     for (int w = 0; w < bandWidth; ++w) {
         s.writeRawData(reinterpret_cast<const char *>(forS[w].data()), perCard);
@@ -138,15 +138,14 @@ void writeCardArrays(QDataStream &s, const QList<std::vector<quint8>> &forS,
     }
 }
 
-bool arraysFit(const QList<std::vector<quint8>> &forS, const QList<std::vector<quint8>> &forZ,
-               int bandWidth)
+bool arraysFit(const QList<CellRow> &forS, const QList<CellRow> &forZ, int bandWidth)
 {
     return forS.size() == bandWidth && forZ.size() == bandWidth;
 }
 
 // Blocks 3 and 4 only exist from format 0.4 on; older files leave them to be recomputed.
 void readCardArrays(QDataStream &in, const Parser::Dimensions &dims, int perCard, bool colorCodes,
-                    QList<std::vector<quint8>> &forS, QList<std::vector<quint8>> &forZ)
+                    QList<CellRow> &forS, QList<CellRow> &forZ)
 {
     in.setVersion(fileStreamVersion());
     if (!dims.hasFullState())

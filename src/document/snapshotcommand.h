@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QByteArray>
-#include <QList>
+#include "document/projectstate.h"
+
 #include <QUndoCommand>
 
 class Project;
@@ -10,31 +10,25 @@ class Project;
 // when the step is pushed, so the first redo does nothing; later ones put the after state
 // back, and undo the before state.
 //
-// On the largest band a state is megabytes and a click changes a few hundred bytes of it, so
-// the states are kept in chunks, and a chunk equal to the one at the same place in the
-// previous step's state shares its storage: the history costs what the edits changed, not
-// a whole state per step, while every step still puts back its exact state.
+// Both states share every warp's data with the models and, group by group, with the state
+// next to them in the history (see ProjectState): a click keeps the warps it changed, an
+// inserted warp keeps the others shared, while every step still puts back its exact state.
 class SnapshotCommand : public QUndoCommand
 {
   public:
-    SnapshotCommand(Project *project, const QString &text, const QByteArray &before,
-                    const QByteArray &after);
+    SnapshotCommand(Project *project, const QString &text, ProjectState before, ProjectState after);
 
     void undo() override;
     void redo() override;
 
-    // Bytes held by this step alone (chunks shared with other steps are not counted).
+    const ProjectState &stateAfter() const { return after; }
+    // Bytes this step keeps that neither the step before it nor the project as it stands
+    // holds: summed over the history, what the history costs beyond the open project.
     qsizetype ownBytes() const;
 
   private:
-    using Chunks = QList<QByteArray>;
-
-    static Chunks cut(const QByteArray &state, const Chunks &neighbour);
-    static QByteArray join(const Chunks &chunks);
-    static qsizetype unsharedBytes(const Chunks &chunks, const Chunks &neighbour);
-
     Project *project;
-    Chunks before;
-    Chunks after;
+    ProjectState before;
+    ProjectState after;
     bool done = true;
 };

@@ -50,10 +50,9 @@ const char *dirText(quint8 move)
 }
 } // namespace
 
-GttWriter::GttWriter(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                     const QList<std::vector<quint8>> &movesForZ, const QList<QList<int>> &flips,
-                     const QList<std::vector<quint8>> &threadingForS,
-                     const QList<std::vector<quint8>> &threadingForZ)
+GttWriter::GttWriter(const ProjectParams *params, const QList<CellRow> &movesForS,
+                     const QList<CellRow> &movesForZ, const QList<QList<int>> &flips,
+                     const QList<CellRow> &threadingForS, const QList<CellRow> &threadingForZ)
     : params(params), movesForS(movesForS), movesForZ(movesForZ), threadingForS(threadingForS),
       threadingForZ(threadingForZ), cardFlips(flips)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/cellrow.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QList>
@@ -26,10 +28,9 @@ class GttWriter
     // flips: per card, the pattern picks after which it is turned over (see CardFlips); each
     // becomes a twist of the card at the next pick of the file, before its turn. They are part
     // of the turns: a card's rotations written without its flips would weave another band.
-    GttWriter(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-              const QList<std::vector<quint8>> &movesForZ, const QList<QList<int>> &flips,
-              const QList<std::vector<quint8>> &threadingForS,
-              const QList<std::vector<quint8>> &threadingForZ);
+    GttWriter(const ProjectParams *params, const QList<CellRow> &movesForS,
+              const QList<CellRow> &movesForZ, const QList<QList<int>> &flips,
+              const QList<CellRow> &threadingForS, const QList<CellRow> &threadingForZ);
 
     // Warps (from 0) that have no rotations for their mount: GTT cannot turn them.
     QList<int> warpsWithoutRotations() const;
@@ -60,9 +61,9 @@ class GttWriter
     void writePalette(QString &out) const;
 
     const ProjectParams *params;
-    QList<std::vector<quint8>> movesForS;
-    QList<std::vector<quint8>> movesForZ;
-    QList<std::vector<quint8>> threadingForS;
-    QList<std::vector<quint8>> threadingForZ;
+    QList<CellRow> movesForS;
+    QList<CellRow> movesForZ;
+    QList<CellRow> threadingForS;
+    QList<CellRow> threadingForZ;
     QList<QList<int>> cardFlips;
 };

@@ -16,7 +16,7 @@ constexpr int numberedLettering = 2;
 const std::vector<quint8> &wovenThreading(const ProjectParams *params,
                                           const ThreadingModel *threading, int warpId)
 {
-    const QList<std::vector<quint8>> *lists = &threading->threadingForS;
+    const QList<CellRow> *lists = &threading->threadingForS;
     if (params->creationMode == CreationMode::RotationsClick)
         lists = &threading->threading;
     else if (params->warpMounts.value(warpId) == WarpMount::Z)

@@ -496,9 +496,9 @@ void BandModel::translateCompleteWarp(int warpId, bool announce)
         return;
     }
     params->warpCompleted[warpId] = true;
-    std::vector<quint8> &translated = params->translatedWarps[warpId];
+    std::vector<quint8> &translated = params->translatedWarps[warpId].edit();
     std::fill(translated.begin(), translated.end(), 0);
-    std::vector<quint8> &table = params->warpColors[warpId];
+    std::vector<quint8> &table = params->warpColors[warpId].edit();
     QList<quint8> oldCodes;
     const int old = qMin(int(params->nbThreadingColors[warpId]), ProjectParams::warpColorsSize - 1);
     for (int l = 1; l <= old; ++l)

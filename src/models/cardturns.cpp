@@ -82,7 +82,7 @@ void CardTurns::countAway(const std::vector<quint8> &moves, int sign)
 const std::vector<quint8> &CardTurns::wovenMoves(const ProjectParams *params,
                                                  const MovesModel *moves, int warpId)
 {
-    const QList<std::vector<quint8>> *lists = &moves->movesForS;
+    const QList<CellRow> *lists = &moves->movesForS;
     if (params->creationMode == CreationMode::RotationsClick)
         lists = &moves->moves;
     else if (params->warpMounts.value(warpId) == WarpMount::Z)

@@ -22,8 +22,8 @@ double shrinkFactor(int available, int natural)
 }
 } // namespace
 
-MovesDrawing::MovesDrawing(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                           const QList<std::vector<quint8>> &movesForZ)
+MovesDrawing::MovesDrawing(const ProjectParams *params, const QList<CellRow> &movesForS,
+                           const QList<CellRow> &movesForZ)
     : params(params), movesForS(movesForS), movesForZ(movesForZ)
 {
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/cellrow.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QRect>
@@ -19,8 +21,8 @@ class MovesDrawing
     Q_DECLARE_TR_FUNCTIONS(MovesModel)
 
   public:
-    MovesDrawing(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                 const QList<std::vector<quint8>> &movesForZ);
+    MovesDrawing(const ProjectParams *params, const QList<CellRow> &movesForS,
+                 const QList<CellRow> &movesForZ);
 
     // Returns the rectangle covered by the whole drawing.
     QRect draw(QPainter *p) const;
@@ -65,6 +67,6 @@ class MovesDrawing
     int dots(double cm, int dpi) const { return int(dpi * cm / 2.54); }
 
     const ProjectParams *params;
-    QList<std::vector<quint8>> movesForS;
-    QList<std::vector<quint8>> movesForZ;
+    QList<CellRow> movesForS;
+    QList<CellRow> movesForZ;
 };

@@ -34,7 +34,7 @@ std::vector<quint8> MovesModel::newVoidList() const
 
 void MovesModel::resetVoidWarps()
 {
-    const QList<std::vector<quint8>> lists(std::max(params->bandWidth, 0), newVoidList());
+    const QList<CellRow> lists(std::max(params->bandWidth, 0), newVoidList());
     movesForS = lists;
     movesForZ = lists;
     moves = lists;
@@ -45,7 +45,7 @@ void MovesModel::resetVoidWarps()
         lockedMoves.append(false);
 }
 
-QList<std::vector<quint8>> &MovesModel::listOf(MoveList which)
+QList<CellRow> &MovesModel::listOf(MoveList which)
 {
     if (which == ListForS)
         return movesForS;
@@ -109,7 +109,7 @@ void MovesModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
     // Like the band, a roll by the whole pattern or more is no roll at all.
     if (nbRoll >= length || isVoid(moves.at(warpId)))
         return;
-    std::vector<quint8> &list = moves[warpId];
+    std::vector<quint8> &list = moves[warpId].edit();
     const auto firstOfPattern = list.begin();
     const auto endOfPattern = firstOfPattern + length;
     std::rotate(firstOfPattern, firstOfPattern + (toDown ? nbRoll : length - nbRoll), endOfPattern);
@@ -127,7 +127,7 @@ void MovesModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
 
 void MovesModel::setPattern(int warpId, bool *fb)
 {
-    std::vector<quint8> &list = moves[warpId];
+    std::vector<quint8> &list = moves[warpId].edit();
     // A void list has no turns to keep: the pattern starts from plain cells of the warp's
     // mount, otherwise a forward first pick would leave the list looking void.
     if (isVoid(list))
@@ -170,8 +170,8 @@ void MovesModel::updateForNewGuessIdle()
             hasIdle = MoveCell::directionOf(list[i]) == MoveCell::idle;
         if (!hasIdle)
             continue;
-        setVoid(movesForS[w]);
-        setVoid(movesForZ[w]);
+        setVoid(movesForS[w].edit());
+        setVoid(movesForZ[w].edit());
         changed = true;
         emit moveCleared(w);
     }
@@ -204,7 +204,7 @@ void MovesModel::storeEditedMoves()
         const bool zMount = params->warpMounts.value(w) == WarpMount::Z;
         const std::vector<quint8> &edited = moves.at(w);
         (zMount ? movesForZ[w] : movesForS[w]) = edited;
-        std::vector<quint8> &other = zMount ? movesForS[w] : movesForZ[w];
+        std::vector<quint8> &other = (zMount ? movesForS[w] : movesForZ[w]).edit();
         for (size_t i = 0; i < length; ++i) {
             const quint8 move = edited[i];
             if (move == MoveCell::voidMove)
@@ -232,7 +232,8 @@ void MovesModel::updateWarpMoves(int warpId, const std::vector<quint8> &movesFor
                                  const std::vector<quint8> &movesForZ)
 {
     const size_t length = size_t(params->patternLength);
-    std::vector<quint8> *lists[2] = {&this->movesForS[warpId], &this->movesForZ[warpId]};
+    std::vector<quint8> *lists[2] = {&this->movesForS[warpId].edit(),
+                                     &this->movesForZ[warpId].edit()};
     const std::vector<quint8> *given[2] = {&movesForS, &movesForZ};
     for (int m = 0; m < 2; ++m) {
         // A row shorter than the pattern cannot be woven: the mount is left void.
@@ -321,7 +322,7 @@ void MovesModel::putIdle(int warpId, int moveId)
 
 void MovesModel::updateSides(int warpId, MoveList which)
 {
-    std::vector<quint8> &list = listOf(which)[warpId];
+    std::vector<quint8> &list = listOf(which)[warpId].edit();
     if (isVoid(list))
         return;
     const int a = qMax(1, params->nbHoles);
@@ -414,7 +415,7 @@ void MovesModel::setWovenTurns(int warpId, const std::vector<quint8> &turns,
     MoveList which = ListEdited;
     if (params->creationMode != CreationMode::RotationsClick)
         which = params->warpMounts.value(warpId) == WarpMount::Z ? ListForZ : ListForS;
-    std::vector<quint8> &list = listOf(which)[warpId];
+    std::vector<quint8> &list = listOf(which)[warpId].edit();
     std::copy_n(turns.begin(), params->patternLength, list.begin());
     updateSides(warpId, which);
     setFlips(warpId, picks);

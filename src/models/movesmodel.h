@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/cellrow.h"
 #include "base/encodings.h"
 
 #include <QList>
@@ -27,9 +28,9 @@ class MovesModel : public QObject
 
     explicit MovesModel(ProjectParams *params);
 
-    QList<std::vector<quint8>> movesForS;
-    QList<std::vector<quint8>> movesForZ;
-    QList<std::vector<quint8>> moves;
+    QList<CellRow> movesForS;
+    QList<CellRow> movesForZ;
+    QList<CellRow> moves;
     QList<bool> selectedMoves;
     bool allSelected = false;
     QList<bool> lockedMoves;
@@ -92,7 +93,7 @@ class MovesModel : public QObject
 
   private:
     void updateSides(int warpId, MoveList which);
-    QList<std::vector<quint8>> &listOf(MoveList which);
+    QList<CellRow> &listOf(MoveList which);
     std::vector<quint8> newVoidList() const;
     void resetVoidWarps();
 };

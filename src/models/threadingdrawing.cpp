@@ -24,9 +24,8 @@ void shrinkToFit(QPainter *p, QFont &font, int size, const QString &sample, int 
 }
 } // namespace
 
-ThreadingDrawing::ThreadingDrawing(const ProjectParams *params,
-                                   const QList<std::vector<quint8>> &threadingForS,
-                                   const QList<std::vector<quint8>> &threadingForZ)
+ThreadingDrawing::ThreadingDrawing(const ProjectParams *params, const QList<CellRow> &threadingForS,
+                                   const QList<CellRow> &threadingForZ)
     : params(params), threadingForS(threadingForS), threadingForZ(threadingForZ)
 {
 }

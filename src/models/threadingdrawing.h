@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/cellrow.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QList>
@@ -19,8 +21,8 @@ class ThreadingDrawing
     Q_DECLARE_TR_FUNCTIONS(ThreadingModel)
 
   public:
-    ThreadingDrawing(const ProjectParams *params, const QList<std::vector<quint8>> &threadingForS,
-                     const QList<std::vector<quint8>> &threadingForZ);
+    ThreadingDrawing(const ProjectParams *params, const QList<CellRow> &threadingForS,
+                     const QList<CellRow> &threadingForZ);
 
     // Returns the rectangle covered by the whole drawing.
     QRect draw(QPainter *p) const;
@@ -59,6 +61,6 @@ class ThreadingDrawing
     int dots(double cm, int dpi) const { return int(dpi * cm / 2.54); }
 
     const ProjectParams *params;
-    QList<std::vector<quint8>> threadingForS;
-    QList<std::vector<quint8>> threadingForZ;
+    QList<CellRow> threadingForS;
+    QList<CellRow> threadingForZ;
 };

@@ -10,7 +10,7 @@
 
 ThreadingModel::ThreadingModel(ProjectParams *params) : params(params)
 {
-    const QList<std::vector<quint8>> cards(std::max(params->bandWidth, 0), newCard());
+    const QList<CellRow> cards(std::max(params->bandWidth, 0), newCard());
     threadingForS = cards;
     threadingForZ = cards;
     threading = cards;
@@ -87,8 +87,8 @@ void ThreadingModel::storeEditedThreading()
     for (int c = 0; c < threading.size(); ++c) {
         const bool zMount = params->warpMounts.value(c) == WarpMount::Z;
         const std::vector<quint8> &edited = threading.at(c);
-        std::vector<quint8> &own = zMount ? threadingForZ[c] : threadingForS[c];
-        std::vector<quint8> &other = zMount ? threadingForS[c] : threadingForZ[c];
+        std::vector<quint8> &own = (zMount ? threadingForZ[c] : threadingForS[c]).edit();
+        std::vector<quint8> &other = (zMount ? threadingForS[c] : threadingForZ[c]).edit();
         for (int h = 0; h < n; ++h) {
             own[h] = edited[h];
             other[h] = edited[n - 1 - h];
@@ -99,8 +99,8 @@ void ThreadingModel::storeEditedThreading()
 void ThreadingModel::updateCardThreading(int cardId, const QList<quint16> &lstThreadingForS,
                                          const QList<quint16> &lstThreadingForZ)
 {
-    std::vector<quint8> &forS = threadingForS[cardId];
-    std::vector<quint8> &forZ = threadingForZ[cardId];
+    std::vector<quint8> &forS = threadingForS[cardId].edit();
+    std::vector<quint8> &forZ = threadingForZ[cardId].edit();
     if (params->nbWarpColors.value(cardId) == 0) {
         std::fill(forS.begin(), forS.end(), 0);
         std::fill(forZ.begin(), forZ.end(), 0);
@@ -128,7 +128,7 @@ void ThreadingModel::updateCardThreading(int cardId, const QList<quint16> &lstTh
 
 void ThreadingModel::voidCardThreading(int cardId)
 {
-    for (std::vector<quint8> *card : {&threadingForS[cardId], &threadingForZ[cardId]})
+    for (std::vector<quint8> *card : {&threadingForS[cardId].edit(), &threadingForZ[cardId].edit()})
         std::fill(card->begin(), card->end(), 0);
     emit threadingChanged(cardId);
 }
@@ -140,7 +140,7 @@ void ThreadingModel::updateHoleColor(int cardId, quint8 holeId)
         return;
     const int h = params->letteringType == Lettering::clockwise ? n - 1 - holeId : holeId;
     const quint8 color = quint8(params->currentColor + 1);
-    std::vector<quint8> &card = threading[cardId];
+    std::vector<quint8> &card = threading[cardId].edit();
     if (card[h] == color)
         return;
     card[h] = color;
@@ -151,7 +151,7 @@ void ThreadingModel::updateHoleColor(int cardId, quint8 holeId)
 
 void ThreadingModel::rebuildLabelTable(int cardId)
 {
-    std::vector<quint8> &table = params->warpColors[cardId];
+    std::vector<quint8> &table = params->warpColors[cardId].edit();
     std::fill(table.begin(), table.end(), 0);
     bool present[256] = {};
     for (quint8 hole : threading.at(cardId))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/cellrow.h"
+
 #include <QList>
 #include <QObject>
 #include <QRect>
@@ -22,9 +24,9 @@ class ThreadingModel : public QObject
   public:
     explicit ThreadingModel(ProjectParams *params);
 
-    QList<std::vector<quint8>> threadingForS;
-    QList<std::vector<quint8>> threadingForZ;
-    QList<std::vector<quint8>> threading;
+    QList<CellRow> threadingForS;
+    QList<CellRow> threadingForZ;
+    QList<CellRow> threading;
     ProjectParams *params;
 
     // The threading a card shows in the current click mode: the one edited in rotations click

@@ -27,9 +27,9 @@ int pixels(double points, int dpi)
 }
 } // namespace
 
-TurningCards::TurningCards(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                           const QList<std::vector<quint8>> &movesForZ,
-                           const QList<QList<int>> &flips, const QList<int> &homePicks)
+TurningCards::TurningCards(const ProjectParams *params, const QList<CellRow> &movesForS,
+                           const QList<CellRow> &movesForZ, const QList<QList<int>> &flips,
+                           const QList<int> &homePicks)
     : params(params), homePicks(homePicks)
 {
     const TurningList list(params, movesForS, movesForZ, flips);

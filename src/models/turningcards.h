@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/cellrow.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QList>
@@ -31,8 +33,8 @@ class TurningCards
 
     // flips: per card, the pattern picks after which it is turned over (see CardFlips);
     // homePicks: band picks (1..N) after which every card with rotations is home.
-    TurningCards(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                 const QList<std::vector<quint8>> &movesForZ, const QList<QList<int>> &flips,
+    TurningCards(const ProjectParams *params, const QList<CellRow> &movesForS,
+                 const QList<CellRow> &movesForZ, const QList<QList<int>> &flips,
                  const QList<int> &homePicks);
 
     const QList<Line> &lines() const { return cardLines; }

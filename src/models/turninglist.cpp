@@ -8,9 +8,8 @@ namespace {
 using namespace MoveCell;
 } // namespace
 
-TurningList::TurningList(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                         const QList<std::vector<quint8>> &movesForZ,
-                         const QList<QList<int>> &flips)
+TurningList::TurningList(const ProjectParams *params, const QList<CellRow> &movesForS,
+                         const QList<CellRow> &movesForZ, const QList<QList<int>> &flips)
     : params(params), movesForS(movesForS), movesForZ(movesForZ), cardFlips(flips)
 {
 }

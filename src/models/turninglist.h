@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/cellrow.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -47,8 +49,8 @@ class TurningList
     // movesForS and movesForZ hold one pattern of moves per warp; each warp is read in the
     // list of its mount. flips: per card, the pattern picks after which it is turned over
     // (see CardFlips).
-    TurningList(const ProjectParams *params, const QList<std::vector<quint8>> &movesForS,
-                const QList<std::vector<quint8>> &movesForZ, const QList<QList<int>> &flips);
+    TurningList(const ProjectParams *params, const QList<CellRow> &movesForS,
+                const QList<CellRow> &movesForZ, const QList<QList<int>> &flips);
 
     int pickCount() const;
     // The runs of cards at pick (from 0) of the pattern.
@@ -77,7 +79,7 @@ class TurningList
     bool turnsAlike(int pack, int pick, Turn &turn) const;
 
     const ProjectParams *params;
-    QList<std::vector<quint8>> movesForS;
-    QList<std::vector<quint8>> movesForZ;
+    QList<CellRow> movesForS;
+    QList<CellRow> movesForZ;
     QList<QList<int>> cardFlips;
 };

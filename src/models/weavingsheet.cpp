@@ -170,11 +170,9 @@ struct WeavingSheet::Frame
 };
 
 WeavingSheet::WeavingSheet(const ProjectParams *params, const QList<QList<quint16>> &band,
-                           const QList<std::vector<quint8>> &movesForS,
-                           const QList<std::vector<quint8>> &movesForZ,
-                           const QList<QList<int>> &flips,
-                           const QList<std::vector<quint8>> &threadingForS,
-                           const QList<std::vector<quint8>> &threadingForZ)
+                           const QList<CellRow> &movesForS, const QList<CellRow> &movesForZ,
+                           const QList<QList<int>> &flips, const QList<CellRow> &threadingForS,
+                           const QList<CellRow> &threadingForZ)
     : params(params), band(band), movesForS(movesForS), movesForZ(movesForZ),
       threadingForS(threadingForS), threadingForZ(threadingForZ), cardFlips(flips)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/cellrow.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QFont>
@@ -30,10 +32,9 @@ class WeavingSheet
     static constexpr int pageCount = 4;
 
     WeavingSheet(const ProjectParams *params, const QList<QList<quint16>> &band,
-                 const QList<std::vector<quint8>> &movesForS,
-                 const QList<std::vector<quint8>> &movesForZ, const QList<QList<int>> &flips,
-                 const QList<std::vector<quint8>> &threadingForS,
-                 const QList<std::vector<quint8>> &threadingForZ);
+                 const QList<CellRow> &movesForS, const QList<CellRow> &movesForZ,
+                 const QList<QList<int>> &flips, const QList<CellRow> &threadingForS,
+                 const QList<CellRow> &threadingForZ);
 
     // The date printed in the title block; today unless set.
     void setDate(const QDate &date) { printedOn = date; }
@@ -84,10 +85,10 @@ class WeavingSheet
 
     const ProjectParams *params;
     QList<QList<quint16>> band;
-    QList<std::vector<quint8>> movesForS;
-    QList<std::vector<quint8>> movesForZ;
-    QList<std::vector<quint8>> threadingForS;
-    QList<std::vector<quint8>> threadingForZ;
+    QList<CellRow> movesForS;
+    QList<CellRow> movesForZ;
+    QList<CellRow> threadingForS;
+    QList<CellRow> threadingForZ;
     QDate printedOn = QDate::currentDate();
     bool backOfBand = false;
     QList<int> columnNumbers;

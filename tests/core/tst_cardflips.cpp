@@ -362,7 +362,7 @@ void TestCardFlips::turningListNamesTheFlips()
     params.setNbHoles(4);
     params.setNbPatterns(1);
     params.setPatternLength(10);
-    const QList<std::vector<quint8>> forward(8, std::vector<quint8>(10, F));
+    const QList<CellRow> forward(8, std::vector<quint8>(10, F));
     QList<QList<int>> flips(8);
     for (int card : {2, 3, 4, 5, 7})
         flips[card] = {9};

@@ -17,7 +17,7 @@ constexpr quint8 I = 0x0C;
 struct Loom
 {
     ProjectParams params;
-    QList<std::vector<quint8>> movesS, movesZ;
+    QList<CellRow> movesS, movesZ;
 
     explicit Loom(const QList<quint8> &firstPick)
     {

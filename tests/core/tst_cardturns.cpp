@@ -25,7 +25,7 @@ QList<quint8> movesOf(const QString &text)
     return bytes;
 }
 
-void setMoves(std::vector<quint8> &list, const QString &text)
+void setMoves(CellRow &list, const QString &text)
 {
     const QList<quint8> bytes = movesOf(text);
     for (int i = 0; i < bytes.size(); ++i)

@@ -32,7 +32,7 @@ struct Snapshot
     QList<QList<quint16>> band;
     QList<quint8> mounts;
     QStringList turns;
-    QList<std::vector<quint8>> threadings;
+    QList<CellRow> threadings;
 
     bool operator==(const Snapshot &o) const
     {

@@ -31,7 +31,7 @@ struct Design
     ProjectParams params;
     QList<QByteArray> moves;     // per warp, the moves of its mount
     QList<QByteArray> threading; // per warp, the hole colours of its mount
-    QList<std::vector<quint8>> movesS, movesZ, threadingS, threadingZ;
+    QList<CellRow> movesS, movesZ, threadingS, threadingZ;
     QList<QList<int>> flips; // none: every card stays the right way round
     std::unique_ptr<BandModel> band;
 

@@ -34,8 +34,8 @@ struct Moves
         params.setNbPatterns(repeats);
         params.setPatternLength(picks);
         params.setExportForPrinter();
-        forS = QList<std::vector<quint8>>(warps, std::vector<quint8>(picks, move(Forward)));
-        forZ = QList<std::vector<quint8>>(warps, std::vector<quint8>(picks, voidMove));
+        forS = QList<CellRow>(warps, std::vector<quint8>(picks, move(Forward)));
+        forZ = QList<CellRow>(warps, std::vector<quint8>(picks, voidMove));
     }
     QRect drawOn(RecordingDevice *device) const
     {
@@ -44,8 +44,8 @@ struct Moves
     }
 
     ProjectParams params;
-    QList<std::vector<quint8>> forS;
-    QList<std::vector<quint8>> forZ;
+    QList<CellRow> forS;
+    QList<CellRow> forZ;
 };
 
 // Items painted in grid coordinates (under a translation), in painting order.

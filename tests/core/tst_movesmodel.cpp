@@ -19,7 +19,7 @@ QList<quint8> bytesOf(const std::vector<quint8> &list, int n)
     return QList<quint8>(list.begin(), list.begin() + n);
 }
 
-void setBytes(std::vector<quint8> &list, const QList<quint8> &bytes)
+void setBytes(CellRow &list, const QList<quint8> &bytes)
 {
     for (int i = 0; i < bytes.size(); ++i)
         list[i] = bytes[i];

@@ -61,7 +61,7 @@ QByteArray bytesOf(const std::vector<quint8> &array, int size)
     return QByteArray(reinterpret_cast<const char *>(array.data()), size);
 }
 
-QByteArray joined(const QList<std::vector<quint8>> &arrays, int size)
+QByteArray joined(const QList<CellRow> &arrays, int size)
 {
     QByteArray all;
     for (const std::vector<quint8> &array : arrays)
@@ -711,7 +711,8 @@ class TestProjectFile : public QObject
             models.band.updateWarpFromMoves(w, {rotations.begin(), rotations.end()},
                                             {holes.begin(), holes.end()}, false);
         }
-        std::vector<quint8> &list = mount ? models.moves.movesForZ[0] : models.moves.movesForS[0];
+        std::vector<quint8> &list =
+            (mount ? models.moves.movesForZ[0] : models.moves.movesForS[0]).edit();
         std::copy(rotations.begin(), rotations.end(), list.begin());
         models.band.updateLetteringFromMoves(0, list);
         const QList<quint16> withRotations = models.band.warps[0];

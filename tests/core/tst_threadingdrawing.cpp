@@ -24,7 +24,7 @@ struct Threading
         params.setBandWidth(cards);
         params.setNbHoles(holes);
         params.setExportForPrinter();
-        forS = QList<std::vector<quint8>>(cards, std::vector<quint8>(holes, 0));
+        forS = QList<CellRow>(cards, std::vector<quint8>(holes, 0));
         forZ = forS;
     }
     QRect drawOn(QPaintDevice *device) const
@@ -34,8 +34,8 @@ struct Threading
     }
 
     ProjectParams params;
-    QList<std::vector<quint8>> forS;
-    QList<std::vector<quint8>> forZ;
+    QList<CellRow> forS;
+    QList<CellRow> forZ;
 };
 
 QList<RecordedItem> cells(const RecordingDevice &device)

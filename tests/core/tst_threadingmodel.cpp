@@ -17,7 +17,7 @@ QList<quint8> holesOf(const std::vector<quint8> &card, int n)
     return QList<quint8>(card.begin(), card.begin() + n);
 }
 
-void setHoles(std::vector<quint8> &card, const QList<quint8> &colors)
+void setHoles(CellRow &card, const QList<quint8> &colors)
 {
     for (int h = 0; h < colors.size(); ++h)
         card[h] = colors[h];

@@ -23,7 +23,7 @@ constexpr int dpi = 200;
 struct Pattern
 {
     ProjectParams params;
-    QList<std::vector<quint8>> movesS, movesZ;
+    QList<CellRow> movesS, movesZ;
     QList<QList<int>> flips;
 
     Pattern(int cards, int length, int repeats, quint32 seed)

@@ -44,7 +44,7 @@ struct Sheet
 {
     ProjectParams params;
     QList<QByteArray> own, ownThreads, none, noThreads;
-    QList<std::vector<quint8>> movesS, movesZ, threadingS, threadingZ;
+    QList<CellRow> movesS, movesZ, threadingS, threadingZ;
     std::unique_ptr<BandModel> band;
 
     Sheet(const QList<QByteArray> &moves, const QList<QByteArray> &threads,
@@ -87,7 +87,7 @@ struct Sheet
     // The moves the sheet reads for a card: those of its mount.
     std::vector<quint8> &mountMoves(int w)
     {
-        return params.warpMounts.at(w) == 1 ? movesZ[w] : movesS[w];
+        return (params.warpMounts.at(w) == 1 ? movesZ[w] : movesS[w]).edit();
     }
 
     std::unique_ptr<RecordingDevice> record(WeavingSheet::Page page, QRect *covered = nullptr)

@@ -141,7 +141,7 @@ class TestBatchRunner : public QObject
                 cell = quint16(random.bounded(0x10000));
         }
         for (int w = 0; w < width; w += 2) {
-            std::vector<quint8> &moves = project.moves()->movesForS[w];
+            std::vector<quint8> &moves = project.moves()->movesForS[w].edit();
             for (int m = 0; m < length; ++m)
                 moves[m] = quint8(random.bounded(3) << 2);
             params->warpMounts[w] = quint8(random.bounded(2));

@@ -331,7 +331,7 @@ class TestGroupDialogs : public QObject
         OpenProject project(4, 8, 2, 2);
         bool backward[8] = {true, true, false, false, true, false, true, false};
         project.moves()->setPattern(0, backward);
-        std::vector<quint8> &source = project.threading()->threading[0];
+        std::vector<quint8> &source = project.threading()->threading[0].edit();
         for (int h = 0; h < 4; ++h)
             source[h] = quint8(h + 2);
         const std::vector<quint8> destinationBefore = project.threading()->threading[2];

@@ -66,7 +66,7 @@ struct WovenProject : OpenProject
         for (int i = 0; i < turns.size(); ++i)
             moves()->moves[w][i] = turns.at(i);
         // Threads beyond the card's holes are dropped rather than written past its end.
-        std::vector<quint8> &card = threading()->threading[w];
+        std::vector<quint8> &card = threading()->threading[w].edit();
         for (int h = 0; h < threads.size() && size_t(h) < card.size(); ++h)
             card[h] = threads.at(h);
         // As after a click: the mediator rebuilds the warp from its rotations and threading.

@@ -180,7 +180,8 @@ class TestThreadingPanel : public QObject
         params.creationMode = CreationMode(mode);
         params.warpCompleted[0] = completed;
         ThreadingModel *model = panel->getModel();
-        std::vector<quint8> &holes = mode == 2 ? model->threading[0] : model->threadingForS[0];
+        std::vector<quint8> &holes =
+            (mode == 2 ? model->threading[0] : model->threadingForS[0]).edit();
         std::fill(holes.begin(), holes.end(), quint8(0));
         if (threaded)
             holes[1] = 3;

@@ -84,6 +84,34 @@ const QList<Action> &actions()
          [](OpenProject &p, QRandomGenerator &rng) {
              p.dispatch.removeWarp(randomWarp(p, rng), true);
          }},
+        // At the left edge every other warp moves: the history keeps them by their data.
+        {"insert warp at the left edge", [](OpenProject &p) { return p.params.bandWidth < 8; },
+         [](OpenProject &p, QRandomGenerator &) { p.dispatch.insertWarp(0, true); }},
+        {"remove warp at the left edge", [](OpenProject &p) { return p.params.bandWidth > 2; },
+         [](OpenProject &p, QRandomGenerator &) { p.dispatch.removeWarp(0, true); }},
+        {"flip card", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             const int w = randomWarp(p, rng);
+             const int pick = 1 + rng.bounded(p.params.patternLength);
+             p.project.edit("Flip card", [&] { p.moves()->toggleFlip(w, pick); });
+         }},
+        {"keep wish", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             const int w = randomWarp(p, rng);
+             p.project.edit("Make weavable", [&] {
+                 p.params.target.setWarp(w, p.band()->warps.at(w), p.params.bandWidth);
+             });
+         }},
+        {"forget wish", [](OpenProject &p) { return !p.params.target.isEmpty(); },
+         [](OpenProject &p, QRandomGenerator &rng) {
+             const int w = randomWarp(p, rng);
+             p.project.edit("Paint warp", [&] { p.params.target.forgetWarp(w); });
+         }},
+        {"rename", anyMode,
+         [](OpenProject &p, QRandomGenerator &rng) {
+             const QString name = QString("band %1").arg(rng.bounded(3));
+             p.project.edit("Rename", [&] { p.params.setName(name); });
+         }},
         {"swap warps", anyMode,
          [](OpenProject &p, QRandomGenerator &rng) {
              p.dispatch.swapWarp(randomWarp(p, rng), randomWarp(p, rng), rng.bounded(2) == 1);
@@ -533,6 +561,78 @@ class TestUndo : public QObject
             history->undo();
             QVERIFY2(p.project.snapshot() == states.at(i), qPrintable(QString::number(i)));
         }
+    }
+
+    // Steps that move every warp or none of them, on a band wide enough for the history to
+    // keep it in several groups of warps: each step keeps a small part of the state (the
+    // places of the warps, not their picks), and undo and redo still put back every byte.
+    void stepsThatMoveEveryWarpShareTheirData_data()
+    {
+        QTest::addColumn<Act>("act");
+        QTest::newRow("insert at the left edge")
+            << Act([](OpenProject &p) { p.dispatch.insertWarp(0, true); });
+        QTest::newRow("remove at the left edge")
+            << Act([](OpenProject &p) { p.dispatch.removeWarp(0, true); });
+        QTest::newRow("insert in the middle")
+            << Act([](OpenProject &p) { p.dispatch.insertWarp(65, true); });
+        QTest::newRow("rename") << Act(
+            [](OpenProject &p) { p.project.edit("Rename", [&] { p.params.setName("renamed"); }); });
+        QTest::newRow("swap the edges")
+            << Act([](OpenProject &p) { p.dispatch.swapWarp(0, p.params.bandWidth - 1, false); });
+    }
+    void stepsThatMoveEveryWarpShareTheirData()
+    {
+        QFETCH(Act, act);
+        OpenProject p(130, 200, 5);
+        for (int w = 0; w < p.params.bandWidth; ++w)
+            p.paintWarp(w, 1 + w % 4);
+        // Packs, flips and a kept wish travel with the warps too.
+        p.project.edit("Make pack", [&] { p.params.makePack({1, 2, 70}); });
+        p.project.edit("Flip card", [&] { p.moves()->toggleFlip(3, 2); });
+        p.project.edit("Make weavable", [&] {
+            p.params.target.setWarp(4, p.band()->warps.at(4), p.params.bandWidth);
+        });
+        QUndoStack *history = p.project.undoStack();
+        const QByteArray before = p.project.snapshot();
+        const QByteArray dumpBefore = dumpOf(p);
+        act(p);
+        const QByteArray after = p.project.snapshot();
+        QVERIFY(after != before);
+        const auto *step =
+            dynamic_cast<const SnapshotCommand *>(history->command(history->index() - 1));
+        QVERIFY(step);
+        QVERIFY2(step->ownBytes() < before.size() / 20,
+                 qPrintable(QStringLiteral("the step keeps %1 of %2 bytes")
+                                .arg(step->ownBytes())
+                                .arg(before.size())));
+        history->undo();
+        QCOMPARE(p.project.snapshot(), before);
+        QCOMPARE(dumpOf(p), dumpBefore);
+        history->redo();
+        QCOMPARE(p.project.snapshot(), after);
+    }
+
+    // The history shares each warp's data with the project: a write to the project after a
+    // step, through any of its lists, must not reach the state the step keeps.
+    void writesAfterAStepLeaveItsStatesAlone()
+    {
+        OpenProject p(70, 4, 2);
+        p.paintWarp(0, 2);
+        p.params.setCurrentColor(2);
+        p.dispatch.colorWarp(69);
+        QUndoStack *history = p.project.undoStack();
+        QCOMPARE(history->count(), 1);
+        const QByteArray stepped = p.project.snapshot();
+        // Outside any step, as a test or a reader may; each list of the state is written.
+        p.band()->warps[0][1] ^= PickCell::slantMask;
+        p.params.translatedWarps[69][0] ^= 1;
+        p.params.warpColors[0][1] ^= 1;
+        p.moves()->movesForS[69][0] ^= 1;
+        p.threading()->threadingForZ[0][0] ^= 1;
+        p.band()->totalLocks[69] = !p.band()->totalLocks[69];
+        history->undo();
+        history->redo();
+        QCOMPARE(p.project.snapshot(), stepped);
     }
 };
 
