@@ -459,8 +459,8 @@ void BandModel::adjustLastPickShape(int warpId)
     const int last = warp.size() - 1;
     if (last < 1)
         return;
-    // A card turned over at the end of its pattern lays each repeat differently: the last
-    // pick keeps its own slant.
+    // A card turned over at the end of its pattern lays each repeat differently, and a band
+    // may end on a pick unlike the first repeat's: the last pick keeps its own slant.
     if (params->nbPatterns > 1 && params->patternLength <= last && repeatsLayAlike(warpId))
         warp[last] = withShape(warp[last], PickCell::shapeOf(warp[params->patternLength]));
     else
@@ -474,7 +474,7 @@ bool BandModel::repeatsLayAlike(int warpId) const
     const int length = params->patternLength;
     if (length <= 0)
         return true;
-    for (int p = length + 1; p < warp.size() - 1; ++p) {
+    for (int p = length + 1; p < warp.size(); ++p) {
         if (slantOf(warp[p]) != slantOf(warp[(p - 1) % length + 1]))
             return false;
     }

@@ -103,8 +103,7 @@ class BandModel : public QObject
 
   private:
     void adjustLastPickShape(int warpId);
-    // Whether every repeat after the first lays its threads as the first does, the band's
-    // last pick aside.
+    // Whether every repeat after the first lays its threads as the first does.
     bool repeatsLayAlike(int warpId) const;
     int nbPicks() const;
     bool isComplete(int warpId) const;
