@@ -225,13 +225,15 @@ void run(benchmark::State &state, const Band &band, bool guessIdles, Expect expe
                                                        : "a band without solution found one");
         return;
     }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(guess(guesser));
+    for (auto _ : state) {
+        guess(guesser);
+        benchmark::ClobberMemory();
+    }
 }
 
 void autoGuess(benchmark::State &state, const Band &band, Expect expect = Expect::Solution)
 {
-    run(state, band, true, expect, [](PatternGuesser &g) { return g.autoGuessForWarp(0); });
+    run(state, band, true, expect, [](PatternGuesser &g) { g.autoGuessForWarp(0); });
 }
 
 void BM_AutoGuessIdlesOneColour(benchmark::State &state)
@@ -281,7 +283,7 @@ void guessEveryWarp(benchmark::State &state, const std::vector<Band> &bands, int
     const SolvedCounter solved(guesser, int(bands.size()));
     for (auto _ : state) {
         for (int w = 0; w < int(bands.size()); ++w)
-            benchmark::DoNotOptimize(guesser.autoGuessForWarp(w));
+            guesser.autoGuessForWarp(w);
     }
     state.counters["warps"] = double(bands.size());
     state.counters["solved"] = solved.count();
@@ -401,13 +403,13 @@ void BM_AutoGuessIdlesSlowestFound(benchmark::State &state)
 void BM_ForcedGuessTwoIdles(benchmark::State &state)
 {
     run(state, twoIdles(100), false, Expect::Solution,
-        [](PatternGuesser &g) { return g.forcedGuessForWarp(0, 10); });
+        [](PatternGuesser &g) { g.forcedGuessForWarp(0, 10); });
 }
 
 void BM_ForcedGuessNoSolution(benchmark::State &state)
 {
     run(state, noSolution(100), false, Expect::NoSolution,
-        [](PatternGuesser &g) { return g.forcedGuessForWarp(0, 10); });
+        [](PatternGuesser &g) { g.forcedGuessForWarp(0, 10); });
 }
 
 // A finished design the candidate walk never handled: 24 warps of 48 picks, each woven by a
@@ -437,7 +439,7 @@ void BM_AutoGuessLongPatternsWithIdles(benchmark::State &state)
     state.counters["solved"] = solved;
     for (auto _ : state) {
         for (int w = 0; w < int(bands.size()); ++w)
-            benchmark::DoNotOptimize(guesser.autoGuessForWarp(w));
+            guesser.autoGuessForWarp(w);
     }
     state.counters["warps"] = double(bands.size());
 }

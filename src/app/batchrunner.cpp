@@ -121,12 +121,11 @@ QString BatchRunner::openProject(const QString &fileName)
 
 QString BatchRunner::importGtt(const QString &fileName)
 {
-    QString message;
-    const int result = project.importGtt(fileName, message);
-    if (result == 1)
-        return boxText(tr("Error on opening gtt file"), message);
-    if (result == 2)
-        notes.append(boxText(tr("Warning on opening gtt file"), message));
+    const Outcome imported = project.importGtt(fileName);
+    if (imported.failed())
+        return boxText(tr("Error on opening gtt file"), imported.message());
+    if (imported.hasNotice())
+        notes.append(boxText(tr("Warning on opening gtt file"), imported.message()));
     return QString();
 }
 

@@ -778,17 +778,17 @@ QString MainWindow::saveProjectFile(const QString &path)
 
 // Reads the GTT file into the project; its warps are only guessed by openImportedProject,
 // once the panels exist, so that a warning can be shown before it.
-int MainWindow::runGttImport(const QString &path, QString &message)
+Outcome MainWindow::runGttImport(const QString &path)
 {
-    message = refuseWhileProjectOpen();
-    if (!message.isEmpty())
-        return 1;
-    const int result = project->readGtt(path, message);
+    const QString refusal = refuseWhileProjectOpen();
+    if (!refusal.isEmpty())
+        return Outcome::failure(refusal);
+    const Outcome read = project->readGtt(path);
     // Whatever the importer had read (and the menus its dimensions touched) must not survive
     // into the next project.
-    if (result == 1)
+    if (read.failed())
         resetToNoProject();
-    return result;
+    return read;
 }
 
 void MainWindow::openImportedProject()
@@ -797,20 +797,14 @@ void MainWindow::openImportedProject()
     project->finishLoading();
 }
 
-int MainWindow::importGttFile(const QString &path, QString *message)
+Outcome MainWindow::importGttFile(const QString &path)
 {
-    QString text;
-    int result = runGttImport(path, text);
-    if (result != 1) {
-        openImportedProject();
-        if (!project->importWarning().isEmpty()) {
-            text = project->importWarning();
-            result = 2;
-        }
-    }
-    if (message)
-        *message = text;
-    return result;
+    const Outcome read = runGttImport(path);
+    if (read.failed())
+        return read;
+    openImportedProject();
+    const QString unwoven = project->importWarning();
+    return unwoven.isEmpty() ? read : Outcome::withNotice(unwoven);
 }
 
 void MainWindow::closeProject()
@@ -903,14 +897,12 @@ void MainWindow::importGttAndReport(const QString &path)
 {
     if (path.isEmpty())
         return;
-    QString message;
-    const int result = runGttImport(path, message);
-    if (result == 1) {
-        QMessageBox::critical(this, tr("Error on opening gtt file"), message, QMessageBox::Ok);
+    const Outcome read = runGttImport(path);
+    if (read.failed()) {
+        QMessageBox::critical(this, tr("Error on opening gtt file"), read.message(),
+                              QMessageBox::Ok);
         return;
     }
-    if (result == 2)
-        QMessageBox::warning(this, tr("Warning on opening gtt file"), message, QMessageBox::Ok);
     openImportedProject();
     // Which cards no rotations weave is known once they are guessed.
     const QString unwoven = project->importWarning();

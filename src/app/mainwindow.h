@@ -3,6 +3,7 @@
 #include "app/actionmask.h"
 #include "app/projectexporter.h"
 #include "base/encodings.h"
+#include "base/outcome.h"
 
 #include <QColor>
 #include <QKeySequence>
@@ -56,9 +57,9 @@ class MainWindow : public QMainWindow
     // Writes the open project through a temporary file, so a failed save leaves any previous
     // file untouched and the project modified.
     QString saveProjectFile(const QString &path);
-    // Imports a GTT file into a new project whose complete warps are guessed: 0 done, 1 failed
-    // (nothing changes), 2 done with a warning; message receives the error or the warning.
-    int importGttFile(const QString &path, QString *message = nullptr);
+    // Imports a GTT file into a new project whose complete warps are guessed; a failure
+    // changes nothing, a notice names the cards no rotations weave.
+    Outcome importGttFile(const QString &path);
     // Closes the open project without asking and returns to the no-project state.
     void closeProject();
     QString printProject(QPrinter *printer);
@@ -158,7 +159,7 @@ class MainWindow : public QMainWindow
     void enterRotationsClickMode();
     void enterBandClickMode();
     QString refuseWhileProjectOpen() const;
-    int runGttImport(const QString &path, QString &message);
+    Outcome runGttImport(const QString &path);
     void openImportedProject();
     void rollSelectionOnce(bool toDown);
     // Each dialog is one undoable step; the name may depend on what it did, so it is asked

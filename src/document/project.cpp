@@ -222,24 +222,22 @@ QString Project::readFile(const QString &fileName)
     return QString();
 }
 
-int Project::readGtt(const QString &fileName, QString &message)
+Outcome Project::readGtt(const QString &fileName)
 {
     close();
     GttExchanger exchanger(params());
-    const int result = exchanger.importFromGtt(fileName);
-    if (result == 1) {
-        message = exchanger.getErrorString();
+    const Outcome read = exchanger.importFromGtt(fileName);
+    if (read.failed()) {
         // Whatever the importer had read must not survive into the next project.
         close();
-        return result;
+        return read;
     }
-    message.clear();
     createModels();
     // The band model owns the imported pick lists from now on.
     bandModel->setModel(exchanger.takeWarps());
     importedTurns = exchanger.cardTurns();
     guessOnLoad = true;
-    return result;
+    return read;
 }
 
 void Project::create()
@@ -286,17 +284,13 @@ QString Project::open(const QString &fileName)
     return error;
 }
 
-int Project::importGtt(const QString &fileName, QString &message)
+Outcome Project::importGtt(const QString &fileName)
 {
-    int result = readGtt(fileName, message);
-    if (result == 1)
-        return result;
+    const Outcome read = readGtt(fileName);
+    if (read.failed())
+        return read;
     finishLoading();
-    if (!unwovenImport.isEmpty()) {
-        message = unwovenImport;
-        result = 2;
-    }
-    return result;
+    return unwovenImport.isEmpty() ? Outcome::done() : Outcome::withNotice(unwovenImport);
 }
 
 // A card whose turns rotations express weaves with them as the file gives them: its mount,

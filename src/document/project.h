@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/outcome.h"
 #include "document/projectstate.h"
 #include "gtt/gttexchanger.h"
 
@@ -60,15 +61,15 @@ class Project : public QObject
     // Each read returns an empty text on success, else the message to show; a failed read
     // leaves no project open and the parameters at their defaults.
     QString readFile(const QString &fileName);
-    // 0 done, 1 failed, 2 done with a warning; message receives the error or the warning.
-    int readGtt(const QString &fileName, QString &message);
+    Outcome readGtt(const QString &fileName);
     // Builds empty models on the parameters as they stand (the new project dialog filled them).
     void create();
     // Guesses what the loaded band needs and starts an empty undo history.
     void finishLoading();
     // Both steps at once, for callers without panels.
     QString open(const QString &fileName);
-    int importGtt(const QString &fileName, QString &message);
+    // Done with a notice naming the cards no rotations weave, if any.
+    Outcome importGtt(const QString &fileName);
     // After finishLoading() of an import: the cards that got no rotations and why, empty when
     // every card is woven.
     QString importWarning() const { return unwovenImport; }

@@ -63,12 +63,6 @@ void GttExchanger::clearWarps()
     warps.clear();
 }
 
-int GttExchanger::exportToGtt(QString fileName)
-{
-    Q_UNUSED(fileName);
-    return 0;
-}
-
 bool GttExchanger::fail(quint32 flag)
 {
     errorFlags |= flag;
@@ -94,18 +88,14 @@ void GttExchanger::startImport()
     warps.clear();
 }
 
-int GttExchanger::importFromGtt(QString fileName)
+Outcome GttExchanger::importFromGtt(const QString &fileName)
 {
     startImport();
     inputRefusal = InputFile::check(fileName);
-    if (!inputRefusal.isEmpty()) {
-        fail(ErrCannotOpen);
-        return 1;
-    }
     QFile file(fileName);
-    if (fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
+    if (!inputRefusal.isEmpty() || fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         fail(ErrCannotOpen);
-        return 1;
+        return Outcome::failure(errorText());
     }
     QByteArray data = file.readAll();
     file.close();
@@ -114,17 +104,17 @@ int GttExchanger::importFromGtt(QString fileName)
 
 // Everything is read and checked before the project is touched: a refused file leaves the
 // open project as it was.
-int GttExchanger::importFromData(const QByteArray &data, const QString &fileName)
+Outcome GttExchanger::importFromData(const QByteArray &data, const QString &fileName)
 {
     startImport();
     bool read = readFile(data) && checkPicks();
     if (!read) {
         freeWorkingData();
-        return 1;
+        return Outcome::failure(errorText());
     }
     convert();
     updateParams(fileName);
-    return 0;
+    return Outcome::done();
 }
 
 void GttExchanger::convert()
@@ -405,7 +395,7 @@ void GttExchanger::printShapes()
     }
 }
 
-QString GttExchanger::getErrorString()
+QString GttExchanger::errorText() const
 {
     if ((errorFlags & (ErrCannotOpen | ErrOverLimit)) && !inputRefusal.isEmpty())
         return inputRefusal;

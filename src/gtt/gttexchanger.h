@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QString>
 
+#include "base/outcome.h"
+
 #include <utility>
 #include <vector>
 
@@ -66,7 +68,7 @@ class GttExchanger : public QObject
     ~GttExchanger() override;
 
     // Same as importFromGtt, from the bytes of a file already read; fileName names the project.
-    int importFromData(const QByteArray &data, const QString &fileName);
+    Outcome importFromData(const QByteArray &data, const QString &fileName);
     // Moves the band out to the caller, leaving the exchanger empty.
     QList<QList<quint16>> takeWarps();
     // Per card, from the last import.
@@ -75,14 +77,14 @@ class GttExchanger : public QObject
 
     QList<QList<quint16>> warps;
 
-  public slots:
-    int importFromGtt(QString fileName);
-    int exportToGtt(QString fileName);
+    // Fails with the message that names what the file does wrong; the project's parameters
+    // are left as they were.
+    Outcome importFromGtt(const QString &fileName);
     void printShapes();
-    QString getErrorString();
     void clearWarps();
 
   private:
+    QString errorText() const;
     void startImport();
     void convert();
     bool readFile(const QByteArray &data);

@@ -71,10 +71,10 @@ CandidateSearch::Warp PatternGuesser::searchedWarp(int warpId,
     return warp;
 }
 
-int PatternGuesser::autoGuessForWarp(int warpId)
+void PatternGuesser::autoGuessForWarp(int warpId)
 {
     if (!warpIsGuessable(warpId))
-        return 0;
+        return;
     readDimensions();
     const int colors = params->nbWarpColors[warpId];
     std::vector<quint8> rows[2];
@@ -101,7 +101,6 @@ int PatternGuesser::autoGuessForWarp(int warpId)
         }
     }
     publish(warpId, rows, codes);
-    return 0;
 }
 
 // Every pick the band compares shows one colour with one slant.
@@ -233,10 +232,10 @@ quint64 PatternGuesser::placementsWithinCap(quint32 length, int idles)
     return placements;
 }
 
-int PatternGuesser::forcedGuessForWarp(int warpId, int maxIdles)
+void PatternGuesser::forcedGuessForWarp(int warpId, int maxIdles)
 {
     if (!warpIsGuessable(warpId))
-        return 0;
+        return;
     readDimensions();
     const int colors = params->nbWarpColors[warpId];
     const int maxCount = std::min(maxIdles, int(patternLength / 2));
@@ -265,7 +264,6 @@ int PatternGuesser::forcedGuessForWarp(int warpId, int maxIdles)
         }
     }
     publish(warpId, rows, codes);
-    return 0;
 }
 
 // The mount follows the only mount that works, or the one a weaver would choose when both

@@ -38,8 +38,8 @@ class PatternGuesser : public QObject
   public slots:
     // Takes the project's pattern length, pick count and holes, after they changed.
     void readDimensions();
-    int autoGuessForWarp(int warpId);
-    int forcedGuessForWarp(int warpId, int maxIdles);
+    void autoGuessForWarp(int warpId);
+    void forcedGuessForWarp(int warpId, int maxIdles);
 
   public:
     // Reversals and idles, and turns that are not forward, of a move row read as a loop: the

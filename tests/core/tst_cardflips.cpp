@@ -281,8 +281,7 @@ void TestCardFlips::reduceTwistOnSharedSamples()
     int reducedCards = 0;
     for (const QString &name : SharedSamples::names()) {
         Project project;
-        QString message;
-        if (project.importGtt(SharedSamples::path(name), message) == 1)
+        if (project.importGtt(SharedSamples::path(name)).failed())
             continue; // a pattern type that is not threaded in
         const int width = project.params()->bandWidth;
         const int holes = project.params()->nbHoles;
@@ -326,8 +325,7 @@ void TestCardFlips::flipsSurviveSavingAndUndo()
     const QString sample = SharedSamples::path("gttweb-chevrons-24cards-48picks.gtt");
     REQUIRE_SHARED_SAMPLE(sample);
     Project project;
-    QString message;
-    QVERIFY(project.importGtt(sample, message) != 1);
+    QVERIFY(!project.importGtt(sample).failed());
     const int holes = project.params()->nbHoles;
     QVERIFY(TwistReduction::apply(project, TwistReduction::plan(project, {}, holes)) > 0);
     QList<QList<int>> flips = project.moves()->flips;
@@ -384,12 +382,11 @@ void TestCardFlips::gttTwistsKeptAndWritten()
     REQUIRE_SHARED_SAMPLE(sample);
     ProjectParams gttParams;
     GttExchanger exchanger(&gttParams);
-    QVERIFY(exchanger.importFromGtt(sample) != 1);
+    QVERIFY(!exchanger.importFromGtt(sample).failed());
     const QList<QList<quint16>> gttBand = exchanger.takeWarps();
 
     Project project;
-    QString message;
-    QVERIFY(project.importGtt(sample, message) != 1);
+    QVERIFY(!project.importGtt(sample).failed());
     const MovesModel *moves = project.moves();
     // Card 2 is flipped before picks 2 and 5, card 5 before pick 6; card 4, also flipped, turns
     // two holes at once at pick 2, which rotations cannot hold: it is guessed.
@@ -426,7 +423,7 @@ void TestCardFlips::gttTwistsKeptAndWritten()
                            project.threading()->threadingForS, project.threading()->threadingForZ);
     QCOMPARE(writer.write(written), QString());
     Project reread;
-    QVERIFY(reread.importGtt(written, message) != 1);
+    QVERIFY(!reread.importGtt(written).failed());
     // Card 5 ends each pattern turned over, so the written band no longer repeats: it comes
     // back as one pattern of every pick, with the flips of each repeat.
     const int length = project.params()->patternLength;

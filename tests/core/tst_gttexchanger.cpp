@@ -209,12 +209,18 @@ class TestGttExchanger : public QObject
     GttExchanger *exchanger = nullptr;
     QList<QList<quint16>> band;
 
-    int import(const QByteArray &data, const QString &name = "test.gtt")
+    Outcome import(const QByteArray &data, const QString &name = "test.gtt")
     {
         band.clear();
-        int result = exchanger->importFromData(data, name);
+        const Outcome read = exchanger->importFromData(data, name);
         band = exchanger->takeWarps();
-        return result;
+        return read;
+    }
+
+    // The message a refused file gets; a file that is read gets a text no message matches.
+    QString refusal(const Outcome &read) const
+    {
+        return read.failed() ? read.message() : QStringLiteral("(read)");
     }
 
     // A project as the new project dialog leaves it, to see that a refusal keeps it.
@@ -423,8 +429,7 @@ class TestGttExchanger : public QObject
             text.replace(edits[i], edits[i + 1]);
         }
         makeProject();
-        QCOMPARE(import(text.toUtf8()), 1);
-        QCOMPARE(exchanger->getErrorString(), message);
+        QCOMPARE(refusal(import(text.toUtf8())), message);
         QVERIFY(band.isEmpty());
         QVERIFY(exchanger->warps.isEmpty());
         checkProjectKept();
@@ -470,8 +475,8 @@ class TestGttExchanger : public QObject
             QVERIFY2(text.contains(edits[i]), qPrintable(edits[i]));
             text.replace(edits[i], edits[i + 1]);
         }
-        int result = import(text.toUtf8());
-        QVERIFY2(result != 1, qPrintable(exchanger->getErrorString()));
+        const Outcome read = import(text.toUtf8());
+        QVERIFY2(!read.failed(), qPrintable(read.message()));
         QCOMPARE(band.size(), 2);
         QCOMPARE(params->bandWidth, 2);
     }
@@ -492,8 +497,7 @@ class TestGttExchanger : public QObject
         file.threading = threading;
         file.picks = picks;
         makeProject();
-        QCOMPARE(import(file.xml()), 1);
-        QCOMPARE(exchanger->getErrorString(), msgBadValue);
+        QCOMPARE(refusal(import(file.xml())), msgBadValue);
         QVERIFY(band.isEmpty());
         checkProjectKept();
     }
@@ -515,16 +519,9 @@ class TestGttExchanger : public QObject
         QFETCH(QString, fileName);
         QFETCH(QString, message);
         makeProject();
-        QCOMPARE(exchanger->importFromGtt(fileName), 1);
-        QCOMPARE(exchanger->getErrorString(), message);
+        QCOMPARE(refusal(exchanger->importFromGtt(fileName)), message);
         QVERIFY(exchanger->warps.isEmpty());
         checkProjectKept();
-    }
-
-    void textsBeforeAnyImport()
-    {
-        QCOMPARE(exchanger->getErrorString(), QString("Undefined error"));
-        QCOMPARE(exchanger->exportToGtt("out.gtt"), 0);
     }
 
     // An entity that expands to billions of characters is refused, not expanded.
@@ -540,8 +537,7 @@ class TestGttExchanger : public QObject
         }
         bomb += "]>\n<TWData><Source>&k;</Source></TWData>\n";
         makeProject();
-        QCOMPARE(import(bomb), 1);
-        QCOMPARE(exchanger->getErrorString(), msgBadStructure);
+        QCOMPARE(refusal(import(bomb)), msgBadStructure);
         checkProjectKept();
     }
 
@@ -555,16 +551,14 @@ class TestGttExchanger : public QObject
             "<!DOCTYPE TWData [<!ENTITY e \"" + QByteArray(4000, 'a') + "\">]>\n" +
             file.xml().replace("<Source>test</Source>",
                                "<Source>" + QByteArray("&e;").repeated(30000) + "</Source>");
-        QCOMPARE(import(data), 1);
-        QCOMPARE(exchanger->getErrorString(), msgBadStructure);
+        QCOMPARE(refusal(import(data)), msgBadStructure);
     }
 
     void deepNestingIsRefused()
     {
         QByteArray deep = "<TWData>" + QByteArray("<a>").repeated(100000) +
                           QByteArray("</a>").repeated(100000) + "</TWData>";
-        QCOMPARE(import(deep), 1);
-        QCOMPARE(exchanger->getErrorString(), msgBadStructure);
+        QCOMPARE(refusal(import(deep)), msgBadStructure);
     }
 
     // The project has the file's picks: the pattern is the shortest unit that divides them
@@ -617,7 +611,7 @@ class TestGttExchanger : public QObject
         file.holes = holes;
         file.threading = threading;
         file.picks = picks;
-        QCOMPARE(import(file.xml()), 0);
+        QCOMPARE(import(file.xml()).message(), QString());
         QCOMPARE(params->patternLength, length);
         QCOMPARE(params->nbPatterns, int(picks.size()) / length);
         QCOMPARE(params->totalPicks, int(picks.size()) + 1);
@@ -700,7 +694,7 @@ class TestGttExchanger : public QObject
         GttFile file;
         file.threading = threading;
         file.picks = picks;
-        QVERIFY(import(file.xml()) != 1);
+        QVERIFY(!import(file.xml()).failed());
         checkCard(0, holes, slants, reversals, threading.startsWith('Z'));
     }
 
@@ -751,7 +745,7 @@ class TestGttExchanger : public QObject
         file.holes = holes;
         file.threading = threading;
         file.picks = picks;
-        QVERIFY(import(file.xml()) != 1);
+        QVERIFY(!import(file.xml()).failed());
         QCOMPARE(params->nbHoles, holes);
         checkCard(0, shown, slants, reversals, threading.startsWith('Z'));
     }
@@ -763,7 +757,8 @@ class TestGttExchanger : public QObject
     {
         const QString path = QStringLiteral(VELMORANTE_TEST_DATA "/six-holes-packs-twist-idle.gtt");
         QVERIFY2(QFileInfo::exists(path), qPrintable(path));
-        QVERIFY2(exchanger->importFromGtt(path) != 1, qPrintable(exchanger->getErrorString()));
+        const Outcome read = exchanger->importFromGtt(path);
+        QVERIFY2(!read.failed(), qPrintable(read.message()));
         band = exchanger->takeWarps();
         QCOMPARE(params->name, QString("Six holes"));
         QCOMPARE(params->nbHoles, 6);
@@ -848,12 +843,13 @@ class TestGttExchanger : public QObject
     {
         QFETCH(QByteArray, first);
         QFETCH(QByteArray, second);
-        QVERIFY(import(first) != 1);
+        QVERIFY(!import(first).failed());
         QList<QList<quint16>> expected;
         for (const QList<quint16> &warp : band)
             expected.append(warp);
         int expectedLength = params->patternLength;
-        QVERIFY2(import(second) != 1, qPrintable(exchanger->getErrorString()));
+        const Outcome read = import(second);
+        QVERIFY2(!read.failed(), qPrintable(read.message()));
         QCOMPARE(params->patternLength, expectedLength);
         QCOMPARE(band.size(), expected.size());
         for (int card = 0; card < band.size(); ++card)
@@ -890,7 +886,7 @@ class TestGttExchanger : public QObject
         QByteArray data = file.xml();
         data.replace("<Name>test</Name>", "<Name>" + name + "</Name>");
         QVERIFY(data.contains(name));
-        QCOMPARE(import(prefix + data), 0);
+        QCOMPARE(import(prefix + data).message(), QString());
         QCOMPARE(band.size(), 1);
         QCOMPARE(colorOf(band[0].at(1)), 4);
     }
@@ -913,7 +909,7 @@ class TestGttExchanger : public QObject
         out.write(file.xml());
         out.close();
 
-        QCOMPARE(exchanger->importFromGtt(path), 0);
+        QCOMPARE(exchanger->importFromGtt(path).message(), QString());
         band = exchanger->takeWarps();
         // The pattern's own name, not the file's.
         QCOMPARE(params->name, QString("test"));
@@ -967,7 +963,7 @@ class TestGttExchanger : public QObject
         GttFile file;
         file.picks = repeated({"F"}, 8);
         file.palette = QString("<Palette Size=\"%1\">%2</Palette>").arg(size).arg(entries);
-        QCOMPARE(import(file.xml()), 0);
+        QCOMPARE(import(file.xml()).message(), QString());
         QCOMPARE(params->palette.size(), 16);
         QCOMPARE(params->palette[slot], color);
     }
@@ -977,12 +973,12 @@ class TestGttExchanger : public QObject
     {
         GttFile noRepeat;
         noRepeat.picks = {"F", "F", "F", "F", "F", "B", "B", "B", "B", "B"};
-        QCOMPARE(import(noRepeat.xml()), 0);
+        QCOMPARE(import(noRepeat.xml()).message(), QString());
         QCOMPARE(params->patternLength, 10);
         QCOMPARE(params->nbPatterns, 1);
         GttFile clean;
         clean.picks = repeated({"F"}, 8);
-        QCOMPARE(import(clean.xml()), 0);
+        QCOMPARE(import(clean.xml()).message(), QString());
         QCOMPARE(params->patternLength, 4);
         QCOMPARE(params->nbPatterns, 2);
     }
@@ -995,7 +991,7 @@ class TestGttExchanger : public QObject
         file.packs = "<Pack Name=\"last\"><Cards>300</Cards></Pack>";
         for (int pick = 0; pick < 8; ++pick)
             file.extraActions[pick] = action("Turn", "Pack", "last", "B");
-        QCOMPARE(import(file.xml()), 0);
+        QCOMPARE(import(file.xml()).message(), QString());
         QCOMPARE(params->bandWidth, 300);
         QCOMPARE(band.size(), 300);
         QCOMPARE(colorOf(band[0].at(1)), 4);
@@ -1009,17 +1005,17 @@ class TestGttExchanger : public QObject
         file.threading = "SZ";
         file.picks = repeated({"FF"}, 8);
         // Read directly and released: the caller keeps its copy.
-        QCOMPARE(exchanger->importFromData(file.xml(), "a.gtt"), 0);
+        QCOMPARE(exchanger->importFromData(file.xml(), "a.gtt").message(), QString());
         QList<QList<quint16>> taken = exchanger->warps;
         QCOMPARE(taken.size(), 2);
         exchanger->clearWarps();
         QVERIFY(exchanger->warps.isEmpty());
         // Left with the exchanger: the next import, failed here, drops them.
-        QCOMPARE(exchanger->importFromData(file.xml(), "a.gtt"), 0);
-        QCOMPARE(exchanger->importFromData("<TWData/>", "a.gtt"), 1);
+        QCOMPARE(exchanger->importFromData(file.xml(), "a.gtt").message(), QString());
+        QVERIFY(exchanger->importFromData("<TWData/>", "a.gtt").failed());
         QVERIFY(exchanger->warps.isEmpty());
         // Left at destruction: they go with the exchanger (the sanitizer build checks).
-        QCOMPARE(exchanger->importFromData(file.xml(), "a.gtt"), 0);
+        QCOMPARE(exchanger->importFromData(file.xml(), "a.gtt").message(), QString());
         QCOMPARE(exchanger->warps.size(), 2);
     }
 
@@ -1056,7 +1052,7 @@ class TestGttExchanger : public QObject
         GttFile file;
         file.threading = threading;
         file.picks = picks;
-        QVERIFY(import(file.xml()) != 1);
+        QVERIFY(!import(file.xml()).failed());
         for (int card = 0; card < mounts.size(); ++card) {
             QCOMPARE(int(params->warpMounts[card]), mounts[card]);
             QCOMPARE(int(params->cyclicPatterns[card]), cyclic[card]);
@@ -1107,7 +1103,7 @@ class TestGttExchanger : public QObject
         QFETCH(int, cyclic);
         GttFile file;
         file.picks = picks;
-        QCOMPARE(import(file.xml()), 0);
+        QCOMPARE(import(file.xml()).message(), QString());
         QCOMPARE(params->patternLength, length);
         const GttExchanger::CardTurns &turns = exchanger->cardTurns().at(0);
         QCOMPARE(turns.reason, GttExchanger::Inexpressible::None);
@@ -1123,7 +1119,7 @@ class TestGttExchanger : public QObject
         GttFile file;
         file.threading = "SZ";
         file.picks = repeated({"FF", "FF", "BB", "BB"}, 2);
-        QCOMPARE(exchanger->importFromData(file.xml(), "a.gtt"), 0);
+        QCOMPARE(exchanger->importFromData(file.xml(), "a.gtt").message(), QString());
         QByteArray printed = captureStdout([this] { exchanger->printShapes(); });
         QByteArray repeat = "PR [4],TR [3],PL [3],TL [4],";
         QByteArray card0 = "warp n\xC2\xB0"

@@ -228,9 +228,10 @@ void TestGttImport::sharedSamples()
     QFETCH(QList<int>, unwoven);
     REQUIRE_SHARED_SAMPLE(SharedSamples::path(file));
     Project project;
-    QString message;
-    const int result = project.importGtt(SharedSamples::path(file), message);
-    QCOMPARE(result, unwoven.isEmpty() ? 0 : 2);
+    const Outcome imported = project.importGtt(SharedSamples::path(file));
+    QVERIFY2(!imported.failed(), qPrintable(imported.message()));
+    QCOMPARE(imported.hasNotice(), !unwoven.isEmpty());
+    const QString message = imported.message();
     const ProjectParams *p = project.params();
     QCOMPARE(p->totalPicks - 1, picks);
     QCOMPARE(p->patternLength, length);
@@ -242,7 +243,7 @@ void TestGttImport::sharedSamples()
     // The cards whose turns rotations express weave with the file's own turns and mount.
     ProjectParams scratch;
     GttExchanger exchanger(&scratch);
-    QCOMPARE(exchanger.importFromGtt(SharedSamples::path(file)), 0);
+    QVERIFY(!exchanger.importFromGtt(SharedSamples::path(file)).failed());
     int kept = 0;
     for (int w = 0; w < p->bandWidth; ++w) {
         const GttExchanger::CardTurns &turns = exchanger.cardTurns().at(w);
@@ -276,12 +277,11 @@ void TestGttImport::sharedSamplesRoundTrip()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     Project first;
-    QString message;
-    QCOMPARE(first.importGtt(SharedSamples::path(file), message), 0);
+    QCOMPARE(first.importGtt(SharedSamples::path(file)).message(), QString());
     const QString exported = dir.filePath("again.gtt");
     QCOMPARE(exportTo(first, exported), QString());
     Project second;
-    QCOMPARE(second.importGtt(exported, message), 0);
+    QCOMPARE(second.importGtt(exported).message(), QString());
     QVERIFY(snapshotOf(first) == snapshotOf(second));
 }
 
@@ -313,14 +313,13 @@ void TestGttImport::randomDesignsRoundTrip()
         const QString path = dir.filePath(QString("design%1.gtt").arg(round));
         QVERIFY(writeFile(path, gttFile(holes, threading, picks, QString("design %1").arg(round))));
         Project first;
-        QString message;
-        QCOMPARE(first.importGtt(path, message), 0);
+        QCOMPARE(first.importGtt(path).message(), QString());
         QCOMPARE(first.params()->totalPicks - 1, picks.size());
         QCOMPARE(unwovenCards(first), QList<int>());
         const QString exported = dir.filePath(QString("again%1.gtt").arg(round));
         QCOMPARE(exportTo(first, exported), QString());
         Project second;
-        QCOMPARE(second.importGtt(exported, message), 0);
+        QCOMPARE(second.importGtt(exported).message(), QString());
         QVERIFY2(snapshotOf(first) == snapshotOf(second), qPrintable(QString::number(round)));
     }
 }
@@ -363,8 +362,7 @@ void TestGttImport::idleFirstCards()
     const QString path = dir.filePath("idle.gtt");
     QVERIFY(writeFile(path, gttFile(holes, threading, picks)));
     Project project;
-    QString message;
-    QCOMPARE(project.importGtt(path, message), 0);
+    QCOMPARE(project.importGtt(path).message(), QString());
     QCOMPARE(project.params()->totalPicks - 1, picks.size());
     QCOMPARE(unwovenCards(project), QList<int>());
     const Snapshot s = snapshotOf(project);

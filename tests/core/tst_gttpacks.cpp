@@ -42,8 +42,7 @@ class TestGttPacks : public QObject
         const QString sample = SharedSamples::path("gttweb-packs-and-twists-16cards.gtt");
         REQUIRE_SHARED_SAMPLE(sample);
         Project project;
-        QString message;
-        QVERIFY(project.importGtt(sample, message) != 1);
+        QVERIFY(!project.importGtt(sample).failed());
         const CardPacks &packs = project.params()->packs;
         QCOMPARE(packs.count(), 2);
         QCOMPARE(packs.at(0).name, QString("Outer"));
@@ -56,8 +55,7 @@ class TestGttPacks : public QObject
     void packTurnsReadAsPacks()
     {
         Project project;
-        QString message;
-        QVERIFY(project.importGtt(VELMORANTE_TEST_DATA "/packs-border-middle.gtt", message) != 1);
+        QVERIFY(!project.importGtt(VELMORANTE_TEST_DATA "/packs-border-middle.gtt").failed());
         const CardPacks &packs = project.params()->packs;
         QCOMPARE(packs.count(), 2);
         QCOMPARE(packs.at(0).name, QString("Border"));
@@ -81,8 +79,7 @@ class TestGttPacks : public QObject
         QFETCH(QString, name);
         REQUIRE_SHARED_SAMPLE(SharedSamples::path(name));
         Project project;
-        QString message;
-        QVERIFY(project.importGtt(SharedSamples::path(name), message) != 1);
+        QVERIFY(!project.importGtt(SharedSamples::path(name)).failed());
         QVERIFY(project.params()->packs.isEmpty());
     }
 
@@ -111,8 +108,7 @@ class TestGttPacks : public QObject
         QFETCH(QList<QList<int>>, madePacks);
         REQUIRE_SHARED_SAMPLE(path);
         Project first;
-        QString message;
-        QVERIFY(first.importGtt(path, message) != 1);
+        QVERIFY(!first.importGtt(path).failed());
         for (const QList<int> &cards : madePacks)
             first.params()->packs.make(cards);
         const GttWriter writer = writerOf(first);
@@ -130,7 +126,7 @@ class TestGttPacks : public QObject
         QCOMPARE(xml.contains("Target=\"Pack\""), someAlike);
 
         Project second;
-        QVERIFY(second.importGtt(exported, message) != 1);
+        QVERIFY(!second.importGtt(exported).failed());
         QCOMPARE(second.params()->packs, first.params()->packs);
         QCOMPARE(turningLines(second), lines);
     }

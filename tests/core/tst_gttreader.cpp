@@ -39,7 +39,7 @@ constexpr qsizetype boundLength = 40;
 QList<QList<quint16>> bandOf(const QByteArray &data, quint32 &error, ProjectParams &params)
 {
     GttExchanger exchanger(&params);
-    exchanger.importFromData(data, QStringLiteral("fixture.gtt"));
+    (void)exchanger.importFromData(data, QStringLiteral("fixture.gtt"));
     error = exchanger.getErrorFlags();
     QList<QList<quint16>> band;
     const QList<QList<quint16>> warps = exchanger.takeWarps();
@@ -205,15 +205,15 @@ class TestGttReader : public QObject
         QFETCH(QStringList, message);
         ProjectParams params;
         GttExchanger exchanger(&params);
-        const int result = exchanger.importFromData(data, QStringLiteral("crafted.gtt"));
+        const Outcome read = exchanger.importFromData(data, QStringLiteral("crafted.gtt"));
         if (message.isEmpty()) {
-            QVERIFY2(result != 1, qPrintable(exchanger.getErrorString()));
+            QVERIFY2(!read.failed(), qPrintable(read.message()));
             return;
         }
-        QCOMPARE(result, 1);
+        QVERIFY(read.failed());
         QCOMPARE(exchanger.getErrorFlags(), quint32(GttExchanger::ErrOverLimit));
         QVERIFY(exchanger.warps.isEmpty());
-        const QString text = exchanger.getErrorString();
+        const QString text = read.message();
         for (const QString &word : message)
             QVERIFY2(text.contains(word), qPrintable(text + " / " + word));
     }

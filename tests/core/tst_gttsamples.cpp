@@ -48,12 +48,12 @@ class TestGttSamples : public QObject
     }
 
     // Imports a sample into `band`; an absent sample folder skips the test.
-    int import(const QString &name)
+    Outcome import(const QString &name)
     {
         band.clear();
-        int result = exchanger->importFromGtt(sample(name));
+        const Outcome read = exchanger->importFromGtt(sample(name));
         band = exchanger->takeWarps();
-        return result;
+        return read;
     }
 
     // Checks rows first..first+n-1 of one card against colours, letters, slants, reversals.
@@ -140,9 +140,10 @@ class TestGttSamples : public QObject
         QFETCH(QString, message);
         REQUIRE_SHARED_SAMPLE(SharedSamples::path(file));
         params->name = "before";
-        QCOMPARE(import(file), result);
-        if (result == 1) {
-            QCOMPARE(exchanger->getErrorString(), message);
+        const Outcome read = import(file);
+        QCOMPARE(read.failed(), result == 1);
+        if (read.failed()) {
+            QCOMPARE(read.message(), message);
             QVERIFY(band.isEmpty());
             QCOMPARE(params->name, QString("before"));
             return;
@@ -166,7 +167,7 @@ class TestGttSamples : public QObject
     void jttSample()
     {
         REQUIRE_SHARED_SAMPLE(SharedSamples::path("jtt-sample9-threaded12.gtt"));
-        QCOMPARE(import("jtt-sample9-threaded12.gtt"), 0);
+        QCOMPARE(import("jtt-sample9-threaded12.gtt").message(), QString());
         QCOMPARE(params->palette[0], QColor(0, 0, 0));
         QCOMPARE(params->palette[1], QColor(128, 0, 0));
         QCOMPARE(params->palette[4], QColor(0, 0, 128));
@@ -185,7 +186,7 @@ class TestGttSamples : public QObject
     void osebergSample()
     {
         REQUIRE_SHARED_SAMPLE(SharedSamples::path("twine-oseberg-10cards-threaded.gtt"));
-        QCOMPARE(import("twine-oseberg-10cards-threaded.gtt"), 0);
+        QCOMPARE(import("twine-oseberg-10cards-threaded.gtt").message(), QString());
         // Card 4, S, holes 15 15 12 15, always forward.
         checkRows(3, 1, {16, 13, 16, 16, 16}, {3, 2, 1, 0, 3}, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0});
         // Card 8, Z, all holes 12.
@@ -195,7 +196,7 @@ class TestGttSamples : public QObject
     void chevronsSample()
     {
         REQUIRE_SHARED_SAMPLE(SharedSamples::path("gttweb-chevrons-24cards-48picks.gtt"));
-        QCOMPARE(import("gttweb-chevrons-24cards-48picks.gtt"), 0);
+        QCOMPARE(import("gttweb-chevrons-24cards-48picks.gtt").message(), QString());
         // Card 3, S, holes 2 3 0 1; eight forward then eight backward turns.
         checkRows(2, 1, {2, 1, 4, 3, 2, 1, 4, 3, 3, 4, 1, 2}, {3, 2, 1, 0, 3, 2, 1, 0, 0, 1, 2, 3},
                   {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0});
@@ -213,7 +214,7 @@ class TestGttSamples : public QObject
     void packsAndTwistsSample()
     {
         REQUIRE_SHARED_SAMPLE(SharedSamples::path("gttweb-packs-and-twists-16cards.gtt"));
-        QCOMPARE(import("gttweb-packs-and-twists-16cards.gtt"), 0);
+        QCOMPARE(import("gttweb-packs-and-twists-16cards.gtt").message(), QString());
         // Card 1: every hole has colour 4.
         for (int r = 1; r < band[0].size(); ++r)
             QCOMPARE(band[0].at(r), quint16(5 | (letterOf(band[0].at(r)) << 8)));
@@ -234,7 +235,7 @@ class TestGttSamples : public QObject
     void distTwistIdleSample()
     {
         REQUIRE_SHARED_SAMPLE(SharedSamples::path("gttweb-t2-dist-twist-idle-5cards.gtt"));
-        QCOMPARE(import("gttweb-t2-dist-twist-idle-5cards.gtt"), 0);
+        QCOMPARE(import("gttweb-t2-dist-twist-idle-5cards.gtt").message(), QString());
         // Card 1, S: F, F by two, F, F, B, B, B by two, B.
         checkRows(0, 1, {4, 2, 1, 4, 4, 1, 3, 4}, {3, 1, 0, 3, 3, 0, 2, 3},
                   {0, 0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 1, 0, 0, 0, 1});

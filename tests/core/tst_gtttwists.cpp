@@ -127,8 +127,8 @@ void checkReadsBack(Project &project, bool cyclicMarksFromFile = true)
     const QString gtt = folder.filePath("again.gtt");
     QCOMPARE(exportTo(project, gtt), QString());
     Project imported;
-    QString message;
-    QVERIFY2(imported.importGtt(gtt, message) != 1, qPrintable(message));
+    const Outcome read = imported.importGtt(gtt);
+    QVERIFY2(!read.failed(), qPrintable(read.message()));
     Snapshot fromGtt = snapshotOf(imported);
     if (!cyclicMarksFromFile)
         fromGtt.cyclic = before.cyclic;
@@ -204,13 +204,12 @@ void TestGttTwists::twistedFilesReadBack()
     // The file as GTT's rules weave it.
     ProjectParams scratch;
     GttExchanger exchanger(&scratch);
-    QVERIFY(exchanger.importFromGtt(path) != 1);
+    QVERIFY(!exchanger.importFromGtt(path).failed());
     const QList<QList<quint16>> fileBand = exchanger.takeWarps();
     const QList<GttExchanger::CardTurns> fileTurns = exchanger.cardTurns();
 
     Project project;
-    QString message;
-    QVERIFY(project.importGtt(path, message) != 1);
+    QVERIFY(!project.importGtt(path).failed());
     int twisted = 0;
     for (int w = 0; w < project.params()->bandWidth; ++w) {
         const GttExchanger::CardTurns &turns = fileTurns.at(w);
@@ -252,8 +251,7 @@ void TestGttTwists::cardLeftTurnedOverReadsBack()
     const QString sample = SharedSamples::path("gttweb-chevrons-24cards-48picks.gtt");
     REQUIRE_SHARED_SAMPLE(sample);
     Project project;
-    QString message;
-    QCOMPARE(project.importGtt(sample, message), 0);
+    QCOMPARE(project.importGtt(sample).message(), QString());
     QCOMPARE(project.params()->nbPatterns, 3);
     constexpr int card = 2;
     project.toggleCreationMode();

@@ -143,8 +143,8 @@ class TestGttWriter : public QObject
             QCOMPARE(writer.refusal(), QString());
             ProjectParams imported;
             GttExchanger exchanger(&imported);
-            const int result = exchanger.importFromData(writer.toXml(), "design.gtt");
-            QVERIFY2(result != 1, qPrintable(exchanger.getErrorString()));
+            const Outcome read = exchanger.importFromData(writer.toXml(), "design.gtt");
+            QVERIFY2(!read.failed(), qPrintable(read.message()));
             QList<QList<quint16>> warps = exchanger.takeWarps();
             QCOMPARE(imported.nbHoles, design->params.nbHoles);
             QCOMPARE(warps.size(), design->params.bandWidth);
@@ -233,7 +233,7 @@ class TestGttWriter : public QObject
 
         ProjectParams imported;
         GttExchanger exchanger(&imported);
-        QVERIFY(exchanger.importFromData(xml, "design.gtt") != 1);
+        QVERIFY(!exchanger.importFromData(xml, "design.gtt").failed());
         QVERIFY(!exchanger.takeWarps().isEmpty());
     }
 
@@ -278,7 +278,8 @@ class TestGttWriter : public QObject
 
         ProjectParams imported;
         GttExchanger exchanger(&imported);
-        QVERIFY2(exchanger.importFromGtt(fileName) != 1, qPrintable(exchanger.getErrorString()));
+        const Outcome read = exchanger.importFromGtt(fileName);
+        QVERIFY2(!read.failed(), qPrintable(read.message()));
         QCOMPARE(exchanger.takeWarps().size(), design->params.bandWidth);
         QCOMPARE(imported.notes,
                  ProjectParams::cleanNotes(hostilenames::asReadBack(design->params.notes)));

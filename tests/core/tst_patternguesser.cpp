@@ -462,13 +462,15 @@ Outcome guessWith(ProjectParams &p, PatternGuesser &g, const WarpCase &c, int wa
                          });
     const auto foundConn =
         QObject::connect(&g, &PatternGuesser::solutionFound, [&] { ++foundSignals; });
-    const int result =
-        c.forced ? g.forcedGuessForWarp(warpId, c.forcedMaxIdles) : g.autoGuessForWarp(warpId);
+    if (c.forced)
+        g.forcedGuessForWarp(warpId, c.forcedMaxIdles);
+    else
+        g.autoGuessForWarp(warpId);
     QObject::disconnect(movesConn);
     QObject::disconnect(threadingConn);
     QObject::disconnect(foundConn);
     o.mountAfter = p.warpMounts[warpId];
-    if (result != 0 || foundSignals != 0)
+    if (foundSignals != 0)
         o.signalOrder << "unexpected-result";
     return o;
 }
@@ -1145,8 +1147,8 @@ class TestPatternGuesser : public QObject
         const auto conn = connect(
             &guesser, &PatternGuesser::movesChanged,
             [&](int, const std::vector<quint8> &, const std::vector<quint8> &) { ++signalCount; });
-        QCOMPARE(guesser.autoGuessForWarp(1), 0);
-        QCOMPARE(guesser.forcedGuessForWarp(-1, 10), 0);
+        guesser.autoGuessForWarp(1);
+        guesser.forcedGuessForWarp(-1, 10);
         disconnect(conn);
         QCOMPARE(signalCount, 0);
     }

@@ -535,8 +535,7 @@ class TestCommandLineBatch : public QObject
             QSKIP("pdftotext is not available");
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         Project project;
-        QString message;
-        QVERIFY(project.importGtt(sample(name), message) != 1);
+        QVERIFY(!project.importGtt(sample(name)).failed());
         const QStringList lines = TurningList(project.params(), project.moves()->movesForS,
                                               project.moves()->movesForZ, project.moves()->flips)
                                       .lines();

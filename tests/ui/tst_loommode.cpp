@@ -71,8 +71,7 @@ class TestLoomMode : public QObject
     // The packs sample imported and saved, so that it has a file to key the pick on.
     [[nodiscard]] bool openSample(const QString &saveAs = QStringLiteral("band.vtd"))
     {
-        QString message;
-        if (window->importGttFile(SharedSamples::path(packsSample), &message) == 1)
+        if (window->importGttFile(SharedSamples::path(packsSample)).failed())
             return false;
         return window->saveProjectFile(tmp->filePath(saveAs)).isEmpty();
     }

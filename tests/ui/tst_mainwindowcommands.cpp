@@ -218,8 +218,7 @@ class TestMainWindowCommands : public QObject
     {
         ProjectParams scratch;
         GttExchanger importer(&scratch);
-        importer.importFromGtt(path);
-        return importer.getErrorString();
+        return importer.importFromGtt(path).message();
     }
 
     // Fills the new project dialog the way the weaver does and clicks OK.
@@ -1416,12 +1415,11 @@ class TestMainWindowCommands : public QObject
     {
         const QString sample = samplesDir + "/jtt-sample9-threaded12.gtt";
         REQUIRE_SHARED_SAMPLE(sample);
-        QString message;
-        const int result = window->importGttFile(sample, &message);
-        QVERIFY(result == 0 || result == 2);
+        QVERIFY(!window->importGttFile(sample).failed());
         QVERIFY(window->isProjectOpen());
-        QCOMPARE(window->importGttFile(sample, &message), 1); // one project at a time
-        QVERIFY(!message.isEmpty());
+        const Outcome second = window->importGttFile(sample);
+        QVERIFY(second.failed()); // one project at a time
+        QVERIFY(!second.message().isEmpty());
         QVERIFY(window->openProjectFile(tmpPath("x.vtd")).size() > 0);
         const Snapshot imported = snapshot();
         QCOMPARE(window->saveProjectFile(tmpPath("imported.vtd")), QString());
@@ -1432,8 +1430,9 @@ class TestMainWindowCommands : public QObject
         QVERIFY(snapshot() == imported);
         QVERIFY(window->exportProjectImages(tmpPath("")).isEmpty());
         window->closeProject();
-        QCOMPARE(window->importGttFile(tmpPath("missing.gtt"), &message), 1);
-        QCOMPARE(message, importerMessage(tmpPath("missing.gtt")));
+        const Outcome missing = window->importGttFile(tmpPath("missing.gtt"));
+        QVERIFY(missing.failed());
+        QCOMPARE(missing.message(), importerMessage(tmpPath("missing.gtt")));
         verifyNoProject();
         QVERIFY(driver->boxes.isEmpty());
     }

@@ -99,8 +99,7 @@ class TestReduceTwist : public QObject
         const QString sample = SharedSamples::path("jtt-sample9-threaded12.gtt");
         REQUIRE_SHARED_SAMPLE(sample);
         Project project;
-        QString message;
-        QVERIFY(project.importGtt(sample, message) != 1);
+        QVERIFY(!project.importGtt(sample).failed());
         const QByteArray before = project.snapshot();
         const QByteArray dumpBefore = dumpOf(project);
 

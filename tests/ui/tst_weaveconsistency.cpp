@@ -249,8 +249,8 @@ void TestWeaveConsistency::gttSamplesAreWoven()
     const ProjectParams *params = project->params();
     auto dispatch = std::make_unique<DispatchControl>(project);
     auto window = std::make_unique<MainWindow>(project, dispatch.get());
-    QString message;
-    QVERIFY2(window->importGttFile(path, &message) != 1, qPrintable(message));
+    const Outcome imported = window->importGttFile(path);
+    QVERIFY2(!imported.failed(), qPrintable(imported.message()));
 
     const QJsonObject dump =
         ProjectDump(params, window->bandModel(), window->movesModel(), window->threadingModel())
