@@ -434,8 +434,9 @@ void TestGttImport::doubleTurnCardsHaveNoOneHoleWeaving()
     const QString file = SharedSamples::path("gttweb-t2-dist-twist-idle-5cards.gtt");
     REQUIRE_SHARED_SAMPLE(file);
     Project project;
-    QString message;
-    QCOMPARE(project.importGtt(file, message), 2);
+    const Outcome imported = project.importGtt(file);
+    QVERIFY(imported.hasNotice());
+    const QString message = imported.message();
     const ProjectParams *p = project.params();
     QCOMPARE(p->nbPatterns * p->patternLength, p->totalPicks - 1);
     for (int w = 0; w < p->bandWidth; ++w) {
