@@ -2,7 +2,9 @@
 // (automatic guess) or as the "guess with idles" command does (forced guess).
 
 #include "base/encodings.h"
+#include "base/permutationtables.h"
 #include "base/projectparams.h"
+#include "guess/candidatesearch.h"
 #include "guess/patternguesser.h"
 #include "models/weavesimulator.h"
 
@@ -11,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -170,18 +173,34 @@ void prepare(ProjectParams &params, const Band &band)
     prepare(params, std::vector<Band>{band});
 }
 
-// Counts the warps a guesser published a solution for, from its signal.
+// Counts the warps a guesser published a solution for, from its signals, and keeps the rows
+// and threading codes it published last for each mount.
 struct SolvedCounter
 {
     std::vector<bool> solved;
-    SolvedCounter(PatternGuesser &guesser, int warps) : solved(size_t(warps), false)
+    std::vector<std::array<std::vector<quint8>, 2>> rows;
+    std::vector<std::array<QList<quint16>, 2>> codes;
+    SolvedCounter(PatternGuesser &guesser, int warps)
+        : solved(size_t(warps), false), rows(size_t(warps)), codes(size_t(warps))
     {
         QObject::connect(&guesser, &PatternGuesser::movesChanged,
                          [this](int w, const std::vector<quint8> &s, const std::vector<quint8> &z) {
                              solved[size_t(w)] = !s.empty() || !z.empty();
+                             rows[size_t(w)] = {s, z};
+                         });
+        QObject::connect(&guesser, &PatternGuesser::threadingChanged,
+                         [this](int w, const QList<quint16> &s, const QList<quint16> &z) {
+                             codes[size_t(w)] = {s, z};
                          });
     }
     int count() const { return int(std::count(solved.begin(), solved.end(), true)); }
+    int mounts() const
+    {
+        int n = 0;
+        for (const auto &pair : rows)
+            n += int(!pair[0].empty()) + int(!pair[1].empty());
+        return n;
+    }
 };
 
 enum class Expect { Solution, NoSolution };
@@ -239,13 +258,24 @@ void BM_AutoGuessIdlesNoSolution(benchmark::State &state)
     autoGuess(state, noSolution(20), Expect::NoSolution);
 }
 
-// 100 random bands, one warp each: each iteration guesses every warp.
-void BM_AutoGuessIdlesRandomBands(benchmark::State &state)
+std::vector<Band> randomBands(int count)
 {
     QRandomGenerator rng(5);
     std::vector<Band> bands;
-    for (int i = 0; i < 100; ++i)
+    for (int i = 0; i < count; ++i)
         bands.push_back(randomBand(rng));
+    return bands;
+}
+
+// Guesses every warp of a project once per iteration; `solved` counts the warps that got a
+// row, `mounts` the rows published. Fails when the count is not the one expected, as the
+// benchmark would time another search than the one named.
+void guessEveryWarp(benchmark::State &state, const std::vector<Band> &bands, int expectedSolved)
+{
+    if (bands.empty()) {
+        state.SkipWithError("no band of this kind");
+        return;
+    }
     ProjectParams params;
     prepare(params, bands);
     PatternGuesser guesser(&params);
@@ -257,8 +287,96 @@ void BM_AutoGuessIdlesRandomBands(benchmark::State &state)
     }
     state.counters["warps"] = double(bands.size());
     state.counters["solved"] = solved.count();
-    if (solved.count() == 0)
-        state.SkipWithError("no random band found a solution");
+    state.counters["mounts"] = solved.mounts();
+    if (solved.count() != expectedSolved)
+        state.SkipWithError("the guess did not solve the warps expected");
+}
+
+// 100 random bands, one warp each: each iteration guesses every warp.
+void BM_AutoGuessIdlesRandomBands(benchmark::State &state)
+{
+    const std::vector<Band> bands = randomBands(100);
+    guessEveryWarp(state, bands, 47);
+}
+
+// The random bands sorted by what the guess does with them. The candidate walk alone, run
+// here as the guesser runs it, says which mounts it solves; the guess says which it solves
+// in the end (the exact per-card search takes over where the walk finds nothing).
+struct SortedBands
+{
+    std::vector<Band> walked;      // the walk solves every mount the guess solves, as it did
+    std::vector<Band> unsolved;    // no mount weaves the band
+    std::vector<Band> newlySolved; // the guess solves a mount the walk does not
+    bool walkKept = true;          // the walked bands got the walk's own rows and codes
+};
+
+SortedBands sortBands(const std::vector<Band> &bands)
+{
+    SortedBands sorted;
+    ProjectParams params;
+    prepare(params, bands);
+    PatternGuesser guesser(&params);
+    guesser.readDimensions();
+    const SolvedCounter solved(guesser, int(bands.size()));
+    const PermutationTables &tables = PermutationTables::shared();
+    for (int w = 0; w < int(bands.size()); ++w) {
+        guesser.autoGuessForWarp(w);
+        const Band &band = bands[size_t(w)];
+        CandidateSearch::Warp warp;
+        warp.holes = holes;
+        warp.length = band.length;
+        warp.cyclic = band.cyclic;
+        warp.comparedPicks = int(band.picks.size());
+        warp.translated = band.picks.data();
+        warp.minColors = band.colors;
+        warp.maxColors = std::min(band.keptColors, holes);
+        CandidateSearch walk(warp);
+        const bool idles = band.length <= PatternGuesser::maxWalkedIdleLength;
+        bool newMount = false;
+        for (int mount = 0; mount < 2; ++mount) {
+            const bool walkSolves = walk.searchAuto(quint8(mount), idles);
+            const bool guessSolves = !solved.rows[size_t(w)][mount].empty();
+            newMount = newMount || (guessSolves && !walkSolves);
+            if (walkSolves && guessSolves)
+                sorted.walkKept = sorted.walkKept &&
+                                  walk.bestRow() == solved.rows[size_t(w)][mount] &&
+                                  walk.solutionCodes(tables) == solved.codes[size_t(w)][mount];
+        }
+        if (newMount)
+            sorted.newlySolved.push_back(band);
+        else if (solved.solved[size_t(w)])
+            sorted.walked.push_back(band);
+        else
+            sorted.unsolved.push_back(band);
+    }
+    return sorted;
+}
+
+// The random bands the walk alone solves: the guess must find the walk's rows as fast as the
+// walk alone does.
+void BM_AutoGuessRandomBandsWalked(benchmark::State &state)
+{
+    const SortedBands sorted = sortBands(randomBands(100));
+    if (!sorted.walkKept) {
+        state.SkipWithError("the guess changed a row or a threading the walk finds");
+        return;
+    }
+    guessEveryWarp(state, sorted.walked, int(sorted.walked.size()));
+}
+
+// The random bands that no card weaves: the walk fails on both mounts, then the threading
+// filter turns the band down.
+void BM_AutoGuessRandomBandsUnsolved(benchmark::State &state)
+{
+    guessEveryWarp(state, sortBands(randomBands(100)).unsolved, 0);
+}
+
+// Random bands for which the exact search finds a mount the walk has no row for, among the
+// first 1,000 random bands: work the walk alone never did.
+void BM_AutoGuessRandomBandsNewlySolved(benchmark::State &state)
+{
+    const std::vector<Band> bands = sortBands(randomBands(1000)).newlySolved;
+    guessEveryWarp(state, bands, int(bands.size()));
 }
 
 // The slowest automatic guess found over 90,000 random warps of two colours on 6 holes, L = 20,
@@ -333,6 +451,9 @@ BENCHMARK(BM_AutoGuessIdlesOneColourNotCyclic)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoGuessIdlesFiveColoursKeptSixth)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoGuessIdlesNoSolution)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoGuessIdlesRandomBands)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoGuessRandomBandsWalked)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoGuessRandomBandsUnsolved)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoGuessRandomBandsNewlySolved)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AutoGuessIdlesSlowestFound)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ForcedGuessTwoIdles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ForcedGuessNoSolution)->Unit(benchmark::kMicrosecond);

@@ -1995,12 +1995,12 @@
         <translation>Nombre de motifs</translation>
     </message>
     <message>
-        <source>These cards turn two holes at once in the file, and no rotations weave their band: %1.</source>
-        <translation>Dans le fichier, ces cartes tournent de deux trous à la fois, et aucune rotation ne tisse leur bande&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>These cards have no rotations that weave their band: %1.</source>
         <translation>Aucune rotation ne tisse la bande de ces cartes&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>These cards turn two holes at once in the file: %1. Turned one hole a pick (forward, backward or idle), whatever their threading and mount, they would weave another band, so they have no rotations.</source>
+        <translation>Dans le fichier, ces cartes tournent de deux trous à la fois&#xa0;: %1. Tournées d&apos;un trou par duite (en avant, en arrière ou au repos), quels que soient leur enfilage et leur montage, elles tisseraient une autre bande&#xa0;: elles n&apos;ont donc pas de rotations.</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,7 @@ void Project::connectChain()
     connect(band, &BandModel::warpCompleted, this, &Project::guessWarp);
     connect(band, &BandModel::warpUncompleted, this, &Project::onWarpUncompleted);
     connect(band, &BandModel::warpUnweavable, this, &Project::onWarpUncompleted);
+    connect(band, &BandModel::incompleteWarpEdited, this, &Project::dropKeptRotations);
     connect(moves, &MovesModel::guessNeeded, this, &Project::guessWarp);
     connect(moves, &MovesModel::moveCleared, this, &Project::onMoveCleared);
     connect(moves, &MovesModel::moveToggled, this, &Project::rebuildWarpFromMoves);
@@ -169,6 +170,16 @@ void Project::onWarpUncompleted(int warpId)
 {
     movesModel->updateWarpMoves(warpId, {}, {});
     threadingModel->voidCardThreading(warpId);
+}
+
+// Rotations set by hand on a warp that is not complete weave the band as it was; once the
+// band is edited in band click mode nothing guesses them again, so they go, and the band
+// keeps the letters of its slants, as it reads back from its file (which letters a warp
+// from the rotations it has).
+void Project::dropKeptRotations(int warpId)
+{
+    if (!movesModel->isVoidMove(warpId))
+        onWarpUncompleted(warpId);
 }
 
 void Project::onMoveCleared(int warpId)
@@ -343,8 +354,9 @@ QString Project::describeUnwovenImport() const
     }
     QStringList lines;
     if (!doubles.isEmpty())
-        lines << tr("These cards turn two holes at once in the file, and no rotations weave "
-                    "their band: %1.")
+        lines << tr("These cards turn two holes at once in the file: %1. Turned one hole a pick "
+                    "(forward, backward or idle), whatever their threading and mount, they would "
+                    "weave another band, so they have no rotations.")
                      .arg(doubles.join(QStringLiteral(", ")));
     if (!others.isEmpty())
         lines << tr("These cards have no rotations that weave their band: %1.")

@@ -123,6 +123,7 @@ class Project : public QObject
     const ProjectState *lastStepState() const;
     void announceRestored();
     void onWarpUncompleted(int warpId);
+    void dropKeptRotations(int warpId);
     void onMoveCleared(int warpId);
     void onHoleColorChanged(int warpId, quint8 holeId, quint8 color);
     void retranslateAfterRotationsMode();

@@ -81,20 +81,35 @@ void PatternGuesser::autoGuessForWarp(int warpId)
     QList<quint16> codes[2];
     if (hasTables(colors)) {
         const std::vector<quint8> translated = paddedTranslation(warpId);
-        CandidateSearch search(
-            searchedWarp(warpId, translated, colors, params->nbThreadingColors[warpId]));
+        const CandidateSearch::Warp warp =
+            searchedWarp(warpId, translated, colors, params->nbThreadingColors[warpId]);
+        CandidateSearch search(warp);
         const bool walkIdles = params->guessIdles && patternLength <= quint32(maxWalkedIdleLength);
-        for (int mount = 0; mount < 2; ++mount) {
+        // A band that no card weaves on one mount has no weaving on the other either: the
+        // mirror of a card (the other mount, every turn the other way, the holes in reverse
+        // order) weaves what the card weaves. Only a card that never turns has no mirror, so
+        // a band of one colour and one slant is still tried on both mounts.
+        bool noWeaving = false;
+        for (int mount = 0; mount < 2 && !noWeaving; ++mount) {
             if (search.searchAuto(quint8(mount), walkIdles)) {
                 rows[mount] = search.bestRow();
                 codes[mount] = search.solutionCodes(PermutationTables::shared());
-            } else {
-                exactSearch(warpId, translated, quint8(mount), params->guessIdles, rows[mount],
-                            codes[mount]);
+            } else if (exactSearch(warpId, translated, quint8(mount), params->guessIdles,
+                                   rows[mount], codes[mount]) == Exact::NoThreading) {
+                noWeaving = !oneColourOneSlant(translated, warp.comparedPicks);
             }
         }
     }
     publish(warpId, rows, codes);
+}
+
+// Every pick the band compares shows one colour with one slant.
+bool PatternGuesser::oneColourOneSlant(const std::vector<quint8> &translated, int picks)
+{
+    constexpr quint8 look = PickCell::colorMask | PickCell::slantMask;
+    const auto end = translated.begin() + std::min(size_t(std::max(picks, 0)), translated.size());
+    return std::all_of(translated.begin(), end,
+                       [&](quint8 pick) { return (pick & look) == (translated.front() & look); });
 }
 
 // Every threading of the tables is tried with an exact per-card search; the one whose
@@ -102,8 +117,10 @@ void PatternGuesser::autoGuessForWarp(int warpId)
 // threading those turns weave is listed, as the candidate walk lists them. The threadings
 // the filter rules out would find nothing: a band no card weaves is turned down before any
 // of them is searched.
-bool PatternGuesser::exactSearch(int warpId, const std::vector<quint8> &translated, quint8 mount,
-                                 bool idles, std::vector<quint8> &row, QList<quint16> &codes) const
+PatternGuesser::Exact PatternGuesser::exactSearch(int warpId, const std::vector<quint8> &translated,
+                                                  quint8 mount, bool idles,
+                                                  std::vector<quint8> &row,
+                                                  QList<quint16> &codes) const
 {
     const CandidateSearch::Warp warp = searchedWarp(
         warpId, translated, params->nbWarpColors[warpId], params->nbThreadingColors[warpId]);
@@ -128,7 +145,7 @@ bool PatternGuesser::exactSearch(int warpId, const std::vector<quint8> &translat
     }
     const ThreadingFilter filter(n, zMount, options, picks);
     if (!filter.possible())
-        return false;
+        return Exact::NoThreading;
     const PermutationTables &tables = PermutationTables::shared();
     auto threadingOf = [&tables, n](int colors, int r) {
         const quint8 *t = tables.tables[n - 3][colors - 1].data() + r * n;
@@ -151,7 +168,7 @@ bool PatternGuesser::exactSearch(int warpId, const std::vector<quint8> &translat
         }
     }
     if (!best.found)
-        return false;
+        return Exact::NotFound;
     row.clear();
     for (CardSearch::Turn turn : best.turns)
         row.push_back(CardSearch::cellOfTurn(mount, turn));
@@ -165,7 +182,7 @@ bool PatternGuesser::exactSearch(int warpId, const std::vector<quint8> &translat
                 codes.append(SolutionCode::make(c, r));
         }
     }
-    return true;
+    return Exact::Found;
 }
 
 std::pair<int, int> PatternGuesser::planCost(const std::vector<quint8> &row)

@@ -52,8 +52,12 @@ class PatternGuesser : public QObject
     static constexpr int maxWalkedIdleLength = 20;
 
   private:
-    bool exactSearch(int warpId, const std::vector<quint8> &translated, quint8 mount, bool idles,
-                     std::vector<quint8> &row, QList<quint16> &codes) const;
+    // What the exact search found for one mount: a row, none, or none because no threading
+    // at all weaves the band (the threading filter said so before any search).
+    enum class Exact { Found, NotFound, NoThreading };
+    Exact exactSearch(int warpId, const std::vector<quint8> &translated, quint8 mount, bool idles,
+                      std::vector<quint8> &row, QList<quint16> &codes) const;
+    static bool oneColourOneSlant(const std::vector<quint8> &translated, int picks);
     bool warpIsGuessable(int warpId) const;
     bool hasTables(int colors) const;
     CandidateSearch::Warp searchedWarp(int warpId, const std::vector<quint8> &translated,

@@ -459,8 +459,8 @@ void BandModel::adjustLastPickShape(int warpId)
     const int last = warp.size() - 1;
     if (last < 1)
         return;
-    // A card turned over at the end of its pattern lays each repeat differently: the last
-    // pick keeps its own slant.
+    // A card turned over at the end of its pattern lays each repeat differently, and a band
+    // may end on a pick unlike the first repeat's: the last pick keeps its own slant.
     if (params->nbPatterns > 1 && params->patternLength <= last && repeatsLayAlike(warpId))
         warp[last] = withShape(warp[last], PickCell::shapeOf(warp[params->patternLength]));
     else
@@ -474,7 +474,7 @@ bool BandModel::repeatsLayAlike(int warpId) const
     const int length = params->patternLength;
     if (length <= 0)
         return true;
-    for (int p = length + 1; p < warp.size() - 1; ++p) {
+    for (int p = length + 1; p < warp.size(); ++p) {
         if (slantOf(warp[p]) != slantOf(warp[(p - 1) % length + 1]))
             return false;
     }
@@ -487,8 +487,14 @@ void BandModel::translateCompleteWarp(int warpId, bool announce)
     // the warps are translated again on the return to band click mode.
     if (params->creationMode == CreationMode::RotationsClick)
         return;
-    if (!isComplete(warpId))
+    if (!isComplete(warpId)) {
+        // Nothing is guessed for a warp that is not complete, so rotations it kept (set by
+        // hand in rotations click mode) no longer follow an edited band: they go, and the
+        // band is lettered by its slants, as it reads back from its file.
+        if (announce)
+            emit incompleteWarpEdited(warpId);
         return;
+    }
     params->warpCompleted[warpId] = true;
     std::vector<quint8> &translated = params->translatedWarps[warpId].edit();
     std::fill(translated.begin(), translated.end(), 0);

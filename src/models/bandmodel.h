@@ -43,6 +43,8 @@ class BandModel : public QObject
     void letteringChanged(int warpId);
     void warpCompleted(int warpId);
     void warpUncompleted(int warpId);
+    // A band click edit changed a warp that is not complete: there is nothing to guess.
+    void incompleteWarpEdited(int warpId);
     // A complete warp has more colours than a card has holes: no rotations can weave it.
     void warpUnweavable(int warpId);
     void allWarpsChanged();
@@ -101,8 +103,7 @@ class BandModel : public QObject
 
   private:
     void adjustLastPickShape(int warpId);
-    // Whether every repeat after the first lays its threads as the first does, the band's
-    // last pick aside.
+    // Whether every repeat after the first lays its threads as the first does.
     bool repeatsLayAlike(int warpId) const;
     int nbPicks() const;
     bool isComplete(int warpId) const;

@@ -12,6 +12,7 @@
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
 #include "models/weavecheck.h"
+#include "models/weavesimulator.h"
 #include "sharedsamples.h"
 
 #include <QRandomGenerator>
@@ -127,6 +128,48 @@ QList<int> unwovenCards(const Project &project)
     return cards;
 }
 
+// Every way one card turning one hole a pick (forward, backward or idle, the whole band as one
+// pattern) weaves these picks, whatever its mount and threading, found by trying every turn
+// sequence on each mount: the holes a sequence shows must carry one colour each. Each found
+// weaving is written as its mount and turns. A flip adds nothing: a turned-over card weaves
+// what the card turned the other way weaves.
+QStringList oneHoleWeavings(const QList<quint16> &picks, int holes)
+{
+    const int length = int(picks.size());
+    QList<quint8> holeNumbers;
+    for (int h = 0; h < holes; ++h)
+        holeNumbers << quint8(h + 1);
+    int sequences = 1;
+    for (int i = 0; i < length; ++i)
+        sequences *= 3;
+    QStringList found;
+    const WeaveSimulator simulator(holes, Lettering::anticlockwise);
+    for (WeaveSimulator::Mount mount : {WeaveSimulator::Mount::S, WeaveSimulator::Mount::Z}) {
+        for (int code = 0; code < sequences; ++code) {
+            QList<quint8> turns;
+            QString text = mount == WeaveSimulator::Mount::S ? "S " : "Z ";
+            for (int k = 0, rest = code; k < length; ++k, rest /= 3) {
+                const quint8 direction = rest % 3 == 2 ? MoveCell::idle : quint8(rest % 3);
+                turns << quint8(direction << MoveCell::directionShift);
+                text += "FB?I"[direction];
+            }
+            const QList<WeaveSimulator::Pick> woven = simulator.weave(mount, turns, holeNumbers, 1);
+            QList<int> colourOfHole(holes, -1);
+            bool weaves = true;
+            for (int i = 0; i < length && weaves; ++i) {
+                const int hole = woven.at(i).color - 1;
+                const int colour = picks.at(i) & PickCell::colorMask;
+                weaves = woven.at(i).slant == bool(picks.at(i) & PickCell::slantMask) &&
+                         (colourOfHole[hole] < 0 || colourOfHole[hole] == colour);
+                colourOfHole[hole] = colour;
+            }
+            if (weaves)
+                found << text;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class TestGttImport : public QObject
@@ -142,6 +185,7 @@ class TestGttImport : public QObject
     void idleFirstCards_data();
     void idleFirstCards();
     void everyWeavableBandIsGuessed();
+    void doubleTurnCardsHaveNoOneHoleWeaving();
 };
 
 void TestGttImport::sharedSamples_data()
@@ -380,6 +424,33 @@ void TestGttImport::everyWeavableBandIsGuessed()
         }
     }
     QVERIFY(checked > 3000);
+}
+
+// The sample's cards 1 and 4 turn two holes at once. Tried against every mount, threading and
+// one-hole turn sequence over the whole band, neither has a weaving, which is why the import
+// names them, in words that say so; every other card has one, as the import found.
+void TestGttImport::doubleTurnCardsHaveNoOneHoleWeaving()
+{
+    const QString file = SharedSamples::path("gttweb-t2-dist-twist-idle-5cards.gtt");
+    REQUIRE_SHARED_SAMPLE(file);
+    Project project;
+    const Outcome imported = project.importGtt(file);
+    QVERIFY(imported.hasNotice());
+    const QString message = imported.message();
+    const ProjectParams *p = project.params();
+    QCOMPARE(p->nbPatterns * p->patternLength, p->totalPicks - 1);
+    for (int w = 0; w < p->bandWidth; ++w) {
+        const QList<quint16> band = project.band()->warps.at(w).mid(1, p->totalPicks - 1);
+        const QStringList weavings = oneHoleWeavings(band, p->nbHoles);
+        const bool named = w == 0 || w == 3;
+        QVERIFY2(weavings.isEmpty() == named,
+                 qPrintable(QString("card %1: %2").arg(w + 1).arg(weavings.join(", "))));
+        QCOMPARE(project.weaveCheck()->isWoven(w), !named);
+    }
+    QCOMPARE(message, QString("These cards turn two holes at once in the file: 1, 4. Turned one "
+                              "hole a pick (forward, backward or idle), whatever their threading "
+                              "and mount, they would weave another band, so they have no "
+                              "rotations."));
 }
 
 QTEST_GUILESS_MAIN(TestGttImport)

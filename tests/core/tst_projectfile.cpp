@@ -726,6 +726,46 @@ class TestProjectFile : public QObject
         QCOMPARE(readModels->band.warps[1], withoutRotations);
     }
 
+    // A band read back keeps the slant of every pick as saved, its last one included, even
+    // where only that pick differs from the first repeat; its reversal follows the first pick,
+    // which comes after it.
+    void lastPickKeepsItsSlant_data()
+    {
+        QTest::addColumn<QList<int>>("slants");
+        QTest::newRow("repeats alike") << QList<int>{0, 1, 1, 0, 1, 1};
+        QTest::newRow("last pick differs") << QList<int>{0, 1, 1, 0, 1, 0};
+        QTest::newRow("a middle pick differs") << QList<int>{0, 1, 1, 1, 1, 1};
+    }
+    void lastPickKeepsItsSlant()
+    {
+        QFETCH(QList<int>, slants);
+        ProjectParams params;
+        params.setBandWidth(1);
+        params.setNbHoles(4);
+        params.setNbPatterns(2);
+        params.setPatternLength(3);
+        Models models(&params);
+        QList<quint16> &warp = models.band.warps[0];
+        // Each pick reverses where the next one, the first after the last, slants the other way.
+        for (int p = 1; p < warp.size(); ++p) {
+            const bool slant = slants.at(p - 1);
+            const bool reverses = slant != bool(slants.at(p % slants.size()));
+            warp[p] = quint16(2 | (slant ? PickCell::slantMask : 0) |
+                              (reverses ? PickCell::reversalMask : 0));
+        }
+        models.band.nbColoredPicks[0] = quint16(slants.size());
+        ProjectParams read;
+        std::unique_ptr<Models> readModels;
+        QCOMPARE(openBytes(writeBytes(params, models), read, readModels), QString());
+        QList<int> readSlants;
+        const QList<quint16> &readWarp = readModels->band.warps[0];
+        for (int p = 1; p < readWarp.size(); ++p)
+            readSlants << ((readWarp[p] & PickCell::slantMask) ? 1 : 0);
+        QCOMPARE(readSlants, slants);
+        const bool lastReverses = readWarp.last() & PickCell::reversalMask;
+        QCOMPARE(lastReverses, slants.last() != slants.first());
+    }
+
     // Sections of features this build does not know are skipped: the file opens as the same
     // project without them.
     void unknownSectionsAreSkipped()

@@ -10,6 +10,8 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 using Turn = CardSearch::Turn;
@@ -100,6 +102,8 @@ class TestThreadingFilter : public QObject
     void allowsWhatTheSearchWeaves_data();
     void allowsWhatTheSearchWeaves();
     void givesUpByAllowingEverything();
+    void bothMountsWeaveTheSameBands_data();
+    void bothMountsWeaveTheSameBands();
 };
 
 void TestThreadingFilter::allowsWhatTheSearchWeaves_data()
@@ -170,6 +174,39 @@ void TestThreadingFilter::givesUpByAllowingEverything()
     QVERIFY(!patient.gaveUpSearching());
     QVERIFY(patient.allows({1, 1, 1, 1}));
     QVERIFY(!patient.allows({2, 2, 2, 2}));
+}
+
+void TestThreadingFilter::bothMountsWeaveTheSameBands_data()
+{
+    allowsWhatTheSearchWeaves_data();
+}
+
+// A card's mirror (the other mount, every turn the other way, the holes in reverse order)
+// weaves what the card weaves, so a band some threading weaves on one mount is woven on the
+// other: the guess relies on it to skip the second mount of a band no card weaves. Only a
+// card that never turns has no mirror: it shows the slant of a forward turn on either mount,
+// which matters only for a band of one colour and one slant.
+void TestThreadingFilter::bothMountsWeaveTheSameBands()
+{
+    QFETCH(int, holes);
+    QRandomGenerator random(9300 + holes);
+    int woven = 0;
+    int notWoven = 0;
+    for (int round = 0; round < 400; ++round) {
+        const Case c = randomCase(random, holes);
+        const int picks = std::max(c.options.bandPicks, c.options.patternLength);
+        const bool plain = std::all_of(c.band.begin(), c.band.begin() + picks, [&](const auto &p) {
+            return p.colour == c.band[0].colour && p.slant == c.band[0].slant;
+        });
+        if (plain)
+            continue;
+        const bool onS = ThreadingFilter(holes, false, c.options, c.band).possible();
+        const bool onZ = ThreadingFilter(holes, true, c.options, c.band).possible();
+        QVERIFY2(onS == onZ, qPrintable(QString("round %1").arg(round)));
+        (onS ? woven : notWoven) += 1;
+    }
+    QVERIFY(woven > 10);
+    QVERIFY(notWoven > 10);
 }
 
 QTEST_GUILESS_MAIN(TestThreadingFilter)

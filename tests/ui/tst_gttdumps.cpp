@@ -25,9 +25,10 @@ const QString generator = QStringLiteral(VELMORANTE_SOURCE_DIR "/scripts/generat
 const QString unread = QStringLiteral(
     "Error on opening gtt file: The file holds a %1 pattern. Velmorante reads threaded-in, "
     "double-face and 3/1 broken twill patterns.");
-const QString doubles = QStringLiteral("Warning on opening gtt file: These cards turn two holes "
-                                       "at once in the file, and no rotations weave their band: "
-                                       "%1.");
+const QString doubles = QStringLiteral(
+    "Warning on opening gtt file: These cards turn two holes at once in the file: %1. Turned one "
+    "hole a pick (forward, backward or idle), whatever their threading and mount, they would "
+    "weave another band, so they have no rotations.");
 
 struct Run
 {

@@ -981,8 +981,9 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(driver->boxes.size(), 1);
         QCOMPARE(driver->boxes[0].title, QString("Warning on opening gtt file"));
         QCOMPARE(driver->boxes[0].text,
-                 QString("These cards turn two holes at once in the file, and no rotations "
-                         "weave their band: 1, 4."));
+                 QString("These cards turn two holes at once in the file: 1, 4. Turned one "
+                         "hole a pick (forward, backward or idle), whatever their threading and "
+                         "mount, they would weave another band, so they have no rotations."));
         QCOMPARE(driver->boxes[0].icon, QMessageBox::Warning);
         QCOMPARE(params->bandWidth, 5);
         QVERIFY(window->isProjectOpen());

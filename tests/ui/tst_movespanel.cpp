@@ -11,12 +11,14 @@
 #include "views/moves/movesview.h"
 #include "views/moves/moveswidget.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 using paneltest::setUpProject;
 
@@ -163,6 +165,15 @@ class TestMovesPanel : public QObject
         QTest::mouseClick(sz, Qt::LeftButton, Qt::NoModifier, letter);
         QCOMPARE(mounts.count(), 1);
         QCOMPARE(mounts.at(0).at(0).toInt(), 1);
+
+        // The letter looks and says that a click flips it: a hand over it, and a tip.
+        QTest::mouseMove(sz, letter);
+        QCOMPARE(sz->cursor().shape(), Qt::PointingHandCursor);
+        QHelpEvent tip(QEvent::ToolTip, letter, sz->mapToGlobal(letter));
+        QApplication::sendEvent(sz, &tip);
+        QCOMPARE(QToolTip::text(), QString("Card 2 is threaded S; click to thread it Z."));
+        QTest::mouseMove(sz, letter - QPoint(params.moveSize, 0));
+        QCOMPARE(sz->cursor().shape(), Qt::ArrowCursor);
 
         params.creationMode = CreationMode::RotationsClick;
         QVERIFY(sz->showsMount(0));

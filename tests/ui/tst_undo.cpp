@@ -447,6 +447,61 @@ class TestUndo : public QObject
         QVERIFY(p.project.snapshot() == before);
     }
 
+    // Rotations set on a warp never painted, then its band changed in band click mode: the
+    // file reopens as the project stood, letters included.
+    void reopeningKeepsSetRotationsOfAnEditedWarp_data()
+    {
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<QList<bool>>("backward");
+        QTest::addColumn<QString>("edit");
+        const QList<bool> forward{false, false, false, false};
+        const QList<bool> twoBack{false, false, true, true};
+        const QList<bool> oneBack{true, false, false, false};
+        for (const char *edit : {"flip", "flip twice", "mirror in place", "roll", "slant"}) {
+            QTest::addRow("S, forward, %s", edit) << 0 << forward << QString(edit);
+            QTest::addRow("Z, forward, %s", edit) << 1 << forward << QString(edit);
+            QTest::addRow("S, two back, %s", edit) << 0 << twoBack << QString(edit);
+            QTest::addRow("Z, one back, %s", edit) << 1 << oneBack << QString(edit);
+        }
+    }
+    void reopeningKeepsSetRotationsOfAnEditedWarp()
+    {
+        QFETCH(int, shape);
+        QFETCH(QList<bool>, backward);
+        QFETCH(QString, edit);
+        QTemporaryDir dir;
+        const QString file = dir.filePath("set.vtd");
+        QByteArray before;
+        QList<QList<quint16>> bandBefore;
+        {
+            OpenProject p(2, 4, 2, 2);
+            bool fb[4];
+            std::copy(backward.begin(), backward.end(), fb);
+            p.dispatch.setPattern(0, quint16(shape), fb);
+            p.dispatch.toggleCreationMode();
+            if (edit.startsWith("flip"))
+                p.dispatch.twistWarp(0);
+            if (edit == "flip twice")
+                p.dispatch.twistWarp(0);
+            if (edit == "mirror in place")
+                p.dispatch.swapWarp(0, 0, true);
+            if (edit == "roll")
+                p.dispatch.rollWarp(0, 1, true);
+            if (edit == "slant")
+                emit p.design->getBandWidget()->getBandView()->pickClicked(0, 2, true);
+            bandBefore = p.band()->warps;
+            QCOMPARE(p.project.save(file), QString());
+            before = ProjectDump(&p.params, p.band(), p.moves(), p.threading()).toText();
+        }
+        Project reopened;
+        QCOMPARE(reopened.open(file), QString());
+        QCOMPARE(reopened.band()->warps, bandBefore);
+        const QByteArray after =
+            ProjectDump(reopened.params(), reopened.band(), reopened.moves(), reopened.threading())
+                .toText();
+        QCOMPARE(QString::fromUtf8(after), QString::fromUtf8(before));
+    }
+
     void openingStartsAnEmptyHistory()
     {
         QTemporaryDir dir;
