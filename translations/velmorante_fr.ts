@@ -1711,8 +1711,8 @@
         <translation>Montage S ou Z de chaque carte, et si elle revient à son départ</translation>
     </message>
     <message>
-        <source>Each card&apos;s mount, S or Z (click to change it in rotations click mode), and below it whether its rotations bring the card back to its start after one pattern (click the mark to change it).</source>
-        <translation>Le montage de chaque carte, S ou Z (cliquez pour le changer en mode clic sur les rotations), et dessous si ses rotations ramènent la carte à son départ après un motif (cliquez la marque pour le changer).</translation>
+        <source>Each card&apos;s mount, S or Z (click a letter to thread that card the other way), and below it whether its rotations bring the card back to its start after one pattern (click the mark to change it).</source>
+        <translation>Le montage de chaque carte, S ou Z (cliquez une lettre pour enfiler cette carte dans l&apos;autre sens), et dessous si ses rotations ramènent la carte à son départ après un motif (cliquez la marque pour le changer).</translation>
     </message>
 </context>
 <context>

@@ -856,6 +856,7 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(window->statusBar()->currentMessage(), QString("Save the current project"));
         // A tip too long to sit beside the counts is read whole; the counts come back after it.
         auto *indicators = window->findChild<QWidget *>("statusIndicators");
+        window->statusBar()->clearMessage();
         QVERIFY(!indicators->isHidden());
         window->statusBar()->showMessage(QString("Explains at length. ").repeated(60));
         QVERIFY(indicators->isHidden());

@@ -173,7 +173,7 @@ void MovesSZView::mouseMoveEvent(QMouseEvent *event)
 
 QString MovesSZView::generalTip()
 {
-    return tr("Each card's mount, S or Z (click to change it in rotations click mode), and "
+    return tr("Each card's mount, S or Z (click a letter to thread that card the other way), and "
               "below it whether its rotations bring the card back to its start after one "
               "pattern (click the mark to change it).");
 }
