@@ -45,14 +45,7 @@ quint8 CardSearch::cellOfTurn(quint8 mount, Turn turn)
 
 CardSearch::Turn CardSearch::turnOfCell(quint8 cell)
 {
-    switch (MoveCell::directionOf(cell)) {
-    case MoveCell::forward:
-        return Turn::Forward;
-    case MoveCell::backward:
-        return Turn::Backward;
-    default:
-        return Turn::Idle;
-    }
+    return WeaveSimulator::turnOf(cell);
 }
 
 CardSearch::Result CardSearch::search(const Options &options, const PickCost &cost) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/weavesimulator.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -23,7 +25,8 @@
 class CardSearch
 {
   public:
-    enum class Turn : quint8 { Forward, Backward, Idle };
+    // The simulator's turns: what the search finds is what the simulator weaves.
+    using Turn = WeaveSimulator::Turn;
 
     // The cost of showing the thread of `colour` with `slant` at band pick `pick` (0 based);
     // 0 when that is what the band wants. Slants read as the band's slant bit.

@@ -11,7 +11,7 @@ class WeaveSimulator
 {
   public:
     enum class Mount { S, Z };
-    enum class Turn { Forward, Backward, Idle };
+    enum class Turn : quint8 { Forward, Backward, Idle };
 
     struct Pick
     {
