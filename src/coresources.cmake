@@ -38,6 +38,8 @@ set(VELMORANTE_CORE_FILES
   document/weavingposition.h
   document/twistreduction.cpp
   document/twistreduction.h
+  document/warpedits.cpp
+  document/warpedits.h
   gtt/gttexchanger.cpp
   gtt/gttexchanger.h
   gtt/gttreader.cpp

@@ -505,93 +505,6 @@
     </message>
 </context>
 <context>
-    <name>DispatchControl</name>
-    <message>
-        <source>Insert warp</source>
-        <translation>Insérer un fil de chaîne</translation>
-    </message>
-    <message>
-        <source>Remove warp</source>
-        <translation>Supprimer un fil de chaîne</translation>
-    </message>
-    <message>
-        <source>Copy warp</source>
-        <translation>Copier un fil de chaîne</translation>
-    </message>
-    <message>
-        <source>Copy rotations</source>
-        <translation>Copier les rotations</translation>
-    </message>
-    <message>
-        <source>Swap warps</source>
-        <translation>Échanger des fils de chaîne</translation>
-    </message>
-    <message>
-        <source>Colorize warp %1</source>
-        <translation>Colorier le fil de chaîne %1</translation>
-    </message>
-    <message>
-        <source>Roll warp %1</source>
-        <translation>Rouler le fil de chaîne %1</translation>
-    </message>
-    <message>
-        <source>Pick lettering</source>
-        <translation>Lettres sur les duites</translation>
-    </message>
-    <message>
-        <source>Set pattern rotations</source>
-        <translation>Définir les rotations du motif</translation>
-    </message>
-    <message>
-        <source>Set pattern length</source>
-        <translation>Longueur du motif</translation>
-    </message>
-    <message>
-        <source>Change palette colour</source>
-        <translation>Changer une couleur de la palette</translation>
-    </message>
-    <message>
-        <source>Guess idles</source>
-        <translation>Deviner les repos</translation>
-    </message>
-    <message>
-        <source>Allow non-cyclic rotations</source>
-        <translation>Autoriser les rotations non cycliques</translation>
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation>Rafraîchir</translation>
-    </message>
-    <message>
-        <source>Change the mount of card %1</source>
-        <translation>Changer le montage de la carte %1</translation>
-    </message>
-    <message>
-        <source>Change the cyclic mark of card %1</source>
-        <translation>Changer la marque cyclique de la carte %1</translation>
-    </message>
-    <message>
-        <source>Change the hole lettering</source>
-        <translation>Changer les lettres des trous</translation>
-    </message>
-    <message>
-        <source>Change the hole numbering</source>
-        <translation>Changer l&apos;ordre des trous</translation>
-    </message>
-    <message>
-        <source>Flip warp %1</source>
-        <translation>Inverser le fil de chaîne %1</translation>
-    </message>
-    <message>
-        <source>Set pattern slants</source>
-        <translation>Inclinaisons du motif</translation>
-    </message>
-    <message>
-        <source>Name colour</source>
-        <translation>Nommer une couleur</translation>
-    </message>
-</context>
-<context>
     <name>GroupWarpDialog</name>
     <message>
         <source>Parameters</source>
@@ -1828,6 +1741,41 @@
     </message>
 </context>
 <context>
+    <name>PanelWiring</name>
+    <message>
+        <source>Change palette colour</source>
+        <translation>Changer une couleur de la palette</translation>
+    </message>
+    <message>
+        <source>Name colour</source>
+        <translation>Nommer une couleur</translation>
+    </message>
+    <message>
+        <source>Guess idles</source>
+        <translation>Deviner les repos</translation>
+    </message>
+    <message>
+        <source>Allow non-cyclic rotations</source>
+        <translation>Autoriser les rotations non cycliques</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Rafraîchir</translation>
+    </message>
+    <message>
+        <source>Change the cyclic mark of card %1</source>
+        <translation>Changer la marque cyclique de la carte %1</translation>
+    </message>
+    <message>
+        <source>Change the hole lettering</source>
+        <translation>Changer les lettres des trous</translation>
+    </message>
+    <message>
+        <source>Change the hole numbering</source>
+        <translation>Changer l&apos;ordre des trous</translation>
+    </message>
+</context>
+<context>
     <name>ParamsProjectDialog</name>
     <message>
         <source>Set project parameters</source>
@@ -2622,6 +2570,61 @@
     <message>
         <source>Flip the slant of every pick of the selected warps?</source>
         <translation>Inverser l&apos;inclinaison de toutes les duites des fils de chaîne sélectionnés&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>WarpEdits</name>
+    <message>
+        <source>Insert warp</source>
+        <translation>Insérer un fil de chaîne</translation>
+    </message>
+    <message>
+        <source>Remove warp</source>
+        <translation>Supprimer un fil de chaîne</translation>
+    </message>
+    <message>
+        <source>Copy warp</source>
+        <translation>Copier un fil de chaîne</translation>
+    </message>
+    <message>
+        <source>Copy rotations</source>
+        <translation>Copier les rotations</translation>
+    </message>
+    <message>
+        <source>Swap warps</source>
+        <translation>Échanger des fils de chaîne</translation>
+    </message>
+    <message>
+        <source>Flip warp %1</source>
+        <translation>Inverser le fil de chaîne %1</translation>
+    </message>
+    <message>
+        <source>Change the mount of card %1</source>
+        <translation>Changer le montage de la carte %1</translation>
+    </message>
+    <message>
+        <source>Colorize warp %1</source>
+        <translation>Colorier le fil de chaîne %1</translation>
+    </message>
+    <message>
+        <source>Roll warp %1</source>
+        <translation>Rouler le fil de chaîne %1</translation>
+    </message>
+    <message>
+        <source>Pick lettering</source>
+        <translation>Lettres sur les duites</translation>
+    </message>
+    <message>
+        <source>Set pattern slants</source>
+        <translation>Inclinaisons du motif</translation>
+    </message>
+    <message>
+        <source>Set pattern rotations</source>
+        <translation>Définir les rotations du motif</translation>
+    </message>
+    <message>
+        <source>Set pattern length</source>
+        <translation>Longueur du motif</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,6 @@
 #include "app/batchrunner.h"
 #include "app/commandline.h"
 #include "app/mainwindow.h"
-#include "control/dispatchcontrol.h"
 #include "document/project.h"
 
 #include <QApplication>
@@ -167,11 +166,9 @@ int main(int argc, char *argv[])
     if (commandLine.isBatch())
         return runBatch(commandLine.batchRequest());
 
-    auto *project = new Project();
-    auto *dispatch = new DispatchControl(project);
-    auto *window = new MainWindow(project, dispatch);
-    window->show();
+    MainWindow window(std::make_unique<Project>());
+    window.show();
     // Once the window is up, so that its message boxes have a parent on screen.
-    QTimer::singleShot(0, window, [&commandLine, window] { commandLine.openStartFile(window); });
+    QTimer::singleShot(0, &window, [&commandLine, &window] { commandLine.openStartFile(&window); });
     return app.exec();
 }

@@ -11,7 +11,7 @@
 #include "app/windowplacement.h"
 #include "base/outputfiles.h"
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "control/panelwiring.h"
 #include "dialogs/coloringstyledialog.h"
 #include "dialogs/colorwarpdialog.h"
 #include "dialogs/copygroupwarpdialog.h"
@@ -31,6 +31,7 @@
 #include "document/loomsettings.h"
 #include "document/pictureimport.h"
 #include "document/project.h"
+#include "document/warpedits.h"
 #include "gtt/gttwriter.h"
 #include "guess/patternguesser.h"
 #include "models/backface.h"
@@ -66,9 +67,10 @@
 
 #include <new>
 
-MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
-    : QMainWindow(nullptr), project(project), params(project->params()),
-      guesser(project->guesser()), dispatch(dispatch), fileDialogs(std::make_unique<FileDialogs>())
+MainWindow::MainWindow(std::unique_ptr<Project> document)
+    : QMainWindow(nullptr), project(std::move(document)), params(project->params()),
+      guesser(project->guesser()), wiring(std::make_unique<PanelWiring>(project.get())),
+      fileDialogs(std::make_unique<FileDialogs>())
 {
     recentFiles = new RecentFiles(this);
     connect(recentFiles, &RecentFiles::fileChosen, this, &MainWindow::openRecentFile);
@@ -81,7 +83,7 @@ MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
     createLoomViewControls();
     createLoomCommands();
     // Guess with idles is only for projects that do not guess idles on their own.
-    connect(dispatch, &DispatchControl::guessIdlesChanged, this, [this](bool guessIdles) {
+    connect(wiring.get(), &PanelWiring::guessIdlesChanged, this, [this](bool guessIdles) {
         enableWarpActions(true, ActionMask::GuessWithIdles,
                           guessIdles ? ActionMask::Disable : ActionMask::Enable);
     });
@@ -94,7 +96,7 @@ MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
     statusIndicators->setObjectName("statusIndicators");
     statusBar()->addPermanentWidget(statusIndicators);
 
-    connect(project, &Project::modifiedChanged, this, &MainWindow::setWindowModified);
+    connect(project.get(), &Project::modifiedChanged, this, &MainWindow::setWindowModified);
     resetToNoProject();
     updateBackOfBandAction();
     setCentralWidget(centralStack);
@@ -103,6 +105,16 @@ MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
 
 MainWindow::~MainWindow()
 {
+    // The panels, the status bar and the weaving view show the project's models: they go
+    // before the project does (a window closed by its close event has none left).
+    if (designWidget) {
+        statusIndicators->detach();
+        detachLoomViews();
+        wiring->clearDesignWidget();
+        delete designWidget;
+        designWidget = nullptr;
+    }
+    delete loomCommands;
     // The submenu has no parent, so nothing else would free it.
     delete advancedModesMenu;
 }
@@ -245,7 +257,7 @@ void MainWindow::createEditActions()
     redoAct->setIcon(QIcon(":/icons/edit-redo.png"));
     redoAct->setShortcut(QKeySequence::Redo);
     redoAct->setStatusTip(tr("Redo the last undone change"));
-    connect(project, &Project::restored, this, [this] {
+    connect(project.get(), &Project::restored, this, [this] {
         if (params)
             showCreationModeOf(params, true);
     });
@@ -602,8 +614,8 @@ void MainWindow::openDesign()
     creationModeAct->setEnabled(true);
     warpsToolBar->setEnabled(true);
     patternToolBar->setEnabled(true);
-    designWidget = new DesignWidget(project);
-    dispatch->setDesignWidget(designWidget);
+    designWidget = new DesignWidget(project.get());
+    wiring->setDesignWidget(designWidget);
     centralStack->addWidget(designWidget);
     centralStack->setCurrentWidget(designWidget);
     statusIndicators->attach(params, bandModel(), movesModel(), project->weaveCheck(),
@@ -631,8 +643,8 @@ void MainWindow::closeDesign()
     statusIndicators->detach();
     detachLoomViews();
     centralStack->removeWidget(designWidget);
-    // Cut the mediator off, then the panels go before the project's models they show.
-    dispatch->clearDesignWidget();
+    // Cut the wiring off, then the panels go before the project's models they show.
+    wiring->clearDesignWidget();
     delete designWidget;
     designWidget = nullptr;
 }
@@ -678,8 +690,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         fileName = "";
         closeDesign();
     }
-    delete project;
-    project = nullptr;
+    wiring.reset();
+    project.reset();
     guesser = nullptr;
     params = nullptr;
     event->accept();
@@ -1014,7 +1026,7 @@ void MainWindow::slotJpgProject()
 void MainWindow::slotSetParamsProject()
 {
     leaveRotationsClickMode();
-    ParamsProjectDialog dialog(params, dispatch, this);
+    ParamsProjectDialog dialog(params, project->warpEdits(), this);
     project->beginEdit(tr("Project parameters"));
     dialog.exec();
     project->endEdit();
@@ -1077,21 +1089,21 @@ void MainWindow::importPictureAndReport(const QString &path)
     options.coloursOnly = true;
     options.twistRotations = LoomSettings::thresholdRotations();
     QString report;
-    WeavableRunner::run(this, project, {}, options, report);
+    WeavableRunner::run(this, project.get(), {}, options, report);
     statusBar()->showMessage(report);
 }
 
 void MainWindow::slotMakeWeavable()
 {
     leaveRotationsClickMode();
-    const QList<int> warps = MakeWeavable::chosenWarps(project);
+    const QList<int> warps = MakeWeavable::chosenWarps(project.get());
     MakeWeavable::Options options;
     options.twistRotations = LoomSettings::thresholdRotations();
     MakeWeavableDialog dialog(options, int(warps.size()), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QString report;
-    WeavableRunner::run(this, project, warps, dialog.options(), report);
+    WeavableRunner::run(this, project.get(), warps, dialog.options(), report);
     targetDifferencesAct->setChecked(true);
     QMessageBox::information(this, tr("Make weavable"), report, QMessageBox::Ok);
 }
@@ -1122,7 +1134,7 @@ void MainWindow::slotExportGtt()
 
 void MainWindow::slotChangeCreationMode()
 {
-    dispatch->toggleCreationMode();
+    wiring->toggleCreationMode();
     showCreationModeOf(params, false);
 }
 
@@ -1137,7 +1149,7 @@ void MainWindow::showCreationModeOf(const ProjectParams *document, bool restored
         return;
     rotationsModeShown = rotations;
     if (restored)
-        dispatch->showCreationMode();
+        wiring->showCreationMode();
     if (rotations)
         enterRotationsClickMode();
     else
@@ -1193,7 +1205,7 @@ void MainWindow::setWindowTint(const QColor &color)
 void MainWindow::slotSetPreferences()
 {
     leaveRotationsClickMode();
-    PreferencesDialog dialog(params, dispatch, this);
+    PreferencesDialog dialog(params, wiring.get(), this);
     project->beginEdit(tr("Options"));
     dialog.exec();
     project->endEdit();
@@ -1244,7 +1256,7 @@ template <class Dialog> void MainWindow::runOnSelection(const std::function<QStr
     const QList<int> selection = selectedWarpIds();
     if (selection.isEmpty())
         return;
-    Dialog dialog(params, dispatch, selection);
+    Dialog dialog(params, project->warpEdits(), selection);
     project->beginEdit(QString());
     dialog.exec();
     project->endEdit(stepName());
@@ -1254,7 +1266,7 @@ template <class Dialog> void MainWindow::runOnProject(const QString &stepName)
 {
     if (!isProjectOpen())
         return;
-    Dialog dialog(params, dispatch);
+    Dialog dialog(params, project->warpEdits());
     project->beginEdit(stepName);
     dialog.exec();
     project->endEdit();
@@ -1307,7 +1319,7 @@ void MainWindow::slotTwistWarp()
 void MainWindow::slotLetteringWarp()
 {
     runOnProject<LetteringWarpDialog>(tr("Pick lettering"));
-    dispatch->showLetteringWarning();
+    wiring->showLetteringWarning();
 }
 
 void MainWindow::slotSetColoringStyle()
@@ -1337,7 +1349,7 @@ void MainWindow::rollSelectionOnce(bool toDown)
     const QString name = toDown ? tr("Roll down warps %1") : tr("Roll up warps %1");
     project->edit(name.arg(selectionText()), [&] {
         for (auto it = selection.crbegin(); it != selection.crend(); ++it)
-            dispatch->rollWarp(*it, 1, toDown);
+            project->warpEdits()->rollWarp(*it, 1, toDown);
     });
 }
 
@@ -1353,7 +1365,7 @@ void MainWindow::slotReduceTwist()
 {
     if (!isProjectOpen())
         return;
-    ReduceTwistDialog dialog(project, selectedWarpIds(), this);
+    ReduceTwistDialog dialog(project.get(), selectedWarpIds(), this);
     dialog.exec();
 }
 
@@ -1465,7 +1477,7 @@ void MainWindow::createLoomCommands()
     hooks.selectedWarps = [this] { return selectedWarpIds(); };
     hooks.dialogs = [this] { return fileDialogs.get(); };
     hooks.leaveRotationsMode = [this] { leaveRotationsClickMode(); };
-    loomCommands = new LoomCommands(project, this, hooks);
+    loomCommands = new LoomCommands(project.get(), this, hooks);
     warpsMenu->insertActions(forceIdleGuessAct,
                              {loomCommands->makePackAction(), loomCommands->renamePackAction(),
                               loomCommands->dissolvePackAction()});

@@ -17,9 +17,9 @@
 
 class BandModel;
 class DesignWidget;
-class DispatchControl;
 class FileDialogs;
 class MovesModel;
+class PanelWiring;
 class PatternGuesser;
 class Project;
 class ProjectParams;
@@ -43,9 +43,12 @@ class MainWindow : public QMainWindow
     Q_OBJECT
 
   public:
-    // Shows the project and runs its commands; the window deletes the project when it closes.
-    MainWindow(Project *project, DispatchControl *dispatch);
+    // Shows the project and runs its commands; the window frees the project and what wires
+    // its panels when it closes.
+    explicit MainWindow(std::unique_ptr<Project> project);
     ~MainWindow() override;
+    // What wires the panels to the project; null once the window has closed.
+    PanelWiring *panelWiring() const { return wiring.get(); }
 
     // The work behind the project commands, without any dialog or message box, so that the
     // command line runs exactly what the menus run. Texts returned are empty on success and
@@ -187,11 +190,12 @@ class MainWindow : public QMainWindow
     // Most idles the forced guess may place in one warp.
     static constexpr int maxForcedIdles = 10;
 
-    Project *project;
+    std::unique_ptr<Project> project;
     ProjectParams *params;
     DesignWidget *designWidget = nullptr;
     PatternGuesser *guesser;
-    DispatchControl *dispatch;
+    // Goes before the project it wires.
+    std::unique_ptr<PanelWiring> wiring;
     quint16 fileActionsMask = 0;
     quint16 warpActionsMask = 0;
     QString fileName;

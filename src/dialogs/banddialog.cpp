@@ -1,7 +1,7 @@
 #include "dialogs/banddialog.h"
 
 BandDialog::BandDialog(const QString &title, const QString &groupTitle, ProjectParams *params,
-                       DispatchControl *dispatch, QWidget *parent)
-    : CustomDialog(title, groupTitle, parent), params(params), dispatch(dispatch)
+                       WarpEdits *edits, QWidget *parent)
+    : CustomDialog(title, groupTitle, parent), params(params), edits(edits)
 {
 }

@@ -2,20 +2,20 @@
 
 #include "dialogs/customdialog.h"
 
-class DispatchControl;
+class WarpEdits;
 class ProjectParams;
 
-// Dialog frame for the dialogs that act on the open project, through the document or the
-// mediator that keeps every model in step.
+// Dialog frame for the dialogs that act on the open project, through its parameters or the
+// warp edits that keep every model in step (null for a dialog that edits no warp).
 class BandDialog : public CustomDialog
 {
     Q_OBJECT
 
   public:
     BandDialog(const QString &title, const QString &groupTitle, ProjectParams *params,
-               DispatchControl *dispatch, QWidget *parent = nullptr);
+               WarpEdits *edits, QWidget *parent = nullptr);
 
   protected:
     ProjectParams *params;
-    DispatchControl *dispatch;
+    WarpEdits *edits;
 };

@@ -6,9 +6,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-ColoringStyleDialog::ColoringStyleDialog(ProjectParams *params, DispatchControl *dispatch,
-                                         QWidget *parent)
-    : BandDialog(tr("Set coloring style of warps"), tr("Style"), params, dispatch, parent)
+ColoringStyleDialog::ColoringStyleDialog(ProjectParams *params, WarpEdits *edits, QWidget *parent)
+    : BandDialog(tr("Set coloring style of warps"), tr("Style"), params, edits, parent)
 {
     styleBox = new QGroupBox;
     cyclicRadio = new QRadioButton(tr("cyclically (default)"));

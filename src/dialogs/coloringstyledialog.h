@@ -11,8 +11,7 @@ class ColoringStyleDialog : public BandDialog
     Q_OBJECT
 
   public:
-    ColoringStyleDialog(ProjectParams *params, DispatchControl *dispatch,
-                        QWidget *parent = nullptr);
+    ColoringStyleDialog(ProjectParams *params, WarpEdits *edits, QWidget *parent = nullptr);
 
   private slots:
     void checkBeforeAccept() override;

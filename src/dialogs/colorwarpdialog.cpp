@@ -1,11 +1,11 @@
 #include "dialogs/colorwarpdialog.h"
 
-#include "control/dispatchcontrol.h"
+#include "document/warpedits.h"
 
-ColorWarpDialog::ColorWarpDialog(ProjectParams *params, DispatchControl *dispatch,
+ColorWarpDialog::ColorWarpDialog(ProjectParams *params, WarpEdits *edits,
                                  const QList<int> &selectedWarps, QWidget *parent)
     : WarpQuestionDialog(tr("Painting warps"),
-                         tr("Paint the selected warps with the current color?"), params, dispatch,
+                         tr("Paint the selected warps with the current color?"), params, edits,
                          selectedWarps, parent)
 {
 }
@@ -13,5 +13,5 @@ ColorWarpDialog::ColorWarpDialog(ProjectParams *params, DispatchControl *dispatc
 void ColorWarpDialog::apply(const QList<int> &warps)
 {
     for (int warpId : warps)
-        dispatch->colorWarp(warpId);
+        edits->colorWarp(warpId);
 }

@@ -8,8 +8,8 @@ class ColorWarpDialog : public WarpQuestionDialog
     Q_OBJECT
 
   public:
-    ColorWarpDialog(ProjectParams *params, DispatchControl *dispatch,
-                    const QList<int> &selectedWarps, QWidget *parent = nullptr);
+    ColorWarpDialog(ProjectParams *params, WarpEdits *edits, const QList<int> &selectedWarps,
+                    QWidget *parent = nullptr);
 
   private:
     void apply(const QList<int> &warps) override;

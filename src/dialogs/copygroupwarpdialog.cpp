@@ -1,18 +1,17 @@
 #include "dialogs/copygroupwarpdialog.h"
 
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "document/warpedits.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-CopyGroupWarpDialog::CopyGroupWarpDialog(ProjectParams *params, DispatchControl *dispatch,
-                                         QWidget *parent)
+CopyGroupWarpDialog::CopyGroupWarpDialog(ProjectParams *params, WarpEdits *edits, QWidget *parent)
     : GroupWarpDialog(tr("Copy a group of warps"), tr("Copy "),
                       params->creationMode == CreationMode::BandClick ? tr(" to warps at ")
                                                                       : tr(" to rotations at "),
-                      params, dispatch, parent)
+                      params, edits, parent)
 {
     copyThreadingCheck = new QCheckBox(tr("Copy card threading"));
     copyThreadingCheck->setObjectName("copyThreadingCheck");
@@ -33,9 +32,9 @@ void CopyGroupWarpDialog::checkBeforeAccept()
     const bool bandMode = params->creationMode == CreationMode::BandClick;
     for (const auto &[source, destination] : warpPairs()) {
         if (bandMode)
-            dispatch->copyWarp(source, destination, mirror);
+            edits->copyWarp(source, destination, mirror);
         else
-            dispatch->copyMoves(source, destination, mirror, copyThreading);
+            edits->copyMoves(source, destination, mirror, copyThreading);
     }
     accept();
 }

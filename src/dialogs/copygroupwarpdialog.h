@@ -9,8 +9,7 @@ class CopyGroupWarpDialog : public GroupWarpDialog
     Q_OBJECT
 
   public:
-    CopyGroupWarpDialog(ProjectParams *params, DispatchControl *dispatch,
-                        QWidget *parent = nullptr);
+    CopyGroupWarpDialog(ProjectParams *params, WarpEdits *edits, QWidget *parent = nullptr);
 
   private slots:
     void checkBeforeAccept() override;

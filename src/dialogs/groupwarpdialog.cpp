@@ -27,8 +27,8 @@ QSpinBox *makeWarpSpin(int value, int bandWidth, const char *name)
 
 GroupWarpDialog::GroupWarpDialog(const QString &title, const QString &verb,
                                  const QString &destination, ProjectParams *params,
-                                 DispatchControl *dispatch, QWidget *parent)
-    : BandDialog(title, tr("Parameters"), params, dispatch, parent)
+                                 WarpEdits *edits, QWidget *parent)
+    : BandDialog(title, tr("Parameters"), params, edits, parent)
 {
     const bool bandMode = params->creationMode == CreationMode::BandClick;
     fromSpin = makeWarpSpin(1, params->bandWidth, "fromSpin");

@@ -20,7 +20,7 @@ class GroupWarpDialog : public BandDialog
   public:
     // verb starts the sentence ("Copy ") and destination joins the second block to it.
     GroupWarpDialog(const QString &title, const QString &verb, const QString &destination,
-                    ProjectParams *params, DispatchControl *dispatch, QWidget *parent = nullptr);
+                    ProjectParams *params, WarpEdits *edits, QWidget *parent = nullptr);
 
   protected slots:
     void fromChanged(int val);

@@ -1,15 +1,15 @@
 #include "dialogs/insertwarpdialog.h"
 
-#include "control/dispatchcontrol.h"
+#include "document/warpedits.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 
-InsertWarpDialog::InsertWarpDialog(ProjectParams *params, DispatchControl *dispatch,
+InsertWarpDialog::InsertWarpDialog(ProjectParams *params, WarpEdits *edits,
                                    const QList<int> &selectedWarps, QWidget *parent)
-    : BandDialog(tr("Inserting new warps"), tr("Parameters"), params, dispatch, parent),
+    : BandDialog(tr("Inserting new warps"), tr("Parameters"), params, edits, parent),
       selectedWarps(selectedWarps)
 {
     countSpin = new QSpinBox;
@@ -34,7 +34,7 @@ void InsertWarpDialog::checkBeforeAccept()
     for (int k = selectedWarps.size() - 1; k >= 0; --k) {
         for (int i = 0; i < count; ++i) {
             const bool last = (k == 0 && i == count - 1);
-            dispatch->insertWarp(selectedWarps[k] + offset, last);
+            edits->insertWarp(selectedWarps[k] + offset, last);
         }
     }
     accept();

@@ -13,8 +13,8 @@ class InsertWarpDialog : public BandDialog
     Q_OBJECT
 
   public:
-    InsertWarpDialog(ProjectParams *params, DispatchControl *dispatch,
-                     const QList<int> &selectedWarps, QWidget *parent = nullptr);
+    InsertWarpDialog(ProjectParams *params, WarpEdits *edits, const QList<int> &selectedWarps,
+                     QWidget *parent = nullptr);
 
   private slots:
     void checkBeforeAccept() override;

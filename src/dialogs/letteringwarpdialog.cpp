@@ -1,7 +1,7 @@
 #include "dialogs/letteringwarpdialog.h"
 
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "document/warpedits.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -15,10 +15,8 @@ namespace {
 constexpr int blockSize = 25;
 } // namespace
 
-LetteringWarpDialog::LetteringWarpDialog(ProjectParams *params, DispatchControl *dispatch,
-                                         QWidget *parent)
-    : BandDialog(tr("Show hole letters on picks or not"), tr("Parameters"), params, dispatch,
-                 parent)
+LetteringWarpDialog::LetteringWarpDialog(ProjectParams *params, WarpEdits *edits, QWidget *parent)
+    : BandDialog(tr("Show hole letters on picks or not"), tr("Parameters"), params, edits, parent)
 {
     selectAllButton = new QPushButton(tr("Select all"));
     selectAllButton->setObjectName("selectAllButton");
@@ -57,7 +55,7 @@ void LetteringWarpDialog::checkBeforeAccept()
     // Every warp is written, changed or not: the mediator skips the unchanged ones.
     const int width = qMin(params->bandWidth, int(warpCheckBoxes.size()));
     for (int w = 0; w < width; ++w)
-        dispatch->setWarpLettering(w, warpCheckBoxes[w]->isChecked());
+        edits->setWarpLettering(w, warpCheckBoxes[w]->isChecked());
     accept();
 }
 

@@ -13,8 +13,7 @@ class LetteringWarpDialog : public BandDialog
     Q_OBJECT
 
   public:
-    LetteringWarpDialog(ProjectParams *params, DispatchControl *dispatch,
-                        QWidget *parent = nullptr);
+    LetteringWarpDialog(ProjectParams *params, WarpEdits *edits, QWidget *parent = nullptr);
 
   private slots:
     void checkBeforeAccept() override;

@@ -1,7 +1,7 @@
 #include "dialogs/paramsprojectdialog.h"
 
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "document/warpedits.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,9 +25,8 @@ QSpinBox *makeSpin(int min, int max, int value)
 
 } // namespace
 
-ParamsProjectDialog::ParamsProjectDialog(ProjectParams *params, DispatchControl *dispatch,
-                                         QWidget *parent)
-    : BandDialog(tr("Set project parameters"), tr("Parameters"), params, dispatch, parent)
+ParamsProjectDialog::ParamsProjectDialog(ProjectParams *params, WarpEdits *edits, QWidget *parent)
+    : BandDialog(tr("Set project parameters"), tr("Parameters"), params, edits, parent)
 {
     nameEdit = new QLineEdit;
     nameEdit->setMaxLength(100);
@@ -82,8 +81,8 @@ void ParamsProjectDialog::checkBeforeAccept()
     params->setName(nameEdit->text());
     params->notes = ProjectParams::cleanNotes(notesEdit->toPlainText());
     if (nbPatternsSpin->value() != params->nbPatterns)
-        dispatch->setNbPatterns(nbPatternsSpin->value());
+        edits->setNbPatterns(nbPatternsSpin->value());
     if (lengthChanged)
-        dispatch->setPatternLength(patternLengthSpin->value());
+        edits->setPatternLength(patternLengthSpin->value());
     accept();
 }

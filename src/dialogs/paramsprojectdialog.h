@@ -13,8 +13,7 @@ class ParamsProjectDialog : public BandDialog
     Q_OBJECT
 
   public:
-    ParamsProjectDialog(ProjectParams *params, DispatchControl *dispatch,
-                        QWidget *parent = nullptr);
+    ParamsProjectDialog(ProjectParams *params, WarpEdits *edits, QWidget *parent = nullptr);
 
   private slots:
     void checkBeforeAccept() override;

@@ -1,7 +1,7 @@
 #include "dialogs/preferencesdialog.h"
 
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "control/panelwiring.h"
 #include "dialogs/setseparatordialog.h"
 #include "document/loomsettings.h"
 
@@ -37,9 +37,8 @@ bool store(const QSpinBox *spin, int &member)
 
 } // namespace
 
-PreferencesDialog::PreferencesDialog(ProjectParams *params, DispatchControl *dispatch,
-                                     QWidget *parent)
-    : QDialog(parent), dispatch(dispatch), params(params)
+PreferencesDialog::PreferencesDialog(ProjectParams *params, PanelWiring *wiring, QWidget *parent)
+    : QDialog(parent), wiring(wiring), params(params)
 {
     setWindowTitle(tr("Options"));
     tabWidget = new QTabWidget;
@@ -133,7 +132,8 @@ QWidget *PreferencesDialog::createPrintingPage()
 
 void PreferencesDialog::setVerticalSepLocation()
 {
-    SetSeparatorDialog dialog(params, dispatch);
+    // The separators are a display option: the dialog edits no warp.
+    SetSeparatorDialog dialog(params, nullptr);
     dialog.exec();
 }
 
@@ -145,11 +145,11 @@ void PreferencesDialog::checkBeforeAccept()
     const bool movesChanged = store(moveSizeSpin, params->moveSize);
     const bool threadingChanged = store(threadSizeSpin, params->threadSize);
     if (bandChanged)
-        dispatch->repaintBand();
+        wiring->repaintBand();
     if (movesChanged)
-        dispatch->repaintMoves();
+        wiring->repaintMoves();
     if (threadingChanged)
-        dispatch->repaintThreading();
+        wiring->repaintThreading();
     params->printVertSeps = printVertSepsCheck->isChecked();
     LoomSettings::setThresholdRotations(twistThresholdSpin->value());
     LoomSettings::setPrintBackOfBand(printBackCheck->isChecked());

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class DispatchControl;
+class PanelWiring;
 class ProjectParams;
 class QCheckBox;
 class QPushButton;
@@ -17,7 +17,7 @@ class PreferencesDialog : public QDialog
     Q_OBJECT
 
   public:
-    PreferencesDialog(ProjectParams *params, DispatchControl *dispatch, QWidget *parent = nullptr);
+    PreferencesDialog(ProjectParams *params, PanelWiring *wiring, QWidget *parent = nullptr);
 
   private slots:
     void setVerticalSepLocation();
@@ -27,7 +27,7 @@ class PreferencesDialog : public QDialog
     QWidget *createVisualPage();
     QWidget *createPrintingPage();
 
-    DispatchControl *dispatch;
+    PanelWiring *wiring;
     ProjectParams *params;
     QTabWidget *tabWidget;
     QPushButton *okButton;

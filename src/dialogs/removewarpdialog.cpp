@@ -1,10 +1,10 @@
 #include "dialogs/removewarpdialog.h"
 
-#include "control/dispatchcontrol.h"
+#include "document/warpedits.h"
 
-RemoveWarpDialog::RemoveWarpDialog(ProjectParams *params, DispatchControl *dispatch,
+RemoveWarpDialog::RemoveWarpDialog(ProjectParams *params, WarpEdits *edits,
                                    const QList<int> &selectedWarps, QWidget *parent)
-    : WarpQuestionDialog(tr("Removing warps"), tr("Remove the selected warps?"), params, dispatch,
+    : WarpQuestionDialog(tr("Removing warps"), tr("Remove the selected warps?"), params, edits,
                          selectedWarps, parent)
 {
 }
@@ -13,5 +13,5 @@ void RemoveWarpDialog::apply(const QList<int> &warps)
 {
     // Highest index first: removing a warp shifts only the warps after it.
     for (int k = warps.size() - 1; k >= 0; --k)
-        dispatch->removeWarp(warps[k], k == 0);
+        edits->removeWarp(warps[k], k == 0);
 }

@@ -8,8 +8,8 @@ class RemoveWarpDialog : public WarpQuestionDialog
     Q_OBJECT
 
   public:
-    RemoveWarpDialog(ProjectParams *params, DispatchControl *dispatch,
-                     const QList<int> &selectedWarps, QWidget *parent = nullptr);
+    RemoveWarpDialog(ProjectParams *params, WarpEdits *edits, const QList<int> &selectedWarps,
+                     QWidget *parent = nullptr);
 
   private:
     void apply(const QList<int> &warps) override;

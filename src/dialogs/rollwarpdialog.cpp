@@ -1,16 +1,16 @@
 #include "dialogs/rollwarpdialog.h"
 
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "document/warpedits.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
 
-RollWarpDialog::RollWarpDialog(ProjectParams *params, DispatchControl *dispatch,
+RollWarpDialog::RollWarpDialog(ProjectParams *params, WarpEdits *edits,
                                const QList<int> &selectedWarps, QWidget *parent)
-    : BandDialog(tr("Rolling warps"), tr("Parameters"), params, dispatch, parent),
+    : BandDialog(tr("Rolling warps"), tr("Parameters"), params, edits, parent),
       selectedWarps(selectedWarps)
 {
     countSpin = new QSpinBox;
@@ -33,6 +33,6 @@ void RollWarpDialog::checkBeforeAccept()
     const auto count = static_cast<quint32>(countSpin->value());
     const bool toDown = !upRadio->isChecked();
     for (int k = selectedWarps.size() - 1; k >= 0; --k)
-        dispatch->rollWarp(selectedWarps[k], count, toDown);
+        edits->rollWarp(selectedWarps[k], count, toDown);
     accept();
 }

@@ -13,8 +13,8 @@ class RollWarpDialog : public BandDialog
     Q_OBJECT
 
   public:
-    RollWarpDialog(ProjectParams *params, DispatchControl *dispatch,
-                   const QList<int> &selectedWarps, QWidget *parent = nullptr);
+    RollWarpDialog(ProjectParams *params, WarpEdits *edits, const QList<int> &selectedWarps,
+                   QWidget *parent = nullptr);
 
   private slots:
     void checkBeforeAccept() override;

@@ -1,7 +1,7 @@
 #include "dialogs/setpatterndialog.h"
 
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "document/warpedits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,9 +43,9 @@ bool isClassicTwist(int choice, int i, int length)
 
 } // namespace
 
-SetPatternDialog::SetPatternDialog(ProjectParams *params, DispatchControl *dispatch,
+SetPatternDialog::SetPatternDialog(ProjectParams *params, WarpEdits *edits,
                                    const QList<int> &selectedWarps, QWidget *parent)
-    : BandDialog(tr("Set pick shape/rotation for pattern"), tr("Parameters"), params, dispatch,
+    : BandDialog(tr("Set pick shape/rotation for pattern"), tr("Parameters"), params, edits,
                  parent),
       selectedWarps(selectedWarps)
 {
@@ -126,13 +126,12 @@ QLayout *SetPatternDialog::createPickGrid(bool bandMode)
 
 void SetPatternDialog::checkBeforeAccept()
 {
-    const int length = int(pickCheckBoxes.size());
-    auto whichIsTwisted = std::make_unique<bool[]>(length);
-    for (int i = 0; i < length; ++i)
-        whichIsTwisted[i] = pickCheckBoxes[i]->isChecked();
+    QList<bool> flippedPicks;
+    for (const QCheckBox *check : std::as_const(pickCheckBoxes))
+        flippedPicks.append(check->isChecked());
     const quint16 baseShape = leftRadio->isChecked() ? 1 : 0;
     for (int warpId : selectedWarps)
-        dispatch->setPattern(warpId, baseShape, whichIsTwisted.get());
+        edits->setPattern(warpId, baseShape, flippedPicks);
     accept();
 }
 

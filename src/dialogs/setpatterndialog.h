@@ -16,8 +16,8 @@ class SetPatternDialog : public BandDialog
     Q_OBJECT
 
   public:
-    SetPatternDialog(ProjectParams *params, DispatchControl *dispatch,
-                     const QList<int> &selectedWarps, QWidget *parent = nullptr);
+    SetPatternDialog(ProjectParams *params, WarpEdits *edits, const QList<int> &selectedWarps,
+                     QWidget *parent = nullptr);
 
   private slots:
     void checkBeforeAccept() override;

@@ -15,9 +15,8 @@ namespace {
 constexpr int blockSize = 25;
 } // namespace
 
-SetSeparatorDialog::SetSeparatorDialog(ProjectParams *params, DispatchControl *dispatch,
-                                       QWidget *parent)
-    : BandDialog(tr("Set vertical separator locations"), tr("Parameters"), params, dispatch, parent)
+SetSeparatorDialog::SetSeparatorDialog(ProjectParams *params, WarpEdits *edits, QWidget *parent)
+    : BandDialog(tr("Set vertical separator locations"), tr("Parameters"), params, edits, parent)
 {
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("sep. after?")), 0, 0);

@@ -15,7 +15,7 @@ class SetSeparatorDialog : public BandDialog
     Q_OBJECT
 
   public:
-    SetSeparatorDialog(ProjectParams *params, DispatchControl *dispatch, QWidget *parent = nullptr);
+    SetSeparatorDialog(ProjectParams *params, WarpEdits *edits, QWidget *parent = nullptr);
 
   private slots:
     void checkBeforeAccept() override;

@@ -1,17 +1,16 @@
 #include "dialogs/swapgroupwarpdialog.h"
 
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "document/warpedits.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
 
-SwapGroupWarpDialog::SwapGroupWarpDialog(ProjectParams *params, DispatchControl *dispatch,
-                                         QWidget *parent)
+SwapGroupWarpDialog::SwapGroupWarpDialog(ProjectParams *params, WarpEdits *edits, QWidget *parent)
     : GroupWarpDialog(tr("Swap a group of warps"), tr("Swap "),
                       params->creationMode == CreationMode::BandClick ? tr(" to warps at ")
                                                                       : tr(" to rotations at "),
-                      params, dispatch, parent)
+                      params, edits, parent)
 {
     setMessage();
 }
@@ -22,7 +21,7 @@ void SwapGroupWarpDialog::checkBeforeAccept()
         return;
     const bool mirror = mirrorCheck->isChecked();
     for (const auto &[source, destination] : warpPairs())
-        dispatch->swapWarp(source, destination, mirror);
+        edits->swapWarp(source, destination, mirror);
     accept();
 }
 

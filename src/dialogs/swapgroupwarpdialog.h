@@ -9,8 +9,7 @@ class SwapGroupWarpDialog : public GroupWarpDialog
     Q_OBJECT
 
   public:
-    SwapGroupWarpDialog(ProjectParams *params, DispatchControl *dispatch,
-                        QWidget *parent = nullptr);
+    SwapGroupWarpDialog(ProjectParams *params, WarpEdits *edits, QWidget *parent = nullptr);
 
   private slots:
     void checkBeforeAccept() override;

@@ -1,9 +1,9 @@
 #include "dialogs/twistwarpdialog.h"
 
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "document/warpedits.h"
 
-TwistWarpDialog::TwistWarpDialog(ProjectParams *params, DispatchControl *dispatch,
+TwistWarpDialog::TwistWarpDialog(ProjectParams *params, WarpEdits *edits,
                                  const QList<int> &selectedWarps, QWidget *parent)
     : WarpQuestionDialog(params->creationMode == CreationMode::RotationsClick
                              ? tr("Flipping mounts")
@@ -11,12 +11,12 @@ TwistWarpDialog::TwistWarpDialog(ProjectParams *params, DispatchControl *dispatc
                          params->creationMode == CreationMode::RotationsClick
                              ? tr("Turn the selected cards over, S becoming Z and Z becoming S?")
                              : tr("Flip the slant of every pick of the selected warps?"),
-                         params, dispatch, selectedWarps, parent)
+                         params, edits, selectedWarps, parent)
 {
 }
 
 void TwistWarpDialog::apply(const QList<int> &warps)
 {
     for (int k = warps.size() - 1; k >= 0; --k)
-        dispatch->twistWarp(warps[k]);
+        edits->twistWarp(warps[k]);
 }

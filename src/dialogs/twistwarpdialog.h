@@ -8,8 +8,8 @@ class TwistWarpDialog : public WarpQuestionDialog
     Q_OBJECT
 
   public:
-    TwistWarpDialog(ProjectParams *params, DispatchControl *dispatch,
-                    const QList<int> &selectedWarps, QWidget *parent = nullptr);
+    TwistWarpDialog(ProjectParams *params, WarpEdits *edits, const QList<int> &selectedWarps,
+                    QWidget *parent = nullptr);
 
   private:
     void apply(const QList<int> &warps) override;

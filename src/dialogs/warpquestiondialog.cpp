@@ -4,9 +4,9 @@
 #include <QVBoxLayout>
 
 WarpQuestionDialog::WarpQuestionDialog(const QString &title, const QString &question,
-                                       ProjectParams *params, DispatchControl *dispatch,
+                                       ProjectParams *params, WarpEdits *edits,
                                        const QList<int> &selectedWarps, QWidget *parent)
-    : BandDialog(title, tr("Question"), params, dispatch, parent), selectedWarps(selectedWarps)
+    : BandDialog(title, tr("Question"), params, edits, parent), selectedWarps(selectedWarps)
 {
     auto *layout = new QVBoxLayout;
     layout->addWidget(new QLabel(question));

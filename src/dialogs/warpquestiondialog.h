@@ -12,7 +12,7 @@ class WarpQuestionDialog : public BandDialog
 
   protected:
     WarpQuestionDialog(const QString &title, const QString &question, ProjectParams *params,
-                       DispatchControl *dispatch, const QList<int> &selectedWarps, QWidget *parent);
+                       WarpEdits *edits, const QList<int> &selectedWarps, QWidget *parent);
 
     // Applies the command to the selected warps, in the order they were selected in.
     virtual void apply(const QList<int> &warps) = 0;

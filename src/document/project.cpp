@@ -5,6 +5,7 @@
 #include "document/projectfile.h"
 #include "document/projectstate.h"
 #include "document/snapshotcommand.h"
+#include "document/warpedits.h"
 #include "gtt/gttexchanger.h"
 #include "guess/candidatesearch.h"
 #include "guess/patternguesser.h"
@@ -20,7 +21,8 @@
 
 Project::Project()
     : projectParams(std::make_unique<ProjectParams>()),
-      patternGuesser(std::make_unique<PatternGuesser>(projectParams.get()))
+      patternGuesser(std::make_unique<PatternGuesser>(projectParams.get())),
+      edits(std::make_unique<WarpEdits>(this))
 {
     history.setUndoLimit(undoLimit);
     connect(&history, &QUndoStack::cleanChanged, this,

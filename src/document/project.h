@@ -19,6 +19,7 @@ class MovesModel;
 class PatternGuesser;
 class ProjectParams;
 class ThreadingModel;
+class WarpEdits;
 class WeaveCheck;
 
 // The open design: the parameters, the band, rotations and threading models and the guesser,
@@ -50,6 +51,8 @@ class Project : public QObject
     ThreadingModel *threading() const { return threadingModel.get(); }
     // Compares each warp's band with what its shown instructions weave; null while closed.
     WeaveCheck *weaveCheck() const { return check.get(); }
+    // The edits on whole warps, each one undoable step.
+    WarpEdits *warpEdits() const { return edits.get(); }
     bool isOpen() const { return bandModel != nullptr; }
     QUndoStack *undoStack() { return &history; }
     // The file the project was opened from or last saved to; empty for a new project.
@@ -138,6 +141,7 @@ class Project : public QObject
     std::unique_ptr<MovesModel> movesModel;
     std::unique_ptr<ThreadingModel> threadingModel;
     std::unique_ptr<WeaveCheck> check;
+    std::unique_ptr<WarpEdits> edits;
     QUndoStack history;
     QString path;
     bool guessOnLoad = false;

@@ -677,7 +677,7 @@ void BandModel::twistPick(int warpId, int pickId)
     }
 }
 
-void BandModel::setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted)
+void BandModel::setPattern(int warpId, quint16 baseShape, const QList<bool> &flippedPicks)
 {
     // The weaver paints over the wish that Make weavable kept.
     params->target.forgetWarp(warpId);
@@ -685,8 +685,8 @@ void BandModel::setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted)
     const int length = params->patternLength;
     const int last = warp.size() - 1;
     for (int p = 1; p <= last; ++p) {
-        const bool twisted = whichIsTwisted[(p - 1) % length];
-        const bool nextTwisted = whichIsTwisted[p % length];
+        const bool twisted = flippedPicks.value((p - 1) % length);
+        const bool nextTwisted = flippedPicks.value(p % length);
         quint16 cell = ((baseShape & 1) ^ quint16(twisted)) ? PickCell::slantMask : 0;
         if (p < last && twisted != nextTwisted)
             cell |= PickCell::reversalMask;

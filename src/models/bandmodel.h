@@ -88,7 +88,8 @@ class BandModel : public QObject
     void refresh(bool guess);
     void colorPick(int warpId, int pickId, bool justTwisted = false);
     void twistPick(int warpId, int pickId);
-    void setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted);
+    // One flag per pick of the pattern, flipped from baseShape; picks beyond the list are not.
+    void setPattern(int warpId, quint16 baseShape, const QList<bool> &flippedPicks);
     void findHoleLettersWithoutIdles(int warpId);
     // moves: the turns of one pattern, repeated over the band, or of every pick of the band.
     void updateLetteringFromMoves(int warpId, const std::vector<quint8> &moves);

@@ -125,7 +125,7 @@ void MovesModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
     emit moveToggled(warpId, 0);
 }
 
-void MovesModel::setPattern(int warpId, bool *fb)
+void MovesModel::setPattern(int warpId, const QList<bool> &backwardPicks)
 {
     std::vector<quint8> &list = moves[warpId].edit();
     // A void list has no turns to keep: the pattern starts from plain cells of the warp's
@@ -133,7 +133,8 @@ void MovesModel::setPattern(int warpId, bool *fb)
     if (isVoid(list))
         std::fill(list.begin(), list.end(), params->warpMounts.value(warpId) & MoveCell::mountMask);
     for (int i = 0; i < params->patternLength; ++i)
-        list[i] = MoveCell::withDirection(list[i], fb[i] ? MoveCell::backward : MoveCell::forward);
+        list[i] = MoveCell::withDirection(list[i], backwardPicks.value(i) ? MoveCell::backward
+                                                                          : MoveCell::forward);
     updateSides(warpId, ListEdited);
     emit moveChanged(warpId);
     emit moveToggled(warpId, 0);

@@ -58,7 +58,9 @@ class MovesModel : public QObject
     void swapWarp(int warpId1, int warpId2);
     QRect draw(QPainter *p);
     void rollWarp(int warpId, quint32 nbRoll, bool toDown);
-    void setPattern(int warpId, bool *fb);
+    // One flag per pick of the pattern, true for a backward turn; picks beyond the list turn
+    // forward.
+    void setPattern(int warpId, const QList<bool> &backwardPicks);
     void updateForNewAllowCyclic();
     void updateForNewGuessIdle();
     void updateForNewCreationMode();

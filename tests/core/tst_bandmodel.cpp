@@ -420,7 +420,7 @@ class TestBandModel : public QObject
         setPicks(m, 0, repeated(picksFromSlants({1, 0, 1}, 6), 2));
         p.warpCompleted[0] = true;
         SignalLog log(m);
-        m.setPattern(0, base, twisted.data());
+        m.setPattern(0, base, twisted);
         QCOMPARE(slantsOf(m, 0), slants);
         QCOMPARE(colorsOf(m, 0), QList<int>(6, 0));
         QCOMPARE(m.nbColoredPicks[0], quint16(0));

@@ -159,7 +159,7 @@ class Project
             break;
         case 8: {
             QList<bool> twisted = randomPattern();
-            band->setPattern(w, quint16(random.bounded(2)), twisted.data());
+            band->setPattern(w, quint16(random.bounded(2)), twisted);
             break;
         }
         case 9:
@@ -198,7 +198,7 @@ class Project
             break;
         case 3: {
             QList<bool> backward = randomPattern();
-            moves->setPattern(w, backward.data());
+            moves->setPattern(w, backward);
             break;
         }
         case 4:

@@ -169,8 +169,7 @@ class TestMovesModel : public QObject
         makeProject(p, 1, 4, 1, holes);
         p.creationMode = CreationMode::RotationsClick;
         MovesModel m(&p);
-        bool fb[4] = {};
-        m.setPattern(0, fb);
+        m.setPattern(0, QList<bool>(4, false));
         setBytes(m.moves[0], moves);
         // Rolling by 0 recomputes the sides without moving anything.
         m.rollWarp(0, 0, true);
@@ -228,7 +227,7 @@ class TestMovesModel : public QObject
         p.creationMode = CreationMode::RotationsClick;
         p.setWarpMount(1, 1);
         MovesModel m(&p);
-        bool fb[4] = {false, true, true, false};
+        const QList<bool> fb = {false, true, true, false};
         SignalLog log(m);
         // A void list gets plain cells of the warp's mount.
         m.setPattern(1, fb);
@@ -239,7 +238,7 @@ class TestMovesModel : public QObject
         QCOMPARE(log.names, QStringList({"moveChanged 1", "moveToggled 1 0"}));
         // Other bits are kept on an existing list.
         setBytes(m.moves[0], {I | T, F, B, I});
-        bool all[4] = {true, true, true, true};
+        const QList<bool> all(4, true);
         m.setPattern(0, all);
         QCOMPARE(directionsOf(m.moves[0], 4), QList<int>(4, 1));
         QCOMPARE(m.moves[0][0] & T, T);

@@ -1,12 +1,13 @@
 #pragma once
 
 // An open project as the main window builds it: the project with its models and guesser, the
-// mediator and a design area showing them. The dialogs act on it through the real mediator,
-// and the tests read the outcome from the document and the models.
+// wiring and a design area showing them. The dialogs act on it through the project's real
+// warp edits, and the tests read the outcome from the document and the models.
 
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "control/panelwiring.h"
 #include "document/project.h"
+#include "document/warpedits.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
@@ -25,7 +26,8 @@ struct OpenProject
 {
     Project project;
     ProjectParams &params = *project.params();
-    DispatchControl dispatch{&project};
+    PanelWiring wiring{&project};
+    WarpEdits &edits = *project.warpEdits();
     std::unique_ptr<DesignWidget> design;
 
     explicit OpenProject(int width, int length = 8, int repeats = 2, int mode = 1)
@@ -37,13 +39,13 @@ struct OpenProject
         params.setPatternLength(length);
         project.create();
         design = std::make_unique<DesignWidget>(&project);
-        dispatch.setDesignWidget(design.get());
+        wiring.setDesignWidget(design.get());
         if (mode == 2)
-            dispatch.toggleCreationMode();
+            wiring.toggleCreationMode();
     }
     ~OpenProject()
     {
-        dispatch.clearDesignWidget();
+        wiring.clearDesignWidget();
         design.reset();
     }
 

@@ -4,7 +4,7 @@
 #include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "control/panelwiring.h"
 #include "document/project.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
@@ -31,7 +31,6 @@ class TestCommandLineStart : public QObject
     QTemporaryDir work;
     Project *project = nullptr;
     ProjectParams *params = nullptr;
-    DispatchControl *dispatch = nullptr;
     MainWindow *window = nullptr;
 
     QString sample() const { return samplesDir + QLatin1Char('/') + sampleName; }
@@ -59,8 +58,7 @@ class TestCommandLineStart : public QObject
         // The objects of a run, built in the order of start-up.
         project = new Project();
         params = project->params();
-        dispatch = new DispatchControl(project);
-        window = new MainWindow(project, dispatch);
+        window = new MainWindow(std::unique_ptr<Project>(project));
         window->show();
     }
 
@@ -68,8 +66,6 @@ class TestCommandLineStart : public QObject
     {
         window->closeProject();
         delete window;
-        delete dispatch;
-        delete project;
     }
 
     // A batch run, in the same process, leaves no window on screen and writes its dump.

@@ -78,7 +78,7 @@ class TestDisplayScale : public QObject
         open.band()->totalLocks[1] = true;
         open.band()->shapeLocks[2] = true;
         if (row == "rotation locks")
-            open.dispatch.toggleCreationMode();
+            open.wiring.toggleCreationMode();
         open.design->updateForNewSizes();
         open.design->show();
         QVERIFY(QTest::qWaitForWindowExposed(open.design.get()));

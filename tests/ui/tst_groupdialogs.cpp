@@ -299,9 +299,9 @@ class TestGroupDialogs : public QObject
             project.paintWarp(w, w + 1);
         std::unique_ptr<BandDialog> dialog;
         if (copy)
-            dialog = std::make_unique<CopyGroupWarpDialog>(&project.params, &project.dispatch);
+            dialog = std::make_unique<CopyGroupWarpDialog>(&project.params, &project.edits);
         else
-            dialog = std::make_unique<SwapGroupWarpDialog>(&project.params, &project.dispatch);
+            dialog = std::make_unique<SwapGroupWarpDialog>(&project.params, &project.edits);
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         child<QSpinBox>(dialog.get(), "toSpin")->setValue(6);
@@ -329,14 +329,14 @@ class TestGroupDialogs : public QObject
     {
         QFETCH(bool, copyThreading);
         OpenProject project(4, 8, 2, 2);
-        bool backward[8] = {true, true, false, false, true, false, true, false};
+        const QList<bool> backward = {true, true, false, false, true, false, true, false};
         project.moves()->setPattern(0, backward);
         std::vector<quint8> &source = project.threading()->threading[0].edit();
         for (int h = 0; h < 4; ++h)
             source[h] = quint8(h + 2);
         const std::vector<quint8> destinationBefore = project.threading()->threading[2];
 
-        CopyGroupWarpDialog dialog(&project.params, &project.dispatch);
+        CopyGroupWarpDialog dialog(&project.params, &project.edits);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         child<QSpinBox>(&dialog, "toSpin")->setValue(3);
@@ -359,7 +359,7 @@ class TestGroupDialogs : public QObject
         OpenProject project(6);
         for (int w = 0; w < 6; ++w)
             project.paintWarp(w, w + 1);
-        SwapGroupWarpDialog dialog(&project.params, &project.dispatch);
+        SwapGroupWarpDialog dialog(&project.params, &project.edits);
         dialog.show();
         ModalAnswerer answerer;
         answerer.answer(QMessageBox::Cancel);

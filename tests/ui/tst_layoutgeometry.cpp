@@ -128,8 +128,8 @@ class TestLayoutGeometry : public QObject
     {
         params->setPickAppearance(sizes.pickWidth, sizes.pickBaseLength, sizes.pickTotalLength);
         params->moveSize = sizes.moveSize;
-        project->dispatch.repaintBand();
-        project->dispatch.repaintMoves();
+        project->wiring.repaintBand();
+        project->wiring.repaintMoves();
         QCoreApplication::processEvents();
     }
 
@@ -175,11 +175,11 @@ class TestLayoutGeometry : public QObject
                 verifyBandRows();
                 verifyMovesRows(false);
 
-                project->dispatch.toggleCreationMode();
+                project->wiring.toggleCreationMode();
                 scrollTo(movesArea, 1.0 - share);
                 verifyMovesRows(true);
                 scrollTo(bandArea, 1.0 - share);
-                project->dispatch.toggleCreationMode();
+                project->wiring.toggleCreationMode();
                 QCoreApplication::processEvents();
                 verifyBandRows();
                 verifyMovesRows(false);
@@ -325,7 +325,7 @@ class TestLayoutGeometry : public QObject
         for (int size : {40, 20}) {
             applySizes({size, 25, 50, size});
             for (int mode : {2, 1}) {
-                project->dispatch.toggleCreationMode();
+                project->wiring.toggleCreationMode();
                 QCOMPARE(int(params->creationMode), mode);
                 QCoreApplication::processEvents();
                 for (AlignedRow *row :

@@ -4,7 +4,7 @@
 #include "app/filedialogs.h"
 #include "app/mainwindow.h"
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "control/panelwiring.h"
 #include "document/project.h"
 #include "document/weavingposition.h"
 #include "models/bandmodel.h"
@@ -54,7 +54,6 @@ class TestLoomMode : public QObject
 
   private:
     QPointer<Project> project;
-    DispatchControl *dispatch = nullptr;
     MainWindow *window = nullptr;
     AnsweringDialogs *dialogs = nullptr;
     QTemporaryDir *tmp = nullptr;
@@ -100,8 +99,7 @@ class TestLoomMode : public QObject
         usersettings::clear();
         tmp = new QTemporaryDir;
         project = new Project();
-        dispatch = new DispatchControl(project);
-        window = new MainWindow(project, dispatch);
+        window = new MainWindow(std::unique_ptr<Project>(project));
         auto answering = std::make_unique<AnsweringDialogs>();
         dialogs = answering.get();
         window->setFileDialogs(std::move(answering));
@@ -115,7 +113,6 @@ class TestLoomMode : public QObject
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         delete window;
-        delete dispatch;
         delete tmp;
     }
 

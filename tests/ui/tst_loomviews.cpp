@@ -1,7 +1,7 @@
 #include "app/mainwindow.h"
 #include "app/projectdump.h"
 #include "app/projectexporter.h"
-#include "control/dispatchcontrol.h"
+#include "control/panelwiring.h"
 #include "dialogs/preferencesdialog.h"
 #include "document/loomsettings.h"
 #include "document/projectfile.h"
@@ -53,13 +53,13 @@ struct WovenProject : OpenProject
         : OpenProject(width, length, repeats)
     {
         // The models were sized for 4 holes; rebuild the project for the wanted count.
-        dispatch.clearDesignWidget();
+        wiring.clearDesignWidget();
         design.reset();
         params.setNbHoles(holes);
         project.create();
         design = std::make_unique<DesignWidget>(&project);
-        dispatch.setDesignWidget(design.get());
-        dispatch.toggleCreationMode();
+        wiring.setDesignWidget(design.get());
+        wiring.toggleCreationMode();
     }
     void setCard(int w, const QList<quint8> &turns, const QList<quint8> &threads)
     {
@@ -117,8 +117,7 @@ class TestLoomViews : public QObject
                      QString());
         }
         auto *project = new Project();
-        DispatchControl dispatch(project);
-        auto window = std::make_unique<MainWindow>(project, &dispatch);
+        auto window = std::make_unique<MainWindow>(std::unique_ptr<Project>(project));
 
         auto *toggle = window->findChild<QAction *>("backOfBandAct");
         QVERIFY(toggle);
@@ -241,7 +240,7 @@ class TestLoomViews : public QObject
     {
         OpenProject project(2, 4, 2);
         QCOMPARE(LoomSettings::thresholdRotations(), LoomSettings::defaultThresholdRotations);
-        PreferencesDialog dialog(&project.params, &project.dispatch);
+        PreferencesDialog dialog(&project.params, &project.wiring);
         auto *spin = dialog.findChild<QSpinBox *>("twistThresholdSpin");
         QCOMPARE(spin->value(), 2);
         spin->setValue(5);
@@ -301,7 +300,7 @@ class TestLoomViews : public QObject
         WovenProject project(2, 4, 1, 4);
         project.setCard(0, {F, F, F, F}, {1, 2, 3, 4});
         project.setCard(1, {B, B, B, B}, {5, 6, 7, 8});
-        project.dispatch.toggleCreationMode();
+        project.wiring.toggleCreationMode();
         BandWidget *panel = project.design->getBandWidget();
         project.design->show();
         QVERIFY(QTest::qWaitForWindowExposed(project.design.get()));
@@ -376,7 +375,7 @@ class TestLoomViews : public QObject
         WovenProject project(3, 4, 2, holes);
         project.params.setName("band1");
         project.setCard(0, repeatedMoves({F}, 4), {1, 2, 3, 4, 5});
-        project.dispatch.toggleCreationMode();
+        project.wiring.toggleCreationMode();
         ProjectExporter exporter(&project.params, project.threading(), project.moves(),
                                  project.band());
         exporter.setIncludeBack(option);

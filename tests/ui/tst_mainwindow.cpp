@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "control/panelwiring.h"
 #include "document/project.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
@@ -44,7 +44,6 @@ class TestMainWindow : public QObject
     QPointer<ProjectParams> params;
     QPointer<PatternGuesser> guesser;
     QPointer<Project> project;
-    DispatchControl *dispatch = nullptr;
     MainWindow *window = nullptr;
 
     QAction *action(const QString &name) const
@@ -108,8 +107,7 @@ class TestMainWindow : public QObject
         project = new Project();
         params = project->params();
         guesser = project->guesser();
-        dispatch = new DispatchControl(project);
-        window = new MainWindow(project, dispatch);
+        window = new MainWindow(std::unique_ptr<Project>(project));
     }
 
     void cleanup()
@@ -118,7 +116,6 @@ class TestMainWindow : public QObject
             params->creationMode = CreationMode::BandClick;
         window->close();
         delete window;
-        delete dispatch;
         // Whatever a test did, nothing may survive the window's close.
         QVERIFY(!params);
         QVERIFY(!guesser);
@@ -411,13 +408,13 @@ class TestMainWindow : public QObject
     {
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QPointer<DispatchControl> mediator = dispatch;
+        QPointer<PanelWiring> wiring = window->panelWiring();
         QVERIFY(window->close());
         QVERIFY(!window->isVisible());
         QVERIFY(!params);
         QVERIFY(!guesser);
         QVERIFY(!project);
-        QVERIFY(mediator);
+        QVERIFY(!wiring);
         // A second close finds nothing left to free and must not touch the freed objects.
         window->show();
         QVERIFY(window->close());

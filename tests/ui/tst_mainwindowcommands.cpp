@@ -2,7 +2,7 @@
 #include "app/mainwindow.h"
 #include "base/encodings.h"
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "control/panelwiring.h"
 #include "dialogs/insertwarpdialog.h"
 #include "document/project.h"
 #include "gtt/gttexchanger.h"
@@ -198,7 +198,6 @@ class TestMainWindowCommands : public QObject
     QPointer<ProjectParams> params;
     QPointer<PatternGuesser> guesser;
     QPointer<Project> project;
-    DispatchControl *dispatch = nullptr;
     MainWindow *window = nullptr;
     ScriptedFileDialogs *files = nullptr;
     ModalDriver *driver = nullptr;
@@ -348,8 +347,7 @@ class TestMainWindowCommands : public QObject
         project = new Project();
         params = project->params();
         guesser = project->guesser();
-        dispatch = new DispatchControl(project);
-        window = new MainWindow(project, dispatch);
+        window = new MainWindow(std::unique_ptr<Project>(project));
         auto scripted = std::make_unique<ScriptedFileDialogs>();
         files = scripted.get();
         window->setFileDialogs(std::move(scripted));
@@ -368,7 +366,6 @@ class TestMainWindowCommands : public QObject
         const bool closed = !params;
         const int unexpected = driver->unexpected;
         delete window;
-        delete dispatch;
         delete driver;
         delete tmp;
         // Whatever a test did, closing frees the document, and no box came unasked.
@@ -610,7 +607,7 @@ class TestMainWindowCommands : public QObject
     void windowStaysWithinTheScreen()
     {
         QVERIFY(createProject("largest", 100, 6, 100, 1));
-        dispatch->setNbPatterns(100);
+        project->warpEdits()->setNbPatterns(100);
         QCOMPARE(params->totalPicks, 100 * 100 + 1);
         const QRect available = window->screen()->availableGeometry();
         const auto verifyWithin = [&](const char *when) {
@@ -918,8 +915,7 @@ class TestMainWindowCommands : public QObject
         const QString folder = QFileInfo(tmp->path()).canonicalFilePath();
 
         auto *nextProject = new Project();
-        DispatchControl nextDispatch(nextProject);
-        MainWindow next(nextProject, &nextDispatch);
+        MainWindow next{std::unique_ptr<Project>(nextProject)};
         auto scripted = std::make_unique<ScriptedFileDialogs>();
         ScriptedFileDialogs *nextFiles = scripted.get();
         next.setFileDialogs(std::move(scripted));

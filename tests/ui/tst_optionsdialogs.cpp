@@ -217,7 +217,7 @@ class TestOptionsDialogs : public QObject
         const QSize bandSize = bandView->size(), movesSize = movesView->size(),
                     threadingSize = threadingView->size();
 
-        PreferencesDialog dialog(&project.params, &project.dispatch);
+        PreferencesDialog dialog(&project.params, &project.wiring);
         dialog.show();
         if (!spin.isEmpty()) {
             auto *box = child<QSpinBox>(&dialog, qPrintable(spin));

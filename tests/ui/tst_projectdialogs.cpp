@@ -311,7 +311,7 @@ class TestProjectDialogs : public QObject
     void paramsProjectResizesTheModels()
     {
         OpenProject project(5, 8, 2);
-        ParamsProjectDialog dialog(&project.params, &project.dispatch);
+        ParamsProjectDialog dialog(&project.params, &project.edits);
         dialog.show();
         child<QSpinBox>(&dialog, "nbPatternsSpin")->setValue(3);
         child<QSpinBox>(&dialog, "patternLengthSpin")->setValue(10);
@@ -327,7 +327,7 @@ class TestProjectDialogs : public QObject
     void paramsProjectCancelChangesNothing()
     {
         OpenProject project(5, 8, 2);
-        ParamsProjectDialog dialog(&project.params, &project.dispatch);
+        ParamsProjectDialog dialog(&project.params, &project.edits);
         dialog.show();
         child<QSpinBox>(&dialog, "nbPatternsSpin")->setValue(4);
         child<QSpinBox>(&dialog, "patternLengthSpin")->setValue(12);

@@ -191,11 +191,11 @@ class TestSetPatternDialog : public QObject
         QFETCH(int, mode);
         QFETCH(bool, left);
         OpenProject project(6, 8, 2, mode), expected(6, 8, 2, mode);
-        bool firstHalf[8] = {true, true, true, true, false, false, false, false};
+        const QList<bool> firstHalf = {true, true, true, true, false, false, false, false};
         for (int w : {2, 5})
-            expected.dispatch.setPattern(w, left ? 1 : 0, firstHalf);
+            expected.edits.setPattern(w, left ? 1 : 0, firstHalf);
 
-        SetPatternDialog dialog(&project.params, &project.dispatch, {2, 5});
+        SetPatternDialog dialog(&project.params, &project.edits, {2, 5});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         child<QComboBox>(&dialog, "classicCombo")->setCurrentIndex(1);

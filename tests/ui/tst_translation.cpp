@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "control/panelwiring.h"
 #include "dialogs/newprojectdialog.h"
 #include "document/project.h"
 #include "document/projectfile.h"
@@ -153,8 +153,7 @@ class TestTranslation : public QObject
     void mainWindowClaimIsFrench()
     {
         auto *project = new Project();
-        auto *dispatch = new DispatchControl(project);
-        auto *window = new MainWindow(project, dispatch);
+        auto *window = new MainWindow(std::unique_ptr<Project>(project));
         auto *claim = window->findChild<QLabel *>("claimLabel");
         QVERIFY(claim);
         QCOMPARE(claim->text(),
@@ -162,15 +161,13 @@ class TestTranslation : public QObject
                                    "comment enfiler et tourner chaque carte."));
         window->close();
         delete window;
-        delete dispatch;
     }
 
     // The French menus keep a letter of their own for every entry, in both click modes.
     void frenchKeyboardAccessWithoutClashes()
     {
         auto *project = new Project();
-        auto *dispatch = new DispatchControl(project);
-        auto *window = new MainWindow(project, dispatch);
+        auto *window = new MainWindow(std::unique_ptr<Project>(project));
         {
             const QStringList problems = keyboardaccess::problems(window);
             QVERIFY2(problems.isEmpty(), qPrintable(problems.join('\n')));
@@ -182,7 +179,6 @@ class TestTranslation : public QObject
         }
         window->close();
         delete window;
-        delete dispatch;
     }
 
     void dialogTitleIsFrench()

@@ -67,28 +67,27 @@ const QList<Action> &actions()
         {"colorize warp", bandMode,
          [](OpenProject &p, QRandomGenerator &rng) {
              p.params.setCurrentColor(quint8(rng.bounded(4)));
-             p.dispatch.colorWarp(randomWarp(p, rng));
+             p.edits.colorWarp(randomWarp(p, rng));
          }},
         {"twist warp", anyMode,
-         [](OpenProject &p, QRandomGenerator &rng) { p.dispatch.twistWarp(randomWarp(p, rng)); }},
+         [](OpenProject &p, QRandomGenerator &rng) { p.edits.twistWarp(randomWarp(p, rng)); }},
         {"roll warp", anyMode,
          [](OpenProject &p, QRandomGenerator &rng) {
-             p.dispatch.rollWarp(randomWarp(p, rng), quint32(1 + rng.bounded(3)),
-                                 rng.bounded(2) == 1);
+             p.edits.rollWarp(randomWarp(p, rng), quint32(1 + rng.bounded(3)), rng.bounded(2) == 1);
          }},
         {"insert warp", [](OpenProject &p) { return p.params.bandWidth < 8; },
          [](OpenProject &p, QRandomGenerator &rng) {
-             p.dispatch.insertWarp(rng.bounded(p.params.bandWidth + 1), true);
+             p.edits.insertWarp(rng.bounded(p.params.bandWidth + 1), true);
          }},
         {"remove warp", [](OpenProject &p) { return p.params.bandWidth > 2; },
          [](OpenProject &p, QRandomGenerator &rng) {
-             p.dispatch.removeWarp(randomWarp(p, rng), true);
+             p.edits.removeWarp(randomWarp(p, rng), true);
          }},
         // At the left edge every other warp moves: the history keeps them by their data.
         {"insert warp at the left edge", [](OpenProject &p) { return p.params.bandWidth < 8; },
-         [](OpenProject &p, QRandomGenerator &) { p.dispatch.insertWarp(0, true); }},
+         [](OpenProject &p, QRandomGenerator &) { p.edits.insertWarp(0, true); }},
         {"remove warp at the left edge", [](OpenProject &p) { return p.params.bandWidth > 2; },
-         [](OpenProject &p, QRandomGenerator &) { p.dispatch.removeWarp(0, true); }},
+         [](OpenProject &p, QRandomGenerator &) { p.edits.removeWarp(0, true); }},
         {"flip card", anyMode,
          [](OpenProject &p, QRandomGenerator &rng) {
              const int w = randomWarp(p, rng);
@@ -114,23 +113,22 @@ const QList<Action> &actions()
          }},
         {"swap warps", anyMode,
          [](OpenProject &p, QRandomGenerator &rng) {
-             p.dispatch.swapWarp(randomWarp(p, rng), randomWarp(p, rng), rng.bounded(2) == 1);
+             p.edits.swapWarp(randomWarp(p, rng), randomWarp(p, rng), rng.bounded(2) == 1);
          }},
         {"copy warp", bandMode,
          [](OpenProject &p, QRandomGenerator &rng) {
-             p.dispatch.copyWarp(randomWarp(p, rng), randomWarp(p, rng), rng.bounded(2) == 1);
+             p.edits.copyWarp(randomWarp(p, rng), randomWarp(p, rng), rng.bounded(2) == 1);
          }},
         {"copy rotations", rotationsMode,
          [](OpenProject &p, QRandomGenerator &rng) {
-             p.dispatch.copyMoves(randomWarp(p, rng), randomWarp(p, rng), rng.bounded(2) == 1);
+             p.edits.copyMoves(randomWarp(p, rng), randomWarp(p, rng), rng.bounded(2) == 1);
          }},
         {"set pattern", anyMode,
          [](OpenProject &p, QRandomGenerator &rng) {
-             QList<char> twisted(p.params.patternLength);
-             for (char &t : twisted)
-                 t = rng.bounded(2);
-             p.dispatch.setPattern(randomWarp(p, rng), quint16(rng.bounded(2)),
-                                   reinterpret_cast<bool *>(twisted.data()));
+             QList<bool> twisted(p.params.patternLength);
+             for (auto &&t : twisted)
+                 t = rng.bounded(2) == 1;
+             p.edits.setPattern(randomWarp(p, rng), quint16(rng.bounded(2)), twisted);
          }},
         {"click mount", anyMode,
          [](OpenProject &p, QRandomGenerator &rng) {
@@ -191,7 +189,7 @@ const QList<Action> &actions()
          }},
         {"pick lettering", anyMode,
          [](OpenProject &p, QRandomGenerator &rng) {
-             p.dispatch.setWarpLettering(randomWarp(p, rng), rng.bounded(2) == 1);
+             p.edits.setWarpLettering(randomWarp(p, rng), rng.bounded(2) == 1);
          }},
         {"allow non-cyclic", bandMode,
          [](OpenProject &p, QRandomGenerator &) {
@@ -199,18 +197,16 @@ const QList<Action> &actions()
          }},
         {"pattern length", bandMode,
          [](OpenProject &p, QRandomGenerator &rng) {
-             p.dispatch.setPatternLength(3 + rng.bounded(3));
+             p.edits.setPatternLength(3 + rng.bounded(3));
          }},
         {"pattern count", bandMode,
-         [](OpenProject &p, QRandomGenerator &rng) {
-             p.dispatch.setNbPatterns(1 + rng.bounded(3));
-         }},
+         [](OpenProject &p, QRandomGenerator &rng) { p.edits.setNbPatterns(1 + rng.bounded(3)); }},
         {"refresh", bandMode,
          [](OpenProject &p, QRandomGenerator &) {
              emit p.design->getMovesWidget()->refreshClicked();
          }},
         {"creation mode", anyMode,
-         [](OpenProject &p, QRandomGenerator &) { p.dispatch.toggleCreationMode(); }},
+         [](OpenProject &p, QRandomGenerator &) { p.wiring.toggleCreationMode(); }},
     };
     return list;
 }
@@ -359,12 +355,12 @@ class TestUndo : public QObject
             emit p.design->getBandWidget()->getBandView()->pickClicked(0, 1, true);
         });
         QTest::newRow("insert") << 1 << "Insert warp"
-                                << Act([](OpenProject &p) { p.dispatch.insertWarp(1, true); });
+                                << Act([](OpenProject &p) { p.edits.insertWarp(1, true); });
         QTest::newRow("mount") << 1 << "Change the mount of card 2" << Act([](OpenProject &p) {
             emit p.design->getMovesWidget()->getSZView()->mountClicked(1);
         });
         QTest::newRow("mode") << 1 << "Rotations click mode"
-                              << Act([](OpenProject &p) { p.dispatch.toggleCreationMode(); });
+                              << Act([](OpenProject &p) { p.wiring.toggleCreationMode(); });
         QTest::newRow("rotation") << 2 << "Turn card" << Act([](OpenProject &p) {
             emit p.design->getMovesWidget()->getMovesView()->moveClicked(0, 0, false);
         });
@@ -377,7 +373,7 @@ class TestUndo : public QObject
         OpenProject p(3, 4, 2);
         p.paintWarp(0, 2);
         if (mode == 2)
-            p.dispatch.toggleCreationMode();
+            p.wiring.toggleCreationMode();
         const int before = p.project.undoStack()->count();
         act(p);
         QCOMPARE(p.project.undoStack()->count(), before + 1);
@@ -411,11 +407,11 @@ class TestUndo : public QObject
         QUndoStack *history = p.project.undoStack();
         // A project never saved is modified from the start, even with nothing to undo.
         QVERIFY(p.project.isModified());
-        p.dispatch.colorWarp(0);
+        p.edits.colorWarp(0);
         QCOMPARE(p.project.save(dir.filePath("a.vtd")), QString());
         QVERIFY(!p.project.isModified());
         QVERIFY(!p.project.isModified());
-        p.dispatch.twistWarp(1);
+        p.edits.twistWarp(1);
         QVERIFY(p.project.isModified());
         history->undo();
         QVERIFY(!p.project.isModified());
@@ -425,7 +421,7 @@ class TestUndo : public QObject
         QVERIFY(!p.project.isModified());
         // Editing from an undone point forgets the saved state's place: modified for good.
         history->undo();
-        p.dispatch.twistWarp(2);
+        p.edits.twistWarp(2);
         QVERIFY(p.project.isModified());
         history->undo();
         QVERIFY(p.project.isModified());
@@ -437,8 +433,8 @@ class TestUndo : public QObject
     {
         OpenProject p(2, 4, 2);
         QTemporaryDir dir;
-        p.dispatch.colorWarp(0);
-        p.dispatch.toggleCreationMode();
+        p.edits.colorWarp(0);
+        p.wiring.toggleCreationMode();
         // An edited rotation and hole, so that the edited lists differ from the stored ones.
         p.moves()->moves[1] = {0x00, 0x04, 0x0C, 0x00};
         p.threading()->threading[1] = {1, 2, 2, 1};
@@ -475,18 +471,16 @@ class TestUndo : public QObject
         QList<QList<quint16>> bandBefore;
         {
             OpenProject p(2, 4, 2, 2);
-            bool fb[4];
-            std::copy(backward.begin(), backward.end(), fb);
-            p.dispatch.setPattern(0, quint16(shape), fb);
-            p.dispatch.toggleCreationMode();
+            p.edits.setPattern(0, quint16(shape), backward);
+            p.wiring.toggleCreationMode();
             if (edit.startsWith("flip"))
-                p.dispatch.twistWarp(0);
+                p.edits.twistWarp(0);
             if (edit == "flip twice")
-                p.dispatch.twistWarp(0);
+                p.edits.twistWarp(0);
             if (edit == "mirror in place")
-                p.dispatch.swapWarp(0, 0, true);
+                p.edits.swapWarp(0, 0, true);
             if (edit == "roll")
-                p.dispatch.rollWarp(0, 1, true);
+                p.edits.rollWarp(0, 1, true);
             if (edit == "slant")
                 emit p.design->getBandWidget()->getBandView()->pickClicked(0, 2, true);
             bandBefore = p.band()->warps;
@@ -508,7 +502,7 @@ class TestUndo : public QObject
         const QString file = dir.filePath("b.vtd");
         {
             OpenProject p(3, 4, 2);
-            p.dispatch.colorWarp(0);
+            p.edits.colorWarp(0);
             QCOMPARE(p.project.save(file), QString());
         }
         Project project;
@@ -524,7 +518,7 @@ class TestUndo : public QObject
     {
         OpenProject p(2, 2, 1);
         for (int i = 0; i < Project::undoLimit + 20; ++i)
-            p.dispatch.twistWarp(0);
+            p.edits.twistWarp(0);
         QCOMPARE(p.project.undoStack()->count(), Project::undoLimit);
     }
 
@@ -570,15 +564,15 @@ class TestUndo : public QObject
     {
         QTest::addColumn<Act>("act");
         QTest::newRow("insert at the left edge")
-            << Act([](OpenProject &p) { p.dispatch.insertWarp(0, true); });
+            << Act([](OpenProject &p) { p.edits.insertWarp(0, true); });
         QTest::newRow("remove at the left edge")
-            << Act([](OpenProject &p) { p.dispatch.removeWarp(0, true); });
+            << Act([](OpenProject &p) { p.edits.removeWarp(0, true); });
         QTest::newRow("insert in the middle")
-            << Act([](OpenProject &p) { p.dispatch.insertWarp(65, true); });
+            << Act([](OpenProject &p) { p.edits.insertWarp(65, true); });
         QTest::newRow("rename") << Act(
             [](OpenProject &p) { p.project.edit("Rename", [&] { p.params.setName("renamed"); }); });
         QTest::newRow("swap the edges")
-            << Act([](OpenProject &p) { p.dispatch.swapWarp(0, p.params.bandWidth - 1, false); });
+            << Act([](OpenProject &p) { p.edits.swapWarp(0, p.params.bandWidth - 1, false); });
     }
     void stepsThatMoveEveryWarpShareTheirData()
     {
@@ -619,7 +613,7 @@ class TestUndo : public QObject
         OpenProject p(70, 4, 2);
         p.paintWarp(0, 2);
         p.params.setCurrentColor(2);
-        p.dispatch.colorWarp(69);
+        p.edits.colorWarp(69);
         QUndoStack *history = p.project.undoStack();
         QCOMPARE(history->count(), 1);
         const QByteArray stepped = p.project.snapshot();

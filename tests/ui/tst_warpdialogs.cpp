@@ -116,11 +116,9 @@ class TestWarpDialogs : public QObject
         const QList<int> selection{2, 4, 5};
         std::unique_ptr<QDialog> dialog;
         if (remove)
-            dialog =
-                std::make_unique<RemoveWarpDialog>(&project.params, &project.dispatch, selection);
+            dialog = std::make_unique<RemoveWarpDialog>(&project.params, &project.edits, selection);
         else
-            dialog =
-                std::make_unique<ColorWarpDialog>(&project.params, &project.dispatch, selection);
+            dialog = std::make_unique<ColorWarpDialog>(&project.params, &project.edits, selection);
         dialog->show();
         ModalAnswerer answerer;
         click(dialog.get(), accept ? "OK" : "Cancel");
@@ -299,7 +297,7 @@ class TestWarpDialogs : public QObject
             project.paintWarp(w, w + 1);
         QSignalSpy bandRefreshes(project.band(), &BandModel::allWarpsChanged);
         QSignalSpy movesRefreshes(project.moves(), &MovesModel::allMovesChanged);
-        InsertWarpDialog dialog(&project.params, &project.dispatch, {3, 7});
+        InsertWarpDialog dialog(&project.params, &project.edits, {3, 7});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         child<QSpinBox>(&dialog, "countSpin")->setValue(2);
@@ -323,7 +321,7 @@ class TestWarpDialogs : public QObject
         for (int w = 0; w < 10; ++w)
             project.paintWarp(w, w + 1);
         QSignalSpy bandRefreshes(project.band(), &BandModel::allWarpsChanged);
-        RemoveWarpDialog dialog(&project.params, &project.dispatch, {2, 5, 9});
+        RemoveWarpDialog dialog(&project.params, &project.edits, {2, 5, 9});
         dialog.show();
         click(&dialog, "OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -346,7 +344,7 @@ class TestWarpDialogs : public QObject
     {
         QFETCH(int, mode);
         OpenProject project(6, 8, 2, mode);
-        TwistWarpDialog dialog(&project.params, &project.dispatch, {1, 4});
+        TwistWarpDialog dialog(&project.params, &project.edits, {1, 4});
         dialog.show();
         click(&dialog, "OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -362,7 +360,7 @@ class TestWarpDialogs : public QObject
     {
         OpenProject project(6);
         project.params.setCurrentColor(5);
-        ColorWarpDialog dialog(&project.params, &project.dispatch, {0, 3});
+        ColorWarpDialog dialog(&project.params, &project.edits, {0, 3});
         dialog.show();
         click(&dialog, "OK");
         QCOMPARE(project.colors(), (QList<int>{6, 0, 0, 6, 0, 0}));
@@ -389,11 +387,11 @@ class TestWarpDialogs : public QObject
                 for (int pick = 1; pick < p->params.totalPicks; ++pick)
                     (p->band()->warps[w])[pick] = quint16(1 + (pick - 1) % 8);
         }
-        expected.dispatch.rollWarp(1, quint32(count), !up);
-        expected.dispatch.rollWarp(2, quint32(count), !up);
+        expected.edits.rollWarp(1, quint32(count), !up);
+        expected.edits.rollWarp(2, quint32(count), !up);
         QVERIFY(expected.band()->warps[1] != project.band()->warps[1]);
 
-        RollWarpDialog dialog(&project.params, &project.dispatch, {1, 2});
+        RollWarpDialog dialog(&project.params, &project.edits, {1, 2});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         child<QSpinBox>(&dialog, "countSpin")->setValue(count);
@@ -408,7 +406,7 @@ class TestWarpDialogs : public QObject
     {
         OpenProject project(30);
         project.params.setWarpLettering(4, true);
-        LetteringWarpDialog dialog(&project.params, &project.dispatch);
+        LetteringWarpDialog dialog(&project.params, &project.edits);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         click(&dialog, "Select all");
@@ -422,7 +420,7 @@ class TestWarpDialogs : public QObject
     {
         OpenProject project(5);
         project.params.setWarpLettering(2, true);
-        LetteringWarpDialog dialog(&project.params, &project.dispatch);
+        LetteringWarpDialog dialog(&project.params, &project.edits);
         dialog.show();
         click(&dialog, "Deselect all");
         click(&dialog, "Cancel");

@@ -4,7 +4,7 @@
 #include "app/commandline.h"
 #include "app/mainwindow.h"
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "control/panelwiring.h"
 #include "dialogs/importpicturedialog.h"
 #include "dialogs/makeweavabledialog.h"
 #include "document/project.h"
@@ -88,8 +88,7 @@ void TestWeavableCommands::makeWeavableFromThePatternMenu()
     const QString file = dir.filePath(QStringLiteral("painted.vtd"));
     QCOMPARE(paintedProject(file), QString());
     auto *project = new Project();
-    auto *dispatch = new DispatchControl(project);
-    auto *window = new MainWindow(project, dispatch);
+    auto *window = new MainWindow(std::unique_ptr<Project>(project));
     window->show();
     QCOMPARE(window->openProjectFile(file), QString());
     for (int w = 0; w < 5; ++w)
@@ -133,7 +132,6 @@ void TestWeavableCommands::makeWeavableFromThePatternMenu()
 
     window->closeProject();
     delete window;
-    delete dispatch;
 }
 
 void TestWeavableCommands::importPictureFromTheProjectMenu()
@@ -142,8 +140,7 @@ void TestWeavableCommands::importPictureFromTheProjectMenu()
     const QString file = dir.filePath(QStringLiteral("diagonal.png"));
     QVERIFY(fixture().save(file));
     auto *project = new Project();
-    auto *dispatch = new DispatchControl(project);
-    auto *window = new MainWindow(project, dispatch);
+    auto *window = new MainWindow(std::unique_ptr<Project>(project));
     window->show();
     ModalAnswerer answerer;
     answerer.handle([](QWidget *widget) {
@@ -180,7 +177,6 @@ void TestWeavableCommands::importPictureFromTheProjectMenu()
 
     window->closeProject();
     delete window;
-    delete dispatch;
 }
 
 void TestWeavableCommands::commandLineRuns()

@@ -4,9 +4,10 @@
 #include "app/mainwindow.h"
 #include "app/projectdump.h"
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "control/panelwiring.h"
 #include "document/project.h"
 #include "document/projectfile.h"
+#include "document/warpedits.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
 #include "models/cardturns.h"
@@ -49,7 +50,8 @@ struct Session
     Project project;
     ProjectParams &params = *project.params();
     PatternGuesser &guesser = *project.guesser();
-    DispatchControl dispatch{&project};
+    PanelWiring wiring{&project};
+    WarpEdits &edits = *project.warpEdits();
     std::unique_ptr<DesignWidget> design;
     QTemporaryDir folder;
 
@@ -59,12 +61,12 @@ struct Session
         params.setName(QStringLiteral("random"));
         openDesign();
     }
-    ~Session() { dispatch.clearDesignWidget(); }
+    ~Session() { wiring.clearDesignWidget(); }
 
     void openDesign()
     {
         design = std::make_unique<DesignWidget>(&project);
-        dispatch.setDesignWidget(design.get());
+        wiring.setDesignWidget(design.get());
     }
 
     BandModel *band() const { return project.band(); }
@@ -87,7 +89,7 @@ struct Session
         file.close();
         if (!error.isEmpty())
             return QStringLiteral("save: ") + error;
-        dispatch.clearDesignWidget();
+        wiring.clearDesignWidget();
         design.reset();
         error = project.readFile(path);
         if (!error.isEmpty())
@@ -247,8 +249,7 @@ void TestWeaveConsistency::gttSamplesAreWoven()
 
     auto *project = new Project;
     const ProjectParams *params = project->params();
-    auto dispatch = std::make_unique<DispatchControl>(project);
-    auto window = std::make_unique<MainWindow>(project, dispatch.get());
+    auto window = std::make_unique<MainWindow>(std::unique_ptr<Project>(project));
     const Outcome imported = window->importGttFile(path);
     QVERIFY2(!imported.failed(), qPrintable(imported.message()));
 
@@ -317,20 +318,20 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
             const int choice = random.bounded(100);
             if (width == 0 && choice >= 8) {
                 action = "insert into an empty band";
-                s.dispatch.insertWarp(0, true);
+                s.edits.insertWarp(0, true);
                 origin = {-1};
                 touched = {0};
             } else if (choice < 8) {
                 const int at = random.bounded(width + 1);
                 action = QString("insert %1").arg(at);
-                s.dispatch.insertWarp(at, true);
+                s.edits.insertWarp(at, true);
                 origin.insert(at, -1);
                 for (int i = at + 1; i < origin.size(); ++i)
                     origin[i] = i - 1;
                 touched = {at};
             } else if (choice < 12) {
                 action = QString("remove %1").arg(w);
-                s.dispatch.removeWarp(w, true);
+                s.edits.removeWarp(w, true);
                 origin.removeAt(w);
                 for (int i = w; i < origin.size(); ++i)
                     origin[i] = i + 1;
@@ -342,7 +343,7 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
             } else if (choice < 34 && s.bandMode()) {
                 p.setCurrentColor(quint8(random.bounded(5)));
                 action = QString("paint warp %1 colour %2").arg(w).arg(p.currentColor);
-                s.dispatch.colorWarp(w);
+                s.edits.colorWarp(w);
                 touched = {w};
             } else if (choice < 40 && s.bandMode()) {
                 action = QString("twist pick %1:%2").arg(w).arg(pick);
@@ -366,11 +367,11 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                 touched = {w};
             } else if (choice < 43) {
                 action = QString("twist warp %1").arg(w);
-                s.dispatch.twistWarp(w);
+                s.edits.twistWarp(w);
                 touched = {w};
             } else if (choice < 50) {
                 action = "switch mode";
-                s.dispatch.toggleCreationMode();
+                s.wiring.toggleCreationMode();
                 keep = colorAndSlant;
             } else if (choice < 55) {
                 action = QString("mount click %1").arg(w);
@@ -393,34 +394,34 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
             } else if (choice < 66) {
                 const int repeats = 1 + random.bounded(4);
                 action = QString("repeats %1").arg(repeats);
-                s.dispatch.setNbPatterns(repeats);
+                s.edits.setNbPatterns(repeats);
                 keep = colorAndSlant;
             } else if (choice < 69) {
                 const int length = 2 + random.bounded(5);
                 action = QString("pattern length %1").arg(length);
-                s.dispatch.setPatternLength(length);
+                s.edits.setPatternLength(length);
                 keep = PickCell::colorMask;
             } else if (choice < 74) {
                 const int dest = random.bounded(width);
                 const bool twist = random.bounded(2);
                 action = QString("copy %1 to %2%3").arg(w).arg(dest).arg(twist ? " twisted" : "");
                 if (s.bandMode())
-                    s.dispatch.copyWarp(w, dest, twist);
+                    s.edits.copyWarp(w, dest, twist);
                 else
-                    s.dispatch.copyMoves(w, dest, twist);
+                    s.edits.copyMoves(w, dest, twist);
                 touched = {dest};
             } else if (choice < 78) {
                 const int other = random.bounded(width);
                 const bool twist = random.bounded(2);
                 action = QString("swap %1 and %2%3").arg(w).arg(other).arg(twist ? " twisted" : "");
-                s.dispatch.swapWarp(w, other, twist);
+                s.edits.swapWarp(w, other, twist);
                 touched = {w, other};
                 origin[w] = other;
                 origin[other] = w;
             } else if (choice < 82) {
                 const int roll = random.bounded(p.patternLength);
                 action = QString("roll %1 by %2").arg(w).arg(roll);
-                s.dispatch.rollWarp(w, quint32(roll), random.bounded(2));
+                s.edits.rollWarp(w, quint32(roll), random.bounded(2));
                 touched = {w};
             } else if (choice < 85) {
                 action = "lettering type";
@@ -442,7 +443,7 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                 // mode before it is saved.
                 action = "save and reopen";
                 if (!s.bandMode())
-                    s.dispatch.toggleCreationMode();
+                    s.wiring.toggleCreationMode();
                 const QByteArray dumpBefore = s.dump();
                 const QString error = s.saveAndReopen();
                 QVERIFY2(error.isEmpty(), qPrintable(log + action + ": " + error));

@@ -1,6 +1,6 @@
 #include "app/mainwindow.h"
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "control/panelwiring.h"
 #include "document/project.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
@@ -67,7 +67,6 @@ class TestWindowLayout : public QObject
 
   private:
     Project *project = nullptr;
-    DispatchControl *dispatch = nullptr;
     MainWindow *window = nullptr;
     QTemporaryDir folder;
 
@@ -109,8 +108,7 @@ class TestWindowLayout : public QObject
     {
         usersettings::clear();
         project = new Project();
-        dispatch = new DispatchControl(project);
-        window = new MainWindow(project, dispatch);
+        window = new MainWindow(std::unique_ptr<Project>(project));
     }
 
     void cleanup()
@@ -120,7 +118,6 @@ class TestWindowLayout : public QObject
             window->closeProject();
         window->close();
         delete window;
-        delete dispatch;
     }
 
     void chartsKeepWhatMustBeSeen_data()

@@ -17,15 +17,15 @@ class ThreadingModel;
 class ThreadingView;
 class ThreadingWidget;
 
-// Applies every warp operation to the document and all models at once, and wires the panels
-// to the project: what a panel's buttons and boxes ask for reaches the project, and what the
-// project changes reaches the views that show it. The guess chain itself is the project's.
-class DispatchControl : public QObject
+// Wires the panels to the project: what a panel's buttons and boxes ask for reaches the
+// project, and what the project changes reaches the views that show it. The edits themselves
+// and the guess chain are the project's.
+class PanelWiring : public QObject
 {
     Q_OBJECT
 
   public:
-    explicit DispatchControl(Project *project);
+    explicit PanelWiring(Project *project);
     void setDesignWidget(DesignWidget *widget);
     void clearDesignWidget();
     DesignWidget *getDesignWidget() const { return designWidget; }
@@ -35,22 +35,6 @@ class DispatchControl : public QObject
     void guessIdlesChanged(bool guessIdles);
 
   public slots:
-    void insertWarp(int index, bool announce);
-    void removeWarp(int index, bool announce);
-    void copyWarp(int warpIdSrc, int warpIdDest, bool twist);
-    void copyWarp(int warpIdSrc, int warpIdDest);
-    void copyMoves(int warpIdSrc, int warpIdDest, bool twist, bool copyThreading);
-    void copyMoves(int warpIdSrc, int warpIdDest, bool twist);
-    void copyMoves(int warpIdSrc, int warpIdDest);
-    void swapWarp(int warpIdSrc, int warpIdDest, bool twist);
-    void swapWarp(int warpIdSrc, int warpIdDest);
-    void twistWarp(int warpId);
-    void colorWarp(int index);
-    void rollWarp(int warpId, quint32 nbRoll, bool toDown);
-    void setWarpLettering(int warpId, bool state);
-    void setPattern(int warpId, quint16 baseShape, bool *whichIsTwisted);
-    void setPatternLength(int patternLength);
-    void setNbPatterns(int nbPatterns);
     void showLetteringWarning();
     void toggleCreationMode();
     void showCreationMode();
@@ -66,11 +50,15 @@ class DispatchControl : public QObject
     void slotToggleGuessIdle();
     void slotToggleAllowCyclic();
     void slotRefresh();
-    void slotToggleMount(int warpId);
     void slotToggleCyclic(int warpId);
     void slotToggleLetteringType();
     void slotToggleLetteringOrder();
     void slotEnableGuessIdleMenu();
+    void showWarpCount();
+    void showMount(int warpId);
+    void showPatternLength();
+    void showNbPatterns();
+    void showWarpLettering(int warpId);
 
   private:
     void connectDesign(bool on);
@@ -83,7 +71,6 @@ class DispatchControl : public QObject
     BandView *bandView() const;
     ThreadingView *threadingView() const;
     bool bandMode() const;
-    bool movesMode() const;
 
     Project *project;
     ProjectParams *params;

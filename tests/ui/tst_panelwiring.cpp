@@ -1,6 +1,7 @@
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
+#include "control/panelwiring.h"
 #include "document/project.h"
+#include "document/warpedits.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
@@ -49,7 +50,7 @@ int direction(quint8 move)
 }
 } // namespace
 
-class TestDispatchControl : public QObject
+class TestPanelWiring : public QObject
 {
     Q_OBJECT
 
@@ -57,7 +58,7 @@ class TestDispatchControl : public QObject
     Project *project = nullptr;
     ProjectParams *params = nullptr;
     PatternGuesser *guesser = nullptr;
-    DispatchControl *dispatch = nullptr;
+    PanelWiring *wiring = nullptr;
     DesignWidget *design = nullptr;
 
     BandWidget *bandPanel() const { return design->getBandWidget(); }
@@ -73,7 +74,7 @@ class TestDispatchControl : public QObject
         closeProject();
         setUpProject(*project, width, holes, length, repeats);
         design = new DesignWidget(project);
-        dispatch->setDesignWidget(design);
+        wiring->setDesignWidget(design);
         design->show();
         QVERIFY(QTest::qWaitForWindowExposed(design));
     }
@@ -81,7 +82,7 @@ class TestDispatchControl : public QObject
     {
         if (!design)
             return;
-        dispatch->clearDesignWidget();
+        wiring->clearDesignWidget();
         delete design;
         design = nullptr;
     }
@@ -147,12 +148,12 @@ class TestDispatchControl : public QObject
         project = new Project();
         params = project->params();
         guesser = project->guesser();
-        dispatch = new DispatchControl(project);
+        wiring = new PanelWiring(project);
     }
     void cleanup()
     {
         closeProject();
-        delete dispatch;
+        delete wiring;
         delete project;
     }
 
@@ -274,9 +275,9 @@ class TestDispatchControl : public QObject
     void guessAfterRotationsClickModeUsesTheEditedBand()
     {
         openPaintedProject();
-        dispatch->toggleCreationMode();
+        wiring->toggleCreationMode();
         clickMoveCell(0, 1, Qt::LeftButton);
-        dispatch->toggleCreationMode();
+        wiring->toggleCreationMode();
         const QList<quint16> edited = band()->warps.at(0);
         emit movesPanel()->allowCyclicToggled();
         QVERIFY(movesPanel()->getSZView()->showsCyclic(0));
@@ -312,7 +313,7 @@ class TestDispatchControl : public QObject
             QCOMPARE(int(params->warpMounts.at(0)), 1);
         }
         const QList<quint16> before = band()->warps.at(0);
-        dispatch->setNbPatterns(4);
+        project->warpEdits()->setNbPatterns(4);
         const QList<quint16> &after = band()->warps.at(0);
         QCOMPARE(after.mid(0, before.size()), before);
         // The new repeat copies the first one.
@@ -325,7 +326,7 @@ class TestDispatchControl : public QObject
     void letteringTypeInRotationsClickModeFollowsTheEditedRotations()
     {
         openPaintedProject();
-        dispatch->toggleCreationMode();
+        wiring->toggleCreationMode();
         clickMoveCell(0, 1, Qt::LeftButton);
         paneltest::clickButton(threadingPanel()->getClockwiseRadio());
         QCOMPARE(int(params->letteringType), 1);
@@ -338,7 +339,7 @@ class TestDispatchControl : public QObject
     void rotationsClickModeRebuildsTheBand()
     {
         openPaintedProject();
-        dispatch->toggleCreationMode();
+        wiring->toggleCreationMode();
         QCOMPARE(int(params->creationMode), 2);
         QVERIFY(!bandPanel()->getLockersArea()->isEnabled());
         QVERIFY(!bandPanel()->getSelectorsArea()->isEnabled());
@@ -364,9 +365,9 @@ class TestDispatchControl : public QObject
     void backToBandClickMode()
     {
         openPaintedProject();
-        dispatch->toggleCreationMode();
+        wiring->toggleCreationMode();
         clickMoveCell(0, 1, Qt::LeftButton);
-        dispatch->toggleCreationMode();
+        wiring->toggleCreationMode();
         QCOMPARE(int(params->creationMode), 1);
         QVERIFY(!bandPanel()->getLockersArea()->isHidden());
         QVERIFY(!bandPanel()->getSelectorsArea()->isHidden());
@@ -380,7 +381,7 @@ class TestDispatchControl : public QObject
     void holeClickRecoloursTheHoleAndItsPicks()
     {
         openPaintedProject();
-        dispatch->toggleCreationMode();
+        wiring->toggleCreationMode();
         choosePaletteColour(6);
         ThreadingView *view = threadingPanel()->getThreadingView();
         const int size = params->threadSize;
@@ -395,7 +396,7 @@ class TestDispatchControl : public QObject
     void lockedOrVoidWarpsIgnoreRotationClicks()
     {
         openPaintedProject();
-        dispatch->toggleCreationMode();
+        wiring->toggleCreationMode();
         const QList<quint16> warp1 = band()->warps.at(1);
         clickMoveCell(1, 0, Qt::LeftButton);
         QCOMPARE(band()->warps.at(1), warp1);
@@ -409,11 +410,11 @@ class TestDispatchControl : public QObject
     void copyMovesFromAVoidWarpChangesNothing()
     {
         openPaintedProject();
-        dispatch->toggleCreationMode();
+        wiring->toggleCreationMode();
         params->toggleWarpMount(0);
         const QByteArray before(reinterpret_cast<const char *>(moves()->moves.at(0).data()), 4);
         const QList<quint16> band0 = band()->warps.at(0);
-        dispatch->copyMoves(1, 0, true);
+        project->warpEdits()->copyMoves(1, 0, true);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(moves()->moves.at(0).data()), 4),
                  before);
         QCOMPARE(band()->warps.at(0), band0);
@@ -423,8 +424,8 @@ class TestDispatchControl : public QObject
     void copyMovesWithTwistBetweenSWarpsMakesZ()
     {
         openPaintedProject();
-        dispatch->toggleCreationMode();
-        dispatch->copyMoves(0, 1, true);
+        wiring->toggleCreationMode();
+        project->warpEdits()->copyMoves(0, 1, true);
         QCOMPARE(int(params->warpMounts.at(1)), 1);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(moves()->moves.at(1).data()), 4),
                  QByteArray(reinterpret_cast<const char *>(moves()->moves.at(0).data()), 4));
@@ -446,10 +447,10 @@ class TestDispatchControl : public QObject
         QFETCH(int, mode);
         openPaintedProject();
         if (mode == 2)
-            dispatch->toggleCreationMode();
+            wiring->toggleCreationMode();
         const QList<quint16> warp0 = band()->warps.at(0);
         const QList<quint16> warp1 = band()->warps.at(1);
-        dispatch->swapWarp(0, 1, true);
+        project->warpEdits()->swapWarp(0, 1, true);
         for (int k = 1; k <= 12; ++k) {
             QCOMPARE(colourOf(cell(1, k)), colourOf(warp0.at(k)));
             QCOMPARE(colourOf(cell(0, k)), colourOf(warp1.at(k)));
@@ -471,13 +472,13 @@ class TestDispatchControl : public QObject
         QFETCH(int, mode);
         openPaintedProject();
         if (mode == 2)
-            dispatch->toggleCreationMode();
+            wiring->toggleCreationMode();
         const QByteArray start = project->snapshot();
-        dispatch->twistWarp(0);
+        project->warpEdits()->twistWarp(0);
         const QList<quint16> twisted = band()->warps.at(0);
         const quint8 twistedMount = params->warpMounts.at(0);
         project->restore(start);
-        dispatch->swapWarp(0, 0, true);
+        project->warpEdits()->swapWarp(0, 0, true);
         QCOMPARE(band()->warps.at(0), twisted);
         QCOMPARE(params->warpMounts.at(0), twistedMount);
     }
@@ -487,11 +488,11 @@ class TestDispatchControl : public QObject
         openPaintedProject();
         QSignalSpy all(band(), &BandModel::allWarpsChanged);
         QSignalSpy one(band(), &BandModel::warpChanged);
-        dispatch->setNbPatterns(3);
+        project->warpEdits()->setNbPatterns(3);
         QCOMPARE(all.count() + one.count(), 0);
         QCOMPARE(band()->warps.at(0).size(), 13);
 
-        dispatch->setNbPatterns(4);
+        project->warpEdits()->setNbPatterns(4);
         QCOMPARE(params->totalPicks, 17);
         QCOMPARE(band()->warps.at(0).size(), 17);
         for (int k = 13; k <= 16; ++k)
@@ -503,7 +504,7 @@ class TestDispatchControl : public QObject
     void setPatternLengthVoidsTheGuessesAndResizes()
     {
         openPaintedProject();
-        dispatch->setPatternLength(10);
+        project->warpEdits()->setPatternLength(10);
         QCOMPARE(params->totalPicks, 31);
         QCOMPARE(band()->warps.at(0).size(), 31);
         QVERIFY(moves()->isVoidMove(0));
@@ -538,14 +539,14 @@ class TestDispatchControl : public QObject
     {
         openProject(2, 4, 4, 3);
         DesignWidget *old = design;
-        dispatch->clearDesignWidget();
+        wiring->clearDesignWidget();
         design = nullptr;
         params->setCurrentColor(1);
         project->band()->colorWarp(0);
         QVERIFY(params->warpCompleted.at(0));
         QSignalSpy changed(project->band(), &BandModel::warpChanged);
         QSignalSpy guessed(project->moves(), &MovesModel::moveGuessed);
-        // The panels' buttons no longer reach the mediator...
+        // The panels' buttons no longer reach the project...
         emit old->getMovesWidget()->refreshClicked();
         emit old->getMovesWidget()->getControl()->cycleClicked(0);
         QCOMPARE(changed.count(), 0);
@@ -602,7 +603,7 @@ class TestDispatchControl : public QObject
     void insertAndRemoveKeepEveryListInStep()
     {
         openPaintedProject();
-        dispatch->insertWarp(0, true);
+        project->warpEdits()->insertWarp(0, true);
         QCOMPARE(params->bandWidth, 3);
         QCOMPARE(band()->warps.size(), 3);
         QCOMPARE(moves()->movesForS.size(), 3);
@@ -610,7 +611,7 @@ class TestDispatchControl : public QObject
         QCOMPARE(colourOf(cell(1, 1)), 3);
         QCOMPARE(bandPanel()->getBandView()->width(),
                  bandPanel()->getBandView()->leftMargin() + 3 * params->pickWidth + 10);
-        dispatch->removeWarp(0, true);
+        project->warpEdits()->removeWarp(0, true);
         QCOMPARE(params->bandWidth, 2);
         QCOMPARE(band()->warps.size(), 2);
         QCOMPARE(colourOf(cell(0, 1)), 3);
@@ -622,7 +623,7 @@ class TestDispatchControl : public QObject
         openPaintedProject();
         // Only the last insertion of a batch refreshes the views; an edit in between must
         // still find the band view in step with the model.
-        dispatch->insertWarp(0, false);
+        project->warpEdits()->insertWarp(0, false);
         params->setCurrentColor(1);
         band()->colorWarp(0);
         BandView *view = bandPanel()->getBandView();
@@ -650,12 +651,12 @@ class TestDispatchControl : public QObject
         QFETCH(bool, lettering);
         QFETCH(bool, shown);
         openProject(2, 4, 4, 3);
-        dispatch->setWarpLettering(1, lettering);
+        project->warpEdits()->setWarpLettering(1, lettering);
         QCOMPARE(params->warpLetterings.at(1), lettering);
         if (mode == 2)
-            dispatch->toggleCreationMode();
+            wiring->toggleCreationMode();
         else
-            dispatch->showLetteringWarning();
+            wiring->showLetteringWarning();
         QCOMPARE(bandPanel()->getWarningLabel()->isVisible(), shown);
         QCOMPARE(bandPanel()->getWarningIcon()->isVisible(), shown);
     }
@@ -675,5 +676,5 @@ class TestDispatchControl : public QObject
     }
 };
 
-QTEST_MAIN(TestDispatchControl)
-#include "tst_dispatchcontrol.moc"
+QTEST_MAIN(TestPanelWiring)
+#include "tst_panelwiring.moc"
