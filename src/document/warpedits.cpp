@@ -134,7 +134,7 @@ void WarpEdits::rollWarp(int warpId, quint32 count, bool toDown)
 void WarpEdits::setWarpLettering(int warpId, bool shown)
 {
     ProjectParams *params = project->params();
-    if (params->warpLetterings.at(warpId) == shown)
+    if (!project->isOpen() || params->warpLetterings.at(warpId) == shown)
         return;
     project->edit(tr("Pick lettering"), [&] { params->setWarpLettering(warpId, shown); });
     emit warpLetteringChanged(warpId);

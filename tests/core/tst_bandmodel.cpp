@@ -407,6 +407,10 @@ class TestBandModel : public QObject
             << quint16(0) << QList<bool>{false, true, false} << QList<int>{0, 1, 0, 0, 1, 0};
         QTest::newRow("base 1, first twisted")
             << quint16(1) << QList<bool>{true, false, false} << QList<int>{0, 1, 1, 0, 1, 1};
+        // A list shorter than the pattern leaves the picks it does not reach unflipped.
+        QTest::newRow("short list")
+            << quint16(0) << QList<bool>{true} << QList<int>{1, 0, 0, 1, 0, 0};
+        QTest::newRow("empty list") << quint16(1) << QList<bool>{} << QList<int>{1, 1, 1, 1, 1, 1};
     }
 
     void setPattern()

@@ -242,6 +242,9 @@ class TestMovesModel : public QObject
         m.setPattern(0, all);
         QCOMPARE(directionsOf(m.moves[0], 4), QList<int>(4, 1));
         QCOMPARE(m.moves[0][0] & T, T);
+        // Picks a short list does not reach turn forward.
+        m.setPattern(0, {true});
+        QCOMPARE(directionsOf(m.moves[0], 4), QList<int>({1, 0, 0, 0}));
     }
 
     void copyAndSwap()

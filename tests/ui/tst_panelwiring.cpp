@@ -28,6 +28,9 @@
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUndoStack>
+
+#include <functional>
 
 using paneltest::setUpProject;
 
@@ -49,6 +52,9 @@ int direction(quint8 move)
     return (move >> 2) & 3;
 }
 } // namespace
+
+using WarpEdit = std::function<void(WarpEdits &)>;
+Q_DECLARE_METATYPE(WarpEdit)
 
 class TestPanelWiring : public QObject
 {
@@ -616,6 +622,40 @@ class TestPanelWiring : public QObject
         QCOMPARE(band()->warps.size(), 2);
         QCOMPARE(colourOf(cell(0, 1)), 3);
         QVERIFY(!moves()->isVoidMove(0));
+    }
+
+    // The window's commands are switched off without a project, but an edit that still came
+    // would find no models: it must leave the parameters and the history as they are.
+    void warpEditsWithoutAProjectChangeNothing_data()
+    {
+        QTest::addColumn<WarpEdit>("edit");
+        QTest::newRow("insert") << WarpEdit([](WarpEdits &e) { e.insertWarp(0, true); });
+        QTest::newRow("remove") << WarpEdit([](WarpEdits &e) { e.removeWarp(0, true); });
+        QTest::newRow("copy") << WarpEdit([](WarpEdits &e) { e.copyWarp(0, 1, true); });
+        QTest::newRow("copy rotations") << WarpEdit([](WarpEdits &e) { e.copyMoves(0, 1); });
+        QTest::newRow("swap") << WarpEdit([](WarpEdits &e) { e.swapWarp(0, 1, true); });
+        QTest::newRow("flip") << WarpEdit([](WarpEdits &e) { e.twistWarp(0); });
+        QTest::newRow("mount") << WarpEdit([](WarpEdits &e) { e.toggleMount(0); });
+        QTest::newRow("paint") << WarpEdit([](WarpEdits &e) { e.colorWarp(0); });
+        QTest::newRow("roll") << WarpEdit([](WarpEdits &e) { e.rollWarp(0, 1, true); });
+        QTest::newRow("lettering") << WarpEdit([](WarpEdits &e) { e.setWarpLettering(0, true); });
+        QTest::newRow("pattern") << WarpEdit([](WarpEdits &e) { e.setPattern(0, 1, {true}); });
+        QTest::newRow("length") << WarpEdit([](WarpEdits &e) { e.setPatternLength(6); });
+        QTest::newRow("repeats") << WarpEdit([](WarpEdits &e) { e.setNbPatterns(5); });
+    }
+
+    void warpEditsWithoutAProjectChangeNothing()
+    {
+        QFETCH(WarpEdit, edit);
+        const ProjectParams defaults;
+        edit(*project->warpEdits());
+        QVERIFY(!project->isOpen());
+        QCOMPARE(project->undoStack()->count(), 0);
+        QCOMPARE(params->bandWidth, defaults.bandWidth);
+        QCOMPARE(params->patternLength, defaults.patternLength);
+        QCOMPARE(params->nbPatterns, defaults.nbPatterns);
+        QCOMPARE(params->warpMounts, defaults.warpMounts);
+        QCOMPARE(params->warpLetterings, defaults.warpLetterings);
     }
 
     void editDuringABatchOfInsertions()
