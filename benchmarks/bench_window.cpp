@@ -11,7 +11,6 @@
 #include "app/mainwindow.h"
 #include "app/statusindicators.h"
 #include "base/projectparams.h"
-#include "control/dispatchcontrol.h"
 #include "document/project.h"
 #include "models/bandmodel.h"
 #include "models/movesmodel.h"
@@ -64,8 +63,7 @@ double peakMegabytes()
 struct Program
 {
     Project *project = new Project();
-    DispatchControl *dispatch = new DispatchControl(project);
-    MainWindow *window = new MainWindow(project, dispatch);
+    MainWindow *window = new MainWindow(std::unique_ptr<Project>(project));
 
     Program()
     {
@@ -78,8 +76,6 @@ struct Program
         project->undoStack()->setClean();
         window->closeProject();
         delete window;
-        delete dispatch;
-        delete project;
     }
     DesignWidget *design() const { return window->findChild<DesignWidget *>(); }
     // A zero timer started while events are processed fires on the next pass: the weave

@@ -5,6 +5,7 @@
 #include "control/panelwiring.h"
 #include "dialogs/insertwarpdialog.h"
 #include "document/project.h"
+#include "document/warpedits.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
 #include "models/bandmodel.h"
