@@ -4,8 +4,10 @@
 #include "document/project.h"
 #include "gtt/gttexchanger.h"
 #include "guess/patternguesser.h"
+#include "views/designwidget.h"
 
 #include "keyboardaccess.h"
+#include "sharedsamples.h"
 #include "usersettings.h"
 
 #include <QAction>
@@ -114,8 +116,10 @@ class TestMainWindow : public QObject
     {
         if (params)
             params->creationMode = CreationMode::BandClick;
-        window->close();
+        if (window)
+            window->close();
         delete window;
+        window = nullptr;
         // Whatever a test did, nothing may survive the window's close.
         QVERIFY(!params);
         QVERIFY(!guesser);
@@ -418,6 +422,24 @@ class TestMainWindow : public QObject
         // A second close finds nothing left to free and must not touch the freed objects.
         window->show();
         QVERIFY(window->close());
+    }
+
+    // A window deleted without a close event, its project still open, frees the panels
+    // before the models they show, then the wiring and the project.
+    void deletingTheWindowWithAProjectOpenFreesEverything()
+    {
+        const QString path = SharedSamples::path("gttweb-chevrons-24cards-48picks.gtt");
+        REQUIRE_SHARED_SAMPLE(path);
+        const Outcome imported = window->importGttFile(path);
+        QVERIFY2(!imported.failed(), qPrintable(imported.message()));
+        QVERIFY(window->isProjectOpen());
+        QPointer<DesignWidget> design = window->getDesignWidget();
+        QPointer<PanelWiring> wiring = window->panelWiring();
+        delete window;
+        window = nullptr;
+        QVERIFY(!design);
+        QVERIFY(!wiring);
+        QVERIFY(!project);
     }
 
     void iconsLoad_data()
