@@ -52,7 +52,7 @@ LetteringWarpDialog::LetteringWarpDialog(ProjectParams *params, WarpEdits *edits
 
 void LetteringWarpDialog::checkBeforeAccept()
 {
-    // Every warp is written, changed or not: the mediator skips the unchanged ones.
+    // Every warp is written, changed or not: the warp edits skip the unchanged ones.
     const int width = qMin(params->bandWidth, int(warpCheckBoxes.size()));
     for (int w = 0; w < width; ++w)
         edits->setWarpLettering(w, warpCheckBoxes[w]->isChecked());
