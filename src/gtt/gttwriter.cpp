@@ -254,10 +254,10 @@ void GttWriter::writePalette(QString &out) const
     line(out, 2, QStringLiteral("</Palette>"));
 }
 
-QString GttWriter::write(const QString &fileName) const
+Outcome GttWriter::write(const QString &fileName) const
 {
     const QString refused = refusal();
     if (!refused.isEmpty())
-        return refused;
+        return Outcome::failure(refused);
     return OutputFiles::write(fileName, toXml());
 }

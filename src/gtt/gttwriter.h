@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/cellrow.h"
+#include "base/outcome.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -41,9 +42,9 @@ class GttWriter
 
     // The whole file; only meaningful when refusal() is empty.
     QByteArray toXml() const;
-    // Writes the file whole or not at all (an older file stays as it was on any failure);
-    // returns the error, empty when written. Nothing is written when the design is refused.
-    QString write(const QString &fileName) const;
+    // Writes the file whole or not at all (an older file stays as it was on any failure).
+    // Nothing is written when the design is refused: the failure holds the refusal.
+    Outcome write(const QString &fileName) const;
 
     // GTT's colour value: red in the low byte, then green, then blue.
     static quint32 colorValue(const QColor &color);
