@@ -935,10 +935,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Not enough memory to finish the command: nothing was written.</source>
-        <translation>Pas assez de mémoire pour terminer la commande : rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
         <source>&amp;Create</source>
         <translation>&amp;Créer</translation>
     </message>
@@ -1129,14 +1125,6 @@
     <message>
         <source>There is no project to save.</source>
         <translation>Il n&apos;y a aucun projet à enregistrer.</translation>
-    </message>
-    <message>
-        <source>There is no project to print.</source>
-        <translation>Il n&apos;y a aucun projet à imprimer.</translation>
-    </message>
-    <message>
-        <source>There is no project to export.</source>
-        <translation>Il n&apos;y a aucun projet à exporter.</translation>
     </message>
     <message>
         <source>Error on opening project file</source>
@@ -2001,6 +1989,21 @@
     <message>
         <source>These cards turn two holes at once in the file: %1. Turned one hole a pick (forward, backward or idle), whatever their threading and mount, they would weave another band, so they have no rotations.</source>
         <translation>Dans le fichier, ces cartes tournent de deux trous à la fois&#xa0;: %1. Tournées d&apos;un trou par duite (en avant, en arrière ou au repos), quels que soient leur enfilage et leur montage, elles tisseraient une autre bande&#xa0;: elles n&apos;ont donc pas de rotations.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectCommands</name>
+    <message>
+        <source>There is no project to print.</source>
+        <translation>Il n&apos;y a aucun projet à imprimer.</translation>
+    </message>
+    <message>
+        <source>There is no project to export.</source>
+        <translation>Il n&apos;y a aucun projet à exporter.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to finish the command: nothing was written.</source>
+        <translation>Pas assez de mémoire pour terminer la commande : rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>

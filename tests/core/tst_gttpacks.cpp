@@ -118,7 +118,7 @@ class TestGttPacks : public QObject
         const QByteArray xml = writer.toXml();
         QTemporaryDir folder;
         const QString exported = folder.filePath("exported.gtt");
-        QVERIFY(writer.write(exported).isEmpty());
+        QVERIFY(writer.write(exported).message().isEmpty());
 
         // Wherever a pack turns alike, it turns as one in the file.
         const QStringList lines = turningLines(first);

@@ -330,7 +330,7 @@ class TestGttWriter : public QObject
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old content");
         }
-        const QString error = writer.write(fileName);
+        const QString error = writer.write(fileName).message();
         QVERIFY(error.endsWith(": " + named + "."));
         QFile old(fileName);
         QVERIFY(old.open(QIODevice::ReadOnly));
@@ -344,13 +344,13 @@ class TestGttWriter : public QObject
         const GttWriter writer = design->writer();
         QTemporaryDir dir;
         const QString fileName = dir.filePath("band.gtt");
-        QCOMPARE(writer.write(fileName), QString());
+        QCOMPARE(writer.write(fileName).message(), QString());
         QFile written(fileName);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), writer.toXml());
 
         const QString missing = dir.filePath("no/such/folder/band.gtt");
-        const QString error = writer.write(missing);
+        const QString error = writer.write(missing).message();
         QVERIFY(error.contains(QDir::toNativeSeparators(missing)));
         QVERIFY(!QFile::exists(missing));
     }
