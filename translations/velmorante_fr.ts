@@ -2001,10 +2001,6 @@
         <source>There is no project to export.</source>
         <translation>Il n&apos;y a aucun projet à exporter.</translation>
     </message>
-    <message>
-        <source>Not enough memory to finish the command: nothing was written.</source>
-        <translation>Pas assez de mémoire pour terminer la commande : rien n&apos;a été écrit.</translation>
-    </message>
 </context>
 <context>
     <name>ProjectExporter</name>
@@ -2027,6 +2023,10 @@
     <message>
         <source>The band has %L1 picks in all; an SVG export holds at most %L2. Choose PNG or JPEG for this band.</source>
         <translation>La bande a %L1 duites en tout&#xa0;; un export SVG en contient au plus %L2. Choisissez PNG ou JPEG pour cette bande.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to finish the command: nothing was written.</source>
+        <translation>Pas assez de mémoire pour terminer la commande : rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>

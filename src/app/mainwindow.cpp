@@ -741,15 +741,17 @@ void MainWindow::rememberDirectoryOf(const QString &chosenFile)
 
 // Only one project is open at a time; the menus never get here with one open, the command
 // line could.
-QString MainWindow::refuseWhileProjectOpen() const
+Outcome MainWindow::refuseWhileProjectOpen() const
 {
-    return isProjectOpen() ? tr("A project is already open: close it first.") : QString();
+    if (isProjectOpen())
+        return Outcome::failure(tr("A project is already open: close it first."));
+    return Outcome::done();
 }
 
 Outcome MainWindow::openProjectFile(const QString &path)
 {
     if (isProjectOpen())
-        return Outcome::failure(refuseWhileProjectOpen());
+        return refuseWhileProjectOpen();
     const Outcome opened = commands.open(path, [this] { openDesign(); });
     if (opened.failed())
         resetToNoProject();
@@ -774,7 +776,7 @@ Outcome MainWindow::saveProjectFile(const QString &path)
 Outcome MainWindow::importGttFile(const QString &path)
 {
     if (isProjectOpen())
-        return Outcome::failure(refuseWhileProjectOpen());
+        return refuseWhileProjectOpen();
     const Outcome imported = commands.importGtt(path, [this] { openDesign(); });
     // Whatever the importer had read (and the menus its dimensions touched) must not survive
     // into the next project.
@@ -984,8 +986,8 @@ void MainWindow::slotImportGtt()
 
 void MainWindow::slotImportPicture()
 {
-    if (!refuseWhileProjectOpen().isEmpty()) {
-        QMessageBox::critical(this, tr("Error on importing picture"), refuseWhileProjectOpen(),
+    if (const Outcome refused = refuseWhileProjectOpen(); refused.failed()) {
+        QMessageBox::critical(this, tr("Error on importing picture"), refused.message(),
                               QMessageBox::Ok);
         return;
     }

@@ -158,7 +158,7 @@ class MainWindow : public QMainWindow
     void setWindowTint(const QColor &color);
     void enterRotationsClickMode();
     void enterBandClickMode();
-    QString refuseWhileProjectOpen() const;
+    Outcome refuseWhileProjectOpen() const;
     bool fitsBesideIndicators(const QString &message) const;
     void rollSelectionOnce(bool toDown);
     // Each dialog is one undoable step; the name may depend on what it did, so it is asked

@@ -11,11 +11,6 @@
 
 ProjectCommands::ProjectCommands(Project &project) : project(project) {}
 
-QString ProjectCommands::outOfMemoryText()
-{
-    return tr("Not enough memory to finish the command: nothing was written.");
-}
-
 ProjectExporter ProjectCommands::exporter() const
 {
     ProjectExporter exporter(project.params(), project.threading(), project.moves(),
@@ -24,9 +19,8 @@ ProjectExporter ProjectCommands::exporter() const
     return exporter;
 }
 
-Outcome ProjectCommands::open(const QString &path, const BeforeGuessing &beforeGuessing)
+Outcome ProjectCommands::finishLoading(const Outcome &read, const BeforeGuessing &beforeGuessing)
 {
-    const Outcome read = project.readFile(path);
     if (read.failed())
         return read;
     if (beforeGuessing)
@@ -35,17 +29,17 @@ Outcome ProjectCommands::open(const QString &path, const BeforeGuessing &beforeG
     return read;
 }
 
+Outcome ProjectCommands::open(const QString &path, const BeforeGuessing &beforeGuessing)
+{
+    return finishLoading(project.readFile(path), beforeGuessing);
+}
+
 Outcome ProjectCommands::importGtt(const QString &path, const BeforeGuessing &beforeGuessing)
 {
-    const Outcome read = project.readGtt(path);
-    if (read.failed())
-        return read;
-    if (beforeGuessing)
-        beforeGuessing();
-    project.finishLoading();
+    const Outcome loaded = finishLoading(project.readGtt(path), beforeGuessing);
     // Which cards no rotations weave is known once they are guessed.
     const QString unwoven = project.importWarning();
-    return unwoven.isEmpty() ? read : Outcome::withNotice(unwoven);
+    return loaded.failed() || unwoven.isEmpty() ? loaded : Outcome::withNotice(unwoven);
 }
 
 Outcome ProjectCommands::save(const QString &path)
@@ -63,7 +57,7 @@ Outcome ProjectCommands::print(std::unique_ptr<QPrinter> &printer, bool turningC
         return pages.print(printer.get());
     } catch (const std::bad_alloc &) {
         printer.release();
-        return Outcome::failure(outOfMemoryText());
+        return Outcome::failure(ProjectExporter::outOfMemoryText());
     }
 }
 
@@ -74,7 +68,7 @@ Outcome ProjectCommands::exportImages(const QString &directory, ProjectExporter:
     try {
         return exporter().exportImages(directory, format);
     } catch (const std::bad_alloc &) {
-        return Outcome::failure(outOfMemoryText());
+        return Outcome::failure(ProjectExporter::outOfMemoryText());
     }
 }
 

@@ -15,8 +15,8 @@ class QPrinter;
 // The file and output commands on a project once their file name and options are known:
 // open, import GTT, save, print, export images, export GTT. The window asks for the names and
 // shows the outcome; the command line parses and sequences; both run the same work here. A
-// command that runs out of memory fails with outOfMemoryText() and leaves the files it was
-// writing as they were.
+// command that runs out of memory fails with ProjectExporter::outOfMemoryText() and leaves
+// the files it was writing as they were.
 class ProjectCommands
 {
     Q_DECLARE_TR_FUNCTIONS(ProjectCommands)
@@ -45,10 +45,10 @@ class ProjectCommands
                          ProjectExporter::ImageFormat format = ProjectExporter::Jpeg);
     Outcome exportGtt(const QString &path);
 
-    static QString outOfMemoryText();
-
   private:
     ProjectExporter exporter() const;
+    // After a read: the hook, then the guess; a failed read goes back as it is.
+    Outcome finishLoading(const Outcome &read, const BeforeGuessing &beforeGuessing);
 
     Project &project;
     bool includeBack = false;

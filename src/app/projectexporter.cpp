@@ -47,14 +47,6 @@ int dots(double cm, int dpi)
     return int(dpi * cm / 2.54);
 }
 
-// A null image of a valid size is how Qt says that its pixels could not be allocated: it fails
-// like any other allocation, instead of being drawn and written empty.
-void throwIfNotAllocated(const QImage &image)
-{
-    if (image.isNull())
-        throw std::bad_alloc();
-}
-
 // Paints, with owned holding the painter (and its device when it is ours). When memory runs
 // out meanwhile, they are left unfinished, never deleted: finishing the painter writes the rest
 // of the document, which needs the memory that has just run out, from a destructor, where a
@@ -106,19 +98,17 @@ class CleanedOutput : public QIODevice
     bool failed = false;
 };
 
-QImage croppedCopy(const QImage &image, const QRect &area)
-{
-    QImage copy = image.copy(area);
-    if (!area.isEmpty())
-        throwIfNotAllocated(copy);
-    return copy;
-}
 } // namespace
 
 ProjectExporter::ProjectExporter(ProjectParams *params, ThreadingModel *threading,
                                  MovesModel *moves, BandModel *band)
     : params(params), threading(threading), moves(moves), band(band)
 {
+}
+
+QString ProjectExporter::outOfMemoryText()
+{
+    return tr("Not enough memory to finish the command: nothing was written.");
 }
 
 std::unique_ptr<QPrinter> ProjectExporter::createPrinter()
@@ -338,7 +328,9 @@ Outcome ProjectExporter::exportImages(const QString &directory, const QString &b
                                     .arg(picks)
                                     .arg(maxSvgPicks));
     QImage image(imageWidth, imageHeight, QImage::Format_RGB888);
-    throwIfNotAllocated(image);
+    // A null image of a valid size is how Qt says that its pixels could not be allocated.
+    if (image.isNull())
+        return Outcome::failure(outOfMemoryText());
     image.setDotsPerMeterX(imageDotsPerMeter);
     image.setDotsPerMeterY(imageDotsPerMeter);
     prepareGeometry();
@@ -374,7 +366,10 @@ Outcome ProjectExporter::addImage(OutputFiles &files, int page, QImage &image,
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect covered = croppedToImage(paintPage(&painter, page, pageArea(&image)));
     painter.end();
-    const Result<QByteArray> encoded = encodeImage(croppedCopy(image, covered), fileName, format);
+    const QImage cropped = image.copy(covered);
+    if (cropped.isNull() && !covered.isEmpty())
+        return Outcome::failure(outOfMemoryText());
+    const Result<QByteArray> encoded = encodeImage(cropped, fileName, format);
     return encoded ? files.add(fileName, encoded.value()) : encoded.outcome();
 }
 

@@ -38,6 +38,10 @@ class ProjectExporter
 
     enum ImageFormat { Jpeg, Png, Svg };
 
+    // Why an output failed when its memory could not be had; the files already on disk stay
+    // as they were.
+    static QString outOfMemoryText();
+
     // A printer for the pages: screen-resolution mode, landscape, colour, 600 dpi.
     static std::unique_ptr<QPrinter> createPrinter();
 

@@ -37,10 +37,10 @@ class GttWriter
     QList<int> warpsWithoutRotations() const;
     // Warps (from 0) with a hole that holds no thread: a GTT hole always holds a colour.
     QList<int> warpsWithEmptyHoles() const;
-    // Why the design cannot be written; empty when it can.
-    QString refusal() const;
+    // Fails with why the design cannot be written.
+    Outcome refusal() const;
 
-    // The whole file; only meaningful when refusal() is empty.
+    // The whole file; only meaningful when refusal() did not fail.
     QByteArray toXml() const;
     // Writes the file whole or not at all (an older file stays as it was on any failure).
     // Nothing is written when the design is refused: the failure holds the refusal.

@@ -114,7 +114,7 @@ class TestGttPacks : public QObject
         const GttWriter writer = writerOf(first);
         // Every card of these files turns one hole a pick: the import keeps the file's turns
         // (and twists) as rotations, so every card can be written back.
-        QCOMPARE(writer.refusal(), QString());
+        QCOMPARE(writer.refusal().message(), QString());
         const QByteArray xml = writer.toXml();
         QTemporaryDir folder;
         const QString exported = folder.filePath("exported.gtt");

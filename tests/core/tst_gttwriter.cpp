@@ -140,7 +140,7 @@ class TestGttWriter : public QObject
         for (int i = 0; i < designs; ++i) {
             std::unique_ptr<Design> design = randomDesign(random);
             const GttWriter writer = design->writer();
-            QCOMPARE(writer.refusal(), QString());
+            QCOMPARE(writer.refusal().message(), QString());
             ProjectParams imported;
             GttExchanger exchanger(&imported);
             const Outcome read = exchanger.importFromData(writer.toXml(), "design.gtt");
