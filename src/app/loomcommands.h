@@ -46,7 +46,7 @@ class LoomCommands : public QObject
     WeavingModeView *weavingView() const { return weaving; }
 
     void setProjectOpen(bool open);
-    // Prints the turning cards of the open project; the error, empty when printed.
+    // Prints the turning cards of the open project.
     Outcome printTurningCards(QPrinter *printer);
 
     // Pack edits on the selection, each one undoable step; they return false when there is

@@ -31,7 +31,6 @@
 #include "document/loomsettings.h"
 #include "document/pictureimport.h"
 #include "document/project.h"
-#include "gtt/gttwriter.h"
 #include "guess/patternguesser.h"
 #include "models/backface.h"
 #include "models/bandmodel.h"
@@ -63,8 +62,6 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUndoStack>
-
-#include <new>
 
 MainWindow::MainWindow(Project *project, DispatchControl *dispatch)
     : QMainWindow(nullptr), project(project), commands(*project), params(project->params()),

@@ -250,7 +250,7 @@ class TestGttWriter : public QObject
         design->params.notes = name + QStringLiteral("\nsecond line");
         QTemporaryDir dir;
         const QString fileName = dir.filePath("shared.gtt");
-        QCOMPARE(design->writer().write(fileName), QString());
+        QCOMPARE(design->writer().write(fileName).message(), QString());
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray xml = file.readAll();

@@ -93,7 +93,7 @@ class TestOutputFiles : public QObject
                 if (!error.isEmpty())
                     return error;
             }
-            return files.commit();
+            return files.commit().message();
         });
     }
 
@@ -103,7 +103,7 @@ class TestOutputFiles : public QObject
         SavedProject project;
         QVERIFY(project.open());
         checkWriteFailure({"band.vtd"}, "band.vtd", [&project](FaultyFolder &folder) {
-            return project.save(folder.path("band.vtd")).message();
+            return project.save(folder.path("band.vtd"));
         });
     }
 
@@ -116,13 +116,13 @@ class TestOutputFiles : public QObject
         SavedProject project;
         QVERIFY(project.open());
         const QString created = dir.filePath("new.vtd");
-        QCOMPARE(project.save(created).message(), QString());
+        QCOMPARE(project.save(created), QString());
         QCOMPARE(modeOf(created), mode_t(0644));
 
         const QString replaced = dir.filePath("old.vtd");
         QVERIFY(OutputFiles::write(replaced, "older").message().isEmpty());
         QVERIFY(chmod(qPrintable(replaced), 0640) == 0);
-        QCOMPARE(project.save(replaced).message(), QString());
+        QCOMPARE(project.save(replaced), QString());
         QCOMPARE(modeOf(replaced), mode_t(0640));
         QCOMPARE(contentOf(replaced), contentOf(created));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -127,7 +127,7 @@ void TestProjectExporter::exportFormats()
         project.exporter()
             .exportImages(dir.path(), QStringLiteral("a"), ProjectExporter::ImageFormat(format))
             .message(),
-        QStringList());
+        QString());
     for (const char *page : {"-threading.", "-moves.", "-band.", "-turning."}) {
         const QString file = dir.filePath(QStringLiteral("a") + page + suffix);
         QImageReader reader(file);
