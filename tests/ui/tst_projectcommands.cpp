@@ -53,8 +53,10 @@ void makeProject(Project &project)
     params->setNbPatterns(2);
     params->setPatternLength(4);
     project.create();
+    // Every card woven: a GTT file turns every card.
     params->setCurrentColor(2);
-    project.band()->colorWarp(0);
+    for (int w = 0; w < params->bandWidth; ++w)
+        project.band()->colorWarp(w);
 }
 } // namespace
 
