@@ -80,7 +80,7 @@ QString BatchRunner::perform(const BatchRequest &request)
         return error;
     includeBack = request.back;
     // Asked for on the command line, a back that cannot be drawn is an error, not a silence.
-    if (includeBack && !BackFace::isAvailable(project.params()->nbHoles))
+    if (includeBack && !BackFace::isAvailable(project.params()->nbHoles()))
         return tr("The back of the band is only drawn for cards with 4 or 6 holes: nothing was "
                   "written.");
     switch (request.action) {
@@ -138,8 +138,8 @@ QString BatchRunner::importPicture(const QString &fileName, PictureImport::Setti
     const ProjectParams defaults;
     if (settings.picks == 0)
         settings.picks = PictureImport::proportionalPicks(
-            picture.size(), settings.cards, defaults.pickWidth, defaults.pickBaseLength);
-    const PictureImport::Band band = PictureImport::convert(picture, settings, defaults.palette);
+            picture.size(), settings.cards, defaults.pickWidth(), defaults.pickBaseLength());
+    const PictureImport::Band band = PictureImport::convert(picture, settings, defaults.palette());
     if (band.warps.isEmpty())
         return tr("The colours of the picture %1 could not be reduced.")
             .arg(QFileInfo(fileName).fileName());
@@ -230,7 +230,7 @@ QString BatchRunner::dumpTo(std::FILE *stream)
 QString BatchRunner::reduceTwist(int boundRotations, const QString &fileName)
 {
     const int rotations = boundRotations >= 0 ? boundRotations : LoomSettings::thresholdRotations();
-    const int holes = project.params()->nbHoles;
+    const int holes = project.params()->nbHoles();
     const QList<TwistReduction::Card> cards =
         TwistReduction::plan(project, {}, LoomSettings::thresholdTurns(holes, rotations));
     TwistReduction::apply(project, cards);

@@ -102,12 +102,12 @@ ThreadingView *DispatchControl::threadingView() const
 
 bool DispatchControl::bandMode() const
 {
-    return params->creationMode == CreationMode::BandClick;
+    return params->creationMode() == CreationMode::BandClick;
 }
 
 bool DispatchControl::movesMode() const
 {
-    return params->creationMode == CreationMode::RotationsClick;
+    return params->creationMode() == CreationMode::RotationsClick;
 }
 
 void DispatchControl::connectDesign(bool on)
@@ -183,7 +183,7 @@ void DispatchControl::copyMoves(int warpIdSrc, int warpIdDest, bool twist, bool 
     if (!designWidget || movesModel()->isVoidMove(warpIdSrc))
         return;
     project->edit(tr("Copy rotations"), [&] {
-        if (twist && params->warpMounts.at(warpIdSrc) == params->warpMounts.at(warpIdDest))
+        if (twist && params->warpMounts().at(warpIdSrc) == params->warpMounts().at(warpIdDest))
             params->toggleWarpMount(warpIdDest);
         movesModel()->copyWarp(warpIdSrc, warpIdDest);
         if (copyThreading)
@@ -257,7 +257,7 @@ void DispatchControl::rollWarp(int warpId, quint32 nbRoll, bool toDown)
 
 void DispatchControl::setWarpLettering(int warpId, bool state)
 {
-    if (params->warpLetterings.at(warpId) == state)
+    if (params->warpLetterings().at(warpId) == state)
         return;
     project->edit(tr("Pick lettering"), [&] { params->setWarpLettering(warpId, state); });
     if (designWidget)
@@ -284,7 +284,7 @@ void DispatchControl::setPatternLength(int patternLength)
     if (!designWidget)
         return;
     project->edit(tr("Set pattern length"), [&] {
-        const int oldLength = params->patternLength;
+        const int oldLength = params->patternLength();
         params->setPatternLength(patternLength);
         movesModel()->updateForNewPatternLength();
         bandModel()->updateForNewPatternLength(oldLength);
@@ -295,7 +295,7 @@ void DispatchControl::setPatternLength(int patternLength)
 
 void DispatchControl::setNbPatterns(int nbPatterns)
 {
-    if (!designWidget || nbPatterns == params->nbPatterns)
+    if (!designWidget || nbPatterns == params->nbPatterns())
         return;
     project->setNbPatterns(nbPatterns);
     bandView()->updateView();
@@ -324,22 +324,14 @@ void DispatchControl::showCreationMode()
         designWidget->updateForNewCreationMode();
 }
 
-// Undo or redo replaced the whole state: every panel re-reads it.
+// Undo or redo replaced the whole state. The views heard it from their models and the
+// document; what has no signal of its own is shown here.
 void DispatchControl::showRestoredProject()
 {
     if (!designWidget)
         return;
-    for (int colorId = 0; colorId < params->palette.size(); ++colorId)
-        bandWidget()->updatePalette(colorId);
-    bandWidget()->resizeScrollArea();
-    movesWidget()->resizeScrollArea();
-    threadingWidget()->resizeScrollArea();
     movesWidget()->showOptions();
-    threadingWidget()->showLettering();
     showLetteringWarning();
-    repaintBand();
-    repaintMoves();
-    repaintThreading();
 }
 
 void DispatchControl::repaintBand()
@@ -375,18 +367,11 @@ void DispatchControl::slotChangeCurrentColor(quint8 numCol)
 void DispatchControl::slotChangePalette(quint8 numCol, QColor c)
 {
     project->edit(tr("Change palette colour"), [&] { params->setPalette(numCol, c); });
-    if (!designWidget)
-        return;
-    bandWidget()->updatePalette(numCol);
-    bandView()->updateView();
-    threadingView()->updateView();
 }
 
 void DispatchControl::slotNameColour(quint8 numCol, const QString &name)
 {
     project->edit(tr("Name colour"), [&] { params->setColourName(numCol, name); });
-    if (designWidget)
-        bandWidget()->updatePalette(numCol);
 }
 
 void DispatchControl::slotToggleGuessIdle()
@@ -443,7 +428,7 @@ void DispatchControl::slotToggleLetteringType()
         params->toggleLetteringType();
         if (!designWidget)
             return;
-        for (int w = 0; w < params->bandWidth; ++w)
+        for (int w = 0; w < params->bandWidth(); ++w)
             project->reletterWarp(w);
     });
     if (!designWidget)
@@ -460,6 +445,6 @@ void DispatchControl::slotToggleLetteringOrder()
 
 void DispatchControl::slotEnableGuessIdleMenu()
 {
-    emit guessIdlesChanged(params->guessIdles);
+    emit guessIdlesChanged(params->guessIdles());
     guesser->readDimensions();
 }

@@ -10,8 +10,8 @@
 CopyGroupWarpDialog::CopyGroupWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                          QWidget *parent)
     : GroupWarpDialog(tr("Copy a group of warps"), tr("Copy "),
-                      params->creationMode == CreationMode::BandClick ? tr(" to warps at ")
-                                                                      : tr(" to rotations at "),
+                      params->creationMode() == CreationMode::BandClick ? tr(" to warps at ")
+                                                                        : tr(" to rotations at "),
                       params, dispatch, parent)
 {
     copyThreadingCheck = new QCheckBox(tr("Copy card threading"));
@@ -20,7 +20,7 @@ CopyGroupWarpDialog::CopyGroupWarpDialog(ProjectParams *params, DispatchControl 
     // Threadings only exist apart from the band in rotations click mode; the box goes
     // right below the numbers.
     groupLayout->insertWidget(1, copyThreadingCheck);
-    copyThreadingCheck->setVisible(params->creationMode != CreationMode::BandClick);
+    copyThreadingCheck->setVisible(params->creationMode() != CreationMode::BandClick);
     setMessage();
 }
 
@@ -30,7 +30,7 @@ void CopyGroupWarpDialog::checkBeforeAccept()
         return;
     const bool mirror = mirrorCheck->isChecked();
     const bool copyThreading = copyThreadingCheck->isChecked();
-    const bool bandMode = params->creationMode == CreationMode::BandClick;
+    const bool bandMode = params->creationMode() == CreationMode::BandClick;
     for (const auto &[source, destination] : warpPairs()) {
         if (bandMode)
             dispatch->copyWarp(source, destination, mirror);

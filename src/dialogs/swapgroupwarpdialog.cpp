@@ -9,8 +9,8 @@
 SwapGroupWarpDialog::SwapGroupWarpDialog(ProjectParams *params, DispatchControl *dispatch,
                                          QWidget *parent)
     : GroupWarpDialog(tr("Swap a group of warps"), tr("Swap "),
-                      params->creationMode == CreationMode::BandClick ? tr(" to warps at ")
-                                                                      : tr(" to rotations at "),
+                      params->creationMode() == CreationMode::BandClick ? tr(" to warps at ")
+                                                                        : tr(" to rotations at "),
                       params, dispatch, parent)
 {
     setMessage();

@@ -89,9 +89,9 @@ class TestDispatchControl : public QObject
     QPoint pickCentre(int w, int k) const
     {
         const BandView *view = bandPanel()->getBandView();
-        return QPoint(view->leftMargin() + w * params->pickWidth + params->pickWidth / 2,
-                      view->bottomEdge() - k * params->pickBaseLength -
-                          params->pickTotalLength / 2);
+        return QPoint(view->leftMargin() + w * params->pickWidth() + params->pickWidth() / 2,
+                      view->bottomEdge() - k * params->pickBaseLength() -
+                          params->pickTotalLength() / 2);
     }
     void clickPick(int w, int k, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -120,7 +120,7 @@ class TestDispatchControl : public QObject
     void clickMoveCell(int w, int i, Qt::MouseButton button)
     {
         MovesView *view = movesPanel()->getMovesView();
-        const int size = params->moveSize;
+        const int size = params->moveSize();
         QTest::mouseClick(view, button, Qt::NoModifier,
                           QPoint(view->leftMargin() + w * size + size / 2,
                                  view->gridBottomEdge() - i * size - size / 2));
@@ -129,7 +129,7 @@ class TestDispatchControl : public QObject
     {
         MovesSZView *sz = movesPanel()->getSZView();
         QTest::mouseClick(sz, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(sz->leftMargin() + w * params->moveSize + params->moveSize / 2,
+                          QPoint(sz->leftMargin() + w * params->moveSize() + params->moveSize() / 2,
                                  sz->mountBaseline() - 3));
     }
     // A 4-hole project whose warp 0 is painted in four colours, all picks slanted alike:
@@ -190,16 +190,16 @@ class TestDispatchControl : public QObject
         // Without reversals, every pattern position takes its own click.
         if (twisted.isEmpty()) {
             paintWarp(0, colours.mid(0, 3));
-            QVERIFY(!params->warpCompleted.at(0));
+            QVERIFY(!params->warpCompleted().at(0));
             QVERIFY(moves()->isVoidMove(0));
             QVERIFY(!movesPanel()->getSZView()->showsMount(0));
         }
         paintWarp(0, colours);
 
-        QVERIFY(params->warpCompleted.at(0));
+        QVERIFY(params->warpCompleted().at(0));
         QVERIFY(!moves()->isVoidMove(0));
         QVERIFY(movesPanel()->getSZView()->showsMount(0));
-        QCOMPARE(int(params->warpMounts.at(0)), 0);
+        QCOMPARE(int(params->warpMounts().at(0)), 0);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(direction(moves()->movesForS.at(0)[i]), directionsS.at(i));
         for (int h = 0; h < 4; ++h) {
@@ -212,7 +212,7 @@ class TestDispatchControl : public QObject
         QVERIFY(moves()->isVoidMove(1));
 
         clickMount(0);
-        QCOMPARE(int(params->warpMounts.at(0)), 1);
+        QCOMPARE(int(params->warpMounts().at(0)), 1);
         QCOMPARE(letters(0, 1, 4), lettersZ);
         QCOMPARE(threadingPanel()->getThreadingView()->shownThreading(0),
                  threading()->threadingForZ.at(0));
@@ -234,7 +234,7 @@ class TestDispatchControl : public QObject
     {
         openPaintedProject();
         QVERIFY(!moves()->isVoidMove(0));
-        params->coloringStyle = 1; // only the clicked pick: a fifth colour on the warp
+        params->setColoringStyle(1); // only the clicked pick: a fifth colour on the warp
         choosePaletteColour(6);
         clickPick(0, 1);
         QVERIFY(moves()->isVoidMove(0));
@@ -298,7 +298,7 @@ class TestDispatchControl : public QObject
         QFETCH(bool, fifthColour);
         openPaintedProject();
         if (fifthColour) {
-            params->coloringStyle = 1;
+            params->setColoringStyle(1);
             choosePaletteColour(6);
             clickPick(0, 1);
         } else {
@@ -309,7 +309,7 @@ class TestDispatchControl : public QObject
             const QList<quint8> holes{6, 5, 4, 3};
             std::copy(holes.begin(), holes.end(), threading()->threadingForS[0].begin());
             clickMount(0);
-            QCOMPARE(int(params->warpMounts.at(0)), 1);
+            QCOMPARE(int(params->warpMounts().at(0)), 1);
         }
         const QList<quint16> before = band()->warps.at(0);
         dispatch->setNbPatterns(4);
@@ -328,7 +328,7 @@ class TestDispatchControl : public QObject
         dispatch->toggleCreationMode();
         clickMoveCell(0, 1, Qt::LeftButton);
         paneltest::clickButton(threadingPanel()->getClockwiseRadio());
-        QCOMPARE(int(params->letteringType), 1);
+        QCOMPARE(int(params->letteringType()), 1);
         const auto woven = design->getWeaveCheck()->simulate(0);
         QCOMPARE(woven.size(), 12);
         for (int k = 1; k <= 12; ++k)
@@ -339,7 +339,7 @@ class TestDispatchControl : public QObject
     {
         openPaintedProject();
         dispatch->toggleCreationMode();
-        QCOMPARE(int(params->creationMode), 2);
+        QCOMPARE(int(params->creationMode()), 2);
         QVERIFY(!bandPanel()->getLockersArea()->isEnabled());
         QVERIFY(!bandPanel()->getSelectorsArea()->isEnabled());
         QVERIFY(!movesPanel()->getLockersArea()->isHidden());
@@ -367,7 +367,7 @@ class TestDispatchControl : public QObject
         dispatch->toggleCreationMode();
         clickMoveCell(0, 1, Qt::LeftButton);
         dispatch->toggleCreationMode();
-        QCOMPARE(int(params->creationMode), 1);
+        QCOMPARE(int(params->creationMode()), 1);
         QVERIFY(!bandPanel()->getLockersArea()->isHidden());
         QVERIFY(!bandPanel()->getSelectorsArea()->isHidden());
         QVERIFY(movesPanel()->getLockersArea()->isHidden());
@@ -383,7 +383,7 @@ class TestDispatchControl : public QObject
         dispatch->toggleCreationMode();
         choosePaletteColour(6);
         ThreadingView *view = threadingPanel()->getThreadingView();
-        const int size = params->threadSize;
+        const int size = params->threadSize();
         // The top row is hole A, shown by picks 4, 8 and 12.
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
                           QPoint(view->leftMargin() + size / 2, view->gridTopEdge() + size / 2));
@@ -417,7 +417,7 @@ class TestDispatchControl : public QObject
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(moves()->moves.at(0).data()), 4),
                  before);
         QCOMPARE(band()->warps.at(0), band0);
-        QCOMPARE(int(params->warpMounts.at(0)), 1);
+        QCOMPARE(int(params->warpMounts().at(0)), 1);
     }
 
     void copyMovesWithTwistBetweenSWarpsMakesZ()
@@ -425,7 +425,7 @@ class TestDispatchControl : public QObject
         openPaintedProject();
         dispatch->toggleCreationMode();
         dispatch->copyMoves(0, 1, true);
-        QCOMPARE(int(params->warpMounts.at(1)), 1);
+        QCOMPARE(int(params->warpMounts().at(1)), 1);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(moves()->moves.at(1).data()), 4),
                  QByteArray(reinterpret_cast<const char *>(moves()->moves.at(0).data()), 4));
         // A Z card turning forward slants the other way and shows the same holes.
@@ -459,8 +459,8 @@ class TestDispatchControl : public QObject
         // Rotations click mode turns the mounts over with the bands; in band click mode the
         // guess of the twisted bands chooses the mounts.
         if (mode == 2) {
-            QCOMPARE(int(params->warpMounts.at(0)), 1);
-            QCOMPARE(int(params->warpMounts.at(1)), 1);
+            QCOMPARE(int(params->warpMounts().at(0)), 1);
+            QCOMPARE(int(params->warpMounts().at(1)), 1);
         }
     }
 
@@ -475,11 +475,11 @@ class TestDispatchControl : public QObject
         const QByteArray start = project->snapshot();
         dispatch->twistWarp(0);
         const QList<quint16> twisted = band()->warps.at(0);
-        const quint8 twistedMount = params->warpMounts.at(0);
+        const quint8 twistedMount = params->warpMounts().at(0);
         project->restore(start);
         dispatch->swapWarp(0, 0, true);
         QCOMPARE(band()->warps.at(0), twisted);
-        QCOMPARE(params->warpMounts.at(0), twistedMount);
+        QCOMPARE(params->warpMounts().at(0), twistedMount);
     }
 
     void setNbPatterns()
@@ -492,24 +492,24 @@ class TestDispatchControl : public QObject
         QCOMPARE(band()->warps.at(0).size(), 13);
 
         dispatch->setNbPatterns(4);
-        QCOMPARE(params->totalPicks, 17);
+        QCOMPARE(params->totalPicks(), 17);
         QCOMPARE(band()->warps.at(0).size(), 17);
         for (int k = 13; k <= 16; ++k)
             QCOMPARE(colourOf(cell(0, k)), colourOf(cell(0, k - 4)));
         QCOMPARE(bandPanel()->getBandView()->sizeHint().height(),
-                 16 * params->pickBaseLength + params->pickTotalLength + 15);
+                 16 * params->pickBaseLength() + params->pickTotalLength() + 15);
     }
 
     void setPatternLengthVoidsTheGuessesAndResizes()
     {
         openPaintedProject();
         dispatch->setPatternLength(10);
-        QCOMPARE(params->totalPicks, 31);
+        QCOMPARE(params->totalPicks(), 31);
         QCOMPARE(band()->warps.at(0).size(), 31);
         QVERIFY(moves()->isVoidMove(0));
-        QVERIFY(params->guessIdles);
+        QVERIFY(params->guessIdles());
         MovesView *view = movesPanel()->getMovesView();
-        QCOMPARE(view->gridBottomEdge() - view->gridTopEdge(), 10 * params->moveSize);
+        QCOMPARE(view->gridBottomEdge() - view->gridTopEdge(), 10 * params->moveSize());
         QVERIFY(movesPanel()->getMovesArea()->sizeHint().height() > view->sizeHint().height());
     }
 
@@ -517,7 +517,7 @@ class TestDispatchControl : public QObject
     {
         openPaintedProject();
         paneltest::clickButton(threadingPanel()->getClockwiseRadio());
-        QCOMPARE(int(params->letteringType), 1);
+        QCOMPARE(int(params->letteringType()), 1);
         // Clockwise lettering names hole b with letter n - 1 - b.
         QCOMPARE(letters(0, 1, 4), QStringLiteral("ABCD"));
         // The void warp takes its letters from its slants alone.
@@ -530,7 +530,7 @@ class TestDispatchControl : public QObject
     {
         openPaintedProject();
         paneltest::clickButton(threadingPanel()->getDescendingRadio());
-        QCOMPARE(int(params->numberingOrder), 1);
+        QCOMPARE(int(params->numberingOrder()), 1);
         QCOMPARE(threadingPanel()->getThreadingView()->letterOfRow(0), QChar('D'));
     }
 
@@ -542,7 +542,7 @@ class TestDispatchControl : public QObject
         design = nullptr;
         params->setCurrentColor(1);
         project->band()->colorWarp(0);
-        QVERIFY(params->warpCompleted.at(0));
+        QVERIFY(params->warpCompleted().at(0));
         QSignalSpy changed(project->band(), &BandModel::warpChanged);
         QSignalSpy guessed(project->moves(), &MovesModel::moveGuessed);
         // The panels' buttons no longer reach the mediator...
@@ -570,24 +570,25 @@ class TestDispatchControl : public QObject
     {
         openPaintedProject();
         paneltest::clickButton(movesPanel()->getAllowCyclicCheck());
-        QVERIFY(params->allowNoCyclic);
+        QVERIFY(params->allowNoCyclic());
         MovesSZView *sz = movesPanel()->getSZView();
         QVERIFY(sz->showsCyclic(0));
         QSignalSpy guessed(moves(), &MovesModel::moveGuessed);
-        QTest::mouseClick(sz, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(sz->leftMargin() + params->moveSize / 2, sz->cyclicRowTop() + 4));
-        QCOMPARE(int(params->cyclicPatterns.at(0)), 2);
+        QTest::mouseClick(
+            sz, Qt::LeftButton, Qt::NoModifier,
+            QPoint(sz->leftMargin() + params->moveSize() / 2, sz->cyclicRowTop() + 4));
+        QCOMPARE(int(params->cyclicPatterns().at(0)), 2);
         QCOMPARE(guessed.count(), 1);
 
         // Forbidding non-cyclic patterns again re-guesses the warp as cyclic.
         paneltest::clickButton(movesPanel()->getAllowCyclicCheck());
-        QVERIFY(!params->allowNoCyclic);
-        QCOMPARE(int(params->cyclicPatterns.at(0)), 1);
+        QVERIFY(!params->allowNoCyclic());
+        QCOMPARE(int(params->cyclicPatterns().at(0)), 1);
         QCOMPARE(guessed.count(), 2);
 
-        const bool idles = params->guessIdles;
+        const bool idles = params->guessIdles();
         paneltest::clickButton(movesPanel()->getGuessCheck());
-        QCOMPARE(params->guessIdles, !idles);
+        QCOMPARE(params->guessIdles(), !idles);
     }
 
     void refreshButtonGuessesCompleteWarps()
@@ -603,15 +604,15 @@ class TestDispatchControl : public QObject
     {
         openPaintedProject();
         dispatch->insertWarp(0, true);
-        QCOMPARE(params->bandWidth, 3);
+        QCOMPARE(params->bandWidth(), 3);
         QCOMPARE(band()->warps.size(), 3);
         QCOMPARE(moves()->movesForS.size(), 3);
         QCOMPARE(threading()->threading.size(), 3);
         QCOMPARE(colourOf(cell(1, 1)), 3);
         QCOMPARE(bandPanel()->getBandView()->width(),
-                 bandPanel()->getBandView()->leftMargin() + 3 * params->pickWidth + 10);
+                 bandPanel()->getBandView()->leftMargin() + 3 * params->pickWidth() + 10);
         dispatch->removeWarp(0, true);
-        QCOMPARE(params->bandWidth, 2);
+        QCOMPARE(params->bandWidth(), 2);
         QCOMPARE(band()->warps.size(), 2);
         QCOMPARE(colourOf(cell(0, 1)), 3);
         QVERIFY(!moves()->isVoidMove(0));
@@ -627,12 +628,12 @@ class TestDispatchControl : public QObject
         band()->colorWarp(0);
         BandView *view = bandPanel()->getBandView();
         QVERIFY(!view->pickShape(2, 1).isEmpty());
-        QCOMPARE(view->width(), view->leftMargin() + 3 * params->pickWidth + 10);
+        QCOMPARE(view->width(), view->leftMargin() + 3 * params->pickWidth() + 10);
         const QImage image = view->grab().toImage();
         const QPoint warp0 = pickCentre(0, 5);
-        QCOMPARE(image.pixelColor(warp0), params->palette.at(1));
+        QCOMPARE(image.pixelColor(warp0), params->palette().at(1));
         const QPoint warp1 = pickCentre(1, 1);
-        QCOMPARE(image.pixelColor(warp1), params->palette.at(2));
+        QCOMPARE(image.pixelColor(warp1), params->palette().at(2));
     }
 
     void letteringWarning_data()
@@ -651,7 +652,7 @@ class TestDispatchControl : public QObject
         QFETCH(bool, shown);
         openProject(2, 4, 4, 3);
         dispatch->setWarpLettering(1, lettering);
-        QCOMPARE(params->warpLetterings.at(1), lettering);
+        QCOMPARE(params->warpLetterings().at(1), lettering);
         if (mode == 2)
             dispatch->toggleCreationMode();
         else
@@ -669,7 +670,7 @@ class TestDispatchControl : public QObject
             QMetaObject::invokeMethod(modal, "accept");
         });
         emit bandPanel()->getPaletteButton(2)->customContextMenuRequested(QPoint());
-        QCOMPARE(params->palette.at(2), chosen);
+        QCOMPARE(params->palette().at(2), chosen);
         const QImage icon = bandPanel()->getPaletteButton(2)->icon().pixmap(50, 16).toImage();
         QCOMPARE(icon.pixelColor(25, 8), chosen);
     }
