@@ -82,7 +82,9 @@ void ProjectParams::writeSettings(QDataStream &out) const
 
 void ProjectParams::readSettings(QDataStream &in)
 {
-    setBandWidth(take<int>(in));
+    // The per-warp lists come back after the settings, at this width: nothing to rebuild.
+    if (assign(m_bandWidth, take<int>(in)))
+        announce(Change::Dimensions);
     const int patternLength = take<int>(in);
     const int nbPatterns = take<int>(in);
     setPatternShape(patternLength, nbPatterns, take<int>(in));
@@ -143,7 +145,7 @@ void ProjectParams::setNotes(const QString &notes)
 
 void ProjectParams::setBandWidth(int bandWidth)
 {
-    m_bandWidth = bandWidth;
+    const bool resized = assign(m_bandWidth, bandWidth);
     m_warpLetterings = QList<bool>(m_bandWidth, false);
     m_nbWarpColors = QList<quint8>(m_bandWidth, 0);
     m_nbThreadingColors = QList<quint8>(m_bandWidth, 0);
@@ -152,28 +154,31 @@ void ProjectParams::setBandWidth(int bandWidth)
     m_target.clear();
     // A new band: its cards belong to no pack yet.
     m_packs.clear();
-    announce(Change::Dimensions);
+    if (resized)
+        announce(Change::Dimensions);
 }
 
 void ProjectParams::setPatternLength(int patternLength)
 {
-    m_patternLength = patternLength;
+    const bool resized = assign(m_patternLength, patternLength) |
+                         assign(m_totalPicks, patternLength * m_nbPatterns + 1);
     m_target.clear();
-    m_totalPicks = m_patternLength * m_nbPatterns + 1;
     resetTranslatedWarps();
     resetWarpColors();
-    announce(Change::Dimensions);
+    if (resized)
+        announce(Change::Dimensions);
     updateGuessWithIdles();
 }
 
 void ProjectParams::setNbPatterns(int nbPatterns, bool update)
 {
-    m_nbPatterns = nbPatterns;
+    const bool resized =
+        assign(m_nbPatterns, nbPatterns) | assign(m_totalPicks, m_patternLength * nbPatterns + 1);
     m_target.clear();
-    m_totalPicks = m_patternLength * m_nbPatterns + 1;
     if (update)
         resetTranslatedWarps();
-    announce(Change::Dimensions);
+    if (resized)
+        announce(Change::Dimensions);
 }
 
 void ProjectParams::setPatternShape(int patternLength, int nbPatterns, int totalPicks)

@@ -393,14 +393,14 @@ class TestUndo : public QObject
         QTest::newRow("paint") << Act([](OpenProject &p) {
             emit p.design->getBandWidget()->getBandView()->pickClicked(2, 1, false);
         }) << false << false;
-        QTest::newRow("insert")
-            << Act([](OpenProject &p) { p.dispatch.insertWarp(1, true); }) << true << false;
+        QTest::newRow("insert") << Act([](OpenProject &p) { p.dispatch.insertWarp(1, true); })
+                                << true << false;
         QTest::newRow("palette") << Act([](OpenProject &p) {
-            p.dispatch.slotChangePalette(3, QColor(12, 34, 56));
+            emit p.design->getBandWidget()->paletteChanged(3, QColor(12, 34, 56));
         }) << false << true;
-        QTest::newRow("colour name") << Act([](OpenProject &p) {
-            p.dispatch.slotNameColour(5, "weld");
-        }) << false << true;
+        QTest::newRow("colour name")
+            << Act([](OpenProject &p) { emit p.design->getBandWidget()->colourNamed(5, "weld"); })
+            << false << true;
     }
     void aRestoreTellsTheViewsOnce()
     {
