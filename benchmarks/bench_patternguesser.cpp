@@ -161,10 +161,10 @@ void prepare(ProjectParams &params, const std::vector<Band> &bands)
     params.setPatternLength(bands[0].length);
     for (int w = 0; w < int(bands.size()); ++w) {
         const Band &band = bands[w];
-        std::memcpy(params.translatedWarps[w].data(), band.picks.data(), band.picks.size());
-        params.nbWarpColors[w] = quint8(band.colors);
-        params.nbThreadingColors[w] = quint8(band.keptColors);
-        params.cyclicPatterns[w] = band.cyclic ? 1 : 2;
+        std::memcpy(params.editTranslatedWarp(w).data(), band.picks.data(), band.picks.size());
+        params.setNbWarpColors(w, quint8(band.colors));
+        params.setNbThreadingColors(w, quint8(band.keptColors));
+        params.setCyclicPattern(w, band.cyclic ? 1 : 2);
     }
 }
 
@@ -213,7 +213,7 @@ void run(benchmark::State &state, const Band &band, bool guessIdles, Expect expe
 {
     ProjectParams params;
     prepare(params, band);
-    if (params.guessIdles != guessIdles)
+    if (params.guessIdles() != guessIdles)
         params.toggleGuessIdles();
     PatternGuesser guesser(&params);
     guesser.readDimensions();

@@ -71,9 +71,9 @@ std::unique_ptr<Project> finishedDesign(int cards, int picks)
         rotations.append(cardRotations(random, picks));
         threadings.append(threading);
         const QList<WeaveSimulator::Pick> woven =
-            WeaveSimulator(holes, params.letteringType)
+            WeaveSimulator(holes, params.letteringType())
                 .weave(WeaveSimulator::Mount::S, rotations.last(), threading, 1);
-        QList<quint16> cells(params.totalPicks, 0);
+        QList<quint16> cells(params.totalPicks(), 0);
         for (qsizetype p = 0; p < woven.size() && p + 1 < cells.size(); ++p) {
             const bool reverses = woven.at(p).slant != woven.at((p + 1) % woven.size()).slant;
             cells[p + 1] =
@@ -86,7 +86,7 @@ std::unique_ptr<Project> finishedDesign(int cards, int picks)
     project->band()->setModel(warps);
     project->band()->refresh(false);
     for (int w = 0; w < cards; ++w) {
-        params.warpMounts[w] = WarpMount::S;
+        params.setWarpMount(w, WarpMount::S);
         std::vector<quint8> row(rotations.at(w).begin(), rotations.at(w).end());
         CandidateSearch::addSides(row, holes);
         project->moves()->updateWarpMoves(w, row, {});
@@ -145,22 +145,22 @@ void BM_ClickStep(benchmark::State &state)
     if (!checkFinished(state, project))
         return;
     const QList<QList<quint16>> band = project.band()->warps;
-    const auto translated = project.params()->translatedWarps;
-    const int cards = project.params()->bandWidth;
+    const auto translated = project.params()->translatedWarps();
+    const int cards = project.params()->bandWidth();
     int click = 0;
     for (auto _ : state) {
         const int w = click % cards;
-        const int pick = 1 + click % project.params()->patternLength;
+        const int pick = 1 + click % project.params()->patternLength();
         ++click;
         project.edit(QStringLiteral("Paint pick"), [&] {
             project.band()->warps[w][pick] ^= quint16(1);
-            project.params()->translatedWarps[w][pick - 1] ^= quint8(1);
+            project.params()->editTranslatedWarp(w)[pick - 1] ^= quint8(1);
         });
     }
     reportSizes(state, project, lastStepBytes(project));
     project.undoStack()->clear();
     project.band()->warps = band;
-    project.params()->translatedWarps = translated;
+    project.params()->setTranslatedWarps(translated);
 }
 BENCHMARK(BM_ClickStep)->Args({100, 400})->Args({1000, 1000})->Unit(benchmark::kMicrosecond);
 

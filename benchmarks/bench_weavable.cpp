@@ -52,7 +52,7 @@ void makeWeavable(benchmark::State &state)
     settings.holes = int(state.range(2));
     settings.colours = 5;
     const PictureImport::Band band =
-        PictureImport::convert(picture(cards, picks), settings, ProjectParams().palette);
+        PictureImport::convert(picture(cards, picks), settings, ProjectParams().palette());
     MakeWeavable::Options options;
     options.cyclic = false;
     options.coloursOnly = true;

@@ -172,7 +172,7 @@ void paintFinished(Project &project, const Shape &shape)
         for (int h = 0; h < holes; ++h)
             threading.append(quint8(1 + random.bounded(4)));
         const QList<WeaveSimulator::Pick> woven =
-            WeaveSimulator(holes, params.letteringType)
+            WeaveSimulator(holes, params.letteringType())
                 .weave(WeaveSimulator::Mount::S, cardRotations(random, shape.patternLength),
                        threading, shape.repeats);
         QList<quint16> cells(woven.size() + 1, 0);

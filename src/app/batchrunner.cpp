@@ -71,7 +71,7 @@ Outcome BatchRunner::perform(const BatchRequest &request)
         return loaded;
     commands.setIncludeBack(request.back);
     // Asked for on the command line, a back that cannot be drawn is an error, not a silence.
-    if (request.back && !BackFace::isAvailable(project.params()->nbHoles))
+    if (request.back && !BackFace::isAvailable(project.params()->nbHoles()))
         return Outcome::failure(tr("The back of the band is only drawn for cards with 4 or 6 "
                                    "holes: nothing was written."));
     switch (request.action) {
@@ -129,8 +129,8 @@ Outcome BatchRunner::importPicture(const QString &fileName, PictureImport::Setti
     const ProjectParams defaults;
     if (settings.picks == 0)
         settings.picks = PictureImport::proportionalPicks(
-            picture.size(), settings.cards, defaults.pickWidth, defaults.pickBaseLength);
-    const PictureImport::Band band = PictureImport::convert(picture, settings, defaults.palette);
+            picture.size(), settings.cards, defaults.pickWidth(), defaults.pickBaseLength());
+    const PictureImport::Band band = PictureImport::convert(picture, settings, defaults.palette());
     if (band.warps.isEmpty())
         return Outcome::failure(tr("The colours of the picture %1 could not be reduced.")
                                     .arg(QFileInfo(fileName).fileName()));
@@ -209,7 +209,7 @@ Outcome BatchRunner::dumpTo(std::FILE *stream)
 Outcome BatchRunner::reduceTwist(int boundRotations, const QString &fileName)
 {
     const int rotations = boundRotations >= 0 ? boundRotations : LoomSettings::thresholdRotations();
-    const int holes = project.params()->nbHoles;
+    const int holes = project.params()->nbHoles();
     const QList<TwistReduction::Card> cards =
         TwistReduction::plan(project, {}, LoomSettings::thresholdTurns(holes, rotations));
     TwistReduction::apply(project, cards);

@@ -56,7 +56,7 @@ void LoomCommands::setProjectOpen(bool open)
 QList<int> LoomCommands::selectedPacks() const
 {
     QList<int> packs;
-    const CardPacks &all = project->params()->packs;
+    const CardPacks &all = project->params()->packs();
     for (int warp : hooks.selectedWarps()) {
         const int pack = all.packOf(warp);
         if (pack >= 0 && !packs.contains(pack))
@@ -107,7 +107,7 @@ void LoomCommands::askNewName()
                                  tr("Select cards of one pack to rename it."));
         return;
     }
-    const QString current = project->params()->packs.at(packs.first()).name;
+    const QString current = project->params()->packs().at(packs.first()).name;
     const QString name =
         hooks.dialogs()->askText(window, tr("Rename pack"), tr("New name of the pack:"), current);
     if (name.isEmpty() || name == current)

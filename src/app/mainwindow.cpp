@@ -299,17 +299,17 @@ void MainWindow::slotPastePicks()
     if (!isProjectOpen() || selection.isEmpty() || copiedPatterns.isEmpty())
         return;
     const int length = int(copiedPatterns.first().size());
-    if (length != params->patternLength) {
+    if (length != params->patternLength()) {
         QMessageBox::warning(this, tr("Cannot paste picks"),
                              tr("The copied picks are %1 picks long and this pattern is %2 "
                                 "picks long: paste them into a pattern of the same length.")
                                  .arg(length)
-                                 .arg(params->patternLength),
+                                 .arg(params->patternLength()),
                              QMessageBox::Ok);
         return;
     }
     const int first = selection.first();
-    const int last = qMin(first + int(copiedPatterns.size()), int(params->bandWidth)) - 1;
+    const int last = qMin(first + int(copiedPatterns.size()), int(params->bandWidth())) - 1;
     const QString warps =
         first == last ? QString::number(first + 1)
                       : QString::number(first + 1) + QChar(0x2013) + QString::number(last + 1);
@@ -327,7 +327,7 @@ void MainWindow::slotSelectAll()
     if (!isProjectOpen())
         return;
     // The models' own "select all" clears a partial selection first.
-    if (params->creationMode == CreationMode::RotationsClick) {
+    if (params->creationMode() == CreationMode::RotationsClick) {
         if (movesModel()->selectedMoves.contains(true))
             movesModel()->selectAllMoves();
         movesModel()->selectAllMoves();
@@ -341,7 +341,7 @@ void MainWindow::slotSelectAll()
 // Copy and paste paint the band, which rotations click mode does not edit.
 void MainWindow::enableEditActions()
 {
-    const bool band = isProjectOpen() && params->creationMode == CreationMode::BandClick;
+    const bool band = isProjectOpen() && params->creationMode() == CreationMode::BandClick;
     copyPicksAct->setEnabled(band);
     pastePicksAct->setEnabled(band && !copiedPatterns.isEmpty());
     selectAllAct->setEnabled(isProjectOpen());
@@ -634,7 +634,7 @@ void MainWindow::closeDesign()
 {
     if (!designWidget)
         return;
-    if (params->creationMode == CreationMode::RotationsClick)
+    if (params->creationMode() == CreationMode::RotationsClick)
         slotChangeCreationMode();
     creationModeAct->setEnabled(false);
     WindowPlacement::remember(this, designWidget);
@@ -652,8 +652,8 @@ QString MainWindow::projectTitle() const
 {
     if (!params || !isProjectOpen())
         return QString();
-    if (!params->name.trimmed().isEmpty())
-        return params->name.trimmed();
+    if (!params->name().trimmed().isEmpty())
+        return params->name().trimmed();
     if (!project->fileName().isEmpty())
         return QFileInfo(project->fileName()).completeBaseName();
     return tr("Untitled");
@@ -856,7 +856,7 @@ void MainWindow::openRecentFile(const QString &path)
 // writes back when it ends: end it first.
 void MainWindow::leaveRotationsClickMode()
 {
-    if (params && params->creationMode == CreationMode::RotationsClick)
+    if (params && params->creationMode() == CreationMode::RotationsClick)
         slotChangeCreationMode();
 }
 
@@ -907,7 +907,7 @@ bool MainWindow::saveProject(bool askName)
 {
     QString target = project->fileName();
     if (target.isEmpty())
-        target = startDirectory() + "/" + OutputFiles::safeFileName(params->name) + ".vtd";
+        target = startDirectory() + "/" + OutputFiles::safeFileName(params->name()) + ".vtd";
     if (askName) {
         target = fileDialogs->saveFileName(this, tr("Save File"), target,
                                            tr("Velmorante projects (*.vtd)"));
@@ -1023,8 +1023,8 @@ void MainWindow::importPictureAndReport(const QString &path)
     }
     const QImage &picture = read.value();
     const ProjectParams defaults;
-    ImportPictureDialog dialog(picture, defaults.pickWidth, defaults.pickBaseLength,
-                               defaults.palette, this);
+    ImportPictureDialog dialog(picture, defaults.pickWidth(), defaults.pickBaseLength(),
+                               defaults.palette(), this);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (dialog.band().warps.isEmpty()) {
@@ -1063,7 +1063,7 @@ void MainWindow::slotMakeWeavable()
 
 void MainWindow::slotAcceptWeavable()
 {
-    project->edit(tr("Accept weavable band"), [this] { params->target.clear(); });
+    project->edit(tr("Accept weavable band"), [this] { params->clearTarget(); });
     // The outlines and the status bar's count go with the target.
     if (isProjectOpen())
         emit bandModel()->allWarpsChanged();
@@ -1072,7 +1072,8 @@ void MainWindow::slotAcceptWeavable()
 void MainWindow::slotExportGtt()
 {
     leaveRotationsClickMode();
-    const QString proposed = QDir(startDirectory()).filePath(params->name + QLatin1String(".gtt"));
+    const QString proposed =
+        QDir(startDirectory()).filePath(params->name() + QLatin1String(".gtt"));
     QString path = fileDialogs->saveFileName(this, tr("Export Gtt file"), proposed,
                                              tr("GTT file (*.gtt *.GTT)"));
     if (path.isEmpty())
@@ -1096,7 +1097,7 @@ void MainWindow::slotChangeCreationMode()
 // undo the panels must follow too.
 void MainWindow::showCreationModeOf(const ProjectParams *document, bool restored)
 {
-    const bool rotations = document->creationMode == CreationMode::RotationsClick;
+    const bool rotations = document->creationMode() == CreationMode::RotationsClick;
     // The check mark follows the document even when a click could not change the mode.
     creationModeAct->setChecked(rotations);
     if (rotations == rotationsModeShown)
@@ -1142,7 +1143,7 @@ void MainWindow::enterBandClickMode()
     enableWarpActions(true, ActionMask::ColorWarp, ActionMask::Enable);
     // Guess with idles is only for projects that do not guess idles on their own.
     enableWarpActions(true, ActionMask::GuessWithIdles,
-                      params->guessIdles ? ActionMask::Disable : ActionMask::Enable);
+                      params->guessIdles() ? ActionMask::Disable : ActionMask::Enable);
     enableEditActions();
     statusIndicators->refresh();
     WindowPlacement::keepOnScreen(this);
@@ -1172,11 +1173,11 @@ QList<int> MainWindow::selectedWarpIds() const
 {
     if (!isProjectOpen())
         return {};
-    const QList<bool> &flags = params->creationMode == CreationMode::RotationsClick
+    const QList<bool> &flags = params->creationMode() == CreationMode::RotationsClick
                                    ? movesModel()->selectedMoves
                                    : bandModel()->selectedWarps;
     QList<int> ids;
-    for (int warpId = 0; warpId < params->bandWidth && warpId < flags.size(); ++warpId) {
+    for (int warpId = 0; warpId < params->bandWidth() && warpId < flags.size(); ++warpId) {
         if (flags.at(warpId))
             ids.append(warpId);
     }
@@ -1228,19 +1229,19 @@ template <class Dialog> void MainWindow::runOnProject(const QString &stepName)
 
 void MainWindow::slotInsertWarp()
 {
-    const int before = params->bandWidth;
+    const int before = params->bandWidth();
     runOnSelection<InsertWarpDialog>([this, before] {
         return warpCountText(tr("Insert 1 warp"), tr("Insert %1 warps"),
-                             params->bandWidth - before);
+                             params->bandWidth() - before);
     });
 }
 
 void MainWindow::slotRemoveWarp()
 {
-    const int before = params->bandWidth;
+    const int before = params->bandWidth();
     runOnSelection<RemoveWarpDialog>([this, before] {
         return warpCountText(tr("Remove 1 warp"), tr("Remove %1 warps"),
-                             before - params->bandWidth);
+                             before - params->bandWidth());
     });
 }
 
@@ -1263,7 +1264,7 @@ void MainWindow::slotColorWarp()
 void MainWindow::slotTwistWarp()
 {
     const QString warps = selectionText();
-    const bool mounts = params->creationMode == CreationMode::RotationsClick;
+    const bool mounts = params->creationMode() == CreationMode::RotationsClick;
     runOnSelection<TwistWarpDialog>([warps, mounts] {
         return mounts ? tr("Flip mounts of cards %1").arg(warps)
                       : tr("Flip slants of warps %1").arg(warps);
@@ -1328,7 +1329,7 @@ void MainWindow::slotForceIdleGuess()
     const BandModel *band = bandModel();
     project->edit(tr("Guess with idles"), [&] {
         for (int warpId : selectedWarpIds()) {
-            if (band->nbColoredPicks.at(warpId) + 1 == params->totalPicks)
+            if (band->nbColoredPicks.at(warpId) + 1 == params->totalPicks())
                 guesser->forcedGuessForWarp(warpId, maxForcedIdles);
         }
     });
@@ -1376,7 +1377,7 @@ void MainWindow::createLoomViewControls()
             if (statusIndicators)
                 statusIndicators->setVisible(message.isEmpty() || fitsBesideIndicators(message));
         });
-    connect(params, &ProjectParams::nbHolesChanged, this, &MainWindow::updateBackOfBandAction);
+    connect(params, &ProjectParams::dimensionsChanged, this, &MainWindow::updateBackOfBandAction);
 }
 
 bool MainWindow::fitsBesideIndicators(const QString &message) const
@@ -1389,7 +1390,7 @@ bool MainWindow::fitsBesideIndicators(const QString &message) const
 
 void MainWindow::updateBackOfBandAction()
 {
-    const bool evenHoles = BackFace::isAvailable(params->nbHoles);
+    const bool evenHoles = BackFace::isAvailable(params->nbHoles());
     backOfBandAct->setEnabled(isProjectOpen() && evenHoles);
     if (evenHoles || !isProjectOpen())
         backOfBandAct->setToolTip(tr("Back of band"));

@@ -104,10 +104,10 @@ QByteArray ProjectDump::toText() const
 // does not grow with the band.
 bool ProjectDump::write(const std::function<bool(const QByteArray &)> &sink) const
 {
-    if (params->bandWidth == 0)
+    if (params->bandWidth() == 0)
         return sink(QJsonDocument(toJson()).toJson(QJsonDocument::Indented));
     QJsonObject document = header();
-    if (!params->packs.isEmpty())
+    if (!params->packs().isEmpty())
         document.insert(packsKey, packs());
     document.insert(warpsKey, QJsonValue());
     const WeaveCheck check(params, band, moves, threading);
@@ -120,7 +120,7 @@ bool ProjectDump::write(const std::function<bool(const QByteArray &)> &sink) con
     };
     appendWithValue(text, document, warpsKey, 0, [&](int level) {
         text += "[\n";
-        for (int w = 0; w < params->bandWidth && written; ++w) {
+        for (int w = 0; w < params->bandWidth() && written; ++w) {
             if (w > 0)
                 text += ",\n";
             text += indent(level + 1);
@@ -197,10 +197,10 @@ QJsonObject ProjectDump::toJson() const
     QJsonArray warps;
     const WeaveCheck check(params, band, moves, threading);
     const CardTurns turns(params, moves);
-    for (int w = 0; w < params->bandWidth; ++w)
+    for (int w = 0; w < params->bandWidth(); ++w)
         warps.append(warp(w, check, turns));
     QJsonObject document = header();
-    if (!params->packs.isEmpty())
+    if (!params->packs().isEmpty())
         document.insert(packsKey, packs());
     document.insert(warpsKey, warps);
     return document;
@@ -208,20 +208,20 @@ QJsonObject ProjectDump::toJson() const
 
 QJsonObject ProjectDump::header() const
 {
-    QJsonObject header{{"name", params->name},
-                       {"bandWidth", params->bandWidth},
-                       {"patternLength", params->patternLength},
-                       {"nbPatterns", params->nbPatterns},
-                       {"nbHoles", params->nbHoles},
-                       {"letteringType", params->letteringType},
-                       {"numberingOrder", params->numberingOrder},
+    QJsonObject header{{"name", params->name()},
+                       {"bandWidth", params->bandWidth()},
+                       {"patternLength", params->patternLength()},
+                       {"nbPatterns", params->nbPatterns()},
+                       {"nbHoles", params->nbHoles()},
+                       {"letteringType", params->letteringType()},
+                       {"numberingOrder", params->numberingOrder()},
                        {"palette", palette()}};
     // Only what the weaver wrote: a project without notes or names dumps as it always did.
-    if (!params->notes.isEmpty())
-        header.insert(QLatin1String("notes"), params->notes);
-    if (!params->colourNames.isEmpty()) {
+    if (!params->notes().isEmpty())
+        header.insert(QLatin1String("notes"), params->notes());
+    if (!params->colourNames().isEmpty()) {
         QJsonArray names;
-        for (int c = 0; c < params->palette.size(); ++c)
+        for (int c = 0; c < params->palette().size(); ++c)
             names.append(params->colourName(c));
         header.insert(QLatin1String("colourNames"), names);
     }
@@ -231,7 +231,7 @@ QJsonObject ProjectDump::header() const
 QJsonArray ProjectDump::packs() const
 {
     QJsonArray list;
-    for (const CardPacks::Pack &pack : params->packs.packs()) {
+    for (const CardPacks::Pack &pack : params->packs().packs()) {
         QJsonArray cards;
         for (int card : pack.cards)
             cards.append(card + 1);
@@ -243,7 +243,7 @@ QJsonArray ProjectDump::packs() const
 QJsonArray ProjectDump::palette() const
 {
     QJsonArray colors;
-    for (const QColor &color : params->palette)
+    for (const QColor &color : params->palette())
         colors.append(color.name(QColor::HexRgb));
     return colors;
 }
@@ -258,20 +258,20 @@ QJsonObject ProjectDump::warp(int w, const WeaveCheck &check, const CardTurns &t
 QJsonObject ProjectDump::warpState(int w, const WeaveCheck &check, const CardTurns &turns) const
 {
     QJsonObject entry{{"woven", check.isWoven(w)},
-                      {"mount", params->warpMounts.at(w) == WarpMount::S ? "S" : "Z"},
-                      {"cyclic", params->cyclicPatterns.at(w) == cyclicWarp},
-                      {"completed", params->warpCompleted.at(w)},
-                      {"lettering", params->warpLetterings.at(w)},
-                      {"movesS", movesText(moves->movesForS.at(w), params->patternLength)},
-                      {"movesZ", movesText(moves->movesForZ.at(w), params->patternLength)},
+                      {"mount", params->warpMounts().at(w) == WarpMount::S ? "S" : "Z"},
+                      {"cyclic", params->cyclicPatterns().at(w) == cyclicWarp},
+                      {"completed", params->warpCompleted().at(w)},
+                      {"lettering", params->warpLetterings().at(w)},
+                      {"movesS", movesText(moves->movesForS.at(w), params->patternLength())},
+                      {"movesZ", movesText(moves->movesForZ.at(w), params->patternLength())},
                       {"threadingS", holes(threading->threadingForS.at(w))},
                       {"threadingZ", holes(threading->threadingForZ.at(w))},
                       {"flips", flips(w)}};
     addNetTurns(entry, turns, w);
     // Null when no wish is kept for the warp: nothing to differ from.
     entry.insert("differsFromTarget",
-                 params->target.hasWarp(w)
-                     ? QJsonValue(params->target.differingPicks(w, band->warps.at(w)))
+                 params->target().hasWarp(w)
+                     ? QJsonValue(params->target().differingPicks(w, band->warps.at(w)))
                      : QJsonValue());
     return entry;
 }
@@ -336,9 +336,9 @@ QJsonValue ProjectDump::movesText(const std::vector<quint8> &list, int patternLe
 QJsonArray ProjectDump::holes(const std::vector<quint8> &cells) const
 {
     QJsonArray result;
-    const int n = params->nbHoles;
+    const int n = params->nbHoles();
     for (int letter = 0; letter < n; ++letter) {
-        const int h = params->letteringType == Lettering::clockwise ? n - 1 - letter : letter;
+        const int h = params->letteringType() == Lettering::clockwise ? n - 1 - letter : letter;
         result.append(cells.size() <= size_t(h) ? 0 : cells[size_t(h)]);
     }
     return result;

@@ -165,7 +165,7 @@ void ProjectExporter::prepareGeometry()
 
 void ProjectExporter::ensureMovesSeparators()
 {
-    if (params->movesVertSeps.isEmpty())
+    if (params->movesVertSeps().isEmpty())
         params->setMovesVertSep(defaultSeparatorGap);
 }
 
@@ -184,9 +184,9 @@ QRect ProjectExporter::pageArea(const QPaintDevice *device) const
 QRect ProjectExporter::pageArea(const QSize &size, int dpi) const
 {
     const QRect page(QPoint(0, 0), size);
-    return page.adjusted(dots(params->exportMarginLeft, dpi), dots(params->exportMarginTop, dpi),
-                         -dots(params->exportMarginRight, dpi),
-                         -dots(params->exportMarginBottom, dpi));
+    return page.adjusted(
+        dots(params->exportMarginLeft(), dpi), dots(params->exportMarginTop(), dpi),
+        -dots(params->exportMarginRight(), dpi), -dots(params->exportMarginBottom(), dpi));
 }
 
 int ProjectExporter::outputPageCount() const
@@ -216,7 +216,7 @@ QRect ProjectExporter::paintPage(QPainter *painter, int page, const QRect &area)
 
 bool ProjectExporter::printsBack() const
 {
-    return includeBack && BackFace::isAvailable(params->nbHoles);
+    return includeBack && BackFace::isAvailable(params->nbHoles());
 }
 
 Outcome ProjectExporter::print(QPrinter *printer)
@@ -230,7 +230,7 @@ Outcome ProjectExporter::printPages(QPrinter *printer)
 {
     prepareGeometry();
     ensureMovesSeparators();
-    printer->setDocName(params->name);
+    printer->setDocName(params->name());
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(printer))
         return Outcome::failure(tr("The printer could not be started: nothing was printed."));
@@ -315,13 +315,13 @@ bool ProjectExporter::isCompletePdf(QFile &pdf)
 
 Outcome ProjectExporter::exportImages(const QString &directory, ImageFormat format)
 {
-    return exportImages(directory, params->name, format);
+    return exportImages(directory, params->name(), format);
 }
 
 Outcome ProjectExporter::exportImages(const QString &directory, const QString &baseName,
                                       ImageFormat format)
 {
-    const qint64 picks = qint64(params->bandWidth) * params->totalPicks;
+    const qint64 picks = qint64(params->bandWidth()) * params->totalPicks();
     if (format == Svg && picks > maxSvgPicks)
         return Outcome::failure(tr("The band has %L1 picks in all; an SVG export holds at most "
                                    "%L2. Choose PNG or JPEG for this band.")
@@ -425,7 +425,7 @@ Outcome ProjectExporter::drawSvg(QIODevice &file, const WeavingSheet &pages, int
                               : WeavingSheet::tr("Back of band");
     // The generator writes its title as it is given: a name holding markup would end up as
     // live markup in the file.
-    svg->setTitle(XmlText::escaped(params->name + QStringLiteral(" — ") + title));
+    svg->setTitle(XmlText::escaped(params->name() + QStringLiteral(" — ") + title));
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(svg.get()))
         return Outcome::failure(tr("the drawing could not be started"));

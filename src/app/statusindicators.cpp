@@ -88,7 +88,7 @@ void StatusIndicators::attach(ProjectParams *projectParams, BandModel *bandModel
     connect(moves, &MovesModel::selectionAllChanged, this, later);
     connect(bandPanel, &BandWidget::currentColorChanged, this, later);
     connect(bandPanel, &BandWidget::paletteChanged, this, later);
-    connect(params, &ProjectParams::bandWidthChanged, this, later);
+    connect(params, &ProjectParams::dimensionsChanged, this, later);
     connect(weaveCheck, &WeaveCheck::recounted, this, later);
     refresh();
 }
@@ -116,9 +116,9 @@ void StatusIndicators::scheduleRefresh()
 int StatusIndicators::warpsWithoutRotations(const ProjectParams &params, const MovesModel &moves)
 {
     int count = 0;
-    for (int w = 0; w < params.bandWidth; ++w) {
+    for (int w = 0; w < params.bandWidth(); ++w) {
         const std::vector<quint8> &list = CellLists::at(
-            params.warpMounts.value(w) == WarpMount::Z ? moves.movesForZ : moves.movesForS, w);
+            params.warpMounts().value(w) == WarpMount::Z ? moves.movesForZ : moves.movesForS, w);
         if (list.empty() || list[0] == MoveCell::voidMove)
             ++count;
     }
@@ -127,7 +127,7 @@ int StatusIndicators::warpsWithoutRotations(const ProjectParams &params, const M
 
 int StatusIndicators::selectedWarps() const
 {
-    const QList<bool> &flags = params->creationMode == CreationMode::RotationsClick
+    const QList<bool> &flags = params->creationMode() == CreationMode::RotationsClick
                                    ? moves->selectedMoves
                                    : band->selectedWarps;
     return int(flags.count(true));
@@ -143,20 +143,20 @@ void StatusIndicators::refresh()
     if (!open)
         return;
 
-    modeLabel->setText(params->creationMode == CreationMode::RotationsClick
+    modeLabel->setText(params->creationMode() == CreationMode::RotationsClick
                            ? tr("Rotations click mode")
                            : tr("Band click mode"));
-    const QColor color = params->palette.value(params->currentColor);
+    const QColor color = params->palette().value(params->currentColor());
     QPixmap swatch(swatchSize, swatchSize);
     swatch.fill(color);
     colorSwatch->setPixmap(swatch);
-    colorLabel->setText(tr("Colour %1").arg(params->currentColor + 1));
+    colorLabel->setText(tr("Colour %1").arg(params->currentColor() + 1));
     colorLabel->setToolTip(color.name());
     selectionLabel->setText(tr("Selected warps: %1").arg(selectedWarps()));
     noRotationsLabel->setText(
         tr("Without rotations: %1").arg(warpsWithoutRotations(*params, *moves)));
     notWovenLabel->setText(tr("Warps not woven: %1").arg(weaveCheck->notWovenCount()));
     // Only while a target is kept: otherwise there is nothing to differ from.
-    targetLabel->setVisible(!params->target.isEmpty());
+    targetLabel->setVisible(!params->target().isEmpty());
     targetLabel->setText(tr("Picks differing from the target: %1").arg(targetDifferences->count()));
 }

@@ -134,13 +134,13 @@ bool isColored(quint16 cell)
 ProjectFileParser::Dimensions ProjectFileParser::Dimensions::fromParams(const ProjectParams &params)
 {
     Dimensions dims;
-    dims.bandWidth = params.bandWidth;
-    dims.patternLength = params.patternLength;
-    dims.nbPatterns = params.nbPatterns;
-    dims.totalPicks = params.totalPicks;
-    dims.nbHoles = params.nbHoles;
-    dims.major = params.fileVersionMajor;
-    dims.minor = params.fileVersionMinor;
+    dims.bandWidth = params.bandWidth();
+    dims.patternLength = params.patternLength();
+    dims.nbPatterns = params.nbPatterns();
+    dims.totalPicks = params.totalPicks();
+    dims.nbHoles = params.nbHoles();
+    dims.major = params.fileVersionMajor();
+    dims.minor = params.fileVersionMinor();
     return dims;
 }
 

@@ -1,11 +1,21 @@
 #include "base/projectparams.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 std::vector<quint8> zeroedCells(int size)
 {
     return std::vector<quint8>(size_t(std::max(size, 0)), 0);
+}
+
+// Writes the value and tells whether it differed, so that a setter announces real changes only.
+template <typename T> bool assign(T &field, const T &value)
+{
+    if (field == value)
+        return false;
+    field = value;
+    return true;
 }
 } // namespace
 
@@ -21,118 +31,206 @@ void ProjectParams::resetParams()
     // Dark red, orange, dark green, navy, brown, purple and natural.
     static constexpr QRgb defaultYarnColours[] = {0x8b1a1a, 0xe07b00, 0x1e6b2e, 0x1f2f6b,
                                                   0x7a4a1e, 0x6a2b82, 0xe8dcc0};
-    name = QStringLiteral("untitled");
-    bandWidth = 1;
-    patternLength = 1;
-    nbPatterns = 3;
-    nbHoles = 1;
-    palette = {QColor(Qt::white),   QColor(Qt::black),  QColor(Qt::red),
-               QColor(Qt::green),   QColor(Qt::blue),   QColor(Qt::cyan),
-               QColor(Qt::magenta), QColor(Qt::yellow), QColor(Qt::gray)};
+    m_name = QStringLiteral("untitled");
+    m_bandWidth = 1;
+    m_patternLength = 1;
+    m_nbPatterns = 3;
+    m_nbHoles = 1;
+    m_palette = {QColor(Qt::white),   QColor(Qt::black),  QColor(Qt::red),
+                 QColor(Qt::green),   QColor(Qt::blue),   QColor(Qt::cyan),
+                 QColor(Qt::magenta), QColor(Qt::yellow), QColor(Qt::gray)};
     // The rest of the sixteen differ from these and from each other, so that a new project
     // offers sixteen colours to paint with: the usual yarn shades.
     for (const QRgb rgb : defaultYarnColours)
-        palette.append(QColor::fromRgb(rgb));
-    currentColor = 0;
-    letteringType = Lettering::anticlockwise;
-    numberingOrder = 2;
-    pickWidth = 20;
-    pickBaseLength = 25;
-    pickTotalLength = 50;
-    moveSize = 20;
-    threadSize = 20;
-    movesVertSeps.clear();
-    printVertSeps = true;
-    creationMode = CreationMode::BandClick;
-    target.clear();
-    coloringStyle = ColoringStyle::cyclic;
-    allowNoCyclic = false;
-    packs.clear();
-    colourNames.clear();
-    notes.clear();
+        m_palette.append(QColor::fromRgb(rgb));
+    m_currentColor = 0;
+    m_letteringType = Lettering::anticlockwise;
+    m_numberingOrder = 2;
+    m_pickWidth = 20;
+    m_pickBaseLength = 25;
+    m_pickTotalLength = 50;
+    m_moveSize = 20;
+    m_threadSize = 20;
+    m_movesVertSeps.clear();
+    m_printVertSeps = true;
+    m_creationMode = CreationMode::BandClick;
+    m_target.clear();
+    m_coloringStyle = ColoringStyle::cyclic;
+    m_allowNoCyclic = false;
+    m_packs.clear();
+    m_colourNames.clear();
+    m_notes.clear();
+}
+
+namespace {
+template <typename T> T take(QDataStream &in)
+{
+    T value{};
+    in >> value;
+    return value;
+}
+} // namespace
+
+void ProjectParams::writeSettings(QDataStream &out) const
+{
+    out << m_bandWidth << m_patternLength << m_nbPatterns << m_totalPicks << m_nbHoles << m_name
+        << m_palette << m_letteringType << m_numberingOrder << m_pickWidth << m_pickBaseLength
+        << m_pickTotalLength << m_moveSize << m_threadSize << m_movesVertSeps << m_printVertSeps
+        << m_guessIdles << m_allowNoCyclic << m_coloringStyle << m_creationMode << m_packs.toBytes()
+        << m_colourNames << m_notes;
+}
+
+void ProjectParams::readSettings(QDataStream &in)
+{
+    // The per-warp lists come back after the settings, at this width: nothing to rebuild.
+    if (assign(m_bandWidth, take<int>(in)))
+        announce(Change::Dimensions);
+    const int patternLength = take<int>(in);
+    const int nbPatterns = take<int>(in);
+    setPatternShape(patternLength, nbPatterns, take<int>(in));
+    setNbHoles(take<int>(in));
+    setName(take<QString>(in));
+    setPalette(take<QList<QColor>>(in));
+    setLetteringType(take<quint8>(in));
+    setNumberingOrder(take<quint8>(in));
+    const int pickWidth = take<int>(in);
+    const int pickBaseLength = take<int>(in);
+    setPickAppearance(pickWidth, pickBaseLength, take<int>(in));
+    setMoveSize(take<int>(in));
+    setThreadSize(take<int>(in));
+    setMovesVertSeps(take<QList<int>>(in));
+    setPrintVertSeps(take<bool>(in));
+    setGuessIdles(take<bool>(in));
+    setAllowNoCyclic(take<bool>(in));
+    setColoringStyle(take<quint8>(in));
+    setCreationMode(take<CreationMode>(in));
+    CardPacks packs;
+    // Written from valid packs of the same width: they always read back.
+    if (!packs.fromBytes(take<QByteArray>(in), m_bandWidth))
+        packs.clear();
+    setPacks(packs);
+    setColourNames(take<QStringList>(in));
+    setNotes(take<QString>(in));
 }
 
 void ProjectParams::resetTranslatedWarps()
 {
-    translatedWarps = QList<CellRow>(std::max(bandWidth, 0), zeroedCells(totalPicks));
-    warpCompleted = QList<bool>(std::max(bandWidth, 0), false);
+    m_translatedWarps = QList<CellRow>(std::max(m_bandWidth, 0), zeroedCells(m_totalPicks));
+    m_warpCompleted = QList<bool>(std::max(m_bandWidth, 0), false);
 }
 
 void ProjectParams::resetWarpColors()
 {
-    warpColors = QList<CellRow>(std::max(bandWidth, 0), zeroedCells(warpColorsSize));
+    m_warpColors = QList<CellRow>(std::max(m_bandWidth, 0), zeroedCells(warpColorsSize));
 }
 
 void ProjectParams::updateGuessWithIdles()
 {
     // The exact per-card search guesses idles at any pattern length.
-    guessIdles = true;
+    m_guessIdles = true;
     emit guessWithIdlesSet();
 }
 
-void ProjectParams::setName(QString _name)
+void ProjectParams::setName(const QString &name)
 {
-    name = _name;
+    if (assign(m_name, name))
+        announce(Change::Description);
 }
 
-void ProjectParams::setBandWidth(int _bandWidth)
+void ProjectParams::setNotes(const QString &notes)
 {
-    bandWidth = _bandWidth;
-    warpLetterings = QList<bool>(bandWidth, false);
-    nbWarpColors = QList<quint8>(bandWidth, 0);
-    nbThreadingColors = QList<quint8>(bandWidth, 0);
-    warpMounts = QList<quint8>(bandWidth, 0);
-    cyclicPatterns = QList<quint8>(bandWidth, CyclicMark::cyclic);
-    target.clear();
+    if (assign(m_notes, notes))
+        announce(Change::Description);
+}
+
+void ProjectParams::setBandWidth(int bandWidth)
+{
+    const bool resized = assign(m_bandWidth, bandWidth);
+    m_warpLetterings = QList<bool>(m_bandWidth, false);
+    m_nbWarpColors = QList<quint8>(m_bandWidth, 0);
+    m_nbThreadingColors = QList<quint8>(m_bandWidth, 0);
+    m_warpMounts = QList<quint8>(m_bandWidth, 0);
+    m_cyclicPatterns = QList<quint8>(m_bandWidth, CyclicMark::cyclic);
+    m_target.clear();
     // A new band: its cards belong to no pack yet.
-    packs.clear();
+    m_packs.clear();
+    if (resized)
+        announce(Change::Dimensions);
 }
 
-void ProjectParams::setPatternLength(int _patternLength)
+void ProjectParams::setPatternLength(int patternLength)
 {
-    patternLength = _patternLength;
-    target.clear();
-    totalPicks = patternLength * nbPatterns + 1;
+    const bool resized = assign(m_patternLength, patternLength) |
+                         assign(m_totalPicks, patternLength * m_nbPatterns + 1);
+    m_target.clear();
     resetTranslatedWarps();
     resetWarpColors();
+    if (resized)
+        announce(Change::Dimensions);
     updateGuessWithIdles();
 }
 
-void ProjectParams::setNbPatterns(int _nbPatterns, bool update)
+void ProjectParams::setNbPatterns(int nbPatterns, bool update)
 {
-    nbPatterns = _nbPatterns;
-    target.clear();
-    totalPicks = patternLength * nbPatterns + 1;
+    const bool resized =
+        assign(m_nbPatterns, nbPatterns) | assign(m_totalPicks, m_patternLength * nbPatterns + 1);
+    m_target.clear();
     if (update)
         resetTranslatedWarps();
+    if (resized)
+        announce(Change::Dimensions);
 }
 
-void ProjectParams::setNbHoles(int _nbHoles)
+void ProjectParams::setPatternShape(int patternLength, int nbPatterns, int totalPicks)
 {
-    nbHoles = _nbHoles;
+    const bool changed = assign(m_patternLength, patternLength) | assign(m_nbPatterns, nbPatterns) |
+                         assign(m_totalPicks, totalPicks);
+    if (changed)
+        announce(Change::Dimensions);
+}
+
+void ProjectParams::setNbHoles(int nbHoles)
+{
+    if (assign(m_nbHoles, nbHoles))
+        announce(Change::Dimensions);
 }
 
 void ProjectParams::setPalette(int colorId, QColor c)
 {
-    palette[colorId] = c;
+    if (assign(m_palette[colorId], c))
+        announce(Change::Palette);
+}
+
+void ProjectParams::setPalette(const QList<QColor> &palette)
+{
+    if (assign(m_palette, palette))
+        announce(Change::Palette);
+}
+
+void ProjectParams::setColourNames(const QStringList &names)
+{
+    if (assign(m_colourNames, names))
+        announce(Change::Palette);
 }
 
 QString ProjectParams::colourName(int colorId) const
 {
-    return colourNames.value(colorId);
+    return m_colourNames.value(colorId);
 }
 
 void ProjectParams::setColourName(int colorId, const QString &colourName)
 {
-    if (colorId < 0 || colorId >= palette.size())
+    if (colorId < 0 || colorId >= m_palette.size())
         return;
-    if (colourNames.size() < palette.size())
-        colourNames.resize(palette.size());
-    colourNames[colorId] = cleanColourName(colourName);
+    QStringList names = m_colourNames;
+    if (names.size() < m_palette.size())
+        names.resize(m_palette.size());
+    names[colorId] = cleanColourName(colourName);
     // Nothing named: nothing to keep, so that a project without names stores none.
-    if (std::all_of(colourNames.cbegin(), colourNames.cend(),
+    if (std::all_of(names.cbegin(), names.cend(),
                     [](const QString &name) { return name.isEmpty(); }))
-        colourNames.clear();
+        names.clear();
+    setColourNames(names);
 }
 
 namespace {
@@ -179,124 +277,377 @@ QString ProjectParams::cleanNotes(const QString &text)
 
 void ProjectParams::setCurrentColor(quint8 colorId)
 {
-    currentColor = colorId;
+    if (assign(m_currentColor, colorId))
+        announce(Change::CurrentColor);
+}
+
+void ProjectParams::setTranslatedWarps(const QList<CellRow> &rows)
+{
+    m_translatedWarps = rows;
+}
+
+void ProjectParams::setTranslatedWarp(int warpId, const CellRow &row)
+{
+    m_translatedWarps[warpId] = row;
+}
+
+std::vector<quint8> &ProjectParams::editTranslatedWarp(int warpId)
+{
+    return m_translatedWarps[warpId].edit();
+}
+
+void ProjectParams::setWarpColors(const QList<CellRow> &rows)
+{
+    m_warpColors = rows;
+}
+
+void ProjectParams::setWarpColors(int warpId, const CellRow &row)
+{
+    m_warpColors[warpId] = row;
+}
+
+std::vector<quint8> &ProjectParams::editWarpColors(int warpId)
+{
+    return m_warpColors[warpId].edit();
+}
+
+void ProjectParams::setWarpCompleted(const QList<bool> &completed)
+{
+    m_warpCompleted = completed;
+}
+
+void ProjectParams::setWarpCompleted(int warpId, bool completed)
+{
+    m_warpCompleted[warpId] = completed;
+}
+
+void ProjectParams::setNbWarpColors(const QList<quint8> &counts)
+{
+    m_nbWarpColors = counts;
+}
+
+void ProjectParams::setNbWarpColors(int warpId, quint8 count)
+{
+    m_nbWarpColors[warpId] = count;
+}
+
+void ProjectParams::setNbThreadingColors(const QList<quint8> &counts)
+{
+    m_nbThreadingColors = counts;
+}
+
+void ProjectParams::setNbThreadingColors(int warpId, quint8 count)
+{
+    m_nbThreadingColors[warpId] = count;
+}
+
+void ProjectParams::setWarpMounts(const QList<quint8> &mounts)
+{
+    m_warpMounts = mounts;
+}
+
+void ProjectParams::setWarpLetterings(const QList<bool> &letterings)
+{
+    m_warpLetterings = letterings;
+}
+
+void ProjectParams::setCyclicPatterns(const QList<quint8> &marks)
+{
+    m_cyclicPatterns = marks;
+}
+
+void ProjectParams::setCyclicPattern(int warpId, quint8 mark)
+{
+    if (assign(m_cyclicPatterns[warpId], mark))
+        announceWarp(warpId);
+}
+
+void ProjectParams::setAllowNoCyclic(bool allow)
+{
+    m_allowNoCyclic = allow;
+}
+
+void ProjectParams::setGuessIdles(bool guess)
+{
+    m_guessIdles = guess;
+}
+
+void ProjectParams::setPacks(const CardPacks &packs)
+{
+    if (assign(m_packs, packs))
+        announce(Change::Packs);
+}
+
+void ProjectParams::setTarget(const BandTarget &target)
+{
+    m_target = target;
+}
+
+void ProjectParams::setTargetWarp(int warpId, const QList<quint16> &cells)
+{
+    m_target.setWarp(warpId, cells, m_bandWidth);
+}
+
+void ProjectParams::setTargetColoursOnly(bool coloursOnly)
+{
+    m_target.coloursOnly = coloursOnly;
+}
+
+void ProjectParams::forgetTargetWarp(int warpId)
+{
+    m_target.forgetWarp(warpId);
+}
+
+void ProjectParams::clearTarget()
+{
+    m_target.clear();
+}
+
+void ProjectParams::setLetteringType(quint8 type)
+{
+    if (assign(m_letteringType, type))
+        announce(Change::DisplayOptions);
+}
+
+void ProjectParams::setNumberingOrder(quint8 order)
+{
+    if (assign(m_numberingOrder, order))
+        announce(Change::DisplayOptions);
+}
+
+void ProjectParams::setPickWidth(int width)
+{
+    if (assign(m_pickWidth, width))
+        announce(Change::DisplayOptions);
+}
+
+void ProjectParams::setPickBaseLength(int length)
+{
+    if (assign(m_pickBaseLength, length))
+        announce(Change::DisplayOptions);
+}
+
+void ProjectParams::setPickTotalLength(int length)
+{
+    if (assign(m_pickTotalLength, length))
+        announce(Change::DisplayOptions);
+}
+
+void ProjectParams::setMoveSize(int size)
+{
+    if (assign(m_moveSize, size))
+        announce(Change::DisplayOptions);
+}
+
+void ProjectParams::setThreadSize(int size)
+{
+    if (assign(m_threadSize, size))
+        announce(Change::DisplayOptions);
+}
+
+void ProjectParams::setPrintVertSeps(bool print)
+{
+    if (assign(m_printVertSeps, print))
+        announce(Change::DisplayOptions);
+}
+
+void ProjectParams::setCreationMode(CreationMode mode)
+{
+    if (assign(m_creationMode, mode))
+        announce(Change::DisplayOptions);
+}
+
+void ProjectParams::setExportMarginTop(double margin)
+{
+    if (assign(m_exportMarginTop, margin))
+        announce(Change::ExportOptions);
+}
+
+void ProjectParams::setExportMarginBottom(double margin)
+{
+    if (assign(m_exportMarginBottom, margin))
+        announce(Change::ExportOptions);
+}
+
+void ProjectParams::setExportMarginLeft(double margin)
+{
+    if (assign(m_exportMarginLeft, margin))
+        announce(Change::ExportOptions);
+}
+
+void ProjectParams::setExportMarginRight(double margin)
+{
+    if (assign(m_exportMarginRight, margin))
+        announce(Change::ExportOptions);
+}
+
+void ProjectParams::setExportLabelSpacing(double spacing)
+{
+    if (assign(m_exportLabelSpacing, spacing))
+        announce(Change::ExportOptions);
+}
+
+void ProjectParams::setExportPickWidth(double width)
+{
+    if (assign(m_exportPickWidth, width))
+        announce(Change::ExportOptions);
+}
+
+void ProjectParams::setExportPickBaseLength(double length)
+{
+    if (assign(m_exportPickBaseLength, length))
+        announce(Change::ExportOptions);
+}
+
+void ProjectParams::setExportPickTotalLength(double length)
+{
+    if (assign(m_exportPickTotalLength, length))
+        announce(Change::ExportOptions);
+}
+
+void ProjectParams::setExportMoveSize(double size)
+{
+    if (assign(m_exportMoveSize, size))
+        announce(Change::ExportOptions);
+}
+
+void ProjectParams::setExportThreadSize(double size)
+{
+    if (assign(m_exportThreadSize, size))
+        announce(Change::ExportOptions);
+}
+
+void ProjectParams::setFileVersionMajor(qint8 major)
+{
+    m_fileVersionMajor = major;
+}
+
+void ProjectParams::setFileVersionMinor(qint8 minor)
+{
+    m_fileVersionMinor = minor;
 }
 
 void ProjectParams::insertWarp(int index)
 {
-    translatedWarps.insert(index, zeroedCells(totalPicks));
-    warpCompleted.insert(index, false);
-    warpLetterings.insert(index, false);
-    nbWarpColors.insert(index, 0);
-    nbThreadingColors.insert(index, 0);
-    warpMounts.insert(index, 0);
-    cyclicPatterns.insert(index, CyclicMark::cyclic);
-    warpColors.insert(index, zeroedCells(warpColorsSize));
-    target.insertWarp(index);
-    packs.insertWarp(index);
-    ++bandWidth;
+    m_translatedWarps.insert(index, zeroedCells(m_totalPicks));
+    m_warpCompleted.insert(index, false);
+    m_warpLetterings.insert(index, false);
+    m_nbWarpColors.insert(index, 0);
+    m_nbThreadingColors.insert(index, 0);
+    m_warpMounts.insert(index, 0);
+    m_cyclicPatterns.insert(index, CyclicMark::cyclic);
+    m_warpColors.insert(index, zeroedCells(warpColorsSize));
+    m_target.insertWarp(index);
+    m_packs.insertWarp(index);
+    ++m_bandWidth;
+    announce(Change::Dimensions);
 }
 
 void ProjectParams::removeWarp(int index)
 {
-    translatedWarps.removeAt(index);
-    warpColors.removeAt(index);
-    warpCompleted.removeAt(index);
-    warpLetterings.removeAt(index);
-    nbWarpColors.removeAt(index);
-    nbThreadingColors.removeAt(index);
-    warpMounts.removeAt(index);
-    cyclicPatterns.removeAt(index);
-    target.removeWarp(index);
-    packs.removeWarp(index);
-    --bandWidth;
+    m_translatedWarps.removeAt(index);
+    m_warpColors.removeAt(index);
+    m_warpCompleted.removeAt(index);
+    m_warpLetterings.removeAt(index);
+    m_nbWarpColors.removeAt(index);
+    m_nbThreadingColors.removeAt(index);
+    m_warpMounts.removeAt(index);
+    m_cyclicPatterns.removeAt(index);
+    m_target.removeWarp(index);
+    m_packs.removeWarp(index);
+    --m_bandWidth;
+    announce(Change::Dimensions);
 }
 
 void ProjectParams::toggleWarpMount(int warpId)
 {
-    quint8 &mount = warpMounts[warpId];
+    const quint8 mount = m_warpMounts[warpId];
     if (mount == WarpMount::S || mount == WarpMount::Z)
-        mount = mount == WarpMount::S ? WarpMount::Z : WarpMount::S;
+        setWarpMount(warpId, mount == WarpMount::S ? WarpMount::Z : WarpMount::S);
 }
 
 void ProjectParams::setWarpMount(int warpId, quint8 ori)
 {
-    if (ori == WarpMount::S || ori == WarpMount::Z)
-        warpMounts[warpId] = ori;
+    if ((ori == WarpMount::S || ori == WarpMount::Z) && assign(m_warpMounts[warpId], ori))
+        announceWarp(warpId);
 }
 
 void ProjectParams::toggleCyclicPattern(int warpId)
 {
-    quint8 &mark = cyclicPatterns[warpId];
+    const quint8 mark = m_cyclicPatterns[warpId];
     if (mark == CyclicMark::cyclic || mark == CyclicMark::notCyclic)
-        mark = mark == CyclicMark::cyclic ? CyclicMark::notCyclic : CyclicMark::cyclic;
+        setCyclicPattern(warpId,
+                         mark == CyclicMark::cyclic ? CyclicMark::notCyclic : CyclicMark::cyclic);
 }
 
 void ProjectParams::toggleAllowNoCyclic()
 {
-    allowNoCyclic = !allowNoCyclic;
+    setAllowNoCyclic(!m_allowNoCyclic);
 }
 
 void ProjectParams::swapWarp(int warpId1, int warpId2)
 {
-    translatedWarps.swapItemsAt(warpId1, warpId2);
-    warpCompleted.swapItemsAt(warpId1, warpId2);
-    warpColors.swapItemsAt(warpId1, warpId2);
-    nbWarpColors.swapItemsAt(warpId1, warpId2);
-    nbThreadingColors.swapItemsAt(warpId1, warpId2);
-    warpMounts.swapItemsAt(warpId1, warpId2);
-    cyclicPatterns.swapItemsAt(warpId1, warpId2);
-    warpLetterings.swapItemsAt(warpId1, warpId2);
-    target.swapWarps(warpId1, warpId2);
-    packs.swapWarps(warpId1, warpId2);
+    m_translatedWarps.swapItemsAt(warpId1, warpId2);
+    m_warpCompleted.swapItemsAt(warpId1, warpId2);
+    m_warpColors.swapItemsAt(warpId1, warpId2);
+    m_nbWarpColors.swapItemsAt(warpId1, warpId2);
+    m_nbThreadingColors.swapItemsAt(warpId1, warpId2);
+    m_warpMounts.swapItemsAt(warpId1, warpId2);
+    m_cyclicPatterns.swapItemsAt(warpId1, warpId2);
+    m_warpLetterings.swapItemsAt(warpId1, warpId2);
+    m_target.swapWarps(warpId1, warpId2);
+    m_packs.swapWarps(warpId1, warpId2);
 }
 
 void ProjectParams::toggleGuessIdles()
 {
-    guessIdles = !guessIdles;
+    setGuessIdles(!m_guessIdles);
 }
 
 void ProjectParams::toggleLetteringType()
 {
-    letteringType =
-        letteringType == Lettering::clockwise ? Lettering::anticlockwise : Lettering::clockwise;
+    setLetteringType(m_letteringType == Lettering::clockwise ? Lettering::anticlockwise
+                                                             : Lettering::clockwise);
 }
 
 void ProjectParams::toggleNumberingOrder()
 {
-    numberingOrder = numberingOrder == 1 ? 2 : 1;
+    setNumberingOrder(m_numberingOrder == 1 ? 2 : 1);
 }
 
 void ProjectParams::toggleCreationMode()
 {
-    creationMode = creationMode == CreationMode::BandClick ? CreationMode::RotationsClick
-                                                           : CreationMode::BandClick;
+    setCreationMode(m_creationMode == CreationMode::BandClick ? CreationMode::RotationsClick
+                                                              : CreationMode::BandClick);
 }
 
 void ProjectParams::setWarpLettering(int warpId, bool state)
 {
-    warpLetterings[warpId] = state;
+    if (assign(m_warpLetterings[warpId], state))
+        announceWarp(warpId);
 }
 
-bool ProjectParams::isWarpLettering()
+bool ProjectParams::isWarpLettering() const
 {
-    return warpLetterings.contains(true);
+    return m_warpLetterings.contains(true);
 }
 
 void ProjectParams::setColoringStyle(quint8 style)
 {
-    coloringStyle = style;
+    if (assign(m_coloringStyle, style))
+        announce(Change::DisplayOptions);
 }
 
 void ProjectParams::setExportGeometry(double margin)
 {
-    exportMarginTop = exportMarginBottom = exportMarginLeft = exportMarginRight = margin;
-    exportLabelSpacing = 0.2;
-    exportPickWidth = 0.5;
-    exportPickBaseLength = 0.625;
-    exportPickTotalLength = 1.25;
-    exportMoveSize = 0.5;
-    exportThreadSize = 0.5;
+    const bool changed = assign(m_exportMarginTop, margin) | assign(m_exportMarginBottom, margin) |
+                         assign(m_exportMarginLeft, margin) | assign(m_exportMarginRight, margin) |
+                         assign(m_exportLabelSpacing, 0.2) | assign(m_exportPickWidth, 0.5) |
+                         assign(m_exportPickBaseLength, 0.625) |
+                         assign(m_exportPickTotalLength, 1.25) | assign(m_exportMoveSize, 0.5) |
+                         assign(m_exportThreadSize, 0.5);
+    if (changed)
+        announce(Change::ExportOptions);
 }
 
 void ProjectParams::setExportForPrinter()
@@ -309,45 +660,96 @@ void ProjectParams::setExportForImage()
     setExportGeometry(0.0);
 }
 
-void ProjectParams::setPickAppearance(int _pickWidth, int _pickBaseLength, int _pickTotalLength)
+void ProjectParams::setPickAppearance(int pickWidth, int pickBaseLength, int pickTotalLength)
 {
-    pickWidth = _pickWidth;
-    pickBaseLength = _pickBaseLength;
-    pickTotalLength = _pickTotalLength;
+    const bool changed = assign(m_pickWidth, pickWidth) | assign(m_pickBaseLength, pickBaseLength) |
+                         assign(m_pickTotalLength, pickTotalLength);
+    if (changed)
+        announce(Change::DisplayOptions);
 }
 
 void ProjectParams::setMovesVertSep(int gap)
 {
-    movesVertSeps.clear();
-    for (int sep = gap; sep < bandWidth; sep += gap)
-        movesVertSeps.append(sep);
+    QList<int> separators;
+    for (int sep = gap; sep < m_bandWidth; sep += gap)
+        separators.append(sep);
+    setMovesVertSeps(separators);
 }
 
-void ProjectParams::setMovesVertSep(QList<int> &lst)
+void ProjectParams::setMovesVertSeps(const QList<int> &separators)
 {
-    movesVertSeps = lst;
+    if (assign(m_movesVertSeps, separators))
+        announce(Change::DisplayOptions);
 }
 
-int ProjectParams::makePack(const QList<int> &cards)
+int ProjectParams::makePack(const QList<int> &cards, const QString &packName)
 {
-    const int pack = packs.make(cards);
+    const int pack = m_packs.make(cards, packName);
     if (pack >= 0)
-        emit packsChanged();
+        announce(Change::Packs);
     return pack;
 }
 
 bool ProjectParams::renamePack(int pack, const QString &packName)
 {
-    if (!packs.rename(pack, packName))
+    if (!m_packs.rename(pack, packName))
         return false;
-    emit packsChanged();
+    announce(Change::Packs);
     return true;
 }
 
 void ProjectParams::dissolvePack(int pack)
 {
-    if (pack < 0 || pack >= packs.count())
+    if (pack < 0 || pack >= m_packs.count())
         return;
-    packs.dissolve(pack);
-    emit packsChanged();
+    m_packs.dissolve(pack);
+    announce(Change::Packs);
+}
+
+void ProjectParams::beginChanges()
+{
+    ++batchDepth;
+}
+
+void ProjectParams::endChanges()
+{
+    if (batchDepth == 0 || --batchDepth > 0)
+        return;
+    const unsigned changes = std::exchange(pending, 0u);
+    const QList<int> warps = std::exchange(pendingWarps, {});
+    for (const int warpId : warps)
+        emit warpOptionsChanged(warpId);
+    if (changes & Change::Dimensions)
+        emit dimensionsChanged();
+    if (changes & Change::Palette)
+        emit paletteChanged();
+    if (changes & Change::Description)
+        emit descriptionChanged();
+    if (changes & Change::CurrentColor)
+        emit currentColorChanged(m_currentColor);
+    if (changes & Change::DisplayOptions)
+        emit displayOptionsChanged();
+    if (changes & Change::ExportOptions)
+        emit exportOptionsChanged();
+    if (changes & Change::Packs)
+        emit packsChanged();
+}
+
+void ProjectParams::announce(Change change)
+{
+    pending |= change;
+    if (batchDepth == 0) {
+        ++batchDepth;
+        endChanges();
+    }
+}
+
+void ProjectParams::announceWarp(int warpId)
+{
+    if (batchDepth > 0) {
+        if (!pendingWarps.contains(warpId))
+            pendingWarps.append(warpId);
+        return;
+    }
+    emit warpOptionsChanged(warpId);
 }

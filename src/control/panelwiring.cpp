@@ -108,7 +108,7 @@ ThreadingView *PanelWiring::threadingView() const
 
 bool PanelWiring::bandMode() const
 {
-    return params->creationMode == CreationMode::BandClick;
+    return params->creationMode() == CreationMode::BandClick;
 }
 
 void PanelWiring::connectDesign(bool on)
@@ -155,22 +155,14 @@ void PanelWiring::showCreationMode()
         designWidget->updateForNewCreationMode();
 }
 
-// Undo or redo replaced the whole state: every panel re-reads it.
+// Undo or redo replaced the whole state. The views heard it from their models and the
+// document; what has no signal of its own is shown here.
 void PanelWiring::showRestoredProject()
 {
     if (!designWidget)
         return;
-    for (int colorId = 0; colorId < params->palette.size(); ++colorId)
-        bandWidget()->updatePalette(colorId);
-    bandWidget()->resizeScrollArea();
-    movesWidget()->resizeScrollArea();
-    threadingWidget()->resizeScrollArea();
     movesWidget()->showOptions();
-    threadingWidget()->showLettering();
     showLetteringWarning();
-    repaintBand();
-    repaintMoves();
-    repaintThreading();
 }
 
 void PanelWiring::repaintBand()
@@ -206,18 +198,11 @@ void PanelWiring::slotChangeCurrentColor(quint8 numCol)
 void PanelWiring::slotChangePalette(quint8 numCol, QColor c)
 {
     project->edit(tr("Change palette colour"), [&] { params->setPalette(numCol, c); });
-    if (!designWidget)
-        return;
-    bandWidget()->updatePalette(numCol);
-    bandView()->updateView();
-    threadingView()->updateView();
 }
 
 void PanelWiring::slotNameColour(quint8 numCol, const QString &name)
 {
     project->edit(tr("Name colour"), [&] { params->setColourName(numCol, name); });
-    if (designWidget)
-        bandWidget()->updatePalette(numCol);
 }
 
 void PanelWiring::slotToggleGuessIdle()
@@ -257,7 +242,7 @@ void PanelWiring::slotToggleLetteringType()
         params->toggleLetteringType();
         if (!designWidget)
             return;
-        for (int w = 0; w < params->bandWidth; ++w)
+        for (int w = 0; w < params->bandWidth(); ++w)
             project->reletterWarp(w);
     });
     if (!designWidget)
@@ -274,7 +259,7 @@ void PanelWiring::slotToggleLetteringOrder()
 
 void PanelWiring::slotEnableGuessIdleMenu()
 {
-    emit guessIdlesChanged(params->guessIdles);
+    emit guessIdlesChanged(params->guessIdles());
     guesser->readDimensions();
 }
 

@@ -16,9 +16,9 @@ ColoringStyleDialog::ColoringStyleDialog(ProjectParams *params, WarpEdits *edits
     notCyclicRadio->setObjectName("style1");
     letteringRadio = new QRadioButton(tr("following hole letters"));
     letteringRadio->setObjectName("style2");
-    cyclicRadio->setChecked(params->coloringStyle == ColoringStyle::cyclic);
-    notCyclicRadio->setChecked(params->coloringStyle == ColoringStyle::notCyclic);
-    letteringRadio->setChecked(params->coloringStyle == ColoringStyle::byHole);
+    cyclicRadio->setChecked(params->coloringStyle() == ColoringStyle::cyclic);
+    notCyclicRadio->setChecked(params->coloringStyle() == ColoringStyle::notCyclic);
+    letteringRadio->setChecked(params->coloringStyle() == ColoringStyle::byHole);
     auto *styleLayout = new QVBoxLayout;
     styleLayout->addWidget(cyclicRadio);
     styleLayout->addWidget(notCyclicRadio);

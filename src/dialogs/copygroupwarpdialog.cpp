@@ -9,7 +9,7 @@
 
 CopyGroupWarpDialog::CopyGroupWarpDialog(ProjectParams *params, WarpEdits *edits, QWidget *parent)
     : GroupWarpDialog(tr("Copy a group of warps"), tr("Copy "),
-                      params->creationMode == CreationMode::BandClick ? tr(" to warps at ")
+                      params->creationMode() == CreationMode::BandClick ? tr(" to warps at ")
                                                                       : tr(" to rotations at "),
                       params, edits, parent)
 {
@@ -19,7 +19,7 @@ CopyGroupWarpDialog::CopyGroupWarpDialog(ProjectParams *params, WarpEdits *edits
     // Threadings only exist apart from the band in rotations click mode; the box goes
     // right below the numbers.
     groupLayout->insertWidget(1, copyThreadingCheck);
-    copyThreadingCheck->setVisible(params->creationMode != CreationMode::BandClick);
+    copyThreadingCheck->setVisible(params->creationMode() != CreationMode::BandClick);
     setMessage();
 }
 
@@ -29,7 +29,7 @@ void CopyGroupWarpDialog::checkBeforeAccept()
         return;
     const bool mirror = mirrorCheck->isChecked();
     const bool copyThreading = copyThreadingCheck->isChecked();
-    const bool bandMode = params->creationMode == CreationMode::BandClick;
+    const bool bandMode = params->creationMode() == CreationMode::BandClick;
     for (const auto &[source, destination] : warpPairs()) {
         if (bandMode)
             edits->copyWarp(source, destination, mirror);

@@ -30,10 +30,10 @@ GroupWarpDialog::GroupWarpDialog(const QString &title, const QString &verb,
                                  WarpEdits *edits, QWidget *parent)
     : BandDialog(title, tr("Parameters"), params, edits, parent)
 {
-    const bool bandMode = params->creationMode == CreationMode::BandClick;
-    fromSpin = makeWarpSpin(1, params->bandWidth, "fromSpin");
-    nbWarpSpin = makeWarpSpin(1, params->bandWidth, "nbWarpSpin");
-    toSpin = makeWarpSpin(2, params->bandWidth, "toSpin");
+    const bool bandMode = params->creationMode() == CreationMode::BandClick;
+    fromSpin = makeWarpSpin(1, params->bandWidth(), "fromSpin");
+    nbWarpSpin = makeWarpSpin(1, params->bandWidth(), "nbWarpSpin");
+    toSpin = makeWarpSpin(2, params->bandWidth(), "toSpin");
     messageLabel = new QLabel;
     messageLabel->setObjectName("messageLabel");
     mirrorCheck = new QCheckBox(tr("Mirror mode"));
@@ -55,7 +55,7 @@ GroupWarpDialog::GroupWarpDialog(const QString &title, const QString &verb,
 
     // Two distinct blocks need at least two warps; with fewer, OK would copy a warp onto
     // itself, or reach a warp that does not exist.
-    okButton->setEnabled(params->bandWidth >= 2);
+    okButton->setEnabled(params->bandWidth() >= 2);
 
     connect(nbWarpSpin, &QSpinBox::valueChanged, this, &GroupWarpDialog::nbWarpChanged);
     connect(fromSpin, &QSpinBox::valueChanged, this, &GroupWarpDialog::fromChanged);
@@ -77,7 +77,7 @@ void GroupWarpDialog::nbWarpChanged(int val)
 {
     const int from = fromSpin->value();
     const int to = toSpin->value();
-    const int width = params->bandWidth;
+    const int width = params->bandWidth();
     // Each correction re-enters here through valueChanged with the corrected number.
     if (from < to && from + val > to)
         nbWarpSpin->setValue(to - from);
@@ -103,7 +103,7 @@ void GroupWarpDialog::toChanged(int val)
 
 void GroupWarpDialog::setMessage()
 {
-    const bool bandMode = params->creationMode == CreationMode::BandClick;
+    const bool bandMode = params->creationMode() == CreationMode::BandClick;
     const QString text = messageTemplate(bandMode, mirrorCheck->isChecked());
     const int from = fromSpin->value();
     const int to = toSpin->value();
@@ -127,7 +127,7 @@ QList<std::pair<int, int>> GroupWarpDialog::warpPairs() const
 
 int GroupWarpDialog::movedOffCollision(int val, int last) const
 {
-    const int width = params->bandWidth;
+    const int width = params->bandWidth();
     if (width < 2)
         return val;
     if (val == width)

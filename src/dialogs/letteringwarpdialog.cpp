@@ -30,12 +30,12 @@ LetteringWarpDialog::LetteringWarpDialog(ProjectParams *params, WarpEdits *edits
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("lettering?")), 0, 0);
     grid->addWidget(new QLabel(tr("warp #")), 1, 0);
-    for (int w = 0; w < params->bandWidth; ++w) {
+    for (int w = 0; w < params->bandWidth(); ++w) {
         const int row = 2 * (w / blockSize);
         const int column = 1 + w % blockSize;
         auto *check = new QCheckBox;
         check->setObjectName(QString("lettering%1").arg(w));
-        check->setChecked(params->warpLetterings.value(w));
+        check->setChecked(params->warpLetterings().value(w));
         warpCheckBoxes.append(check);
         grid->addWidget(check, row, column, Qt::AlignHCenter);
         grid->addWidget(new QLabel(QString::number(w + 1)), row + 1, column, Qt::AlignHCenter);
@@ -53,7 +53,7 @@ LetteringWarpDialog::LetteringWarpDialog(ProjectParams *params, WarpEdits *edits
 void LetteringWarpDialog::checkBeforeAccept()
 {
     // Every warp is written, changed or not: the warp edits skip the unchanged ones.
-    const int width = qMin(params->bandWidth, int(warpCheckBoxes.size()));
+    const int width = qMin(params->bandWidth(), int(warpCheckBoxes.size()));
     for (int w = 0; w < width; ++w)
         edits->setWarpLettering(w, warpCheckBoxes[w]->isChecked());
     accept();

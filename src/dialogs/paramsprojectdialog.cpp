@@ -30,14 +30,14 @@ ParamsProjectDialog::ParamsProjectDialog(ProjectParams *params, WarpEdits *edits
 {
     nameEdit = new QLineEdit;
     nameEdit->setMaxLength(100);
-    nameEdit->setText(params->name);
+    nameEdit->setText(params->name());
     nameEdit->setObjectName("nameEdit");
-    nbPatternsSpin = makeSpin(1, 100, params->nbPatterns);
+    nbPatternsSpin = makeSpin(1, 100, params->nbPatterns());
     nbPatternsSpin->setObjectName("nbPatternsSpin");
-    patternLengthSpin = makeSpin(2, 100, params->patternLength);
+    patternLengthSpin = makeSpin(2, 100, params->patternLength());
     patternLengthSpin->setObjectName("patternLengthSpin");
     // The threading of every card depends on it: shown for reference only.
-    nbHolesSpin = makeSpin(3, 6, params->nbHoles);
+    nbHolesSpin = makeSpin(3, 6, params->nbHoles());
     nbHolesSpin->setObjectName("nbHolesSpin");
     nbHolesSpin->setEnabled(false);
 
@@ -50,7 +50,7 @@ ParamsProjectDialog::ParamsProjectDialog(ProjectParams *params, WarpEdits *edits
 
     notesEdit = new QPlainTextEdit;
     notesEdit->setObjectName("notesEdit");
-    notesEdit->setPlainText(params->notes);
+    notesEdit->setPlainText(params->notes());
     notesEdit->setTabChangesFocus(true);
     notesEdit->setToolTip(tr("How to weave the pattern, where it comes from: printed with it"));
     auto *notesLabel = new QLabel(tr("Pattern &notes:"));
@@ -71,7 +71,7 @@ void ParamsProjectDialog::checkBeforeAccept()
                               tr("Project name is missing."), QMessageBox::Ok);
         return;
     }
-    const bool lengthChanged = patternLengthSpin->value() != params->patternLength;
+    const bool lengthChanged = patternLengthSpin->value() != params->patternLength();
     if (lengthChanged && patternLengthSpin->value() < nbHolesSpin->value()) {
         QMessageBox::critical(nullptr, tr("Cannot set project parameters"),
                               tr("Pattern length is smaller than number of holes."),
@@ -79,8 +79,8 @@ void ParamsProjectDialog::checkBeforeAccept()
         return;
     }
     params->setName(nameEdit->text());
-    params->notes = ProjectParams::cleanNotes(notesEdit->toPlainText());
-    if (nbPatternsSpin->value() != params->nbPatterns)
+    params->setNotes(ProjectParams::cleanNotes(notesEdit->toPlainText()));
+    if (nbPatternsSpin->value() != params->nbPatterns())
         edits->setNbPatterns(nbPatternsSpin->value());
     if (lengthChanged)
         edits->setPatternLength(patternLengthSpin->value());

@@ -26,12 +26,13 @@ QSpinBox *makeSizeSpin(int min, int max, int step, int value, const char *name)
     return spin;
 }
 
-// Writes a spin box's value into a size member; tells whether it changed.
-bool store(const QSpinBox *spin, int &member)
+// Writes a spin box's value through a size setter; tells whether it changed.
+bool store(const QSpinBox *spin, ProjectParams *params, int (ProjectParams::*size)() const,
+           void (ProjectParams::*setSize)(int))
 {
-    if (spin->value() == member)
+    if (spin->value() == (params->*size)())
         return false;
-    member = spin->value();
+    (params->*setSize)(spin->value());
     return true;
 }
 
@@ -67,11 +68,11 @@ PreferencesDialog::PreferencesDialog(ProjectParams *params, PanelWiring *wiring,
 
 QWidget *PreferencesDialog::createVisualPage()
 {
-    pickWidthSpin = makeSizeSpin(20, 40, 1, params->pickWidth, "pickWidthSpin");
-    pickBaseLengthSpin = makeSizeSpin(15, 40, 1, params->pickBaseLength, "pickBaseLengthSpin");
-    pickTotalLengthSpin = makeSizeSpin(20, 80, 1, params->pickTotalLength, "pickTotalLengthSpin");
-    moveSizeSpin = makeSizeSpin(16, 40, 2, params->moveSize, "moveSizeSpin");
-    threadSizeSpin = makeSizeSpin(16, 40, 2, params->threadSize, "threadSizeSpin");
+    pickWidthSpin = makeSizeSpin(20, 40, 1, params->pickWidth(), "pickWidthSpin");
+    pickBaseLengthSpin = makeSizeSpin(15, 40, 1, params->pickBaseLength(), "pickBaseLengthSpin");
+    pickTotalLengthSpin = makeSizeSpin(20, 80, 1, params->pickTotalLength(), "pickTotalLengthSpin");
+    moveSizeSpin = makeSizeSpin(16, 40, 2, params->moveSize(), "moveSizeSpin");
+    threadSizeSpin = makeSizeSpin(16, 40, 2, params->threadSize(), "threadSizeSpin");
 
     auto *bandBox = new QGroupBox(tr("Band"));
     auto *bandLayout = new QFormLayout;
@@ -111,7 +112,7 @@ QWidget *PreferencesDialog::createPrintingPage()
 {
     printVertSepsCheck = new QCheckBox(tr("Print vertical separators"));
     printVertSepsCheck->setObjectName("printVertSepsCheck");
-    printVertSepsCheck->setChecked(params->printVertSeps);
+    printVertSepsCheck->setChecked(params->printVertSeps());
     printBackCheck = new QCheckBox(tr("Print and export the back of the band (4 or 6 holes)"));
     printBackCheck->setObjectName("printBackCheck");
     printBackCheck->setChecked(LoomSettings::printBackOfBand());
@@ -139,18 +140,19 @@ void PreferencesDialog::setVerticalSepLocation()
 
 void PreferencesDialog::checkBeforeAccept()
 {
-    bool bandChanged = store(pickWidthSpin, params->pickWidth);
-    bandChanged |= store(pickBaseLengthSpin, params->pickBaseLength);
-    bandChanged |= store(pickTotalLengthSpin, params->pickTotalLength);
-    const bool movesChanged = store(moveSizeSpin, params->moveSize);
-    const bool threadingChanged = store(threadSizeSpin, params->threadSize);
+    using P = ProjectParams;
+    bool bandChanged = store(pickWidthSpin, params, &P::pickWidth, &P::setPickWidth);
+    bandChanged |= store(pickBaseLengthSpin, params, &P::pickBaseLength, &P::setPickBaseLength);
+    bandChanged |= store(pickTotalLengthSpin, params, &P::pickTotalLength, &P::setPickTotalLength);
+    const bool movesChanged = store(moveSizeSpin, params, &P::moveSize, &P::setMoveSize);
+    const bool threadingChanged = store(threadSizeSpin, params, &P::threadSize, &P::setThreadSize);
     if (bandChanged)
         wiring->repaintBand();
     if (movesChanged)
         wiring->repaintMoves();
     if (threadingChanged)
         wiring->repaintThreading();
-    params->printVertSeps = printVertSepsCheck->isChecked();
+    params->setPrintVertSeps(printVertSepsCheck->isChecked());
     LoomSettings::setThresholdRotations(twistThresholdSpin->value());
     LoomSettings::setPrintBackOfBand(printBackCheck->isChecked());
     accept();

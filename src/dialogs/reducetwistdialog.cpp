@@ -66,7 +66,7 @@ void ReduceTwistDialog::setBoundRotations(int rotations)
 
 void ReduceTwistDialog::replan()
 {
-    const int holes = project->params()->nbHoles;
+    const int holes = project->params()->nbHoles();
     cards = TwistReduction::plan(*project, warps,
                                  LoomSettings::thresholdTurns(holes, boundBox->value()));
     fillTable();

@@ -17,7 +17,7 @@ RollWarpDialog::RollWarpDialog(ProjectParams *params, WarpEdits *edits,
     countSpin->setObjectName("countSpin");
     // Rolling by a whole pattern would give the same pattern back; a one-pick pattern still
     // keeps the value 1.
-    countSpin->setRange(1, qMax(1, params->patternLength - 1));
+    countSpin->setRange(1, qMax(1, params->patternLength() - 1));
     countSpin->setValue(1);
     upRadio = new QRadioButton(tr("up"));
     upRadio->setObjectName("upRadio");

@@ -49,7 +49,7 @@ SetPatternDialog::SetPatternDialog(ProjectParams *params, WarpEdits *edits,
                  parent),
       selectedWarps(selectedWarps)
 {
-    const bool bandMode = params->creationMode == CreationMode::BandClick;
+    const bool bandMode = params->creationMode() == CreationMode::BandClick;
     auto *topRow = new QHBoxLayout;
     topRow->addWidget(createBaseBox(bandMode));
     topRow->addWidget(createClassicBox(bandMode));
@@ -112,7 +112,7 @@ QLayout *SetPatternDialog::createPickGrid(bool bandMode)
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(bandMode ? tr("flipped?") : tr("B?")), 0, 0);
     grid->addWidget(new QLabel(tr("pick #")), 1, 0);
-    for (int i = 0; i < params->patternLength; ++i) {
+    for (int i = 0; i < params->patternLength(); ++i) {
         const int row = 2 * (i / blockSize);
         const int column = 1 + i % blockSize;
         auto *check = new QCheckBox;

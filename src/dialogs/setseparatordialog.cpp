@@ -21,13 +21,13 @@ SetSeparatorDialog::SetSeparatorDialog(ProjectParams *params, WarpEdits *edits, 
     auto *grid = new QGridLayout;
     grid->addWidget(new QLabel(tr("sep. after?")), 0, 0);
     grid->addWidget(new QLabel(tr("warp #")), 1, 0);
-    for (int i = 1; i <= params->bandWidth; ++i) {
+    for (int i = 1; i <= params->bandWidth(); ++i) {
         // Rows of 25 warps: a single row for a wide band would push OK off the screen.
         const int row = 2 * ((i - 1) / blockSize);
         const int column = 1 + (i - 1) % blockSize;
         auto *check = new QCheckBox;
         check->setObjectName(QString("sep%1").arg(i));
-        check->setChecked(params->movesVertSeps.contains(i));
+        check->setChecked(params->movesVertSeps().contains(i));
         sepCheckBoxes.append(check);
         grid->addWidget(check, row, column, Qt::AlignHCenter);
         grid->addWidget(new QLabel(QString::number(i)), row + 1, column, Qt::AlignHCenter);
@@ -48,7 +48,7 @@ QGroupBox *SetSeparatorDialog::createGapBox()
     gapSpin->setObjectName("gapSpin");
     // Set before the range, so that a band narrower than 5 warps shows its own width.
     gapSpin->setValue(5);
-    gapSpin->setRange(1, qMax(1, params->bandWidth));
+    gapSpin->setRange(1, qMax(1, params->bandWidth()));
     setGapButton = new QPushButton(tr("Set"));
     setGapButton->setObjectName("setGapButton");
 
@@ -74,7 +74,7 @@ void SetSeparatorDialog::checkBeforeAccept()
         if (sepCheckBoxes[i - 1]->isChecked())
             separators.append(i);
     }
-    params->setMovesVertSep(separators);
+    params->setMovesVertSeps(separators);
     accept();
 }
 

@@ -8,7 +8,7 @@
 
 SwapGroupWarpDialog::SwapGroupWarpDialog(ProjectParams *params, WarpEdits *edits, QWidget *parent)
     : GroupWarpDialog(tr("Swap a group of warps"), tr("Swap "),
-                      params->creationMode == CreationMode::BandClick ? tr(" to warps at ")
+                      params->creationMode() == CreationMode::BandClick ? tr(" to warps at ")
                                                                       : tr(" to rotations at "),
                       params, edits, parent)
 {

@@ -5,10 +5,10 @@
 
 TwistWarpDialog::TwistWarpDialog(ProjectParams *params, WarpEdits *edits,
                                  const QList<int> &selectedWarps, QWidget *parent)
-    : WarpQuestionDialog(params->creationMode == CreationMode::RotationsClick
+    : WarpQuestionDialog(params->creationMode() == CreationMode::RotationsClick
                              ? tr("Flipping mounts")
                              : tr("Flipping slants"),
-                         params->creationMode == CreationMode::RotationsClick
+                         params->creationMode() == CreationMode::RotationsClick
                              ? tr("Turn the selected cards over, S becoming Z and Z becoming S?")
                              : tr("Flip the slant of every pick of the selected warps?"),
                          params, edits, selectedWarps, parent)

@@ -17,23 +17,23 @@
 
 MakeWeavable::MakeWeavable(Project *project, const QList<int> &warps, const Options &options)
     : project(project), options(options),
-      search(project->isOpen() ? project->params()->palette : QList<QColor>())
+      search(project->isOpen() ? project->params()->palette() : QList<QColor>())
 {
-    if (!project->isOpen() || project->params()->creationMode != CreationMode::BandClick)
+    if (!project->isOpen() || project->params()->creationMode() != CreationMode::BandClick)
         return;
     const ProjectParams *params = project->params();
-    const int patterns = std::max(params->nbPatterns, 1);
-    searchOptions.holes = params->nbHoles;
-    searchOptions.patternLength = params->patternLength;
+    const int patterns = std::max(params->nbPatterns(), 1);
+    searchOptions.holes = params->nbHoles();
+    searchOptions.patternLength = params->patternLength();
     searchOptions.cyclic = options.cyclic;
     searchOptions.allowIdles = options.allowIdles;
     searchOptions.coloursOnly = options.coloursOnly;
     // The bound is on the whole band, which repeats the pattern's net turns.
     if (options.twistRotations >= 0)
-        searchOptions.maxNetTurns = options.twistRotations * params->nbHoles / patterns;
+        searchOptions.maxNetTurns = options.twistRotations * params->nbHoles() / patterns;
     const QList<int> chosen = warps.isEmpty() ? chosenWarps(project) : warps;
     for (int w : chosen) {
-        if (w < 0 || w >= params->bandWidth || project->weaveCheck()->isWoven(w))
+        if (w < 0 || w >= params->bandWidth() || project->weaveCheck()->isWoven(w))
             continue;
         const QList<quint16> &band = project->band()->warps.at(w);
         Card card;
@@ -48,7 +48,7 @@ MakeWeavable::MakeWeavable(Project *project, const QList<int> &warps, const Opti
                              std::any_of(threading.begin(), threading.end(),
                                          [](quint8 colour) { return colour != 0; });
         if (card.keepThreading) {
-            card.kept.zMount = params->warpMounts.value(w) == WarpMount::Z;
+            card.kept.zMount = params->warpMounts().value(w) == WarpMount::Z;
             card.kept.holes = threading;
         }
         cards.push_back(std::move(card));
@@ -76,7 +76,7 @@ QList<int> MakeWeavable::chosenWarps(const Project *project)
             warps.append(w);
     }
     if (warps.isEmpty()) {
-        for (int w = 0; w < project->params()->bandWidth; ++w)
+        for (int w = 0; w < project->params()->bandWidth(); ++w)
             warps.append(w);
     }
     return warps;
@@ -126,10 +126,10 @@ bool MakeWeavable::apply()
         applyCard(card);
         changed.append(card.warpId);
     }
-    params->target.coloursOnly = options.coloursOnly;
+    params->setTargetColoursOnly(options.coloursOnly);
     for (const Card &card : cards) {
         differing +=
-            params->target.differingPicks(card.warpId, project->band()->warps.at(card.warpId));
+            params->target().differingPicks(card.warpId, project->band()->warps.at(card.warpId));
     }
     project->endEdit();
     return !changed.isEmpty();
@@ -146,15 +146,15 @@ void MakeWeavable::applyCard(const Card &card)
     QList<quint16> wish;
     for (quint16 cell : card.target)
         wish.append(cell);
-    params->target.setWarp(w, wish, params->bandWidth);
+    params->setTargetWarp(w, wish);
     params->setWarpMount(w, mount);
-    params->cyclicPatterns[w] = options.cyclic ? CyclicMark::cyclic : CyclicMark::notCyclic;
+    params->setCyclicPattern(w, options.cyclic ? CyclicMark::cyclic : CyclicMark::notCyclic);
     if (!options.cyclic)
-        params->allowNoCyclic = true;
+        params->setAllowNoCyclic(true);
     std::vector<quint8> row;
     for (CardSearch::Turn turn : found.turns)
         row.push_back(CardSearch::cellOfTurn(mount, turn));
-    CandidateSearch::addSides(row, params->nbHoles);
+    CandidateSearch::addSides(row, params->nbHoles());
     ThreadingModel *threading = project->threading();
     std::vector<quint8> &holes =
         (found.zMount ? threading->threadingForZ[w] : threading->threadingForS[w]).edit();

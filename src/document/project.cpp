@@ -79,7 +79,7 @@ void Project::connectChain()
 
 void Project::toggleCreationMode()
 {
-    const bool toRotations = params()->creationMode == CreationMode::BandClick;
+    const bool toRotations = params()->creationMode() == CreationMode::BandClick;
     edit(toRotations ? tr("Rotations click mode") : tr("Band click mode"), [this, toRotations] {
         params()->toggleCreationMode();
         if (!isOpen())
@@ -96,7 +96,7 @@ void Project::toggleCreationMode()
 // guess (cyclic click, guess with idles) must start from the band as it is now.
 void Project::retranslateAfterRotationsMode()
 {
-    for (int w = 0; w < params()->bandWidth; ++w) {
+    for (int w = 0; w < params()->bandWidth(); ++w) {
         bandModel->translateCompleteWarp(w, false);
         dropUnwovenMirror(w);
     }
@@ -109,7 +109,7 @@ void Project::retranslateAfterRotationsMode()
 void Project::dropUnwovenMirror(int warpId)
 {
     const quint8 other =
-        params()->warpMounts.at(warpId) == WarpMount::Z ? WarpMount::S : WarpMount::Z;
+        params()->warpMounts().at(warpId) == WarpMount::Z ? WarpMount::S : WarpMount::Z;
     if (check->firstDifferingPickFor(warpId, other) <= 0)
         return;
     const bool dropZ = other == WarpMount::Z;
@@ -129,7 +129,7 @@ void Project::dropUnwovenMirror(int warpId)
     std::vector<quint8> &holes =
         (dropZ ? threadingModel->threadingForZ[warpId] : threadingModel->threadingForS[warpId])
             .edit();
-    std::fill_n(holes.begin(), std::min(holes.size(), size_t(std::max(params()->nbHoles, 0))),
+    std::fill_n(holes.begin(), std::min(holes.size(), size_t(std::max(params()->nbHoles(), 0))),
                 quint8(0));
     emit threadingModel->threadingChanged(warpId);
 }
@@ -138,17 +138,17 @@ void Project::dropUnwovenMirror(int warpId)
 // keeps its picks, the new repeats copying the first one.
 void Project::setNbPatterns(int nbPatterns)
 {
-    if (!isOpen() || nbPatterns == params()->nbPatterns)
+    if (!isOpen() || nbPatterns == params()->nbPatterns())
         return;
     edit(tr("Set number of patterns"), [&] {
         QList<bool> woven;
-        for (int w = 0; w < params()->bandWidth; ++w)
+        for (int w = 0; w < params()->bandWidth(); ++w)
             woven.append(check->isWoven(w));
-        const int oldCount = params()->nbPatterns;
-        const bool bandMode = params()->creationMode == CreationMode::BandClick;
+        const int oldCount = params()->nbPatterns();
+        const bool bandMode = params()->creationMode() == CreationMode::BandClick;
         params()->setNbPatterns(nbPatterns, true);
         bandModel->updateForNewNbPatterns(oldCount);
-        for (int w = 0; w < params()->bandWidth; ++w) {
+        for (int w = 0; w < params()->bandWidth(); ++w) {
             if (woven.at(w))
                 bandModel->updateWarpFromMoves(w, movesModel->shownAsUnflipped(w),
                                                threadingModel->shownThreading(w), false);
@@ -219,7 +219,7 @@ Outcome Project::readFile(const QString &fileName)
         return read;
     }
     // Files written before format 0.4 carry no guesses: they are made on opening.
-    guessOnLoad = params()->fileVersionMinor < 4;
+    guessOnLoad = params()->fileVersionMinor() < 4;
     path = fileName;
     return Outcome::done();
 }
@@ -299,13 +299,13 @@ Outcome Project::importGtt(const QString &fileName)
 // its rotations and its threading, whatever the guess found for that mount.
 void Project::applyImportedTurns()
 {
-    const int holes = std::max(params()->nbHoles, 0);
-    for (int w = 0; w < importedTurns.size() && w < params()->bandWidth; ++w) {
+    const int holes = std::max(params()->nbHoles(), 0);
+    for (int w = 0; w < importedTurns.size() && w < params()->bandWidth(); ++w) {
         const GttExchanger::CardTurns &turns = importedTurns.at(w);
         if (turns.reason != GttExchanger::Inexpressible::None)
             continue;
         const bool zMount = turns.mount == WarpMount::Z;
-        params()->warpMounts[w] = turns.mount;
+        params()->setWarpMount(w, turns.mount);
         std::vector<quint8> row = turns.moves;
         CandidateSearch::addSides(row, holes);
         const std::vector<quint8> other =
@@ -329,15 +329,15 @@ void Project::applyImportedTurns()
 // other turns over the whole band, not cyclic.
 void Project::guessImportedAsNotCyclic()
 {
-    for (int w = 0; w < importedTurns.size() && w < params()->bandWidth; ++w) {
+    for (int w = 0; w < importedTurns.size() && w < params()->bandWidth(); ++w) {
         if (check->firstDifferingPick(w) != WeaveCheck::noRotations ||
-            params()->cyclicPatterns.at(w) == CyclicMark::notCyclic)
+            params()->cyclicPatterns().at(w) == CyclicMark::notCyclic)
             continue;
-        params()->allowNoCyclic = true;
-        params()->cyclicPatterns[w] = CyclicMark::notCyclic;
+        params()->setAllowNoCyclic(true);
+        params()->setCyclicPattern(w, CyclicMark::notCyclic);
         guessWarp(w);
         if (check->firstDifferingPick(w) == WeaveCheck::noRotations)
-            params()->cyclicPatterns[w] = CyclicMark::cyclic;
+            params()->setCyclicPattern(w, CyclicMark::cyclic);
     }
 }
 
@@ -345,7 +345,7 @@ QString Project::describeUnwovenImport() const
 {
     QStringList doubles;
     QStringList others;
-    for (int w = 0; w < importedTurns.size() && w < params()->bandWidth; ++w) {
+    for (int w = 0; w < importedTurns.size() && w < params()->bandWidth(); ++w) {
         if (check->isWoven(w))
             continue;
         const QString card = QString::number(w + 1);
@@ -375,7 +375,7 @@ Outcome Project::save(const QString &fileName)
     // the file only: saving changes nothing in the project, so undo and redo across a save
     // find the lists as they were.
     Outcome saved;
-    if (params()->creationMode == CreationMode::RotationsClick) {
+    if (params()->creationMode() == CreationMode::RotationsClick) {
         const auto movesForS = movesModel->movesForS;
         const auto movesForZ = movesModel->movesForZ;
         const auto threadingForS = threadingModel->threadingForS;
@@ -466,6 +466,7 @@ void Project::restore(const QByteArray &state)
 {
     if (!isOpen() || state.isEmpty())
         return;
+    projectParams->beginChanges();
     ProjectState::fromBytes(state, *params(), *bandModel, *movesModel, *threadingModel);
     announceRestored();
 }
@@ -481,10 +482,13 @@ void Project::restore(const ProjectState &state)
 {
     if (!isOpen() || state.isNull())
         return;
+    projectParams->beginChanges();
     state.restore(*params(), *bandModel, *movesModel, *threadingModel);
     announceRestored();
 }
 
+// Each view hears once that its model was replaced; the document then tells what of its own
+// changed, once per kind, now that the models agree with it again.
 void Project::announceRestored()
 {
     emit bandModel->allWarpsChanged();
@@ -492,8 +496,7 @@ void Project::announceRestored()
     emit movesModel->allMovesChanged();
     emit movesModel->selectionAllChanged();
     emit threadingModel->allThreadingsChanged();
-    emit projectParams->bandWidthChanged();
-    emit projectParams->nbHolesChanged();
+    projectParams->endChanges();
     emit projectParams->guessWithIdlesSet();
     emit restored();
 }

@@ -43,12 +43,30 @@ bool decodeUtf8(const QByteArray &payload, QString &text)
     return !decoder.hasError();
 }
 
+bool readTarget(const QByteArray &payload, ProjectParams &params)
+{
+    BandTarget target;
+    if (!BandTarget::fromBytes(payload, params.bandWidth(), params.totalPicks() - 1, target))
+        return false;
+    params.setTarget(target);
+    return true;
+}
+
+bool readPacks(const QByteArray &payload, ProjectParams &params)
+{
+    CardPacks packs;
+    if (!packs.fromBytes(payload, params.bandWidth()))
+        return false;
+    params.setPacks(packs);
+    return true;
+}
+
 bool readNotes(const QByteArray &payload, ProjectParams &params)
 {
     QString text;
     if (!decodeUtf8(payload, text) || text.isEmpty() || ProjectParams::cleanNotes(text) != text)
         return false;
-    params.notes = text;
+    params.setNotes(text);
     return true;
 }
 
@@ -56,7 +74,7 @@ bool readNotes(const QByteArray &payload, ProjectParams &params)
 // colour, up to the last named one.
 QByteArray colourNamesPayload(const ProjectParams &params)
 {
-    QStringList names = params.colourNames;
+    QStringList names = params.colourNames();
     while (!names.isEmpty() && names.last().isEmpty())
         names.removeLast();
     return names.join(QLatin1Char('\n')).toUtf8();
@@ -68,14 +86,15 @@ bool readColourNames(const QByteArray &payload, ProjectParams &params)
     if (!decodeUtf8(payload, text))
         return false;
     const QStringList names = text.split(QLatin1Char('\n'));
-    if (names.size() > params.palette.size() || names.last().isEmpty())
+    if (names.size() > params.palette().size() || names.last().isEmpty())
         return false;
     for (const QString &name : names) {
         if (ProjectParams::cleanColourName(name) != name)
             return false;
     }
-    params.colourNames = names;
-    params.colourNames.resize(params.palette.size());
+    QStringList named = names;
+    named.resize(params.palette().size());
+    params.setColourNames(named);
     return true;
 }
 
@@ -105,25 +124,25 @@ bool readFlips(const QByteArray &payload, const ProjectParams &params, MovesMode
     QDataStream in(payload);
     quint32 cards = 0;
     in >> cards;
-    if (in.status() != QDataStream::Ok || cards > quint32(params.bandWidth))
+    if (in.status() != QDataStream::Ok || cards > quint32(params.bandWidth()))
         return false;
-    QList<QList<int>> flips(params.bandWidth);
+    QList<QList<int>> flips(params.bandWidth());
     for (quint32 c = 0; c < cards; ++c) {
         quint32 warp = 0;
         quint32 count = 0;
         in >> warp >> count;
-        if (in.status() != QDataStream::Ok || warp >= quint32(params.bandWidth) ||
-            !flips.at(warp).isEmpty() || count == 0 || count > quint32(params.patternLength))
+        if (in.status() != QDataStream::Ok || warp >= quint32(params.bandWidth()) ||
+            !flips.at(warp).isEmpty() || count == 0 || count > quint32(params.patternLength()))
             return false;
         QList<int> picks;
         for (quint32 i = 0; i < count; ++i) {
             quint32 pick = 0;
             in >> pick;
-            if (pick > quint32(params.patternLength))
+            if (pick > quint32(params.patternLength()))
                 return false;
             picks.append(int(pick));
         }
-        if (in.status() != QDataStream::Ok || !CardFlips::isValid(picks, params.patternLength))
+        if (in.status() != QDataStream::Ok || !CardFlips::isValid(picks, params.patternLength()))
             return false;
         flips[warp] = picks;
     }
@@ -211,8 +230,8 @@ Outcome ProjectFile::readModels(QIODevice *device, ProjectParams &params, BandMo
     if (in.status() != QDataStream::Ok)
         return Outcome::failure(corruptedText());
     // A file written before notes and colour names, or without any, has none.
-    params.notes.clear();
-    params.colourNames.clear();
+    params.setNotes(QString());
+    params.setColourNames(QStringList());
     if (Parser::Dimensions::fromParams(params).hasSections()) {
         QList<Parser::Section> sections;
         if (!Parser::readSections(in, sections) ||
@@ -229,16 +248,16 @@ QList<ProjectFileParser::Section> ProjectFile::sectionsOf(const ProjectParams &p
                                                           const ThreadingModel &)
 {
     QList<Parser::Section> sections;
-    if (!params.target.isEmpty())
-        sections.append({targetTag, params.target.toBytes()});
-    if (!params.packs.isEmpty())
-        sections.append(Parser::Section{packsTag(), params.packs.toBytes()});
+    if (!params.target().isEmpty())
+        sections.append({targetTag, params.target().toBytes()});
+    if (!params.packs().isEmpty())
+        sections.append(Parser::Section{packsTag(), params.packs().toBytes()});
     const bool anyFlips = std::any_of(moves.flips.cbegin(), moves.flips.cend(),
                                       [](const QList<int> &picks) { return !picks.isEmpty(); });
     if (anyFlips)
-        sections.append({flipsTag, flipsPayload(moves, params.bandWidth)});
-    if (!params.notes.isEmpty())
-        sections.append({notesTag, params.notes.toUtf8()});
+        sections.append({flipsTag, flipsPayload(moves, params.bandWidth())});
+    if (!params.notes().isEmpty())
+        sections.append({notesTag, params.notes().toUtf8()});
     const QByteArray names = colourNamesPayload(params);
     if (!names.isEmpty())
         sections.append({colourNamesTag, names});
@@ -251,13 +270,10 @@ bool ProjectFile::applySections(const QList<ProjectFileParser::Section> &section
                                 ProjectParams &params, BandModel &, MovesModel &moves,
                                 ThreadingModel &)
 {
-    moves.flips = QList<QList<int>>(std::max(params.bandWidth, 0));
+    moves.flips = QList<QList<int>>(std::max(params.bandWidth(), 0));
     for (const Parser::Section &section : sections) {
-        if ((section.tag == targetTag &&
-             !BandTarget::fromBytes(section.payload, params.bandWidth, params.totalPicks - 1,
-                                    params.target)) ||
-            (section.tag == packsTag() &&
-             !params.packs.fromBytes(section.payload, params.bandWidth)) ||
+        if ((section.tag == targetTag && !readTarget(section.payload, params)) ||
+            (section.tag == packsTag() && !readPacks(section.payload, params)) ||
             (section.tag == flipsTag && !readFlips(section.payload, params, moves)) ||
             (section.tag == notesTag && !readNotes(section.payload, params)) ||
             (section.tag == colourNamesTag && !readColourNames(section.payload, params)))
@@ -281,36 +297,37 @@ void ProjectFile::writeSections(QDataStream &out, const QList<ProjectFileParser:
 void ProjectFile::letterFromRotations(const ProjectParams &params, BandModel &band,
                                       MovesModel &moves)
 {
-    for (int w = 0; w < params.bandWidth; ++w) {
-        const std::vector<quint8> &list =
-            params.warpMounts.at(w) == WarpMount::Z ? moves.movesForZ.at(w) : moves.movesForS.at(w);
+    for (int w = 0; w < params.bandWidth(); ++w) {
+        const std::vector<quint8> &list = params.warpMounts().at(w) == WarpMount::Z
+                                              ? moves.movesForZ.at(w)
+                                              : moves.movesForS.at(w);
         if (list[0] != MoveCell::voidMove)
-            band.updateLetteringFromMoves(w, CardFlips::wovenTurns(list, params.patternLength,
+            band.updateLetteringFromMoves(w, CardFlips::wovenTurns(list, params.patternLength(),
                                                                    moves.flipsOf(w),
-                                                                   params.nbPatterns));
+                                                                   params.nbPatterns()));
     }
 }
 
 bool ProjectFile::paramsInStep(const ProjectParams &p)
 {
-    const int w = p.bandWidth;
-    return w >= 0 && sizesAre(w, p.translatedWarps) && sizesAre(w, p.warpCompleted) &&
-           sizesAre(w, p.warpColors) && sizesAre(w, p.nbWarpColors) &&
-           sizesAre(w, p.nbThreadingColors) && sizesAre(w, p.warpMounts) &&
-           sizesAre(w, p.warpLetterings) && sizesAre(w, p.cyclicPatterns) &&
-           p.totalPicks == p.patternLength * p.nbPatterns + 1;
+    const int w = p.bandWidth();
+    return w >= 0 && sizesAre(w, p.translatedWarps()) && sizesAre(w, p.warpCompleted()) &&
+           sizesAre(w, p.warpColors()) && sizesAre(w, p.nbWarpColors()) &&
+           sizesAre(w, p.nbThreadingColors()) && sizesAre(w, p.warpMounts()) &&
+           sizesAre(w, p.warpLetterings()) && sizesAre(w, p.cyclicPatterns()) &&
+           p.totalPicks() == p.patternLength() * p.nbPatterns() + 1;
 }
 
 bool ProjectFile::modelsMatch(const ProjectParams &params, const BandModel &band,
                               const MovesModel &moves, const ThreadingModel &threading)
 {
-    const int w = params.bandWidth;
+    const int w = params.bandWidth();
     if (!sizesAre(w, band.warps) || !sizesAre(w, band.nbColoredPicks) ||
         !sizesAre(w, moves.movesForS) || !sizesAre(w, moves.movesForZ) ||
         !sizesAre(w, threading.threadingForS) || !sizesAre(w, threading.threadingForZ))
         return false;
     for (const QList<quint16> &warp : band.warps)
-        if (warp.size() != params.totalPicks)
+        if (warp.size() != params.totalPicks())
             return false;
     return true;
 }

@@ -33,47 +33,77 @@ void readArrays(QDataStream &in, QList<CellRow> &arrays, int length)
 
 int moveLength(const ProjectParams &params)
 {
-    return std::max(1, params.patternLength);
+    return std::max(1, params.patternLength());
 }
 
 int holeLength(const ProjectParams &params)
 {
-    return std::max(1, params.nbHoles);
+    return std::max(1, params.nbHoles());
 }
 
 void writeParams(QDataStream &out, const ProjectParams &p)
 {
-    out << p.bandWidth << p.patternLength << p.nbPatterns << p.totalPicks << p.nbHoles << p.name
-        << p.palette;
-    writeArrays(out, p.translatedWarps, p.totalPicks);
-    out << p.warpCompleted;
-    writeArrays(out, p.warpColors, ProjectParams::warpColorsSize);
-    out << p.nbWarpColors << p.nbThreadingColors << p.warpMounts << p.warpLetterings
-        << p.letteringType << p.numberingOrder << p.pickWidth << p.pickBaseLength
-        << p.pickTotalLength << p.moveSize << p.threadSize << p.movesVertSeps << p.printVertSeps
-        << p.guessIdles << p.cyclicPatterns << p.allowNoCyclic << p.coloringStyle << p.creationMode
-        << p.target;
-    out << p.packs.toBytes() << p.colourNames << p.notes;
+    out << p.bandWidth() << p.patternLength() << p.nbPatterns() << p.totalPicks() << p.nbHoles()
+        << p.name() << p.palette();
+    writeArrays(out, p.translatedWarps(), p.totalPicks());
+    out << p.warpCompleted();
+    writeArrays(out, p.warpColors(), ProjectParams::warpColorsSize);
+    out << p.nbWarpColors() << p.nbThreadingColors() << p.warpMounts() << p.warpLetterings()
+        << p.letteringType() << p.numberingOrder() << p.pickWidth() << p.pickBaseLength()
+        << p.pickTotalLength() << p.moveSize() << p.threadSize() << p.movesVertSeps()
+        << p.printVertSeps() << p.guessIdles() << p.cyclicPatterns() << p.allowNoCyclic()
+        << p.coloringStyle() << p.creationMode() << p.target();
+    out << p.packs().toBytes() << p.colourNames() << p.notes();
+}
+
+template <typename T> T take(QDataStream &in)
+{
+    T value{};
+    in >> value;
+    return value;
 }
 
 void readParams(QDataStream &in, ProjectParams &p)
 {
-    in >> p.bandWidth >> p.patternLength >> p.nbPatterns >> p.totalPicks >> p.nbHoles >> p.name >>
-        p.palette;
-    readArrays(in, p.translatedWarps, p.totalPicks);
-    in >> p.warpCompleted;
-    readArrays(in, p.warpColors, ProjectParams::warpColorsSize);
-    in >> p.nbWarpColors >> p.nbThreadingColors >> p.warpMounts >> p.warpLetterings >>
-        p.letteringType >> p.numberingOrder >> p.pickWidth >> p.pickBaseLength >>
-        p.pickTotalLength >> p.moveSize >> p.threadSize >> p.movesVertSeps >> p.printVertSeps >>
-        p.guessIdles >> p.cyclicPatterns >> p.allowNoCyclic >> p.coloringStyle >> p.creationMode >>
-        p.target;
-    QByteArray packs;
-    in >> packs;
+    p.setBandWidth(take<int>(in));
+    const int patternLength = take<int>(in);
+    const int nbPatterns = take<int>(in);
+    p.setPatternShape(patternLength, nbPatterns, take<int>(in));
+    p.setNbHoles(take<int>(in));
+    p.setName(take<QString>(in));
+    p.setPalette(take<QList<QColor>>(in));
+    QList<CellRow> rows;
+    readArrays(in, rows, p.totalPicks());
+    p.setTranslatedWarps(rows);
+    p.setWarpCompleted(take<QList<bool>>(in));
+    readArrays(in, rows, ProjectParams::warpColorsSize);
+    p.setWarpColors(rows);
+    p.setNbWarpColors(take<QList<quint8>>(in));
+    p.setNbThreadingColors(take<QList<quint8>>(in));
+    p.setWarpMounts(take<QList<quint8>>(in));
+    p.setWarpLetterings(take<QList<bool>>(in));
+    p.setLetteringType(take<quint8>(in));
+    p.setNumberingOrder(take<quint8>(in));
+    const int pickWidth = take<int>(in);
+    const int pickBaseLength = take<int>(in);
+    p.setPickAppearance(pickWidth, pickBaseLength, take<int>(in));
+    p.setMoveSize(take<int>(in));
+    p.setThreadSize(take<int>(in));
+    p.setMovesVertSeps(take<QList<int>>(in));
+    p.setPrintVertSeps(take<bool>(in));
+    p.setGuessIdles(take<bool>(in));
+    p.setCyclicPatterns(take<QList<quint8>>(in));
+    p.setAllowNoCyclic(take<bool>(in));
+    p.setColoringStyle(take<quint8>(in));
+    p.setCreationMode(take<CreationMode>(in));
+    p.setTarget(take<BandTarget>(in));
+    CardPacks packs;
     // The state was captured from valid packs; bytes that do not parse cannot come back.
-    if (!p.packs.fromBytes(packs, p.bandWidth))
-        p.packs.clear();
-    in >> p.colourNames >> p.notes;
+    if (!packs.fromBytes(take<QByteArray>(in), p.bandWidth()))
+        packs.clear();
+    p.setPacks(packs);
+    p.setColourNames(take<QStringList>(in));
+    p.setNotes(take<QString>(in));
 }
 
 // A state never leaves the process, so the picks go as raw bytes in the machine's order:
@@ -106,24 +136,51 @@ void readBand(QDataStream &in, BandModel &b)
 // The per-warp lists of the shared form, in a fixed order, grouped by the type of their items.
 // Templates so that the same lists serve the const models of a capture and the models a
 // restore writes.
-template <typename Params, typename Moves, typename Threading>
-auto cellListsOf(Params &p, Moves &m, Threading &t)
+// The document's own lists come as pointers too: its lists for a capture, the values a restore
+// fills and then hands to the document's setters.
+template <typename Rows, typename Moves, typename Threading>
+auto cellListsOf(Rows *translated, Rows *colors, Moves &m, Threading &t)
 {
-    return std::array{&p.translatedWarps, &p.warpColors,    &m.movesForS,     &m.movesForZ,
-                      &m.moves,           &t.threadingForS, &t.threadingForZ, &t.threading};
+    return std::array{translated, colors,           &m.movesForS,     &m.movesForZ,
+                      &m.moves,   &t.threadingForS, &t.threadingForZ, &t.threading};
 }
 
-template <typename Params, typename Band, typename Moves>
-auto flagListsOf(Params &p, Band &b, Moves &m)
+template <typename Flags, typename Band, typename Moves>
+auto flagListsOf(Flags *completed, Flags *letterings, Band &b, Moves &m)
 {
-    return std::array{&p.warpCompleted, &p.warpLetterings, &b.selectedWarps, &b.totalLocks,
-                      &b.shapeLocks,    &m.selectedMoves,  &m.lockedMoves};
+    return std::array{completed,     letterings,       &b.selectedWarps, &b.totalLocks,
+                      &b.shapeLocks, &m.selectedMoves, &m.lockedMoves};
 }
 
-template <typename Params> auto codeListsOf(Params &p)
+auto codeListsOf(const ProjectParams &p)
 {
-    return std::array{&p.nbWarpColors, &p.nbThreadingColors, &p.warpMounts, &p.cyclicPatterns};
+    return std::array{&p.nbWarpColors(), &p.nbThreadingColors(), &p.warpMounts(),
+                      &p.cyclicPatterns()};
 }
+
+// The document's per-warp lists as a restore rebuilds them.
+struct ParamsLists
+{
+    QList<CellRow> translated, colors;
+    QList<bool> completed, letterings;
+    QList<quint8> warpColorCounts, threadingColorCounts, mounts, cyclic;
+
+    auto codeLists()
+    {
+        return std::array{&warpColorCounts, &threadingColorCounts, &mounts, &cyclic};
+    }
+    void applyTo(ProjectParams &p) const
+    {
+        p.setTranslatedWarps(translated);
+        p.setWarpColors(colors);
+        p.setWarpCompleted(completed);
+        p.setWarpLetterings(letterings);
+        p.setNbWarpColors(warpColorCounts);
+        p.setNbThreadingColors(threadingColorCounts);
+        p.setWarpMounts(mounts);
+        p.setCyclicPatterns(cyclic);
+    }
+};
 
 // What is not kept per warp: dimensions, name, palette, options, packs, colour names, notes
 // and the two select-all flags, a few hundred bytes (notes at most a few kilobytes).
@@ -131,26 +188,16 @@ QByteArray settingsOf(const ProjectParams &p, const BandModel &band, const Moves
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << p.bandWidth << p.patternLength << p.nbPatterns << p.totalPicks << p.nbHoles << p.name
-        << p.palette << p.letteringType << p.numberingOrder << p.pickWidth << p.pickBaseLength
-        << p.pickTotalLength << p.moveSize << p.threadSize << p.movesVertSeps << p.printVertSeps
-        << p.guessIdles << p.allowNoCyclic << p.coloringStyle << p.creationMode << p.packs.toBytes()
-        << p.colourNames << p.notes << band.allSelected << moves.allSelected;
+    p.writeSettings(out);
+    out << band.allSelected << moves.allSelected;
     return bytes;
 }
 
 void restoreSettings(const QByteArray &bytes, ProjectParams &p, BandModel &band, MovesModel &moves)
 {
     QDataStream in(bytes);
-    QByteArray packs;
-    in >> p.bandWidth >> p.patternLength >> p.nbPatterns >> p.totalPicks >> p.nbHoles >> p.name >>
-        p.palette >> p.letteringType >> p.numberingOrder >> p.pickWidth >> p.pickBaseLength >>
-        p.pickTotalLength >> p.moveSize >> p.threadSize >> p.movesVertSeps >> p.printVertSeps >>
-        p.guessIdles >> p.allowNoCyclic >> p.coloringStyle >> p.creationMode >> packs >>
-        p.colourNames >> p.notes >> band.allSelected >> moves.allSelected;
-    // Written from valid packs of the same width a moment ago: they always read back.
-    if (!p.packs.fromBytes(packs, p.bandWidth))
-        p.packs.clear();
+    p.readSettings(in);
+    in >> band.allSelected >> moves.allSelected;
 }
 
 template <typename T, std::size_t N>
@@ -181,7 +228,7 @@ qsizetype countEach(const std::array<WarpGroups<T>, N> &groups, QSet<const void 
 ProjectState::ProjectState(const ProjectParams &params, const BandModel &band,
                            const MovesModel &moves, const ThreadingModel &threading,
                            const ProjectState *neighbour)
-    : settings(settingsOf(params, band, moves)), target(params.target),
+    : settings(settingsOf(params, band, moves)), target(params.target()),
       bandWarps(band.warps, neighbour ? &neighbour->bandWarps : nullptr),
       coloredPicks(band.nbColoredPicks, neighbour ? &neighbour->coloredPicks : nullptr),
       flips(moves.flips, neighbour ? &neighbour->flips : nullptr)
@@ -190,9 +237,10 @@ ProjectState::ProjectState(const ProjectParams &params, const BandModel &band,
         settings = neighbour->settings;
     if (neighbour && neighbour->target == target)
         target = neighbour->target;
-    cutEach(cellLists, cellListsOf(params, moves, threading),
+    cutEach(cellLists,
+            cellListsOf(&params.translatedWarps(), &params.warpColors(), moves, threading),
             neighbour ? &neighbour->cellLists : nullptr);
-    cutEach(flagLists, flagListsOf(params, band, moves),
+    cutEach(flagLists, flagListsOf(&params.warpCompleted(), &params.warpLetterings(), band, moves),
             neighbour ? &neighbour->flagLists : nullptr);
     cutEach(codeLists, codeListsOf(params), neighbour ? &neighbour->codeLists : nullptr);
 }
@@ -201,13 +249,15 @@ void ProjectState::restore(ProjectParams &params, BandModel &band, MovesModel &m
                            ThreadingModel &threading) const
 {
     restoreSettings(settings, params, band, moves);
-    params.target = target;
+    params.setTarget(target);
     band.warps = bandWarps.joined();
     band.nbColoredPicks = coloredPicks.joined();
     moves.flips = flips.joined();
-    joinEach(cellLists, cellListsOf(params, moves, threading));
-    joinEach(flagLists, flagListsOf(params, band, moves));
-    joinEach(codeLists, codeListsOf(params));
+    ParamsLists lists;
+    joinEach(cellLists, cellListsOf(&lists.translated, &lists.colors, moves, threading));
+    joinEach(flagLists, flagListsOf(&lists.completed, &lists.letterings, band, moves));
+    joinEach(codeLists, lists.codeLists());
+    lists.applyTo(params);
 }
 
 bool ProjectState::operator==(const ProjectState &other) const
@@ -239,7 +289,7 @@ QByteArray ProjectState::toBytes(const ProjectParams &params, const BandModel &b
 {
     QByteArray bytes;
     // Room for the band, by far the largest part, so the buffer does not grow step by step.
-    bytes.reserve(qsizetype(params.bandWidth) * (params.totalPicks + 3) *
+    bytes.reserve(qsizetype(params.bandWidth()) * (params.totalPicks() + 3) *
                       qsizetype(sizeof(quint16) + 1) +
                   4096);
     QDataStream out(&bytes, QIODevice::WriteOnly);

@@ -42,29 +42,30 @@ template <typename T> void writeByteList(QDataStream &out, const QList<T> &list)
 void writeParamsFields(QDataStream &s, const ProjectParams &p)
 {
     s << QStringLiteral("velmorante") << qint8(Parser::currentMajor) << qint8(Parser::currentMinor);
-    s << p.name << qint32(p.bandWidth) << qint32(p.patternLength) << qint32(p.nbPatterns)
-      << qint32(p.totalPicks) << qint32(p.nbHoles) << qint32(p.pickWidth)
-      << qint32(p.pickBaseLength) << qint32(p.pickTotalLength);
-    s << quint32(p.palette.size());
-    for (const QColor &color : p.palette)
+    s << p.name() << qint32(p.bandWidth()) << qint32(p.patternLength()) << qint32(p.nbPatterns())
+      << qint32(p.totalPicks()) << qint32(p.nbHoles()) << qint32(p.pickWidth())
+      << qint32(p.pickBaseLength()) << qint32(p.pickTotalLength());
+    s << quint32(p.palette().size());
+    for (const QColor &color : p.palette())
         s << color;
-    writeByteList(s, p.warpMounts);
-    s << qint8(p.letteringType) << qint8(p.numberingOrder);
-    s << p.allowNoCyclic;
-    writeByteList(s, p.cyclicPatterns);
-    writeByteList(s, p.warpCompleted);
-    s << qint32(p.moveSize) << qint32(p.threadSize) << quint32(p.movesVertSeps.size());
-    for (int separator : p.movesVertSeps)
+    writeByteList(s, p.warpMounts());
+    s << qint8(p.letteringType()) << qint8(p.numberingOrder());
+    s << p.allowNoCyclic();
+    writeByteList(s, p.cyclicPatterns());
+    writeByteList(s, p.warpCompleted());
+    s << qint32(p.moveSize()) << qint32(p.threadSize()) << quint32(p.movesVertSeps().size());
+    for (int separator : p.movesVertSeps())
         s << qint32(separator);
-    s << p.printVertSeps;
-    writeByteList(s, p.nbWarpColors);
-    writeByteList(s, p.nbThreadingColors);
-    writeByteList(s, p.warpLetterings);
-    writeByteList(s, p.warpCompleted);
-    for (int w = 0; w < p.bandWidth; ++w)
-        s.writeRawData(reinterpret_cast<const char *>(p.translatedWarps[w].data()), p.totalPicks);
-    for (int w = 0; w < p.bandWidth; ++w)
-        s.writeRawData(reinterpret_cast<const char *>(p.warpColors[w].data()),
+    s << p.printVertSeps();
+    writeByteList(s, p.nbWarpColors());
+    writeByteList(s, p.nbThreadingColors());
+    writeByteList(s, p.warpLetterings());
+    writeByteList(s, p.warpCompleted());
+    for (int w = 0; w < p.bandWidth(); ++w)
+        s.writeRawData(reinterpret_cast<const char *>(p.translatedWarps()[w].data()),
+                       p.totalPicks());
+    for (int w = 0; w < p.bandWidth(); ++w)
+        s.writeRawData(reinterpret_cast<const char *>(p.warpColors()[w].data()),
                        ProjectParams::warpColorsSize);
 }
 
@@ -93,39 +94,41 @@ void copyRecords(const QByteArray &bytes, QList<CellRow> &arrays, int recordSize
 void applyParams(const Parser::ParamsData &data, ProjectParams &p)
 {
     const Parser::Dimensions &d = data.dims;
-    p.fileVersionMajor = d.major;
-    p.fileVersionMinor = d.minor;
-    p.name = data.name;
+    p.setFileVersionMajor(d.major);
+    p.setFileVersionMinor(d.minor);
+    p.setName(data.name);
     p.setBandWidth(d.bandWidth);
-    p.patternLength = d.patternLength;
-    p.nbPatterns = d.nbPatterns;
-    p.totalPicks = d.totalPicks;
-    p.nbHoles = d.nbHoles;
-    p.pickWidth = data.pickWidth;
-    p.pickBaseLength = data.pickBaseLength;
-    p.pickTotalLength = data.pickTotalLength;
+    p.setPatternShape(d.patternLength, d.nbPatterns, d.totalPicks);
+    p.setNbHoles(d.nbHoles);
+    p.setPickWidth(data.pickWidth);
+    p.setPickBaseLength(data.pickBaseLength);
+    p.setPickTotalLength(data.pickTotalLength);
     p.resetTranslatedWarps();
     p.resetWarpColors();
-    p.palette = data.palette;
-    p.warpMounts = toList<quint8>(data.warpMounts);
-    p.letteringType = data.letteringType;
-    p.numberingOrder = data.numberingOrder;
+    p.setPalette(data.palette);
+    p.setWarpMounts(toList<quint8>(data.warpMounts));
+    p.setLetteringType(data.letteringType);
+    p.setNumberingOrder(data.numberingOrder);
     if (d.hasCyclicFields()) {
-        p.allowNoCyclic = data.allowNoCyclic;
-        p.cyclicPatterns = toList<quint8>(data.cyclicPatterns);
-        p.warpCompleted = toList<bool>(data.warpCompleted);
+        p.setAllowNoCyclic(data.allowNoCyclic);
+        p.setCyclicPatterns(toList<quint8>(data.cyclicPatterns));
+        p.setWarpCompleted(toList<bool>(data.warpCompleted));
     }
     if (d.hasFullState()) {
-        p.moveSize = data.moveSize;
-        p.threadSize = data.threadSize;
-        p.movesVertSeps = data.movesVertSeps;
-        p.printVertSeps = data.printVertSeps;
-        p.nbWarpColors = toList<quint8>(data.nbWarpColors);
-        p.nbThreadingColors = toList<quint8>(data.nbThreadingColors);
-        p.warpLetterings = toList<bool>(data.warpLetterings);
-        p.warpCompleted = toList<bool>(data.warpCompleted);
-        copyRecords(data.translatedWarps, p.translatedWarps, d.totalPicks);
-        copyRecords(data.warpColors, p.warpColors, ProjectParams::warpColorsSize);
+        p.setMoveSize(data.moveSize);
+        p.setThreadSize(data.threadSize);
+        p.setMovesVertSeps(data.movesVertSeps);
+        p.setPrintVertSeps(data.printVertSeps);
+        p.setNbWarpColors(toList<quint8>(data.nbWarpColors));
+        p.setNbThreadingColors(toList<quint8>(data.nbThreadingColors));
+        p.setWarpLetterings(toList<bool>(data.warpLetterings));
+        p.setWarpCompleted(toList<bool>(data.warpCompleted));
+        QList<CellRow> rows = p.translatedWarps();
+        copyRecords(data.translatedWarps, rows, d.totalPicks);
+        p.setTranslatedWarps(rows);
+        rows = p.warpColors();
+        copyRecords(data.warpColors, rows, ProjectParams::warpColorsSize);
+        p.setWarpColors(rows);
     }
     p.updateGuessWithIdles();
 }
@@ -221,7 +224,7 @@ QDataStream &operator<<(QDataStream &out, MovesModel &moves)
 {
     const ProjectParams &p = *moves.params;
     writeBlock(out, [&](QDataStream &s) {
-        writeCardArrays(s, moves.movesForS, moves.movesForZ, p.bandWidth, p.patternLength);
+        writeCardArrays(s, moves.movesForS, moves.movesForZ, p.bandWidth(), p.patternLength());
     });
     return out;
 }
@@ -237,8 +240,8 @@ QDataStream &operator<<(QDataStream &out, ThreadingModel &threading)
 {
     const ProjectParams &p = *threading.params;
     writeBlock(out, [&](QDataStream &s) {
-        writeCardArrays(s, threading.threadingForS, threading.threadingForZ, p.bandWidth,
-                        p.nbHoles);
+        writeCardArrays(s, threading.threadingForS, threading.threadingForZ, p.bandWidth(),
+                        p.nbHoles());
     });
     return out;
 }

@@ -21,12 +21,12 @@ QList<TwistReduction::Card> TwistReduction::plan(const Project &project, QList<i
     const ProjectParams *params = project.params();
     const MovesModel *moves = project.moves();
     if (warps.isEmpty()) {
-        for (int w = 0; w < params->bandWidth; ++w)
+        for (int w = 0; w < params->bandWidth(); ++w)
             warps.append(w);
     }
-    const TwistReducer reducer(params->patternLength, params->nbPatterns, boundTurns);
+    const TwistReducer reducer(params->patternLength(), params->nbPatterns(), boundTurns);
     for (int w : warps) {
-        if (w < 0 || w >= params->bandWidth)
+        if (w < 0 || w >= params->bandWidth())
             continue;
         const std::vector<quint8> &woven = CardTurns::wovenMoves(params, moves, w);
         cards.append({w, reducer.reduce(woven, moves->flipsOf(w))});

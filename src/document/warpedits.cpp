@@ -10,12 +10,12 @@ WarpEdits::WarpEdits(Project *project) : project(project) {}
 
 bool WarpEdits::bandMode() const
 {
-    return project->params()->creationMode == CreationMode::BandClick;
+    return project->params()->creationMode() == CreationMode::BandClick;
 }
 
 bool WarpEdits::movesMode() const
 {
-    return project->params()->creationMode == CreationMode::RotationsClick;
+    return project->params()->creationMode() == CreationMode::RotationsClick;
 }
 
 void WarpEdits::insertWarp(int index, bool announce)
@@ -59,7 +59,7 @@ void WarpEdits::copyMoves(int source, int destination, bool mirror, bool copyThr
         return;
     ProjectParams *params = project->params();
     project->edit(tr("Copy rotations"), [&] {
-        if (mirror && params->warpMounts.at(source) == params->warpMounts.at(destination))
+        if (mirror && params->warpMounts().at(source) == params->warpMounts().at(destination))
             params->toggleWarpMount(destination);
         project->moves()->copyWarp(source, destination);
         if (copyThreading)
@@ -134,7 +134,7 @@ void WarpEdits::rollWarp(int warpId, quint32 count, bool toDown)
 void WarpEdits::setWarpLettering(int warpId, bool shown)
 {
     ProjectParams *params = project->params();
-    if (!project->isOpen() || params->warpLetterings.at(warpId) == shown)
+    if (!project->isOpen() || params->warpLetterings().at(warpId) == shown)
         return;
     project->edit(tr("Pick lettering"), [&] { params->setWarpLettering(warpId, shown); });
     emit warpLetteringChanged(warpId);
@@ -161,7 +161,7 @@ void WarpEdits::setPatternLength(int patternLength)
         return;
     ProjectParams *params = project->params();
     project->edit(tr("Set pattern length"), [&] {
-        const int oldLength = params->patternLength;
+        const int oldLength = params->patternLength();
         params->setPatternLength(patternLength);
         project->moves()->updateForNewPatternLength();
         project->band()->updateForNewPatternLength(oldLength);
@@ -171,7 +171,7 @@ void WarpEdits::setPatternLength(int patternLength)
 
 void WarpEdits::setNbPatterns(int nbPatterns)
 {
-    if (!project->isOpen() || nbPatterns == project->params()->nbPatterns)
+    if (!project->isOpen() || nbPatterns == project->params()->nbPatterns())
         return;
     project->setNbPatterns(nbPatterns);
     emit nbPatternsChanged();

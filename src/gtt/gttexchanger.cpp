@@ -360,10 +360,10 @@ void GttExchanger::keepFileTurns()
 void GttExchanger::updateParams(const QString &fileName)
 {
     params->resetParams();
-    params->name =
-        patternName.trimmed().isEmpty() ? QFileInfo(fileName).baseName() : patternName.trimmed();
-    params->palette = palette;
-    params->notes = ProjectParams::cleanNotes(patternNotes);
+    params->setName(patternName.trimmed().isEmpty() ? QFileInfo(fileName).baseName()
+                                                    : patternName.trimmed());
+    params->setPalette(palette);
+    params->setNotes(ProjectParams::cleanNotes(patternNotes));
     params->setNbHoles(nbHoles);
     params->setBandWidth(nbCards);
     params->setNbPatterns(nbPicks / patternLength);
@@ -371,14 +371,14 @@ void GttExchanger::updateParams(const QString &fileName)
     // A card the file puts in two packs goes to the later one; a pack left without cards or
     // with a name already taken is dropped or renamed by the packs themselves.
     for (const auto &[name, cards] : filePacks)
-        params->packs.make(cards, name);
+        params->makePack(cards, name);
     // The file's mounts stand. A card the pattern does not bring back to its start is woven
     // as not cyclic, as the file weaves it.
     for (int card = 0; card < nbCards; ++card) {
-        params->warpMounts[card] = fileMounts.value(card, WarpMount::S);
+        params->setWarpMount(card, fileMounts.value(card, WarpMount::S));
         if (!cardsReturning.value(card, true)) {
-            params->allowNoCyclic = true;
-            params->cyclicPatterns[card] = CyclicMark::notCyclic;
+            params->setAllowNoCyclic(true);
+            params->setCyclicPattern(card, CyclicMark::notCyclic);
         }
     }
 }

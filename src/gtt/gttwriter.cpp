@@ -65,28 +65,29 @@ quint32 GttWriter::colorValue(const QColor &color)
 
 const std::vector<quint8> &GttWriter::warpMoves(int warp) const
 {
-    const bool z = params->warpMounts.value(warp) == WarpMount::Z;
+    const bool z = params->warpMounts().value(warp) == WarpMount::Z;
     return CellLists::at(z ? movesForZ : movesForS, warp);
 }
 
 const std::vector<quint8> &GttWriter::warpThreading(int warp) const
 {
-    const bool z = params->warpMounts.value(warp) == WarpMount::Z;
+    const bool z = params->warpMounts().value(warp) == WarpMount::Z;
     return CellLists::at(z ? threadingForZ : threadingForS, warp);
 }
 
 int GttWriter::pickCount() const
 {
-    return qMax(0, params->totalPicks - 1);
+    return qMax(0, params->totalPicks() - 1);
 }
 
 QList<int> GttWriter::warpsWithoutRotations() const
 {
     QList<int> warps;
-    for (int w = 0; w < params->bandWidth; ++w) {
+    for (int w = 0; w < params->bandWidth(); ++w) {
         const std::vector<quint8> &moves = warpMoves(w);
-        bool complete = params->patternLength > 0 && moves.size() >= size_t(params->patternLength);
-        for (int m = 0; complete && m < params->patternLength; ++m)
+        bool complete =
+            params->patternLength() > 0 && moves.size() >= size_t(params->patternLength());
+        for (int m = 0; complete && m < params->patternLength(); ++m)
             complete = isDefined(moves[m]);
         if (!complete)
             warps << w;
@@ -97,10 +98,10 @@ QList<int> GttWriter::warpsWithoutRotations() const
 QList<int> GttWriter::warpsWithEmptyHoles() const
 {
     QList<int> warps;
-    for (int w = 0; w < params->bandWidth; ++w) {
+    for (int w = 0; w < params->bandWidth(); ++w) {
         const std::vector<quint8> &holes = warpThreading(w);
-        bool threaded = !holes.empty() && holes.size() >= size_t(std::max(params->nbHoles, 0));
-        for (int h = 0; threaded && h < params->nbHoles; ++h)
+        bool threaded = !holes.empty() && holes.size() >= size_t(std::max(params->nbHoles(), 0));
+        for (int h = 0; threaded && h < params->nbHoles(); ++h)
             threaded = holes[h] != 0 && holes[h] <= paletteSize;
         if (!threaded)
             warps << w;
@@ -110,7 +111,7 @@ QList<int> GttWriter::warpsWithEmptyHoles() const
 
 Outcome GttWriter::refusal() const
 {
-    if (params->bandWidth <= 0)
+    if (params->bandWidth() <= 0)
         return Outcome::failure(tr("The project has no card to write."));
     const QList<int> unturned = warpsWithoutRotations();
     if (!unturned.isEmpty())
@@ -132,9 +133,9 @@ QByteArray GttWriter::toXml() const
     line(out, 1, QStringLiteral("<Source>Velmorante</Source>"));
     line(out, 1, QStringLiteral("<Version>%1</Version>").arg(QLatin1String(gttVersion)));
     line(out, 1, QStringLiteral("<Pattern Type=\"Threaded-in\">"));
-    line(out, 2, QStringLiteral("<Name>%1</Name>").arg(XmlText::escapedAscii(params->name)));
+    line(out, 2, QStringLiteral("<Name>%1</Name>").arg(XmlText::escapedAscii(params->name())));
     // Lines end as they do in the files of the program the format comes from.
-    QString notes = params->notes;
+    QString notes = params->notes();
     notes.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     line(out, 2, QStringLiteral("<Notes>%1</Notes>").arg(XmlText::escapedAscii(notes)));
     writeCards(out);
@@ -148,22 +149,23 @@ QByteArray GttWriter::toXml() const
 
 void GttWriter::writeCards(QString &out) const
 {
-    line(out, 2, QStringLiteral("<Cards Count=\"%1\">").arg(params->bandWidth));
-    for (int w = 0; w < params->bandWidth; ++w) {
+    line(out, 2, QStringLiteral("<Cards Count=\"%1\">").arg(params->bandWidth()));
+    for (int w = 0; w < params->bandWidth(); ++w) {
         const std::vector<quint8> &holes = warpThreading(w);
-        const QString threading =
-            params->warpMounts.value(w) == WarpMount::Z ? QStringLiteral("Z") : QStringLiteral("S");
+        const QString threading = params->warpMounts().value(w) == WarpMount::Z
+                                      ? QStringLiteral("Z")
+                                      : QStringLiteral("S");
         QStringList colours;
-        for (int h = 0; h < params->nbHoles; ++h)
+        for (int h = 0; h < params->nbHoles(); ++h)
             colours << QStringLiteral("<Colour>%1</Colour>").arg(int(holes[h]) - 1);
         const auto writeHoles = [&](const QString &element) {
-            line(out, 4, QStringLiteral("<%1 Count=\"%2\">").arg(element).arg(params->nbHoles));
+            line(out, 4, QStringLiteral("<%1 Count=\"%2\">").arg(element).arg(params->nbHoles()));
             for (const QString &colour : colours)
                 line(out, 5, colour);
             line(out, 4, QStringLiteral("</%1>").arg(element));
         };
         line(out, 3,
-             QStringLiteral("<Card Holes=\"%1\" Number=\"%2\">").arg(params->nbHoles).arg(w + 1));
+             QStringLiteral("<Card Holes=\"%1\" Number=\"%2\">").arg(params->nbHoles()).arg(w + 1));
         writeHoles(QStringLiteral("Holes"));
         line(out, 4, QStringLiteral("<Threading>%1</Threading>").arg(threading));
         // GTT also keeps the card as it stands after the last pick shown; the file describes
@@ -178,7 +180,7 @@ void GttWriter::writeCards(QString &out) const
 
 void GttWriter::writePacks(QString &out) const
 {
-    const CardPacks &packs = params->packs;
+    const CardPacks &packs = params->packs();
     line(out, 2, QStringLiteral("<Packs Count=\"%1\">").arg(packs.count()));
     for (const CardPacks::Pack &pack : packs.packs()) {
         QStringList numbers;
@@ -195,7 +197,7 @@ void GttWriter::writePacks(QString &out) const
 
 QStringList GttWriter::pickActions(int pick) const
 {
-    const int length = params->patternLength;
+    const int length = params->patternLength();
     const auto dirOf = [&](int warp) {
         return QLatin1String(dirText(warpMoves(warp)[pick % length]));
     };
@@ -206,14 +208,14 @@ QStringList GttWriter::pickActions(int pick) const
     };
     QStringList actions;
     // A flip after the previous pick of the band is GTT's twist at this one.
-    for (int w = 0; w < params->bandWidth && pick > 0; ++w) {
+    for (int w = 0; w < params->bandWidth() && pick > 0; ++w) {
         if (cardFlips.value(w).contains((pick - 1) % length + 1))
             actions << QStringLiteral("<Action Type=\"Twist\" Target=\"Card\" TargetID=\"%1\" "
                                       "Dir=\"V\"></Action>")
                            .arg(w + 1);
     }
-    QList<bool> turnedByPack(params->bandWidth, false);
-    for (const CardPacks::Pack &pack : params->packs.packs()) {
+    QList<bool> turnedByPack(params->bandWidth(), false);
+    for (const CardPacks::Pack &pack : params->packs().packs()) {
         const QLatin1String dir = dirOf(pack.cards.first());
         const bool alike = std::all_of(pack.cards.cbegin(), pack.cards.cend(),
                                        [&](int card) { return dirOf(card) == dir; });
@@ -223,7 +225,7 @@ QStringList GttWriter::pickActions(int pick) const
         for (int card : pack.cards)
             turnedByPack[card] = true;
     }
-    for (int w = 0; w < params->bandWidth; ++w)
+    for (int w = 0; w < params->bandWidth(); ++w)
         if (!turnedByPack[w])
             actions << action(QStringLiteral("Card"), QString::number(w + 1), dirOf(w));
     return actions;
@@ -248,7 +250,7 @@ void GttWriter::writePalette(QString &out) const
 {
     line(out, 2, QStringLiteral("<Palette Name=\"\" Size=\"%1\">").arg(paletteSize));
     for (int i = 0; i < paletteSize; ++i) {
-        const QColor color = params->palette.value(i, QColor(Qt::white));
+        const QColor color = params->palette().value(i, QColor(Qt::white));
         line(out, 3,
              QStringLiteral("<Colour Index=\"%1\">%2</Colour>").arg(i + 1).arg(colorValue(color)));
     }

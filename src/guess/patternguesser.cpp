@@ -23,16 +23,16 @@ PatternGuesser::PatternGuesser(ProjectParams *params) : QObject(nullptr), params
 // size without telling us.
 void PatternGuesser::readDimensions()
 {
-    patternLength = quint32(std::max(params->patternLength, 0));
-    nbPicks = quint32(std::max(params->totalPicks - 1, 0));
-    nbHoles = quint32(std::max(params->nbHoles, 0));
+    patternLength = quint32(std::max(params->patternLength(), 0));
+    nbPicks = quint32(std::max(params->totalPicks() - 1, 0));
+    nbHoles = quint32(std::max(params->nbHoles(), 0));
 }
 
 bool PatternGuesser::warpIsGuessable(int warpId) const
 {
-    return warpId >= 0 && warpId < params->translatedWarps.size() &&
-           warpId < params->nbWarpColors.size() && warpId < params->nbThreadingColors.size() &&
-           warpId < params->cyclicPatterns.size() && warpId < params->warpMounts.size();
+    return warpId >= 0 && warpId < params->translatedWarps().size() &&
+           warpId < params->nbWarpColors().size() && warpId < params->nbThreadingColors().size() &&
+           warpId < params->cyclicPatterns().size() && warpId < params->warpMounts().size();
 }
 
 // The warp's translation, long enough for the first pattern and every compared pick even
@@ -40,8 +40,8 @@ bool PatternGuesser::warpIsGuessable(int warpId) const
 std::vector<quint8> PatternGuesser::paddedTranslation(int warpId) const
 {
     std::vector<quint8> padded(std::max(patternLength, nbPicks), 0);
-    const std::vector<quint8> &stored = params->translatedWarps.at(warpId);
-    const size_t picks = std::min(size_t(std::max(params->totalPicks, 0)), stored.size());
+    const std::vector<quint8> &stored = params->translatedWarps().at(warpId);
+    const size_t picks = std::min(size_t(std::max(params->totalPicks(), 0)), stored.size());
     std::copy_n(stored.begin(), std::min(picks, padded.size()), padded.begin());
     return padded;
 }
@@ -60,7 +60,7 @@ CandidateSearch::Warp PatternGuesser::searchedWarp(int warpId,
     CandidateSearch::Warp warp;
     warp.holes = int(nbHoles);
     warp.length = int(patternLength);
-    warp.cyclic = params->cyclicPatterns[warpId] == CyclicMark::cyclic;
+    warp.cyclic = params->cyclicPatterns()[warpId] == CyclicMark::cyclic;
     // Every repeat is compared, cyclic or not: a cyclic card comes back to its start after
     // each pattern, but an idle first pick still shows what the previous repeat ended on.
     warp.comparedPicks = std::max(int(nbPicks), warp.length);
@@ -76,15 +76,16 @@ void PatternGuesser::autoGuessForWarp(int warpId)
     if (!warpIsGuessable(warpId))
         return;
     readDimensions();
-    const int colors = params->nbWarpColors[warpId];
+    const int colors = params->nbWarpColors()[warpId];
     std::vector<quint8> rows[2];
     QList<quint16> codes[2];
     if (hasTables(colors)) {
         const std::vector<quint8> translated = paddedTranslation(warpId);
         const CandidateSearch::Warp warp =
-            searchedWarp(warpId, translated, colors, params->nbThreadingColors[warpId]);
+            searchedWarp(warpId, translated, colors, params->nbThreadingColors()[warpId]);
         CandidateSearch search(warp);
-        const bool walkIdles = params->guessIdles && patternLength <= quint32(maxWalkedIdleLength);
+        const bool walkIdles =
+            params->guessIdles() && patternLength <= quint32(maxWalkedIdleLength);
         // A band that no card weaves on one mount has no weaving on the other either: the
         // mirror of a card (the other mount, every turn the other way, the holes in reverse
         // order) weaves what the card weaves. Only a card that never turns has no mirror, so
@@ -94,7 +95,7 @@ void PatternGuesser::autoGuessForWarp(int warpId)
             if (search.searchAuto(quint8(mount), walkIdles)) {
                 rows[mount] = search.bestRow();
                 codes[mount] = search.solutionCodes(PermutationTables::shared());
-            } else if (exactSearch(warpId, translated, quint8(mount), params->guessIdles,
+            } else if (exactSearch(warpId, translated, quint8(mount), params->guessIdles(),
                                    rows[mount], codes[mount]) == Exact::NoThreading) {
                 noWeaving = !oneColourOneSlant(translated, warp.comparedPicks);
             }
@@ -123,7 +124,7 @@ PatternGuesser::Exact PatternGuesser::exactSearch(int warpId, const std::vector<
                                                   QList<quint16> &codes) const
 {
     const CandidateSearch::Warp warp = searchedWarp(
-        warpId, translated, params->nbWarpColors[warpId], params->nbThreadingColors[warpId]);
+        warpId, translated, params->nbWarpColors()[warpId], params->nbThreadingColors()[warpId]);
     CardSearch::Options options;
     options.patternLength = warp.length;
     options.bandPicks = warp.comparedPicks;
@@ -237,7 +238,7 @@ void PatternGuesser::forcedGuessForWarp(int warpId, int maxIdles)
     if (!warpIsGuessable(warpId))
         return;
     readDimensions();
-    const int colors = params->nbWarpColors[warpId];
+    const int colors = params->nbWarpColors()[warpId];
     const int maxCount = std::min(maxIdles, int(patternLength / 2));
     bool found[2] = {false, false};
     std::vector<quint8> rows[2];

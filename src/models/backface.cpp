@@ -17,9 +17,9 @@ const std::vector<quint8> &wovenThreading(const ProjectParams *params,
                                           const ThreadingModel *threading, int warpId)
 {
     const QList<CellRow> *lists = &threading->threadingForS;
-    if (params->creationMode == CreationMode::RotationsClick)
+    if (params->creationMode() == CreationMode::RotationsClick)
         lists = &threading->threading;
-    else if (params->warpMounts.value(warpId) == WarpMount::Z)
+    else if (params->warpMounts().value(warpId) == WarpMount::Z)
         lists = &threading->threadingForZ;
     return CellLists::at(*lists, warpId);
 }
@@ -35,7 +35,7 @@ int letterOfHole(int hole, int nbHoles, quint8 letteringType)
 BackFace::BackFace(const ProjectParams *params, const BandModel *band, const MovesModel *moves,
                    const ThreadingModel *threading)
 {
-    const int warps = int(qMin(qsizetype(params->bandWidth), band->warps.size()));
+    const int warps = int(qMin(qsizetype(params->bandWidth()), band->warps.size()));
     for (int w = warps - 1; w >= 0; --w)
         columns.append(backOfCard(params, band, moves, threading, w));
 }
@@ -66,11 +66,11 @@ QList<quint16> BackFace::backOfCard(const ProjectParams *params, const BandModel
                                     int warpId) const
 {
     const QList<quint16> &front = band->warps.at(warpId);
-    const int n = params->nbHoles;
+    const int n = params->nbHoles();
     const int picks = int(front.size()) - 1;
     const std::vector<quint8> &turns = CardTurns::wovenMoves(params, moves, warpId);
     const std::vector<quint8> &threads = wovenThreading(params, threading, warpId);
-    const QList<int> holes = frontHoles(turns, params->patternLength, picks, n);
+    const QList<int> holes = frontHoles(turns, params->patternLength(), picks, n);
 
     QList<quint16> back;
     back.reserve(front.size());
@@ -87,11 +87,11 @@ QList<quint16> BackFace::backOfCard(const ProjectParams *params, const BandModel
         const int letter = (cell & PickCell::letterMask) >> PickCell::letterShift;
         const int frontHole = p <= holes.size()
                                   ? holes.at(p - 1)
-                                  : letterOfHole(letter % n, n, params->letteringType);
+                                  : letterOfHole(letter % n, n, params->letteringType());
         const int hole = oppositeHole(frontHole, n);
         if (!threads.empty() && !turns.empty())
             result |= threads[hole] & PickCell::colorMask;
-        result |= quint16(letterOfHole(hole, n, params->letteringType)) << PickCell::letterShift;
+        result |= quint16(letterOfHole(hole, n, params->letteringType())) << PickCell::letterShift;
         back.append(result);
     }
     return back;

@@ -72,7 +72,7 @@ QRect BandDrawing::draw(QPainter *p) const
     // One font height plus half the spare height below the strip's top: the number stays
     // inside its strip, the first one too when the drawing starts at the page's edge.
     int textY = g.top + g.fontHeight + (pwS - g.fontHeight) / 2;
-    for (int w = 0; w < params->bandWidth && w < warps.size(); ++w) {
+    for (int w = 0; w < params->bandWidth() && w < warps.size(); ++w) {
         p->drawText(QPoint(g.left, textY), QString::number(warpNumbers.value(w, w + 1)));
         drawWarp(p, g, w, rowTop);
         rowTop += pwS;
@@ -92,19 +92,19 @@ BandDrawing::Geometry BandDrawing::measure(QPainter *p) const
 
     const QPaintDevice *device = p->device();
     const int dpi = device->logicalDpiX();
-    g.top = dots(params->exportMarginTop, dpi);
-    const int bottom = dots(params->exportMarginBottom, dpi);
-    g.left = dots(params->exportMarginLeft, dpi);
-    const int right = dots(params->exportMarginRight, dpi);
-    g.spacing = dots(params->exportLabelSpacing, dpi);
-    g.pw = dots(params->exportPickWidth, dpi);
-    g.base = dots(params->exportPickBaseLength, dpi);
-    g.total = dots(params->exportPickTotalLength, dpi);
+    g.top = dots(params->exportMarginTop(), dpi);
+    const int bottom = dots(params->exportMarginBottom(), dpi);
+    g.left = dots(params->exportMarginLeft(), dpi);
+    const int right = dots(params->exportMarginRight(), dpi);
+    g.spacing = dots(params->exportLabelSpacing(), dpi);
+    g.pw = dots(params->exportPickWidth(), dpi);
+    g.base = dots(params->exportPickBaseLength(), dpi);
+    g.total = dots(params->exportPickTotalLength(), dpi);
 
     const int availableHeight = device->height() - g.top - bottom;
     const int availableWidth = device->width() - g.left - right - g.labelWidth - g.spacing;
-    g.bandLength = (params->totalPicks - 1) * g.base + g.total;
-    g.bandHeight = params->bandWidth * g.pw;
+    g.bandLength = (params->totalPicks() - 1) * g.base + g.total;
+    g.bandHeight = params->bandWidth() * g.pw;
     g.scale = qMin(shrinkFactor(availableWidth, g.bandLength),
                    shrinkFactor(availableHeight, g.bandHeight));
     return g;
@@ -130,16 +130,16 @@ void BandDrawing::drawWarp(QPainter *p, const Geometry &g, int warpId, int rowTo
     const int x0 = g.left + g.spacing + g.labelWidth;
     const QBrush hatching(Qt::black, Qt::CrossPattern);
     const QList<quint16> &cells = warps.at(warpId);
-    const int picks = qMin(params->totalPicks, int(cells.size()));
+    const int picks = qMin(params->totalPicks(), int(cells.size()));
     for (int k = 0; k < picks; ++k) {
         const quint16 cell = cells.at(k);
         const int color = cell & PickCell::colorMask;
         // Cell 0 only carries the slant of pick 1; a colour code outside the palette cannot
         // be shown, so both are hatched like an unpainted pick.
-        if (k == 0 || color == 0 || color > params->palette.size())
+        if (k == 0 || color == 0 || color > params->palette().size())
             p->setBrush(hatching);
         else
-            p->setBrush(QBrush(params->palette.at(color - 1), Qt::SolidPattern));
+            p->setBrush(QBrush(params->palette().at(color - 1), Qt::SolidPattern));
         p->drawPath(pickOutline(k, cell, x0 + k * baseS, rowTop, rowTop + pwS, baseS, totalS));
     }
 }

@@ -92,10 +92,10 @@ struct HoleTracker
 
 BandModel::BandModel(ProjectParams *params) : params(params)
 {
-    const int n = qMax(1, params->nbHoles);
-    for (int w = 0; w < params->bandWidth; ++w) {
-        QList<quint16> warp(params->totalPicks, 0);
-        for (int j = 1; j < params->totalPicks; ++j)
+    const int n = qMax(1, params->nbHoles());
+    for (int w = 0; w < params->bandWidth(); ++w) {
+        QList<quint16> warp(params->totalPicks(), 0);
+        for (int j = 1; j < params->totalPicks(); ++j)
             warp[j] = quint16((n - 1 - ((j - 1) % n)) << PickCell::letterShift);
         warps.append(std::move(warp));
         nbColoredPicks.append(0);
@@ -109,12 +109,12 @@ BandModel::~BandModel() = default;
 
 int BandModel::nbPicks() const
 {
-    return params->patternLength * params->nbPatterns;
+    return params->patternLength() * params->nbPatterns();
 }
 
 bool BandModel::isComplete(int warpId) const
 {
-    return nbColoredPicks[warpId] + 1 == params->totalPicks;
+    return nbColoredPicks[warpId] + 1 == params->totalPicks();
 }
 
 void BandModel::recountColoredPicks(int warpId)
@@ -138,7 +138,7 @@ void BandModel::setRowZero(int warpId)
 void BandModel::clearWarp(int warpId)
 {
     // The weaver paints over the wish that Make weavable kept.
-    params->target.forgetWarp(warpId);
+    params->forgetTargetWarp(warpId);
     warps[warpId].fill(0);
     selectedWarps[warpId] = false;
     totalLocks[warpId] = false;
@@ -160,7 +160,7 @@ void BandModel::removeWarp(int warpId, bool announce)
 
 void BandModel::insertWarp(int warpId, bool announce)
 {
-    warps.insert(warpId, QList<quint16>(params->totalPicks, 0));
+    warps.insert(warpId, QList<quint16>(params->totalPicks(), 0));
     nbColoredPicks.insert(warpId, 0);
     selectedWarps.insert(warpId, false);
     totalLocks.insert(warpId, false);
@@ -191,7 +191,7 @@ void BandModel::swapWarp(int warpId1, int warpId2, bool twist)
 
 void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
 {
-    params->target.forgetWarp(warpIdDest);
+    params->forgetTargetWarp(warpIdDest);
     // Assignment copes with a warp copied onto itself, where emptying first would lose it.
     warps[warpIdDest] = QList<quint16>(warps[warpIdSrc]);
     const bool wasComplete = isComplete(warpIdDest);
@@ -199,18 +199,18 @@ void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
         wasComplete && nbColoredPicks[warpIdSrc] < nbColoredPicks[warpIdDest];
     nbColoredPicks[warpIdDest] = nbColoredPicks[warpIdSrc];
     // The source's letters belong to its own mount and rotations.
-    if (params->creationMode == CreationMode::BandClick)
+    if (params->creationMode() == CreationMode::BandClick)
         findHoleLettersWithoutIdles(warpIdDest);
     if (twist) {
         twistWarp(warpIdDest);
         if (losesCompleteness) {
-            params->warpCompleted[warpIdDest] = false;
+            params->setWarpCompleted(warpIdDest, false);
             emit warpUncompleted(warpIdDest);
         }
         return;
     }
     if (losesCompleteness) {
-        params->warpCompleted[warpIdDest] = false;
+        params->setWarpCompleted(warpIdDest, false);
         emit warpUncompleted(warpIdDest);
     } else {
         translateCompleteWarp(warpIdDest, true);
@@ -221,7 +221,7 @@ void BandModel::copyWarp(int warpIdSrc, int warpIdDest, bool twist)
 QList<quint16> BandModel::patternOf(int warpId) const
 {
     const QList<quint16> &warp = warps.at(warpId);
-    const int length = qMin(int(params->patternLength), int(warp.size()) - 1);
+    const int length = qMin(int(params->patternLength()), int(warp.size()) - 1);
     QList<quint16> pattern;
     pattern.reserve(length);
     for (int p = 1; p <= length; ++p)
@@ -241,10 +241,10 @@ void BandModel::pastePattern(int warpId, const QList<quint16> &pattern)
             pattern.at((p - 1) % pattern.size()) & (PickCell::colorMask | PickCell::shapeMask);
     setRowZero(warpId);
     recountColoredPicks(warpId);
-    if (params->creationMode == CreationMode::BandClick)
+    if (params->creationMode() == CreationMode::BandClick)
         findHoleLettersWithoutIdles(warpId);
     if (wasComplete && nbColoredPicks[warpId] < countBefore) {
-        params->warpCompleted[warpId] = false;
+        params->setWarpCompleted(warpId, false);
         emit warpUncompleted(warpId);
     } else {
         translateCompleteWarp(warpId, true);
@@ -255,9 +255,9 @@ void BandModel::pastePattern(int warpId, const QList<quint16> &pattern)
 void BandModel::colorWarp(int warpId)
 {
     // The weaver paints over the wish that Make weavable kept.
-    params->target.forgetWarp(warpId);
+    params->forgetTargetWarp(warpId);
     QList<quint16> &warp = warps[warpId];
-    const int color = params->currentColor + 1;
+    const int color = params->currentColor() + 1;
     for (int p = 1; p < warp.size(); ++p)
         warp[p] = withColor(warp[p], color);
     emit warpChanged(warpId);
@@ -268,24 +268,24 @@ void BandModel::colorWarp(int warpId)
 void BandModel::twistWarp(int warpId)
 {
     // The weaver paints over the wish that Make weavable kept.
-    params->target.forgetWarp(warpId);
+    params->forgetTargetWarp(warpId);
     QList<quint16> &warp = warps[warpId];
     for (quint16 &cell : warp)
         cell ^= PickCell::slantMask;
     // In band click mode the letters follow the slants until a guess letters the warp from
     // its rotations; in rotations click mode they follow the edited rotations and stay.
-    if (params->creationMode == CreationMode::BandClick)
+    if (params->creationMode() == CreationMode::BandClick)
         findHoleLettersWithoutIdles(warpId);
     emit warpChanged(warpId);
-    if (params->creationMode == CreationMode::BandClick)
+    if (params->creationMode() == CreationMode::BandClick)
         translateCompleteWarp(warpId, true);
 }
 
 void BandModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
 {
     // The weaver paints over the wish that Make weavable kept.
-    params->target.forgetWarp(warpId);
-    const quint32 length = quint32(params->patternLength);
+    params->forgetTargetWarp(warpId);
+    const quint32 length = quint32(params->patternLength());
     if (nbRoll >= length)
         return;
     QList<quint16> &warp = warps[warpId];
@@ -295,7 +295,7 @@ void BandModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
         rolled[int(to)] = warp[int(i) + 1];
     }
     warp[0] = rolled[0] & PickCell::slantMask;
-    for (int k = 0; k < params->nbPatterns; ++k) {
+    for (int k = 0; k < params->nbPatterns(); ++k) {
         for (int i = 0; i < int(length); ++i)
             warp[1 + i + k * int(length)] = rolled[i];
     }
@@ -312,16 +312,16 @@ void BandModel::setModel(QList<QList<quint16>> _warps)
     warps = std::move(_warps);
     // A band from a file or an import may have the wrong number of warps or rows: fit it to
     // the project so that every later operation stays within its lists.
-    while (warps.size() > params->bandWidth)
+    while (warps.size() > params->bandWidth())
         warps.removeLast();
-    while (warps.size() < params->bandWidth)
-        warps.append(QList<quint16>(params->totalPicks, 0));
-    nbColoredPicks.resize(params->bandWidth);
-    selectedWarps.resize(params->bandWidth);
-    totalLocks.resize(params->bandWidth);
-    shapeLocks.resize(params->bandWidth);
+    while (warps.size() < params->bandWidth())
+        warps.append(QList<quint16>(params->totalPicks(), 0));
+    nbColoredPicks.resize(params->bandWidth());
+    selectedWarps.resize(params->bandWidth());
+    totalLocks.resize(params->bandWidth());
+    shapeLocks.resize(params->bandWidth());
     for (int w = 0; w < warps.size(); ++w) {
-        warps[w].resize(params->totalPicks);
+        warps[w].resize(params->totalPicks());
         // The band is kept as it came: only the last pick's reversal follows the first pick,
         // which comes after it; its slant stays what the weaver painted.
         QList<quint16> &warp = warps[w];
@@ -400,7 +400,7 @@ void BandModel::removePicksAfter(int warpId, int pos, int nb)
 void BandModel::updateHoleColor(int warpId, quint8 numHole, quint8 color)
 {
     // The weaver paints over the wish that Make weavable kept.
-    params->target.forgetWarp(warpId);
+    params->forgetTargetWarp(warpId);
     QList<quint16> &warp = warps[warpId];
     for (int p = 1; p < warp.size(); ++p) {
         if ((warp[p] >> PickCell::letterShift) == numHole)
@@ -409,17 +409,17 @@ void BandModel::updateHoleColor(int warpId, quint8 numHole, quint8 color)
     // The count must follow the new colours, and in rotations click mode completeness is
     // judged the same way as when the warp is rebuilt from its moves.
     recountColoredPicks(warpId);
-    if (params->creationMode == CreationMode::RotationsClick)
-        params->warpCompleted[warpId] = isComplete(warpId);
+    if (params->creationMode() == CreationMode::RotationsClick)
+        params->setWarpCompleted(warpId, isComplete(warpId));
     emit warpChanged(warpId);
 }
 
 void BandModel::updateForNewPatternLength(quint32 oldValue)
 {
-    const int length = params->patternLength;
+    const int length = params->patternLength();
     const int old = int(oldValue);
     for (int w = 0; w < warps.size(); ++w) {
-        for (int k = 0; k < params->nbPatterns; ++k) {
+        for (int k = 0; k < params->nbPatterns(); ++k) {
             if (old < length)
                 insertPicksAfter(w, old + k * length, length - old);
             else
@@ -435,8 +435,8 @@ void BandModel::updateForNewPatternLength(quint32 oldValue)
 
 void BandModel::updateForNewNbPatterns(quint32 oldValue)
 {
-    const int length = params->patternLength;
-    const int repeats = params->nbPatterns;
+    const int length = params->patternLength();
+    const int repeats = params->nbPatterns();
     const int old = int(oldValue);
     for (int w = 0; w < warps.size(); ++w) {
         QList<quint16> &warp = warps[w];
@@ -461,8 +461,8 @@ void BandModel::adjustLastPickShape(int warpId)
         return;
     // A card turned over at the end of its pattern lays each repeat differently, and a band
     // may end on a pick unlike the first repeat's: the last pick keeps its own slant.
-    if (params->nbPatterns > 1 && params->patternLength <= last && repeatsLayAlike(warpId))
-        warp[last] = withShape(warp[last], PickCell::shapeOf(warp[params->patternLength]));
+    if (params->nbPatterns() > 1 && params->patternLength() <= last && repeatsLayAlike(warpId))
+        warp[last] = withShape(warp[last], PickCell::shapeOf(warp[params->patternLength()]));
     else
         warp[last] =
             withShape(warp[last], repairedShape(PickCell::shapeOf(warp[last]), slantOf(warp[1])));
@@ -471,7 +471,7 @@ void BandModel::adjustLastPickShape(int warpId)
 bool BandModel::repeatsLayAlike(int warpId) const
 {
     const QList<quint16> &warp = warps[warpId];
-    const int length = params->patternLength;
+    const int length = params->patternLength();
     if (length <= 0)
         return true;
     for (int p = length + 1; p < warp.size(); ++p) {
@@ -485,7 +485,7 @@ void BandModel::translateCompleteWarp(int warpId, bool announce)
 {
     // In rotations click mode the band follows the edited rotations and nothing is guessed;
     // the warps are translated again on the return to band click mode.
-    if (params->creationMode == CreationMode::RotationsClick)
+    if (params->creationMode() == CreationMode::RotationsClick)
         return;
     if (!isComplete(warpId)) {
         // Nothing is guessed for a warp that is not complete, so rotations it kept (set by
@@ -495,18 +495,19 @@ void BandModel::translateCompleteWarp(int warpId, bool announce)
             emit incompleteWarpEdited(warpId);
         return;
     }
-    params->warpCompleted[warpId] = true;
-    std::vector<quint8> &translated = params->translatedWarps[warpId].edit();
+    params->setWarpCompleted(warpId, true);
+    std::vector<quint8> &translated = params->editTranslatedWarp(warpId);
     std::fill(translated.begin(), translated.end(), 0);
-    std::vector<quint8> &table = params->warpColors[warpId].edit();
+    std::vector<quint8> &table = params->editWarpColors(warpId);
     QList<quint8> oldCodes;
-    const int old = qMin(int(params->nbThreadingColors[warpId]), ProjectParams::warpColorsSize - 1);
+    const int old =
+        qMin(int(params->nbThreadingColors()[warpId]), ProjectParams::warpColorsSize - 1);
     for (int l = 1; l <= old; ++l)
         oldCodes.append(table[l]);
     std::fill(table.begin(), table.end(), 0);
 
     const QList<quint16> &warp = warps[warpId];
-    const int last = qMin(int(warp.size()), params->totalPicks) - 1;
+    const int last = qMin(int(warp.size()), params->totalPicks()) - 1;
     bool present[PickCell::colorMask + 1] = {};
     for (int p = 1; p <= last; ++p)
         present[warp[p] & PickCell::colorMask] = true;
@@ -519,22 +520,22 @@ void BandModel::translateCompleteWarp(int warpId, bool announce)
         if (count < ProjectParams::warpColorsSize)
             table[count] = quint8(code);
     }
-    params->nbWarpColors[warpId] = quint8(count);
+    params->setNbWarpColors(warpId, quint8(count));
     int labels = count;
     if (old > count) {
-        const int maxLabels = qMin(params->nbHoles, ProjectParams::warpColorsSize - 1);
+        const int maxLabels = qMin(params->nbHoles(), ProjectParams::warpColorsSize - 1);
         for (int code = 1; code <= 16 && labels < maxLabels; ++code) {
             if (!present[code] && oldCodes.contains(quint8(code)))
                 table[++labels] = quint8(code);
         }
     }
-    params->nbThreadingColors[warpId] = quint8(labels);
+    params->setNbThreadingColors(warpId, quint8(labels));
     for (int p = 1; p <= last; ++p)
         translated[p - 1] =
             quint8((warp[p] & PickCell::shapeMask) | labelOf[warp[p] & PickCell::colorMask]);
     if (!announce)
         return;
-    if (labels <= params->nbHoles)
+    if (labels <= params->nbHoles())
         emit warpCompleted(warpId);
     else
         emit warpUnweavable(warpId);
@@ -567,9 +568,9 @@ void BandModel::refresh(bool guess)
 
 void BandModel::markWithAllRepeats(QList<bool> &marked, int pickId) const
 {
-    const int length = params->patternLength;
+    const int length = params->patternLength();
     const int position = (pickId - 1) % length + 1;
-    for (int r = 0; r < params->nbPatterns; ++r)
+    for (int r = 0; r < params->nbPatterns(); ++r)
         marked[position + r * length] = true;
 }
 
@@ -594,17 +595,17 @@ QList<bool> BandModel::picksToColor(int warpId, int pickId) const
 {
     const QList<quint16> &warp = warps[warpId];
     QList<bool> marked(warp.size(), false);
-    if (params->coloringStyle == ColoringStyle::byHole) {
+    if (params->coloringStyle() == ColoringStyle::byHole) {
         const quint16 letter = warp[pickId] & PickCell::letterMask;
         for (int p = 1; p < warp.size(); ++p)
             marked[p] = (warp[p] & PickCell::letterMask) == letter;
-    } else if (params->coloringStyle == ColoringStyle::notCyclic) {
+    } else if (params->coloringStyle() == ColoringStyle::notCyclic) {
         for (int p : reversalGroup(warpId, pickId))
             marked[p] = true;
     } else {
-        const int length = params->patternLength;
+        const int length = params->patternLength();
         const int position = (pickId - 1) % length + 1;
-        for (int r = 0; r < params->nbPatterns; ++r) {
+        for (int r = 0; r < params->nbPatterns(); ++r) {
             for (int p : reversalGroup(warpId, position + r * length))
                 markWithAllRepeats(marked, p);
         }
@@ -615,7 +616,7 @@ QList<bool> BandModel::picksToColor(int warpId, int pickId) const
 void BandModel::colorPick(int warpId, int pickId, bool justTwisted)
 {
     // The weaver paints over the wish that Make weavable kept.
-    params->target.forgetWarp(warpId);
+    params->forgetTargetWarp(warpId);
     bool changed = false;
     {
         // The reference must not outlive this block: a completed warp is guessed below, and
@@ -624,7 +625,7 @@ void BandModel::colorPick(int warpId, int pickId, bool justTwisted)
         // the lists that share it.
         QList<quint16> &warp = warps[warpId];
         const int color =
-            justTwisted ? (warp.at(pickId) & PickCell::colorMask) : params->currentColor + 1;
+            justTwisted ? (warp.at(pickId) & PickCell::colorMask) : params->currentColor() + 1;
         const QList<bool> marked = picksToColor(warpId, pickId);
         for (int p = 1; p < warp.size(); ++p) {
             if (marked.at(p) && (warp.at(p) & PickCell::colorMask) != color) {
@@ -641,7 +642,7 @@ void BandModel::colorPick(int warpId, int pickId, bool justTwisted)
 
 void BandModel::twistPick(int warpId, int pickId)
 {
-    params->target.forgetWarp(warpId);
+    params->forgetTargetWarp(warpId);
     // New shapes of a pick i and its predecessor j when the slant of i flips, indexed by the
     // shapes of j and i; -1 marks combinations that break the reversal rule.
     static const int newShapes[4][4][2] = {
@@ -652,14 +653,14 @@ void BandModel::twistPick(int warpId, int pickId)
     };
     QList<quint16> &warp = warps[warpId];
     const int last = warp.size() - 1;
-    const int length = params->patternLength;
+    const int length = params->patternLength();
     const int position = (pickId - 1) % length + 1;
     if (last == 1) {
         // A single pick follows itself: its slant flips and it never reverses.
         warp[1] = withShape(warp[1], PickCell::shapeOf(warp[1]) ^ 1);
         warp[1] &= ~PickCell::reversalMask;
     } else {
-        for (int r = 0; r < params->nbPatterns; ++r) {
+        for (int r = 0; r < params->nbPatterns(); ++r) {
             const int i = position + r * length;
             const int j = i == 1 ? last : i - 1;
             const int *shapes = newShapes[PickCell::shapeOf(warp[j])][PickCell::shapeOf(warp[i])];
@@ -671,7 +672,7 @@ void BandModel::twistPick(int warpId, int pickId)
     }
     if (position == 1)
         setRowZero(warpId);
-    if (params->creationMode == CreationMode::BandClick) {
+    if (params->creationMode() == CreationMode::BandClick) {
         findHoleLettersWithoutIdles(warpId);
         colorPick(warpId, pickId, true);
     }
@@ -680,9 +681,9 @@ void BandModel::twistPick(int warpId, int pickId)
 void BandModel::setPattern(int warpId, quint16 baseShape, const QList<bool> &flippedPicks)
 {
     // The weaver paints over the wish that Make weavable kept.
-    params->target.forgetWarp(warpId);
+    params->forgetTargetWarp(warpId);
     QList<quint16> &warp = warps[warpId];
-    const int length = params->patternLength;
+    const int length = params->patternLength();
     const int last = warp.size() - 1;
     for (int p = 1; p <= last; ++p) {
         const bool twisted = flippedPicks.value((p - 1) % length);
@@ -696,7 +697,7 @@ void BandModel::setPattern(int warpId, quint16 baseShape, const QList<bool> &fli
     adjustLastPickShape(warpId);
     findHoleLettersWithoutIdles(warpId);
     nbColoredPicks[warpId] = 0;
-    params->warpCompleted[warpId] = false;
+    params->setWarpCompleted(warpId, false);
     emit warpUncompleted(warpId);
     emit warpChanged(warpId);
 }
@@ -704,9 +705,9 @@ void BandModel::setPattern(int warpId, quint16 baseShape, const QList<bool> &fli
 void BandModel::findHoleLettersWithoutIdles(int warpId)
 {
     QList<quint16> &warp = warps[warpId];
-    const int n = qMax(1, params->nbHoles);
-    const bool anticlockwise = params->letteringType == Lettering::anticlockwise;
-    const bool zMount = params->warpMounts.value(warpId) == WarpMount::Z;
+    const int n = qMax(1, params->nbHoles());
+    const bool anticlockwise = params->letteringType() == Lettering::anticlockwise;
+    const bool zMount = params->warpMounts().value(warpId) == WarpMount::Z;
     int hole = 0;
     for (int p = 1; p < warp.size(); ++p) {
         const bool slant = slantOf(warp[p]);
@@ -731,7 +732,7 @@ void BandModel::updateLetteringFromMoves(int warpId, const std::vector<quint8> &
     // from the lists that share it (the undo history, the weave check).
     const QList<quint16> *cells = &warps.at(warpId);
     QList<quint16> *edited = nullptr;
-    const int n = qMax(1, params->nbHoles);
+    const int n = qMax(1, params->nbHoles());
     const int period = turnsPeriod(moves);
     HoleTracker tracker(n);
     const bool lastBackward = lastTurnOf(moves) == MoveCell::backward;
@@ -754,18 +755,18 @@ void BandModel::updateLetteringFromMoves(int warpId, const std::vector<quint8> &
 
 int BandModel::letterFor(int hole) const
 {
-    return params->letteringType == Lettering::clockwise ? qMax(1, params->nbHoles) - 1 - hole
-                                                         : hole;
+    return params->letteringType() == Lettering::clockwise ? qMax(1, params->nbHoles()) - 1 - hole
+                                                           : hole;
 }
 
 void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,
                                     const std::vector<quint8> &thread, bool announce)
 {
     QList<quint16> &warp = warps[warpId];
-    const int n = qMax(1, params->nbHoles);
+    const int n = qMax(1, params->nbHoles());
     const int period = turnsPeriod(moves);
     const int last = nbPicks();
-    const bool zMount = params->warpMounts.value(warpId) == WarpMount::Z;
+    const bool zMount = params->warpMounts().value(warpId) == WarpMount::Z;
     // A turn lays its thread by its direction and the mount; an idle pick keeps the slant of
     // the card's last turn, which for leading idles is the last turn of the pattern (the
     // weaving was under way before the first pick).
@@ -795,7 +796,7 @@ void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves
     }
     setRowZero(warpId);
     recountColoredPicks(warpId);
-    params->warpCompleted[warpId] = nbColoredPicks[warpId] == last;
+    params->setWarpCompleted(warpId, nbColoredPicks[warpId] == last);
     if (announce)
         emit warpChanged(warpId);
 }
@@ -819,7 +820,7 @@ void BandModel::setWovenPicks(int warpId, const QList<WeaveSimulator::Pick> &pic
     }
     setRowZero(warpId);
     recountColoredPicks(warpId);
-    params->warpCompleted[warpId] = nbColoredPicks[warpId] == last;
+    params->setWarpCompleted(warpId, nbColoredPicks[warpId] == last);
     emit warpChanged(warpId);
 }
 
@@ -828,8 +829,8 @@ void BandModel::setWovenPicks(int warpId, const QList<WeaveSimulator::Pick> &pic
 int BandModel::turnsPeriod(const std::vector<quint8> &moves) const
 {
     const int last = nbPicks();
-    return last > params->patternLength && moves.size() >= size_t(last) ? last
-                                                                        : params->patternLength;
+    return last > params->patternLength() && moves.size() >= size_t(last) ? last
+                                                                          : params->patternLength();
 }
 
 void BandModel::updateWarpFromMoves(int warpId, const std::vector<quint8> &moves,

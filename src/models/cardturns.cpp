@@ -22,11 +22,11 @@ CardTurns::CardTurns(const ProjectParams *params, const MovesModel *moves)
 
 void CardTurns::update(const ProjectParams *params, const MovesModel *moves)
 {
-    const int length = std::max(params->patternLength, 0);
+    const int length = std::max(params->patternLength(), 0);
     const int warps = warpsOf(params);
     if (!countedWith(params)) {
-        nbPatterns = params->nbPatterns;
-        nbHoles = params->nbHoles;
+        nbPatterns = params->nbPatterns();
+        nbHoles = params->nbHoles();
         patternLength = length;
         // A card back where it started after nbHoles repeats turns the same from then on.
         cycleRepeats = std::clamp(nbPatterns, 1, std::max(nbHoles, 1));
@@ -58,13 +58,13 @@ void CardTurns::update(const ProjectParams *params, const MovesModel *moves)
 
 int CardTurns::warpsOf(const ProjectParams *params)
 {
-    return int(qMin(qsizetype(params->bandWidth), params->warpMounts.size()));
+    return int(qMin(qsizetype(params->bandWidth()), params->warpMounts().size()));
 }
 
 bool CardTurns::countedWith(const ProjectParams *params) const
 {
-    return params->nbPatterns == nbPatterns && params->nbHoles == nbHoles &&
-           std::max(params->patternLength, 0) == patternLength && warpsOf(params) == warpCount();
+    return params->nbPatterns() == nbPatterns && params->nbHoles() == nbHoles &&
+           std::max(params->patternLength(), 0) == patternLength && warpsOf(params) == warpCount();
 }
 
 void CardTurns::countAway(const std::vector<quint8> &moves, int sign)
@@ -83,12 +83,12 @@ const std::vector<quint8> &CardTurns::wovenMoves(const ProjectParams *params,
                                                  const MovesModel *moves, int warpId)
 {
     const QList<CellRow> *lists = &moves->movesForS;
-    if (params->creationMode == CreationMode::RotationsClick)
+    if (params->creationMode() == CreationMode::RotationsClick)
         lists = &moves->moves;
-    else if (params->warpMounts.value(warpId) == WarpMount::Z)
+    else if (params->warpMounts().value(warpId) == WarpMount::Z)
         lists = &moves->movesForZ;
     const std::vector<quint8> &list = CellLists::at(*lists, warpId);
-    if (list.empty() || params->patternLength <= 0 || list[0] == MoveCell::voidMove)
+    if (list.empty() || params->patternLength() <= 0 || list[0] == MoveCell::voidMove)
         return CellLists::none();
     return list;
 }

@@ -30,22 +30,22 @@ MovesDrawing::MovesDrawing(const ProjectParams *params, const QList<CellRow> &mo
 
 int MovesDrawing::bandWidth() const
 {
-    return qMax(0, params->bandWidth);
+    return qMax(0, params->bandWidth());
 }
 
 int MovesDrawing::rowCount() const
 {
-    const bool allPicks = params->cyclicPatterns.contains(CyclicMark::notCyclic);
-    return qMax(0, allPicks ? params->totalPicks - 1 : params->patternLength);
+    const bool allPicks = params->cyclicPatterns().contains(CyclicMark::notCyclic);
+    return qMax(0, allPicks ? params->totalPicks() - 1 : params->patternLength());
 }
 
 int MovesDrawing::shownSide(int s, int shift) const
 {
-    const int holes = params->nbHoles;
+    const int holes = params->nbHoles();
     if (s == 0 || holes <= 0)
         return 0;
     // Clockwise lettering numbers the sides the other way round; the last side stays.
-    if (params->letteringType == Lettering::clockwise && s != holes)
+    if (params->letteringType() == Lettering::clockwise && s != holes)
         s = holes - s;
     const int n = (s + shift) % holes;
     return n == 0 ? holes : n;
@@ -53,13 +53,13 @@ int MovesDrawing::shownSide(int s, int shift) const
 
 const std::vector<quint8> &MovesDrawing::warpMoves(int warpId) const
 {
-    return CellLists::at(params->warpMounts.value(warpId) == WarpMount::Z ? movesForZ : movesForS,
+    return CellLists::at(params->warpMounts().value(warpId) == WarpMount::Z ? movesForZ : movesForS,
                          warpId);
 }
 
 QRect MovesDrawing::draw(QPainter *p) const
 {
-    const bool clockwise = params->letteringType == Lettering::clockwise;
+    const bool clockwise = params->letteringType() == Lettering::clockwise;
     QImage picture(clockwise ? QStringLiteral(":/icons/card-side-hor-big.png")
                              : QStringLiteral(":/icons/card-side-antihor-big.png"));
     const int dpi = p->device()->logicalDpiX();
@@ -87,13 +87,13 @@ MovesDrawing::Geometry MovesDrawing::measure(QPainter *p, const QImage &picture)
 
     const QPaintDevice *device = p->device();
     g.dpi = device->logicalDpiX();
-    g.top = dots(params->exportMarginTop, g.dpi);
-    const int bottom = dots(params->exportMarginBottom, g.dpi);
-    g.left = dots(params->exportMarginLeft, g.dpi);
-    const int right = dots(params->exportMarginRight, g.dpi);
-    g.spacing = dots(params->exportLabelSpacing, g.dpi);
+    g.top = dots(params->exportMarginTop(), g.dpi);
+    const int bottom = dots(params->exportMarginBottom(), g.dpi);
+    g.left = dots(params->exportMarginLeft(), g.dpi);
+    const int right = dots(params->exportMarginRight(), g.dpi);
+    g.spacing = dots(params->exportLabelSpacing(), g.dpi);
     g.base = device->height() - bottom;
-    const int size = dots(params->exportMoveSize, g.dpi);
+    const int size = dots(params->exportMoveSize(), g.dpi);
 
     g.nRows = rowCount();
     g.upright = isUpright();
@@ -205,12 +205,12 @@ void MovesDrawing::drawGrid(QPainter *p, const Geometry &g) const
     }
     for (int w = 0; w < bandWidth(); ++w) {
         drawWarpCells(p, g, w);
-        if (params->printVertSeps && params->movesVertSeps.contains(w)) {
+        if (params->printVertSeps() && params->movesVertSeps().contains(w)) {
             p->setPen(QPen(Qt::black, 8));
             p->drawLine(w * g.cell, 0, w * g.cell, -g.nRows * g.cell);
         }
     }
-    if (params->printVertSeps)
+    if (params->printVertSeps())
         drawSeparators(p, g);
     p->restore();
 }
@@ -218,7 +218,7 @@ void MovesDrawing::drawGrid(QPainter *p, const Geometry &g) const
 void MovesDrawing::drawWarpCells(QPainter *p, const Geometry &g, int warpId) const
 {
     const std::vector<quint8> &moves = warpMoves(warpId);
-    const int length = params->patternLength;
+    const int length = params->patternLength();
     const int x = warpId * g.cell;
     int shift = 0;
     for (int r = 0; r < g.nRows; ++r) {

@@ -29,19 +29,19 @@ MovesModel::MovesModel(ProjectParams *params) : params(params)
 
 std::vector<quint8> MovesModel::newVoidList() const
 {
-    return std::vector<quint8>(size_t(qMax(1, params->patternLength)), MoveCell::voidMove);
+    return std::vector<quint8>(size_t(qMax(1, params->patternLength())), MoveCell::voidMove);
 }
 
 void MovesModel::resetVoidWarps()
 {
-    const QList<CellRow> lists(std::max(params->bandWidth, 0), newVoidList());
+    const QList<CellRow> lists(std::max(params->bandWidth(), 0), newVoidList());
     movesForS = lists;
     movesForZ = lists;
     moves = lists;
-    flips = QList<QList<int>>(std::max(params->bandWidth, 0));
-    while (selectedMoves.size() < params->bandWidth)
+    flips = QList<QList<int>>(std::max(params->bandWidth(), 0));
+    while (selectedMoves.size() < params->bandWidth())
         selectedMoves.append(false);
-    while (lockedMoves.size() < params->bandWidth)
+    while (lockedMoves.size() < params->bandWidth())
         lockedMoves.append(false);
 }
 
@@ -93,7 +93,7 @@ void MovesModel::swapWarp(int warpId1, int warpId2)
     const QList<int> firstFlips = flipsOf(warpId1);
     setFlips(warpId1, flipsOf(warpId2));
     setFlips(warpId2, firstFlips);
-    if (params->creationMode == CreationMode::RotationsClick) {
+    if (params->creationMode() == CreationMode::RotationsClick) {
         moves.swapItemsAt(warpId1, warpId2);
     } else {
         movesForS.swapItemsAt(warpId1, warpId2);
@@ -105,7 +105,7 @@ void MovesModel::swapWarp(int warpId1, int warpId2)
 
 void MovesModel::rollWarp(int warpId, quint32 nbRoll, bool toDown)
 {
-    const quint32 length = quint32(params->patternLength);
+    const quint32 length = quint32(params->patternLength());
     // Like the band, a roll by the whole pattern or more is no roll at all.
     if (nbRoll >= length || isVoid(moves.at(warpId)))
         return;
@@ -131,8 +131,8 @@ void MovesModel::setPattern(int warpId, const QList<bool> &backwardPicks)
     // A void list has no turns to keep: the pattern starts from plain cells of the warp's
     // mount, otherwise a forward first pick would leave the list looking void.
     if (isVoid(list))
-        std::fill(list.begin(), list.end(), params->warpMounts.value(warpId) & MoveCell::mountMask);
-    for (int i = 0; i < params->patternLength; ++i)
+        std::fill(list.begin(), list.end(), params->warpMounts().value(warpId) & MoveCell::mountMask);
+    for (int i = 0; i < params->patternLength(); ++i)
         list[i] = MoveCell::withDirection(list[i], backwardPicks.value(i) ? MoveCell::backward
                                                                           : MoveCell::forward);
     updateSides(warpId, ListEdited);
@@ -143,11 +143,11 @@ void MovesModel::setPattern(int warpId, const QList<bool> &backwardPicks)
 void MovesModel::updateForNewAllowCyclic()
 {
     bool changed = false;
-    if (!params->allowNoCyclic && params->bandWidth > 0) {
-        for (int w = 0; w < params->cyclicPatterns.size(); ++w) {
-            if (params->cyclicPatterns[w] != CyclicMark::notCyclic)
+    if (!params->allowNoCyclic() && params->bandWidth() > 0) {
+        for (int w = 0; w < params->cyclicPatterns().size(); ++w) {
+            if (params->cyclicPatterns()[w] != CyclicMark::notCyclic)
                 continue;
-            params->cyclicPatterns[w] = 1;
+            params->setCyclicPattern(w, 1);
             changed = true;
             emit guessNeeded(w);
         }
@@ -158,9 +158,9 @@ void MovesModel::updateForNewAllowCyclic()
 
 void MovesModel::updateForNewGuessIdle()
 {
-    if (params->guessIdles)
+    if (params->guessIdles())
         return;
-    const int length = params->patternLength;
+    const int length = params->patternLength();
     bool changed = false;
     for (int w = 0; w < movesForS.size(); ++w) {
         const std::vector<quint8> &list = movesForS.at(w);
@@ -182,14 +182,14 @@ void MovesModel::updateForNewGuessIdle()
 
 void MovesModel::updateForNewCreationMode()
 {
-    if (params->creationMode == CreationMode::BandClick) {
+    if (params->creationMode() == CreationMode::BandClick) {
         storeEditedMoves();
         return;
     }
-    if (params->creationMode != CreationMode::RotationsClick)
+    if (params->creationMode() != CreationMode::RotationsClick)
         return;
     for (int w = 0; w < moves.size(); ++w) {
-        const bool zMount = params->warpMounts.value(w) == WarpMount::Z;
+        const bool zMount = params->warpMounts().value(w) == WarpMount::Z;
         moves[w] = zMount ? movesForZ.at(w) : movesForS.at(w);
         if (!isVoid(moves.at(w))) {
             updateSides(w, ListEdited);
@@ -200,9 +200,9 @@ void MovesModel::updateForNewCreationMode()
 
 void MovesModel::storeEditedMoves()
 {
-    const size_t length = size_t(params->patternLength);
+    const size_t length = size_t(params->patternLength());
     for (int w = 0; w < moves.size(); ++w) {
-        const bool zMount = params->warpMounts.value(w) == WarpMount::Z;
+        const bool zMount = params->warpMounts().value(w) == WarpMount::Z;
         const std::vector<quint8> &edited = moves.at(w);
         (zMount ? movesForZ[w] : movesForS[w]) = edited;
         std::vector<quint8> &other = (zMount ? movesForS[w] : movesForZ[w]).edit();
@@ -232,7 +232,7 @@ void MovesModel::updateForNewPatternLength()
 void MovesModel::updateWarpMoves(int warpId, const std::vector<quint8> &movesForS,
                                  const std::vector<quint8> &movesForZ)
 {
-    const size_t length = size_t(params->patternLength);
+    const size_t length = size_t(params->patternLength());
     std::vector<quint8> *lists[2] = {&this->movesForS[warpId].edit(),
                                      &this->movesForZ[warpId].edit()};
     const std::vector<quint8> *given[2] = {&movesForS, &movesForZ};
@@ -255,7 +255,8 @@ void MovesModel::updateWarpMoves(int warpId, const std::vector<quint8> &movesFor
 void MovesModel::requestGuesses()
 {
     for (int w = 0; w < movesForS.size(); ++w) {
-        if (params->warpCompleted.value(w) && (isVoid(movesForS.at(w)) || isVoid(movesForZ.at(w))))
+        if (params->warpCompleted().value(w) &&
+            (isVoid(movesForS.at(w)) || isVoid(movesForZ.at(w))))
             emit guessNeeded(w);
     }
 }
@@ -292,9 +293,9 @@ void MovesModel::totalLockMove(int warpId)
 
 bool MovesModel::isVoidMove(int warpId)
 {
-    if (params->creationMode == CreationMode::BandClick)
+    if (params->creationMode() == CreationMode::BandClick)
         return isVoid(movesForS.at(warpId)) && isVoid(movesForZ.at(warpId));
-    if (params->creationMode == CreationMode::RotationsClick)
+    if (params->creationMode() == CreationMode::RotationsClick)
         return isVoid(moves.at(warpId));
     return false;
 }
@@ -326,11 +327,11 @@ void MovesModel::updateSides(int warpId, MoveList which)
     std::vector<quint8> &list = listOf(which)[warpId].edit();
     if (isVoid(list))
         return;
-    const int a = qMax(1, params->nbHoles);
+    const int a = qMax(1, params->nbHoles());
     int c = 0;
     int d = a - 1;
     bool flipped = false;
-    for (int i = 0; i < params->patternLength; ++i) {
+    for (int i = 0; i < params->patternLength(); ++i) {
         const quint8 move = list[i];
         const quint8 g = MoveCell::directionOf(move);
         if (move & MoveCell::twistMask) {
@@ -363,9 +364,9 @@ QRect MovesModel::draw(QPainter *p)
 
 const std::vector<quint8> &MovesModel::shownMoves(int warpId) const
 {
-    if (params->creationMode == CreationMode::RotationsClick)
+    if (params->creationMode() == CreationMode::RotationsClick)
         return CellLists::at(moves, warpId);
-    return CellLists::at(params->warpMounts.value(warpId) == WarpMount::Z ? movesForZ : movesForS,
+    return CellLists::at(params->warpMounts().value(warpId) == WarpMount::Z ? movesForZ : movesForS,
                          warpId);
 }
 
@@ -377,11 +378,11 @@ const QList<int> &MovesModel::flipsOf(int warpId) const
 
 void MovesModel::setFlips(int warpId, const QList<int> &picks)
 {
-    if (warpId < 0 || warpId >= std::max(params->bandWidth, 0))
+    if (warpId < 0 || warpId >= std::max(params->bandWidth(), 0))
         return;
-    if (flips.size() < params->bandWidth)
-        flips.resize(params->bandWidth);
-    const QList<int> valid = CardFlips::normalized(picks, params->patternLength);
+    if (flips.size() < params->bandWidth())
+        flips.resize(params->bandWidth());
+    const QList<int> valid = CardFlips::normalized(picks, params->patternLength());
     if (flips.at(warpId) == valid)
         return;
     flips[warpId] = valid;
@@ -391,33 +392,33 @@ void MovesModel::setFlips(int warpId, const QList<int> &picks)
 
 void MovesModel::toggleFlip(int warpId, int pick)
 {
-    if (pick < 1 || pick > params->patternLength)
+    if (pick < 1 || pick > params->patternLength())
         return;
     QList<int> picks = flipsOf(warpId);
     if (!picks.removeOne(pick))
         picks.append(pick);
     setFlips(warpId, picks);
     // Like a toggled turn, a flip in rotations click mode changes the band it weaves.
-    if (params->creationMode == CreationMode::RotationsClick)
+    if (params->creationMode() == CreationMode::RotationsClick)
         emit moveToggled(warpId, pick - 1);
 }
 
 std::vector<quint8> MovesModel::shownAsUnflipped(int warpId) const
 {
-    return CardFlips::wovenTurns(shownMoves(warpId), params->patternLength, flipsOf(warpId),
-                                 params->nbPatterns);
+    return CardFlips::wovenTurns(shownMoves(warpId), params->patternLength(), flipsOf(warpId),
+                                 params->nbPatterns());
 }
 
 void MovesModel::setWovenTurns(int warpId, const std::vector<quint8> &turns,
                                const QList<int> &picks)
 {
-    if (warpId < 0 || warpId >= moves.size() || turns.size() < size_t(params->patternLength))
+    if (warpId < 0 || warpId >= moves.size() || turns.size() < size_t(params->patternLength()))
         return;
     MoveList which = ListEdited;
-    if (params->creationMode != CreationMode::RotationsClick)
-        which = params->warpMounts.value(warpId) == WarpMount::Z ? ListForZ : ListForS;
+    if (params->creationMode() != CreationMode::RotationsClick)
+        which = params->warpMounts().value(warpId) == WarpMount::Z ? ListForZ : ListForS;
     std::vector<quint8> &list = listOf(which)[warpId].edit();
-    std::copy_n(turns.begin(), params->patternLength, list.begin());
+    std::copy_n(turns.begin(), params->patternLength(), list.begin());
     updateSides(warpId, which);
     setFlips(warpId, picks);
     emit moveChanged(warpId);

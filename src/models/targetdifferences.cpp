@@ -10,7 +10,7 @@ TargetDifferences::TargetDifferences(const ProjectParams *params, const BandMode
 
 int TargetDifferences::count() const
 {
-    const BandTarget &target = params->target;
+    const BandTarget &target = params->target();
     if (target.isEmpty()) {
         // Nothing to differ from: let the kept cells go with the wish.
         forgetCounts();
@@ -41,12 +41,12 @@ void TargetDifferences::updateWarp(int warpId) const
 {
     WarpCount &kept = counts[size_t(warpId)];
     const QList<quint16> &cells = band->warps.at(warpId);
-    const QList<quint16> &wish = params->target.warp(warpId);
+    const QList<quint16> &wish = params->target().warp(warpId);
     if (kept.cells.isSharedWith(cells) && kept.wish.isSharedWith(wish))
         return;
     total -= kept.differing;
     kept.cells = cells;
     kept.wish = wish;
-    kept.differing = params->target.differingPicks(warpId, cells);
+    kept.differing = params->target().differingPicks(warpId, cells);
     total += kept.differing;
 }

@@ -34,15 +34,15 @@ int ThreadingDrawing::holeOfRow(int row) const
 {
     // Clockwise lettering reverses the letters, decreasing order reverses the rows: when
     // both or neither apply, row j is hole j.
-    const bool clockwise = params->letteringType == Lettering::clockwise;
-    const bool decreasing = params->numberingOrder == 1;
-    return clockwise == decreasing ? row : params->nbHoles - 1 - row;
+    const bool clockwise = params->letteringType() == Lettering::clockwise;
+    const bool decreasing = params->numberingOrder() == 1;
+    return clockwise == decreasing ? row : params->nbHoles() - 1 - row;
 }
 
 QChar ThreadingDrawing::letterOfRow(int row) const
 {
-    const bool decreasing = params->numberingOrder == 1;
-    return QChar('A' + (decreasing ? params->nbHoles - 1 - row : row));
+    const bool decreasing = params->numberingOrder() == 1;
+    return QChar('A' + (decreasing ? params->nbHoles() - 1 - row : row));
 }
 
 QRect ThreadingDrawing::draw(QPainter *p) const
@@ -54,23 +54,23 @@ QRect ThreadingDrawing::draw(QPainter *p) const
 
     p->setPen(QPen(Qt::black, 1));
     p->setFont(g.fontB);
-    for (int j = 0; j < params->nbHoles; ++j)
+    for (int j = 0; j < params->nbHoles(); ++j)
         p->drawText(QPoint(g.left, g.gridTop + (j + 1) * g.cell - (g.cell - g.hB) / 2),
                     QString(letterOfRow(j)));
-    for (int c = 0; c < params->bandWidth; ++c)
+    for (int c = 0; c < params->bandWidth(); ++c)
         drawCard(p, g, c);
 
     p->setPen(QPen(Qt::black, 0));
-    const bool caution = params->numberingOrder == 1;
-    int picTop = g.top + 2 * g.spacing + params->nbHoles * g.cell + 3 * g.cell + g.hB;
+    const bool caution = params->numberingOrder() == 1;
+    int picTop = g.top + 2 * g.spacing + params->nbHoles() * g.cell + 3 * g.cell + g.hB;
     if (caution)
         picTop = drawCaution(p, g) + 2 * g.cell;
     int picHeight = 0;
     const int textRight = drawExplanation(p, g, picTop, &picHeight);
 
     const int extra = (caution ? 4 : 3) * g.cell + g.spacing +
-                      int(g.scale * params->nbHoles * g.threadSize) + 2 * g.spacing + g.hA + g.hB;
-    const int gridRight = g.gridLeft + int(g.scale * params->bandWidth * g.threadSize);
+                      int(g.scale * params->nbHoles() * g.threadSize) + 2 * g.spacing + g.hA + g.hB;
+    const int gridRight = g.gridLeft + int(g.scale * params->bandWidth() * g.threadSize);
     return QRect(QPoint(g.left, g.top),
                  QPoint(qMax(gridRight, textRight), g.top + picHeight + extra - 1));
 }
@@ -88,13 +88,13 @@ ThreadingDrawing::Geometry ThreadingDrawing::measure(QPainter *p) const
     g.hB = p->fontMetrics().height();
 
     g.dpi = p->device()->logicalDpiX();
-    g.top = dots(params->exportMarginTop, g.dpi);
-    g.left = dots(params->exportMarginLeft, g.dpi);
-    const int right = dots(params->exportMarginRight, g.dpi);
-    g.spacing = dots(params->exportLabelSpacing, g.dpi);
-    g.threadSize = dots(params->exportThreadSize, g.dpi);
+    g.top = dots(params->exportMarginTop(), g.dpi);
+    g.left = dots(params->exportMarginLeft(), g.dpi);
+    const int right = dots(params->exportMarginRight(), g.dpi);
+    g.spacing = dots(params->exportLabelSpacing(), g.dpi);
+    g.threadSize = dots(params->exportThreadSize(), g.dpi);
 
-    const int gridW = params->bandWidth * g.threadSize;
+    const int gridW = params->bandWidth() * g.threadSize;
     const int available = p->device()->width() - g.left - right - g.wL - g.spacing;
     if (gridW > available)
         g.scale = qMax(0.0, double(available) / gridW);
@@ -115,7 +115,7 @@ void ThreadingDrawing::fitFonts(QPainter *p, Geometry &g) const
 const std::vector<quint8> &ThreadingDrawing::cardThreading(int card) const
 {
     return CellLists::at(
-        params->warpMounts.value(card) == WarpMount::Z ? threadingForZ : threadingForS, card);
+        params->warpMounts().value(card) == WarpMount::Z ? threadingForZ : threadingForS, card);
 }
 
 void ThreadingDrawing::drawCard(QPainter *p, const Geometry &g, int card) const
@@ -127,29 +127,29 @@ void ThreadingDrawing::drawCard(QPainter *p, const Geometry &g, int card) const
 
     p->setPen(QPen(Qt::black, 2));
     const std::vector<quint8> &holes = cardThreading(card);
-    for (int j = 0; j < params->nbHoles; ++j) {
+    for (int j = 0; j < params->nbHoles(); ++j) {
         const int color = holes.empty() ? 0 : holes[holeOfRow(j)];
         // A hole without thread (or with a code outside the palette) is dotted.
-        if (color == 0 || color > params->palette.size())
+        if (color == 0 || color > params->palette().size())
             p->setBrush(QBrush(Qt::black, Qt::Dense7Pattern));
         else
-            p->setBrush(QBrush(params->palette.at(color - 1), Qt::SolidPattern));
+            p->setBrush(QBrush(params->palette().at(color - 1), Qt::SolidPattern));
         const int y = g.gridTop + j * g.cell;
         p->drawRect(QRect(QPoint(x, y), QPoint(x + g.cell - 1, y + g.cell - 1)));
     }
 
     p->setPen(QPen(Qt::black, 1));
     p->setFont(g.fontB);
-    const int gridBottom = g.gridTop + params->nbHoles * g.cell;
-    const QString mount =
-        params->warpMounts.value(card) == WarpMount::Z ? QStringLiteral("Z") : QStringLiteral("S");
+    const int gridBottom = g.gridTop + params->nbHoles() * g.cell;
+    const QString mount = params->warpMounts().value(card) == WarpMount::Z ? QStringLiteral("Z")
+                                                                           : QStringLiteral("S");
     p->drawText(QPoint(x + (g.cell - g.wL) / 2, gridBottom + g.spacing + g.hB), mount);
 }
 
 // Returns the baseline of the warning line.
 int ThreadingDrawing::drawCaution(QPainter *p, const Geometry &g) const
 {
-    const int cautionY = g.top + 2 * g.spacing + params->nbHoles * g.cell + 2 * g.cell + g.hB;
+    const int cautionY = g.top + 2 * g.spacing + params->nbHoles() * g.cell + 2 * g.cell + g.hB;
     QFont bold = g.fontB;
     bold.setBold(true);
     p->setFont(bold);
@@ -168,7 +168,7 @@ int ThreadingDrawing::drawCaution(QPainter *p, const Geometry &g) const
 int ThreadingDrawing::drawExplanation(QPainter *p, const Geometry &g, int picTop,
                                       int *picHeight) const
 {
-    const bool clockwise = params->letteringType == Lettering::clockwise;
+    const bool clockwise = params->letteringType() == Lettering::clockwise;
     const int picW = int(g.dpi * 5 / 2.54);
     QImage picture(clockwise ? QStringLiteral(":/icons/card-mount-hor-big.png")
                              : QStringLiteral(":/icons/card-mount-antihor-big.png"));

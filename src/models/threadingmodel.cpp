@@ -10,7 +10,7 @@
 
 ThreadingModel::ThreadingModel(ProjectParams *params) : params(params)
 {
-    const QList<CellRow> cards(std::max(params->bandWidth, 0), newCard());
+    const QList<CellRow> cards(std::max(params->bandWidth(), 0), newCard());
     threadingForS = cards;
     threadingForZ = cards;
     threading = cards;
@@ -18,7 +18,7 @@ ThreadingModel::ThreadingModel(ProjectParams *params) : params(params)
 
 int ThreadingModel::holeCount() const
 {
-    return qMax(1, params->nbHoles);
+    return qMax(1, params->nbHoles());
 }
 
 std::vector<quint8> ThreadingModel::newCard() const
@@ -52,7 +52,7 @@ void ThreadingModel::copyCard(int cardIdSrc, int cardIdDest)
 
 void ThreadingModel::swapCard(int cardIdSrc, int cardIdDest)
 {
-    if (params->creationMode == CreationMode::RotationsClick) {
+    if (params->creationMode() == CreationMode::RotationsClick) {
         threading.swapItemsAt(cardIdSrc, cardIdDest);
     } else {
         threadingForS.swapItemsAt(cardIdSrc, cardIdDest);
@@ -69,14 +69,14 @@ void ThreadingModel::updateForNewNbHoles()
 
 void ThreadingModel::updateForNewCreationMode()
 {
-    if (params->creationMode == CreationMode::BandClick) {
+    if (params->creationMode() == CreationMode::BandClick) {
         storeEditedThreading();
         return;
     }
-    if (params->creationMode != CreationMode::RotationsClick)
+    if (params->creationMode() != CreationMode::RotationsClick)
         return;
     for (int c = 0; c < threading.size(); ++c) {
-        const bool zMount = params->warpMounts.value(c) == WarpMount::Z;
+        const bool zMount = params->warpMounts().value(c) == WarpMount::Z;
         threading[c] = zMount ? threadingForZ.at(c) : threadingForS.at(c);
     }
 }
@@ -85,7 +85,7 @@ void ThreadingModel::storeEditedThreading()
 {
     const int n = holeCount();
     for (int c = 0; c < threading.size(); ++c) {
-        const bool zMount = params->warpMounts.value(c) == WarpMount::Z;
+        const bool zMount = params->warpMounts().value(c) == WarpMount::Z;
         const std::vector<quint8> &edited = threading.at(c);
         std::vector<quint8> &own = (zMount ? threadingForZ[c] : threadingForS[c]).edit();
         std::vector<quint8> &other = (zMount ? threadingForS[c] : threadingForZ[c]).edit();
@@ -101,7 +101,7 @@ void ThreadingModel::updateCardThreading(int cardId, const QList<quint16> &lstTh
 {
     std::vector<quint8> &forS = threadingForS[cardId].edit();
     std::vector<quint8> &forZ = threadingForZ[cardId].edit();
-    if (params->nbWarpColors.value(cardId) == 0) {
+    if (params->nbWarpColors().value(cardId) == 0) {
         std::fill(forS.begin(), forS.end(), 0);
         std::fill(forZ.begin(), forZ.end(), 0);
         emit threadingChanged(cardId);
@@ -117,11 +117,11 @@ void ThreadingModel::updateCardThreading(int cardId, const QList<quint16> &lstTh
         std::fill(forZ.begin(), forZ.end(), 0);
     if (hasS) {
         decodeSolution(cardId, codeS, forS);
-        params->nbThreadingColors[cardId] = quint8(SolutionCode::colorsOf(codeS));
+        params->setNbThreadingColors(cardId, quint8(SolutionCode::colorsOf(codeS)));
     }
     if (hasZ) {
         decodeSolution(cardId, codeZ, forZ);
-        params->nbThreadingColors[cardId] = quint8(SolutionCode::colorsOf(codeZ));
+        params->setNbThreadingColors(cardId, quint8(SolutionCode::colorsOf(codeZ)));
     }
     emit threadingChanged(cardId);
 }
@@ -138,8 +138,8 @@ void ThreadingModel::updateHoleColor(int cardId, quint8 holeId)
     const int n = holeCount();
     if (holeId >= n)
         return;
-    const int h = params->letteringType == Lettering::clockwise ? n - 1 - holeId : holeId;
-    const quint8 color = quint8(params->currentColor + 1);
+    const int h = params->letteringType() == Lettering::clockwise ? n - 1 - holeId : holeId;
+    const quint8 color = quint8(params->currentColor() + 1);
     std::vector<quint8> &card = threading[cardId].edit();
     if (card[h] == color)
         return;
@@ -151,7 +151,7 @@ void ThreadingModel::updateHoleColor(int cardId, quint8 holeId)
 
 void ThreadingModel::rebuildLabelTable(int cardId)
 {
-    std::vector<quint8> &table = params->warpColors[cardId].edit();
+    std::vector<quint8> &table = params->editWarpColors(cardId);
     std::fill(table.begin(), table.end(), 0);
     bool present[256] = {};
     for (quint8 hole : threading.at(cardId))
@@ -161,14 +161,14 @@ void ThreadingModel::rebuildLabelTable(int cardId)
         if (present[code])
             table[++count] = quint8(code);
     }
-    params->nbWarpColors[cardId] = quint8(count);
-    params->nbThreadingColors[cardId] = quint8(count);
+    params->setNbWarpColors(cardId, quint8(count));
+    params->setNbThreadingColors(cardId, quint8(count));
 }
 
 // The label of each hole of the table row the code names, or null when it names none.
 const quint8 *ThreadingModel::solutionLabels(quint16 code) const
 {
-    const int n = params->nbHoles;
+    const int n = params->nbHoles();
     const int k = SolutionCode::colorsOf(code);
     const int row = SolutionCode::rowOf(code);
     const PermutationTables *tables = &PermutationTables::shared();
@@ -182,8 +182,8 @@ bool ThreadingModel::decodeSolution(int cardId, quint16 code, std::vector<quint8
     const quint8 *labels = solutionLabels(code);
     if (!labels)
         return false;
-    const std::vector<quint8> &colors = params->warpColors.at(cardId);
-    for (size_t h = 0; h < size_t(params->nbHoles); ++h)
+    const std::vector<quint8> &colors = params->warpColors().at(cardId);
+    for (size_t h = 0; h < size_t(params->nbHoles()); ++h)
         card[h] = colors[labels[h]];
     return true;
 }
@@ -194,8 +194,8 @@ bool ThreadingModel::matchesThreading(const std::vector<quint8> &card, int cardI
     const quint8 *labels = solutionLabels(code);
     if (!labels)
         return false;
-    const std::vector<quint8> &colors = params->warpColors.at(cardId);
-    for (size_t h = 0; h < size_t(params->nbHoles); ++h) {
+    const std::vector<quint8> &colors = params->warpColors().at(cardId);
+    for (size_t h = 0; h < size_t(params->nbHoles()); ++h) {
         if (card[h] != colors[labels[h]])
             return false;
     }
@@ -229,8 +229,8 @@ QRect ThreadingModel::draw(QPainter *p)
 
 const std::vector<quint8> &ThreadingModel::shownThreading(int cardId) const
 {
-    if (params->creationMode == CreationMode::RotationsClick)
+    if (params->creationMode() == CreationMode::RotationsClick)
         return CellLists::at(threading, cardId);
     return CellLists::at(
-        params->warpMounts.value(cardId) == WarpMount::Z ? threadingForZ : threadingForS, cardId);
+        params->warpMounts().value(cardId) == WarpMount::Z ? threadingForZ : threadingForS, cardId);
 }

@@ -51,8 +51,8 @@ QString TurningCards::title()
 // only in some, the mark says in which.
 QString TurningCards::homeText(int pick) const
 {
-    const int length = qMax(1, params->patternLength);
-    const int repeats = qMax(1, params->nbPatterns);
+    const int length = qMax(1, params->patternLength());
+    const int repeats = qMax(1, params->nbPatterns());
     QStringList repeatsHome;
     for (int repeat = 0; repeat < repeats; ++repeat)
         if (std::binary_search(homePicks.cbegin(), homePicks.cend(), pick + repeat * length))
@@ -112,7 +112,7 @@ QRect TurningCards::paint(QPainter *p, int page, const QRect &area) const
     p->setPen(Qt::black);
     p->setFont(layout.header);
     p->drawText(QRect(area.left(), area.top(), area.width(), textHeight),
-                Qt::AlignLeft | Qt::AlignVCenter, tr("%1 — %2").arg(params->name, title()));
+                Qt::AlignLeft | Qt::AlignVCenter, tr("%1 — %2").arg(params->name(), title()));
     p->setFont(layout.text);
     const QString picks = lines.isEmpty() ? QString()
                                           : tr("picks %1 to %2 of %3")
@@ -123,7 +123,7 @@ QRect TurningCards::paint(QPainter *p, int page, const QRect &area) const
                 Qt::AlignLeft | Qt::AlignVCenter,
                 tr("%1 · weave the pattern %2 times · page %3 of %4")
                     .arg(picks)
-                    .arg(params->nbPatterns)
+                    .arg(params->nbPatterns())
                     .arg(page + 1)
                     .arg(pages));
     p->drawText(QRect(area.left(), area.top() + 2 * textHeight, area.width(), textHeight),

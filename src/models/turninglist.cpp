@@ -16,12 +16,12 @@ TurningList::TurningList(const ProjectParams *params, const QList<CellRow> &move
 
 int TurningList::pickCount() const
 {
-    return qMax(0, params->patternLength);
+    return qMax(0, params->patternLength());
 }
 
 TurningList::Turn TurningList::turnOf(int warp, int pick) const
 {
-    const bool z = params->warpMounts.value(warp) == WarpMount::Z;
+    const bool z = params->warpMounts().value(warp) == WarpMount::Z;
     const std::vector<quint8> &moves = CellLists::at(z ? movesForZ : movesForS, warp);
     // A void list is marked by its first move; its other bytes mean nothing.
     if (moves.empty() || moves[0] == voidMove || moves[pick] == voidMove)
@@ -41,7 +41,7 @@ TurningList::Turn TurningList::turnOf(int warp, int pick) const
 QList<TurningList::Run> TurningList::runs(int pick) const
 {
     QList<Run> result;
-    for (int w = 0; w < params->bandWidth; ++w) {
+    for (int w = 0; w < params->bandWidth(); ++w) {
         const Turn turn = turnOf(w, pick);
         if (!result.isEmpty() && result.last().turn == turn)
             result.last().lastCard = w + 1;
@@ -80,8 +80,8 @@ QString cardRange(int first, int last)
 
 bool TurningList::turnsAlike(int pack, int pick, Turn &turn) const
 {
-    const QList<int> &cards = params->packs.at(pack).cards;
-    if (cards.isEmpty() || cards.last() >= params->bandWidth)
+    const QList<int> &cards = params->packs().at(pack).cards;
+    if (cards.isEmpty() || cards.last() >= params->bandWidth())
         return false;
     turn = turnOf(cards.first(), pick);
     for (int card : cards)
@@ -93,18 +93,18 @@ bool TurningList::turnsAlike(int pack, int pick, Turn &turn) const
 QList<TurningList::Group> TurningList::groups(int pick) const
 {
     QList<Group> result;
-    QList<bool> inAlikePack(qMax(0, params->bandWidth), false);
-    for (int pack = 0; pack < params->packs.count(); ++pack) {
+    QList<bool> inAlikePack(qMax(0, params->bandWidth()), false);
+    for (int pack = 0; pack < params->packs().count(); ++pack) {
         Turn turn = Undefined;
         if (!turnsAlike(pack, pick, turn))
             continue;
         result.append(Group{pack, 0, 0, turn});
-        for (int card : params->packs.at(pack).cards)
+        for (int card : params->packs().at(pack).cards)
             inAlikePack[card] = true;
     }
     // A run stops at a card of a pack named above: it must not seem to include it.
     bool runOpen = false;
-    for (int w = 0; w < params->bandWidth; ++w) {
+    for (int w = 0; w < params->bandWidth(); ++w) {
         if (inAlikePack[w]) {
             runOpen = false;
             continue;
@@ -122,7 +122,7 @@ QList<TurningList::Group> TurningList::groups(int pick) const
 QString TurningList::label(const Group &group) const
 {
     if (group.pack >= 0)
-        return tr("pack %1").arg(params->packs.at(group.pack).name);
+        return tr("pack %1").arg(params->packs().at(group.pack).name);
     return cardRange(group.firstCard, group.lastCard);
 }
 
@@ -143,8 +143,8 @@ QString TurningList::flipLine(int pick) const
 {
     QStringList ranges;
     int first = 0;
-    for (int w = 0; w <= params->bandWidth; ++w) {
-        const bool flips = w < params->bandWidth && cardFlips.value(w).contains(pick + 1);
+    for (int w = 0; w <= params->bandWidth(); ++w) {
+        const bool flips = w < params->bandWidth() && cardFlips.value(w).contains(pick + 1);
         if (flips && first == 0)
             first = w + 1;
         if (!flips && first != 0) {

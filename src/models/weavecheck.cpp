@@ -54,8 +54,8 @@ WeaveCheck::WeaveCheck(const ProjectParams *params, const BandModel *band, const
 
 WeaveCheck::Setting WeaveCheck::currentSetting() const
 {
-    return Setting{params->creationMode, params->nbHoles,       params->patternLength,
-                   params->nbPatterns,   params->letteringType, band->warps.size()};
+    return Setting{params->creationMode(), params->nbHoles(),       params->patternLength(),
+                   params->nbPatterns(),   params->letteringType(), band->warps.size()};
 }
 
 void WeaveCheck::forgetAnswersIfSettingChanged() const
@@ -72,22 +72,22 @@ const WeaveCheck::WarpAnswer &WeaveCheck::answer(int warpId) const
 {
     forgetAnswersIfSettingChanged();
     WarpAnswer &kept = answers[size_t(warpId)];
-    const quint8 mount = params->warpMounts.value(warpId);
+    const quint8 mount = params->warpMounts().value(warpId);
     const std::vector<quint8> &rotations = rotationList(warpId, mount);
     const std::vector<quint8> &holes = holeList(warpId, mount);
     const QList<quint16> &cells = band->warps.at(warpId);
     const QList<int> flips = flipsFor(warpId, mount);
     if (kept.known && kept.mount == mount && kept.cells.isSharedWith(cells) &&
-        samePrefix(kept.rotations, rotations, params->patternLength) &&
-        samePrefix(kept.holes, holes, params->nbHoles) && kept.flips == flips)
+        samePrefix(kept.rotations, rotations, params->patternLength()) &&
+        samePrefix(kept.holes, holes, params->nbHoles()) && kept.flips == flips)
         return kept;
     if (kept.known && kept.firstDiffering > noDifference)
         --disagreeing;
     kept.known = true;
     kept.mount = mount;
     kept.cells = cells;
-    kept.rotations = prefix(rotations, params->patternLength);
-    kept.holes = prefix(holes, params->nbHoles);
+    kept.rotations = prefix(rotations, params->patternLength());
+    kept.holes = prefix(holes, params->nbHoles());
     kept.flips = flips;
     kept.firstDiffering = compare(warpId, weave(mount, rotations, holes, flips));
     if (kept.firstDiffering > noDifference)
@@ -97,14 +97,14 @@ const WeaveCheck::WarpAnswer &WeaveCheck::answer(int warpId) const
 
 const std::vector<quint8> &WeaveCheck::rotationList(int warpId, quint8 mount) const
 {
-    if (params->creationMode == CreationMode::RotationsClick)
+    if (params->creationMode() == CreationMode::RotationsClick)
         return CellLists::at(moves->moves, warpId);
     return CellLists::at(mount == WarpMount::Z ? moves->movesForZ : moves->movesForS, warpId);
 }
 
 const std::vector<quint8> &WeaveCheck::holeList(int warpId, quint8 mount) const
 {
-    if (params->creationMode == CreationMode::RotationsClick)
+    if (params->creationMode() == CreationMode::RotationsClick)
         return CellLists::at(threading->threading, warpId);
     return CellLists::at(
         mount == WarpMount::Z ? threading->threadingForZ : threading->threadingForS, warpId);
@@ -112,8 +112,8 @@ const std::vector<quint8> &WeaveCheck::holeList(int warpId, quint8 mount) const
 
 QList<quint8> WeaveCheck::rotationsOf(int warpId) const
 {
-    const std::vector<quint8> &list = rotationList(warpId, params->warpMounts.value(warpId));
-    const int length = params->patternLength;
+    const std::vector<quint8> &list = rotationList(warpId, params->warpMounts().value(warpId));
+    const int length = params->patternLength();
     if (length <= 0 || list.size() < size_t(length) || list[0] == MoveCell::voidMove)
         return {};
     return QList<quint8>(list.begin(), list.begin() + length);
@@ -121,38 +121,38 @@ QList<quint8> WeaveCheck::rotationsOf(int warpId) const
 
 QList<quint8> WeaveCheck::threadingOf(int warpId) const
 {
-    const std::vector<quint8> &holes = holeList(warpId, params->warpMounts.value(warpId));
-    if (holes.size() < size_t(std::max(params->nbHoles, 0)))
+    const std::vector<quint8> &holes = holeList(warpId, params->warpMounts().value(warpId));
+    if (holes.size() < size_t(std::max(params->nbHoles(), 0)))
         return {};
-    return QList<quint8>(holes.begin(), holes.begin() + params->nbHoles);
+    return QList<quint8>(holes.begin(), holes.begin() + params->nbHoles());
 }
 
 QList<WeaveSimulator::Pick> WeaveCheck::weave(quint8 mount, const std::vector<quint8> &rotations,
                                               const std::vector<quint8> &holes,
                                               const QList<int> &flips) const
 {
-    const int length = params->patternLength;
-    const int n = params->nbHoles;
+    const int length = params->patternLength();
+    const int n = params->nbHoles();
     if (length <= 0 || n < 0 || rotations.size() < size_t(length) || holes.size() < size_t(n) ||
         rotations[0] == MoveCell::voidMove)
         return {};
-    return WeaveSimulator(n, params->letteringType)
+    return WeaveSimulator(n, params->letteringType())
         .weave(mount == WarpMount::Z ? WeaveSimulator::Mount::Z : WeaveSimulator::Mount::S,
                QList<quint8>(rotations.begin(), rotations.begin() + length),
-               QList<quint8>(holes.begin(), holes.begin() + n), params->nbPatterns, flips);
+               QList<quint8>(holes.begin(), holes.begin() + n), params->nbPatterns(), flips);
 }
 
 QList<int> WeaveCheck::flipsFor(int warpId, quint8 mount) const
 {
-    if (params->creationMode != CreationMode::RotationsClick &&
-        mount != params->warpMounts.value(warpId))
+    if (params->creationMode() != CreationMode::RotationsClick &&
+        mount != params->warpMounts().value(warpId))
         return {};
     return moves->flipsOf(warpId);
 }
 
 QList<WeaveSimulator::Pick> WeaveCheck::simulate(int warpId) const
 {
-    const quint8 mount = params->warpMounts.value(warpId);
+    const quint8 mount = params->warpMounts().value(warpId);
     return weave(mount, rotationList(warpId, mount), holeList(warpId, mount),
                  flipsFor(warpId, mount));
 }

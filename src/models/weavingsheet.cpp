@@ -248,16 +248,16 @@ QString WeavingSheet::pageTitle(Page page)
 
 QString WeavingSheet::projectTitle() const
 {
-    return params->name.isEmpty() ? tr("Untitled project") : params->name;
+    return params->name().isEmpty() ? tr("Untitled project") : params->name();
 }
 
 QString WeavingSheet::sizeLine(Page page) const
 {
     return tr("%1 cards × %2 holes · pattern of %3 picks × %4 repeats · %5 · page %6 of %7")
-        .arg(params->bandWidth)
-        .arg(params->nbHoles)
-        .arg(params->patternLength)
-        .arg(params->nbPatterns)
+        .arg(params->bandWidth())
+        .arg(params->nbHoles())
+        .arg(params->patternLength())
+        .arg(params->nbPatterns())
         .arg(QLocale().toString(printedOn, QLocale::ShortFormat))
         .arg(int(page) + 1)
         .arg(pageCount);
@@ -265,7 +265,7 @@ QString WeavingSheet::sizeLine(Page page) const
 
 bool WeavingSheet::isZ(int warp) const
 {
-    return params->warpMounts.value(warp) == WarpMount::Z;
+    return params->warpMounts().value(warp) == WarpMount::Z;
 }
 
 const std::vector<quint8> &WeavingSheet::cardMoves(int warp) const
@@ -281,9 +281,9 @@ const std::vector<quint8> &WeavingSheet::cardThreading(int warp) const
 QList<int> WeavingSheet::usedColors() const
 {
     QList<bool> used(paletteSize + 1, false);
-    for (int w = 0; w < params->bandWidth; ++w) {
+    for (int w = 0; w < params->bandWidth(); ++w) {
         if (const std::vector<quint8> &holes = cardThreading(w); !holes.empty())
-            for (int h = 0; h < params->nbHoles; ++h)
+            for (int h = 0; h < params->nbHoles(); ++h)
                 used[qMin(int(holes[h]), paletteSize + 1) % (paletteSize + 1)] = true;
         if (w < band.size())
             for (int k = 1; k < band[w].size(); ++k)
@@ -302,7 +302,7 @@ WeavingSheet::Frame WeavingSheet::frameFor(QPainter *p, const QRect &area) const
     Frame f;
     f.area = area;
     f.dpi = p->device()->logicalDpiY();
-    f.gap = qMax(1, dots(params->exportLabelSpacing, f.dpi));
+    f.gap = qMax(1, dots(params->exportLabelSpacing(), f.dpi));
     f.textPixels = pixels(textPoints, f.dpi);
     f.title = sheetFont(pixels(titlePoints, f.dpi), true);
     f.text = sheetFont(f.textPixels);
@@ -383,7 +383,7 @@ int WeavingSheet::paintColorKey(QPainter *p, const Frame &f, int top) const
         p->drawText(QRect(x, y, f.area.right() - x, swatch), Qt::AlignLeft | Qt::AlignVCenter,
                     tr("none"));
     for (int code : colors) {
-        const QColor color = params->palette.value(code - 1, Qt::white);
+        const QColor color = params->palette().value(code - 1, Qt::white);
         const QString number = QString::number(code);
         const QString name = params->colourName(code - 1);
         const QString label = name.isEmpty() ? number : number + QLatin1Char(' ') + name;
@@ -411,7 +411,7 @@ int WeavingSheet::paintColorKey(QPainter *p, const Frame &f, int top) const
 // notes are cut at a quarter of the page so that the chart keeps its room. Returns the bottom.
 int WeavingSheet::paintNotes(QPainter *p, const Frame &f, int top) const
 {
-    if (params->notes.isEmpty())
+    if (params->notes().isEmpty())
         return top - f.gap;
     p->setFont(f.text);
     p->setPen(Qt::black);
@@ -424,7 +424,7 @@ int WeavingSheet::paintNotes(QPainter *p, const Frame &f, int top) const
     const int width = f.area.width() - labelWidth;
     const int bottom = top + qMax(f.lineHeight, f.area.height() / 4);
     int y = top;
-    const QStringList paragraphs = params->notes.split(QLatin1Char('\n'));
+    const QStringList paragraphs = params->notes().split(QLatin1Char('\n'));
     for (const QString &paragraph : paragraphs) {
         QTextLayout layout(paragraph, f.text, p->device());
         layout.beginLayout();
@@ -447,7 +447,7 @@ int WeavingSheet::paintNotes(QPainter *p, const Frame &f, int top) const
 int WeavingSheet::paintCardAxis(QPainter *p, const Frame &f, int gridLeft, int cell, int top,
                                 bool withMounts) const
 {
-    const int width = params->bandWidth;
+    const int width = params->bandWidth();
     // Numbers shrink with the columns down to a legible size, then only some are written.
     const QString widest = QString::number(qMax(1, width));
     QFont font = fittedFont(widest, f.textPixels, cell - 1, f.lineHeight);
@@ -480,18 +480,18 @@ int WeavingSheet::paintCardAxis(QPainter *p, const Frame &f, int gridLeft, int c
 
 void WeavingSheet::paintSeparators(QPainter *p, int gridLeft, int cell, int top, int bottom) const
 {
-    if (!params->printVertSeps)
+    if (!params->printVertSeps())
         return;
     p->setPen(QPen(Qt::black, qMax(2, pixels(separatorWidthPt, p->device()->logicalDpiY()))));
-    for (int w : params->movesVertSeps)
-        if (w > 0 && w < params->bandWidth)
+    for (int w : params->movesVertSeps())
+        if (w > 0 && w < params->bandWidth())
             p->drawLine(gridLeft + w * cell, top, gridLeft + w * cell, bottom);
 }
 
 QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
 {
     const ThreadingDrawing rows(params, threadingForS, threadingForZ);
-    const int holes = qMax(0, params->nbHoles);
+    const int holes = qMax(0, params->nbHoles());
     p->setFont(f.text);
     const int labelColumn = p->fontMetrics().horizontalAdvance(tr("hole")) + 2 * f.gap;
     const int gridLeft = f.area.left() + qMax(labelColumn, f.lineHeight * 4);
@@ -499,8 +499,8 @@ QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
     const int availableWidth = f.area.right() - gridLeft;
     const int availableHeight = f.area.bottom() - top - f.lineHeight - axisRows - 6 * f.lineHeight;
     int cell = dots(maxCellCm, f.dpi);
-    if (params->bandWidth > 0)
-        cell = qMin(cell, availableWidth / params->bandWidth);
+    if (params->bandWidth() > 0)
+        cell = qMin(cell, availableWidth / params->bandWidth());
     if (holes > 0)
         cell = qMin(cell, availableHeight / holes);
     cell = qMax(2, cell);
@@ -518,7 +518,7 @@ QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
         p->setPen(Qt::black);
         p->drawText(letterRect, Qt::AlignRight | Qt::AlignVCenter, QString(rows.letterOfRow(j)));
         p->setFont(cellFont);
-        for (int w = 0; w < params->bandWidth && f.drawsCells; ++w) {
+        for (int w = 0; w < params->bandWidth() && f.drawsCells; ++w) {
             const std::vector<quint8> &thread = cardThreading(w);
             const int code = thread.empty() ? 0 : thread[rows.holeOfRow(j)];
             const QRect box(gridLeft + w * cell, gridTop + j * cell, cell, cell);
@@ -528,7 +528,7 @@ QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
                 p->drawRect(box);
                 continue;
             }
-            const QColor color = params->palette.value(code - 1, Qt::white);
+            const QColor color = params->palette().value(code - 1, Qt::white);
             p->setBrush(color);
             p->drawRect(box);
             p->setPen(textColorOn(color));
@@ -542,8 +542,8 @@ QRect WeavingSheet::paintThreading(QPainter *p, const Frame &f, int top) const
     // How the holes are lettered, in the words the threading panel uses.
     p->setFont(f.text);
     p->setPen(Qt::black);
-    const bool clockwise = params->letteringType == Lettering::clockwise;
-    if (params->numberingOrder == 1) {
+    const bool clockwise = params->letteringType() == Lettering::clockwise;
+    if (params->numberingOrder() == 1) {
         bottom += f.gap;
         p->drawText(QRect(f.area.left(), bottom, f.area.width(), f.lineHeight),
                     Qt::AlignLeft | Qt::AlignVCenter,
@@ -596,7 +596,7 @@ int WeavingSheet::paintLegend(QPainter *p, const Frame &f, int bottom) const
 {
     p->setFont(f.text);
     const int box = f.lineHeight;
-    QImage picture(params->letteringType == Lettering::clockwise
+    QImage picture(params->letteringType() == Lettering::clockwise
                        ? QStringLiteral(":/icons/card-side-hor-big.png")
                        : QStringLiteral(":/icons/card-side-antihor-big.png"));
     int left = f.area.left();
@@ -657,7 +657,7 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
 {
     const MovesDrawing chart(params, movesForS, movesForZ);
     const int rowsCount = chart.rowCount();
-    const int length = params->patternLength;
+    const int length = params->patternLength();
     p->setFont(f.text);
     const int numberColumn =
         qMax(p->fontMetrics().horizontalAdvance(QString::number(qMax(1, rowsCount))),
@@ -669,8 +669,8 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
     const int gridTop = top + f.lineHeight;
     const int availableHeight = legendTop - f.gap - axisRows - gridTop;
     int cell = dots(maxCellCm, f.dpi);
-    if (params->bandWidth > 0)
-        cell = qMin(cell, (f.area.right() - gridLeft) / params->bandWidth);
+    if (params->bandWidth() > 0)
+        cell = qMin(cell, (f.area.right() - gridLeft) / params->bandWidth());
     if (rowsCount > 0)
         cell = qMin(cell, availableHeight / rowsCount);
     cell = qMax(2, cell);
@@ -725,14 +725,14 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
         }
     };
     if (f.drawsCells)
-        drawWarps(p, params->bandWidth, qint64(params->bandWidth) * rowsCount,
-                  QRect(gridLeft, gridTop, params->bandWidth * cell, gridBottom - gridTop), cell,
+        drawWarps(p, params->bandWidth(), qint64(params->bandWidth()) * rowsCount,
+                  QRect(gridLeft, gridTop, params->bandWidth() * cell, gridBottom - gridTop), cell,
                   drawCells);
     // A flip is a thick bar on the line after its pick, in every repeat.
     const int bar = qMax(2, cell / 5);
     p->setPen(Qt::NoPen);
     p->setBrush(flipColor);
-    for (int w = 0; w < params->bandWidth && length > 0 && f.drawsCells; ++w) {
+    for (int w = 0; w < params->bandWidth() && length > 0 && f.drawsCells; ++w) {
         for (int pick : cardFlips.value(w)) {
             for (int r = pick; r <= rowsCount; r += length) {
                 const int lineY = gridBottom - r * cell;
@@ -759,20 +759,20 @@ QRect WeavingSheet::paintRotations(QPainter *p, const Frame &f, int top) const
 
 int WeavingSheet::paintTwistRows(QPainter *p, const Frame &f, int gridLeft, int cell, int top) const
 {
-    const int length = params->patternLength;
+    const int length = params->patternLength();
     QStringList pattern;
     QStringList band;
     QString widest = QStringLiteral("8");
     const auto signedText = [](int turns) {
         return turns > 0 ? QStringLiteral("+%1").arg(turns) : QString::number(turns);
     };
-    for (int w = 0; w < params->bandWidth; ++w) {
+    for (int w = 0; w < params->bandWidth(); ++w) {
         const std::vector<quint8> &moves = cardMoves(w);
         const bool known = !moves.empty() && length > 0 && int(moves.size()) >= length &&
                            moves[0] != MoveCell::voidMove;
         const int turns = known ? CardTurns::netTurns(moves, length) : 0;
         pattern << (known ? signedText(turns) : QString());
-        band << (known ? signedText(turns * params->nbPatterns) : QString());
+        band << (known ? signedText(turns * params->nbPatterns()) : QString());
         for (const QString &text : {pattern.last(), band.last()})
             if (text.size() > widest.size())
                 widest = text;
@@ -799,16 +799,16 @@ int WeavingSheet::paintTwistRows(QPainter *p, const Frame &f, int gridLeft, int 
 
 QList<int> WeavingSheet::homePicks(int rows) const
 {
-    const int length = params->patternLength;
-    const int holes = qMax(1, int(params->nbHoles));
+    const int length = params->patternLength();
+    const int holes = qMax(1, int(params->nbHoles()));
     QList<int> picks;
     if (length <= 0)
         return picks;
-    QList<int> turns(params->bandWidth, 0);
+    QList<int> turns(params->bandWidth(), 0);
     for (int pick = 1; pick <= rows; ++pick) {
         bool allHome = true;
         bool anyCard = false;
-        for (int w = 0; w < params->bandWidth; ++w) {
+        for (int w = 0; w < params->bandWidth(); ++w) {
             const std::vector<quint8> &moves = cardMoves(w);
             if (moves.empty() || int(moves.size()) < length || moves[0] == MoveCell::voidMove)
                 continue;
@@ -824,7 +824,7 @@ QList<int> WeavingSheet::homePicks(int rows) const
 
 QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
 {
-    const int picks = qMax(0, params->totalPicks - 1);
+    const int picks = qMax(0, params->totalPicks() - 1);
     p->setFont(f.text);
     const int numberColumn =
         qMax(p->fontMetrics().horizontalAdvance(QString::number(qMax(1, picks))),
@@ -833,13 +833,13 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
     const int gridTop = top + f.lineHeight;
     const int availableHeight = f.area.bottom() - gridTop - f.lineHeight - f.gap;
     // Natural sizes of the band panel's stitch, each axis shrunk on its own to fit the page.
-    const int width = dots(params->exportPickWidth, f.dpi);
-    const int base = dots(params->exportPickBaseLength, f.dpi);
-    const int total = dots(params->exportPickTotalLength, f.dpi);
+    const int width = dots(params->exportPickWidth(), f.dpi);
+    const int base = dots(params->exportPickBaseLength(), f.dpi);
+    const int total = dots(params->exportPickTotalLength(), f.dpi);
     const int naturalLength = picks * base + total;
     const double across =
-        params->bandWidth > 0 && width * params->bandWidth > f.area.right() - gridLeft
-            ? double(f.area.right() - gridLeft) / (width * params->bandWidth)
+        params->bandWidth() > 0 && width * params->bandWidth() > f.area.right() - gridLeft
+            ? double(f.area.right() - gridLeft) / (width * params->bandWidth())
             : 1.0;
     const double along = naturalLength > availableHeight && naturalLength > 0
                              ? double(availableHeight) / naturalLength
@@ -863,7 +863,7 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
                         Qt::AlignRight | Qt::AlignVCenter, QString::number(k));
 
     const QBrush unpainted(Qt::black, Qt::CrossPattern);
-    const int warps = qMin(int(params->bandWidth), int(band.size()));
+    const int warps = qMin(int(params->bandWidth()), int(band.size()));
     const auto drawCells = [&](QPainter *p, int firstWarp, int endWarp) {
         p->setPen(QPen(Qt::black, 1));
         StateKeeper state(p);
@@ -877,7 +877,7 @@ QRect WeavingSheet::paintBand(QPainter *p, const Frame &f, int top) const
                 if (k == 0 || code == 0 || code > paletteSize)
                     state.brush(unpainted);
                 else
-                    state.brush(params->palette.value(code - 1, Qt::white));
+                    state.brush(params->palette().value(code - 1, Qt::white));
                 QPolygon outline;
                 const int o = k * baseS;
                 const int shape = PickCell::shapeOf(value);
@@ -918,7 +918,7 @@ QRect WeavingSheet::paintTurningList(QPainter *p, const Frame &f, int top) const
         tr("Weave picks 1 to %1 in this order, %2 times; F, B and I apply to the cards named "
            "before them.")
             .arg(list.pickCount())
-            .arg(params->nbPatterns);
+            .arg(params->nbPatterns());
     p->drawText(QRect(f.area.left(), top, f.area.width(), f.lineHeight),
                 Qt::AlignLeft | Qt::AlignVCenter, intro);
     p->drawText(QRect(f.area.left(), top + f.lineHeight, f.area.width(), f.lineHeight),

@@ -19,7 +19,9 @@ ChartPanel::ChartPanel(Project *project, QWidget *parent)
     // The box's own frame sets the panels apart; a margin around it would only take rows
     // from the charts on a small screen.
     row->setContentsMargins(panelMargin, panelMargin, panelMargin, panelMargin);
-    connect(params, &ProjectParams::bandWidthChanged, this, &ChartPanel::resizeScrollArea);
+    // The chart's size follows the project's dimensions and the sizes of its cells.
+    connect(params, &ProjectParams::dimensionsChanged, this, &ChartPanel::resizeScrollArea);
+    connect(params, &ProjectParams::displayOptionsChanged, this, &ChartPanel::resizeScrollArea);
 }
 
 QVBoxLayout *ChartPanel::addChartBox(const QString &title)

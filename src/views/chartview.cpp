@@ -22,4 +22,5 @@ void ChartView::fitGeometry()
 {
     computeGeometry();
     resize(sizeHint());
+    emit measured();
 }

@@ -18,6 +18,10 @@ class ChartView : public QWidget
     // Follows a change of sizes or of the project: measures again, resizes and repaints.
     virtual void updateView();
 
+  signals:
+    // The chart measured itself again, which costs a pass over what it shows.
+    void measured();
+
   protected:
     explicit ChartView(QWidget *parent);
 

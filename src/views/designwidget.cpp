@@ -235,17 +235,17 @@ void DesignWidget::addLoomViews()
         band, loomWatcher,
         // Beside the pick's own number, as on the rotation grid and the back of the band.
         [band](int pick) { return band->pickCentreY(pick); },
-        [this] { return params->totalPicks - 1; });
+        [this] { return params->totalPicks() - 1; });
     MovesView *grid = movesWidget->getMovesView();
     // The grid's rows stand on its bottom edge, 10 pixels above the view's own.
     constexpr int gridBottomGap = 10;
     movesHomeMarks = new HomePickMarks(
         grid, loomWatcher,
         [this, grid](int pick) {
-            return grid->height() - gridBottomGap - (pick - 1) * params->moveSize -
-                   params->moveSize / 2;
+            return grid->height() - gridBottomGap - (pick - 1) * params->moveSize() -
+                   params->moveSize() / 2;
         },
-        [this] { return params->patternLength; });
+        [this] { return params->patternLength(); });
 }
 
 // The pack row only shows when there are packs: an empty row would take height from the
@@ -253,12 +253,12 @@ void DesignWidget::addLoomViews()
 void DesignWidget::showPackRow()
 {
     packView->updateView();
-    packArea->setVisible(!params->packs.isEmpty());
+    packArea->setVisible(!params->packs().isEmpty());
 }
 
 void DesignWidget::updateForNewCreationMode()
 {
-    const Arrangement wanted = params->creationMode == CreationMode::RotationsClick
+    const Arrangement wanted = params->creationMode() == CreationMode::RotationsClick
                                    ? Arrangement::Beside
                                    : Arrangement::Stacked;
     // Taken before the panels show or hide their mode's rows, which moves the splitters.
@@ -335,10 +335,10 @@ void DesignWidget::zoom(int steps)
     if (steps == 0)
         return;
     applyZoom(steps > 0 ? tr("Zoom in") : tr("Zoom out"), [this, steps] {
-        params->setPickAppearance(zoomed(params->pickWidth, steps, pickWidthRange),
-                                  zoomed(params->pickBaseLength, steps, pickBaseLengthRange),
-                                  zoomed(params->pickTotalLength, steps, pickTotalLengthRange));
-        params->moveSize = zoomed(params->moveSize, steps, moveSizeRange);
+        params->setPickAppearance(zoomed(params->pickWidth(), steps, pickWidthRange),
+                                  zoomed(params->pickBaseLength(), steps, pickBaseLengthRange),
+                                  zoomed(params->pickTotalLength(), steps, pickTotalLengthRange));
+        params->setMoveSize(zoomed(params->moveSize(), steps, moveSizeRange));
     });
 }
 
@@ -347,7 +347,7 @@ void DesignWidget::resetZoom()
     applyZoom(tr("Original size"), [this] {
         params->setPickAppearance(pickWidthRange.initial, pickBaseLengthRange.initial,
                                   pickTotalLengthRange.initial);
-        params->moveSize = moveSizeRange.initial;
+        params->setMoveSize(moveSizeRange.initial);
     });
 }
 
@@ -369,10 +369,10 @@ void DesignWidget::zoomToFit()
     };
     applyZoom(tr("Zoom to fit"), [&] {
         params->setPickAppearance(
-            fitted(params->pickWidth, bandFactor, pickWidthRange),
-            fitted(params->pickBaseLength, bandFactor, pickBaseLengthRange),
-            fitted(params->pickTotalLength, bandFactor, pickTotalLengthRange));
-        params->moveSize = fitted(params->moveSize, movesFactor, moveSizeRange);
+            fitted(params->pickWidth(), bandFactor, pickWidthRange),
+            fitted(params->pickBaseLength(), bandFactor, pickBaseLengthRange),
+            fitted(params->pickTotalLength(), bandFactor, pickTotalLengthRange));
+        params->setMoveSize(fitted(params->moveSize(), movesFactor, moveSizeRange));
     });
 }
 
@@ -429,7 +429,7 @@ void DesignWidget::applyBandSide()
     if (backShown)
         bandWidget->showEditRows(false);
     else
-        bandWidget->showEditRowsReadOnly(params->creationMode == CreationMode::BandClick);
+        bandWidget->showEditRowsReadOnly(params->creationMode() == CreationMode::BandClick);
     if (backShown) {
         // Start at the same height of the band as the front shows.
         backArea->verticalScrollBar()->setValue(

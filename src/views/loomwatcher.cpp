@@ -20,8 +20,7 @@ LoomWatcher::LoomWatcher(ProjectParams *params, BandModel *band, MovesModel *mov
     connect(moves, &MovesModel::moveCleared, this, stale);
     connect(threading, &ThreadingModel::threadingChanged, this, stale);
     connect(threading, &ThreadingModel::allThreadingsChanged, this, stale);
-    connect(params, &ProjectParams::bandWidthChanged, this, stale);
-    connect(params, &ProjectParams::nbHolesChanged, this, stale);
+    connect(params, &ProjectParams::dimensionsChanged, this, stale);
 }
 
 void LoomWatcher::invalidate()

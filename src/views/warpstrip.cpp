@@ -23,14 +23,14 @@ QSize WarpStrip::sizeHint() const
 
 void WarpStrip::computeGeometry()
 {
-    cell = columns == Columns::Band ? params->pickWidth : params->moveSize;
-    left = ChartColumns::leftMargin(cell, params->patternLength);
+    cell = columns == Columns::Band ? params->pickWidth() : params->moveSize();
+    left = ChartColumns::leftMargin(cell, params->patternLength());
     layoutRows();
 }
 
 int WarpStrip::warpCount() const
 {
-    return params->bandWidth;
+    return params->bandWidth();
 }
 
 int WarpStrip::warpAt(int x) const

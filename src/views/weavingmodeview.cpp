@@ -45,13 +45,13 @@ constexpr int margin = 24;
 
 WeavingModeView::WeavingModeView(Project *project, QWidget *parent)
     : QWidget(parent, Qt::Window), fileName(project->fileName()),
-      projectName(project->params()->name),
-      patternLength(qMax(1, project->params()->patternLength)),
-      repeats(qMax(1, project->params()->nbPatterns)), picks(patternLength * repeats),
+      projectName(project->params()->name()),
+      patternLength(qMax(1, project->params()->patternLength())),
+      repeats(qMax(1, project->params()->nbPatterns())), picks(patternLength * repeats),
       list(project->params(), project->moves()->movesForS, project->moves()->movesForZ,
            project->moves()->flips),
       turns(project->params(), project->moves()), band(project->band()->warps),
-      palette(project->params()->palette)
+      palette(project->params()->palette())
 {
     setObjectName("weavingModeView");
     setWindowTitle(tr("Weaving %1").arg(projectName));

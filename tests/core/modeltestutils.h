@@ -98,11 +98,11 @@ inline QList<int> colorsOf(const BandModel &m, int warpId)
 inline QString bandInvariantError(const BandModel &m, const ProjectParams &p, int warpId)
 {
     const QList<quint16> &warp = m.warps[warpId];
-    if (warp.size() != p.totalPicks)
+    if (warp.size() != p.totalPicks())
         return QString("warp %1 has %2 rows, expected %3")
             .arg(warpId)
             .arg(warp.size())
-            .arg(p.totalPicks);
+            .arg(p.totalPicks());
     const int last = warp.size() - 1;
     if (warp[0] != (warp[1] & PickCell::slantMask))
         return QString("warp %1: row 0 is %2, pick 1 is %3").arg(warpId).arg(warp[0]).arg(warp[1]);

@@ -28,7 +28,7 @@ struct Project
     Project(int width, int length, int repeats, int holes)
     {
         makeProject(params, width, length, repeats, holes);
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         band = std::make_unique<BandModel>(&params);
         moves = std::make_unique<MovesModel>(&params);
         threading = std::make_unique<ThreadingModel>(&params);
@@ -103,7 +103,7 @@ class TestBackFace : public QObject
         QFETCH(QList<int>, front);
         QFETCH(QList<int>, back);
         Project project(1, holes, 1, holes);
-        project.params.letteringType = lettering;
+        project.params.setLetteringType(lettering);
         QList<quint8> threads;
         for (int h = 0; h < holes; ++h)
             threads.append(quint8(h + 1));
@@ -161,7 +161,7 @@ class TestBackFace : public QObject
     void bandClickModeFollowsTheMount()
     {
         Project project(1, 4, 1, 4);
-        project.params.creationMode = CreationMode::BandClick;
+        project.params.setCreationMode(CreationMode::BandClick);
         const quint8 forward[] = {F, F, F, F};
         const quint8 backward[] = {B, B, B, B};
         for (int i = 0; i < 4; ++i) {
@@ -171,7 +171,7 @@ class TestBackFace : public QObject
             project.threading->threadingForZ[0][i] = quint8(4 - i);
         }
         QCOMPARE(Project::colorsOf(project.back().column(0)), QList<int>({2, 1, 4, 3}));
-        project.params.warpMounts[0] = 1;
+        project.params.setWarpMount(0, 1);
         // Backward from hole A: A, B, C, D on the front, C, D, A, B behind, read in the Z
         // threading (4, 3, 2, 1).
         QCOMPARE(Project::colorsOf(project.back().column(0)), QList<int>({2, 1, 4, 3}));
@@ -191,7 +191,7 @@ class TestBackFace : public QObject
             const int length = 1 + random.bounded(9);
             const int repeats = 1 + random.bounded(3);
             Project project(1, length, repeats, holes);
-            project.params.letteringType = quint8(1 + random.bounded(2));
+            project.params.setLetteringType(quint8(1 + random.bounded(2)));
             QList<quint8> turns;
             for (int i = 0; i < length; ++i)
                 turns.append(directions[random.bounded(3)]);

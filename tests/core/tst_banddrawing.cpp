@@ -48,7 +48,7 @@ struct Band
         params.setPatternLength(picks);
         params.setExportForPrinter();
         for (int w = 0; w < width; ++w)
-            warps.append(QList<quint16>(params.totalPicks, 0));
+            warps.append(QList<quint16>(params.totalPicks(), 0));
     }
 
     QRect drawOn(QPaintDevice *device) const
@@ -165,7 +165,7 @@ void TestBandDrawing::emptyBandAndSingleCell()
     }
     {
         Band band(2, 4);
-        band.params.totalPicks = 1;
+        band.params.setPatternShape(band.params.patternLength(), band.params.nbPatterns(), 1);
         for (QList<quint16> &warp : band.warps)
             warp.resize(1);
         RecordingDevice device(pageWidth, pageHeight, dpi);
@@ -205,7 +205,7 @@ void TestBandDrawing::pickFilledWithItsColour()
     QImage image = page();
     band.drawOn(&image);
     const QPoint origin(margin + gap + labelWidth() + 3 * step, margin + strip);
-    const QColor pickColor = band.params.palette.at(red - 1);
+    const QColor pickColor = band.params.palette().at(red - 1);
     QCOMPARE(image.pixelColor(origin + inside), pickColor);
     QVERIFY(image.pixelColor(origin + outside) != pickColor);
     // Outlined in black, two dots wide: the strip edges under the pick are black.
@@ -237,8 +237,8 @@ void TestBandDrawing::leadingCellIsHatchedTrapezoid()
     band.drawOn(&image);
 
     const int x0 = margin + gap + labelWidth();
-    const QColor blueColor = band.params.palette.at(blue - 1);
-    const QColor redColor = band.params.palette.at(red - 1);
+    const QColor blueColor = band.params.palette().at(blue - 1);
+    const QColor redColor = band.params.palette().at(red - 1);
     // The hatched cell shows black lines on white, never a fill colour.
     const QRect core(x0 + 4, margin + strip / 2 - 4, step - 8, 8);
     QVERIFY(countColor(image, core, Qt::black) > 0);
@@ -265,7 +265,7 @@ void TestBandDrawing::outlinesJoinIntoStraightBand()
     QImage image = page();
     const QRect rect = band.drawOn(&image);
     const int x0 = margin + gap + labelWidth();
-    const QColor blueColor = band.params.palette.at(blue - 1);
+    const QColor blueColor = band.params.palette().at(blue - 1);
     for (int y = margin + 3; y < margin + strip - 3; ++y) {
         // After the leading cell, every dot of the row is blue or outline black.
         for (int x = x0 + length + 2; x < rect.right() - length; ++x) {

@@ -127,7 +127,7 @@ class TestBandModel : public QObject
         QCOMPARE(colorsOf(m, 0), QList<int>({2, 1, 2, 1}));
         QCOMPARE(m.nbColoredPicks[0], quint16(4));
         QCOMPARE(completed.size(), 1);
-        QVERIFY(p.warpCompleted[0]);
+        QVERIFY(p.warpCompleted()[0]);
     }
 
     void shorteningPatternRepairsReversals()
@@ -146,7 +146,7 @@ class TestBandModel : public QObject
         QCOMPARE(colorsOf(m, 0), QList<int>(12, 3));
         QCOMPARE(bandInvariantError(m, p, 0), QString());
         QCOMPARE(m.nbColoredPicks[0], quint16(12));
-        QVERIFY(p.warpCompleted[0]);
+        QVERIFY(p.warpCompleted()[0]);
     }
 
     void lengtheningPatternMakesWarpIncomplete()
@@ -156,8 +156,8 @@ class TestBandModel : public QObject
         BandModel m(&p);
         setPicks(m, 0, repeated(picksFromSlants({0, 1, 1}, 2), 2));
         m.translateCompleteWarp(0, false);
-        QVERIFY(p.warpCompleted[0]);
-        p.warpCompleted[0] = false;
+        QVERIFY(p.warpCompleted()[0]);
+        p.setWarpCompleted(0, false);
         QSignalSpy completed(&m, &BandModel::warpCompleted);
         QSignalSpy all(&m, &BandModel::allWarpsChanged);
         p.setPatternLength(5);
@@ -168,7 +168,7 @@ class TestBandModel : public QObject
         QCOMPARE(colorsOf(m, 0), QList<int>({2, 2, 2, 0, 0, 2, 2, 2, 0, 0}));
         QCOMPARE(m.nbColoredPicks[0], quint16(6));
         QCOMPARE(bandInvariantError(m, p, 0), QString());
-        QVERIFY(!p.warpCompleted[0]);
+        QVERIFY(!p.warpCompleted()[0]);
         QCOMPARE(completed.size(), 0);
         QCOMPARE(all.size(), 1);
     }
@@ -306,11 +306,11 @@ class TestBandModel : public QObject
         log.names.clear();
         m.colorPick(1, 2);
         QCOMPARE(log.names, QStringList({"warpCompleted 1", "warpChanged 1"}));
-        QVERIFY(p.warpCompleted[1]);
-        QCOMPARE(p.nbWarpColors[1], quint8(1));
-        QCOMPARE(p.warpColors[1][1], quint8(5));
+        QVERIFY(p.warpCompleted()[1]);
+        QCOMPARE(p.nbWarpColors()[1], quint8(1));
+        QCOMPARE(p.warpColors()[1][1], quint8(5));
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(p.translatedWarps[1][i], quint8(1));
+            QCOMPARE(p.translatedWarps()[1][i], quint8(1));
     }
 
     void twistPickOne()
@@ -357,7 +357,7 @@ class TestBandModel : public QObject
         // twists restore the shapes.
         ProjectParams p;
         makeProject(p, 1, 4, 2, 4);
-        p.creationMode = CreationMode::RotationsClick;
+        p.setCreationMode(CreationMode::RotationsClick);
         BandModel m(&p);
         for (int bits = 0; bits < 16; ++bits) {
             QList<int> slants;
@@ -422,13 +422,13 @@ class TestBandModel : public QObject
         makeProject(p, 1, 3, 2, 4);
         BandModel m(&p);
         setPicks(m, 0, repeated(picksFromSlants({1, 0, 1}, 6), 2));
-        p.warpCompleted[0] = true;
+        p.setWarpCompleted(0, true);
         SignalLog log(m);
         m.setPattern(0, base, twisted);
         QCOMPARE(slantsOf(m, 0), slants);
         QCOMPARE(colorsOf(m, 0), QList<int>(6, 0));
         QCOMPARE(m.nbColoredPicks[0], quint16(0));
-        QVERIFY(!p.warpCompleted[0]);
+        QVERIFY(!p.warpCompleted()[0]);
         QCOMPARE(bandInvariantError(m, p, 0), QString());
         QCOMPARE(log.names, QStringList({"warpUncompleted 0", "warpChanged 0"}));
     }
@@ -452,7 +452,7 @@ class TestBandModel : public QObject
         QVERIFY(w[4] & R);
         QCOMPARE(w[0], quint16(0));
         QCOMPARE(m.nbColoredPicks[0], quint16(4));
-        QVERIFY(p.warpCompleted[0]);
+        QVERIFY(p.warpCompleted()[0]);
         QCOMPARE(changed.size(), 1);
         QCOMPARE(bandInvariantError(m, p, 0), QString());
     }
@@ -495,7 +495,7 @@ class TestBandModel : public QObject
         ProjectParams p;
         makeProject(p, 1, 3, 2, 4);
         p.setWarpMount(0, quint8(mount));
-        p.letteringType = quint8(lettering);
+        p.setLetteringType(quint8(lettering));
         BandModel m(&p);
         QList<quint8> moves;
         for (quint8 d : directions)
@@ -507,7 +507,7 @@ class TestBandModel : public QObject
         QCOMPARE(slantsOf(m, 0), slants);
         QCOMPARE(lettersOf(m, 0), letters);
         QCOMPARE(bandInvariantError(m, p, 0), QString());
-        QCOMPARE(p.warpCompleted[0], complete);
+        QCOMPARE(p.warpCompleted()[0], complete);
     }
 
     void letteringFromMovesMatchesSlants_data()
@@ -528,7 +528,7 @@ class TestBandModel : public QObject
         ProjectParams p;
         makeProject(p, 1, 6, 1, 5);
         p.setWarpMount(0, quint8(mount));
-        p.letteringType = quint8(lettering);
+        p.setLetteringType(quint8(lettering));
         BandModel m(&p);
         for (int bits = 0; bits < 64; ++bits) {
             QList<int> slants;
@@ -584,26 +584,26 @@ class TestBandModel : public QObject
         makeProject(p, 1, 3, 1, holes);
         BandModel m(&p);
         // Previous threading used codes 2, 9, 5, 7; the band now shows 7, 2 and 12.
-        p.nbThreadingColors[0] = 4;
-        p.warpColors[0][1] = 2;
-        p.warpColors[0][2] = 5;
-        p.warpColors[0][3] = 7;
-        p.warpColors[0][4] = 9;
+        p.setNbThreadingColors(0, 4);
+        p.editWarpColors(0)[1] = 2;
+        p.editWarpColors(0)[2] = 5;
+        p.editWarpColors(0)[3] = 7;
+        p.editWarpColors(0)[4] = 9;
         setPicks(m, 0, {quint16(7 | S | R), quint16(2), quint16(12)});
         QSignalSpy completed(&m, &BandModel::warpCompleted);
         m.translateCompleteWarp(0);
-        QCOMPARE(p.nbWarpColors[0], quint8(3));
-        QCOMPARE(p.nbThreadingColors[0], quint8(threadingColors));
-        QCOMPARE(p.warpColors[0][1], quint8(2));
-        QCOMPARE(p.warpColors[0][2], quint8(7));
-        QCOMPARE(p.warpColors[0][3], quint8(12));
-        QCOMPARE(p.warpColors[0][4], quint8(holes >= 4 ? 5 : 0));
-        QCOMPARE(p.warpColors[0][5], quint8(0));
-        QCOMPARE(p.translatedWarps[0][0], quint8(0xC0 | 2));
-        QCOMPARE(p.translatedWarps[0][1], quint8(1));
-        QCOMPARE(p.translatedWarps[0][2], quint8(3));
-        QCOMPARE(p.translatedWarps[0][3], quint8(0));
-        QVERIFY(p.warpCompleted[0]);
+        QCOMPARE(p.nbWarpColors()[0], quint8(3));
+        QCOMPARE(p.nbThreadingColors()[0], quint8(threadingColors));
+        QCOMPARE(p.warpColors()[0][1], quint8(2));
+        QCOMPARE(p.warpColors()[0][2], quint8(7));
+        QCOMPARE(p.warpColors()[0][3], quint8(12));
+        QCOMPARE(p.warpColors()[0][4], quint8(holes >= 4 ? 5 : 0));
+        QCOMPARE(p.warpColors()[0][5], quint8(0));
+        QCOMPARE(p.translatedWarps()[0][0], quint8(0xC0 | 2));
+        QCOMPARE(p.translatedWarps()[0][1], quint8(1));
+        QCOMPARE(p.translatedWarps()[0][2], quint8(3));
+        QCOMPARE(p.translatedWarps()[0][3], quint8(0));
+        QVERIFY(p.warpCompleted()[0]);
         QCOMPARE(completed.size(), 1);
     }
 
@@ -615,8 +615,8 @@ class TestBandModel : public QObject
         setPicks(m, 0, {quint16(1), quint16(2), quint16(3), quint16(4)});
         QSignalSpy completed(&m, &BandModel::warpCompleted);
         m.translateCompleteWarp(0, true);
-        QCOMPARE(p.nbWarpColors[0], quint8(4));
-        QVERIFY(p.warpCompleted[0]);
+        QCOMPARE(p.nbWarpColors()[0], quint8(4));
+        QVERIFY(p.warpCompleted()[0]);
         QCOMPARE(completed.size(), 0);
     }
 
@@ -628,12 +628,12 @@ class TestBandModel : public QObject
         setPicks(m, 0, {quint16(1), quint16(0)});
         QSignalSpy completed(&m, &BandModel::warpCompleted);
         m.translateCompleteWarp(0);
-        QVERIFY(!p.warpCompleted[0]);
-        QCOMPARE(p.nbWarpColors[0], quint8(0));
+        QVERIFY(!p.warpCompleted()[0]);
+        QCOMPARE(p.nbWarpColors()[0], quint8(0));
         setPicks(m, 0, {quint16(1), quint16(1)});
-        p.creationMode = CreationMode::RotationsClick;
+        p.setCreationMode(CreationMode::RotationsClick);
         m.translateCompleteWarp(0);
-        QVERIFY(!p.warpCompleted[0]);
+        QVERIFY(!p.warpCompleted()[0]);
         QCOMPARE(completed.size(), 0);
     }
 
@@ -651,10 +651,10 @@ class TestBandModel : public QObject
                               "progressChanged 0", "warpCompleted 2", "progressChanged 1",
                               "progressChanged 2", "progressFinished", "allWarpsChanged"}));
         log.names.clear();
-        p.warpCompleted[0] = false;
+        p.setWarpCompleted(0, false);
         m.refresh(false);
         QCOMPARE(log.names, QStringList({"allWarpsChanged"}));
-        QVERIFY(p.warpCompleted[0]);
+        QVERIFY(p.warpCompleted()[0]);
     }
 
     void copyWarp()
@@ -671,7 +671,7 @@ class TestBandModel : public QObject
         m.copyWarp(0, 1);
         QCOMPARE(log.names, QStringList({"warpUncompleted 1", "warpChanged 1"}));
         QCOMPARE(m.warps[1], m.warps[0]);
-        QVERIFY(!p.warpCompleted[1]);
+        QVERIFY(!p.warpCompleted()[1]);
         QCOMPARE(m.nbColoredPicks[1], quint16(1));
         QVERIFY(!m.selectedWarps[1]);
         log.names.clear();
@@ -861,15 +861,15 @@ class TestBandModel : public QObject
         QCOMPARE(changed.size(), 1);
         QCOMPARE(m.nbColoredPicks[0], quint16(2));
         // In rotations click mode, threading every hole completes the warp.
-        p.creationMode = CreationMode::RotationsClick;
+        p.setCreationMode(CreationMode::RotationsClick);
         m.updateHoleColor(0, 0, 4);
-        QVERIFY(!p.warpCompleted[0]);
+        QVERIFY(!p.warpCompleted()[0]);
         m.updateHoleColor(0, 2, 4);
         QCOMPARE(m.nbColoredPicks[0], quint16(6));
-        QVERIFY(p.warpCompleted[0]);
+        QVERIFY(p.warpCompleted()[0]);
         m.updateHoleColor(0, 2, 0);
         QCOMPARE(m.nbColoredPicks[0], quint16(4));
-        QVERIFY(!p.warpCompleted[0]);
+        QVERIFY(!p.warpCompleted()[0]);
     }
 
     void setModelAdoptsBand()

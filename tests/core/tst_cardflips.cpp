@@ -103,7 +103,7 @@ QString turnsText(const Project &project, int warpId)
     QString text;
     const std::vector<quint8> &moves =
         CardTurns::wovenMoves(project.params(), project.moves(), warpId);
-    for (int i = 0; i < project.params()->patternLength; ++i) {
+    for (int i = 0; i < project.params()->patternLength(); ++i) {
         const int direction = MoveCell::directionOf(moves[size_t(i)]);
         text += direction == MoveCell::forward ? 'F' : direction == MoveCell::backward ? 'B' : 'I';
     }
@@ -283,8 +283,8 @@ void TestCardFlips::reduceTwistOnSharedSamples()
         Project project;
         if (project.importGtt(SharedSamples::path(name)).failed())
             continue; // a pattern type that is not threaded in
-        const int width = project.params()->bandWidth;
-        const int holes = project.params()->nbHoles;
+        const int width = project.params()->bandWidth();
+        const int holes = project.params()->nbHoles();
         for (int rotations : {0, 1, 2}) {
             const QByteArray before = project.snapshot();
             QList<QList<WeaveSimulator::Pick>> woven;
@@ -326,7 +326,7 @@ void TestCardFlips::flipsSurviveSavingAndUndo()
     REQUIRE_SHARED_SAMPLE(sample);
     Project project;
     QVERIFY(!project.importGtt(sample).failed());
-    const int holes = project.params()->nbHoles;
+    const int holes = project.params()->nbHoles();
     QVERIFY(TwistReduction::apply(project, TwistReduction::plan(project, {}, holes)) > 0);
     QList<QList<int>> flips = project.moves()->flips;
     QVERIFY(std::any_of(flips.cbegin(), flips.cend(),
@@ -339,7 +339,7 @@ void TestCardFlips::flipsSurviveSavingAndUndo()
     Project reopened;
     QCOMPARE(reopened.open(file).message(), QString());
     QCOMPARE(reopened.moves()->flips, flips);
-    for (int w = 0; w < project.params()->bandWidth; ++w) {
+    for (int w = 0; w < project.params()->bandWidth(); ++w) {
         QCOMPARE(reopened.weaveCheck()->simulate(w), project.weaveCheck()->simulate(w));
         QCOMPARE(reopened.moves()->movesForS.at(w), project.moves()->movesForS.at(w));
         QCOMPARE(reopened.moves()->movesForZ.at(w), project.moves()->movesForZ.at(w));
@@ -408,10 +408,10 @@ void TestCardFlips::gttTwistsKeptAndWritten()
     // The cards that turn two holes at once have no rotations: give them some, so that the
     // file can be written.
     for (int w : {0, 3}) {
-        project.moves()->setWovenTurns(w, std::vector<quint8>(project.params()->patternLength, F),
+        project.moves()->setWovenTurns(w, std::vector<quint8>(project.params()->patternLength(), F),
                                        {});
         ThreadingModel *threading = project.threading();
-        auto &holes = project.params()->warpMounts.at(w) == WarpMount::Z
+        auto &holes = project.params()->warpMounts().at(w) == WarpMount::Z
                           ? threading->threadingForZ[w]
                           : threading->threadingForS[w];
         for (size_t h = 0; h < holes.size(); ++h)
@@ -426,9 +426,9 @@ void TestCardFlips::gttTwistsKeptAndWritten()
     QVERIFY(!reread.importGtt(written).failed());
     // Card 5 ends each pattern turned over, so the written band no longer repeats: it comes
     // back as one pattern of every pick, with the flips of each repeat.
-    const int length = project.params()->patternLength;
-    const int repeats = project.params()->nbPatterns;
-    QCOMPARE(reread.params()->patternLength, length * repeats);
+    const int length = project.params()->patternLength();
+    const int repeats = project.params()->nbPatterns();
+    QCOMPARE(reread.params()->patternLength(), length * repeats);
     for (int w : {1, 4}) {
         QList<int> everyRepeat;
         for (int r = 0; r < repeats; ++r) {

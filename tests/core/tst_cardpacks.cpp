@@ -74,7 +74,7 @@ class TestCardPacks : public QObject
         QFETCH(QString, line);
         Loom loom(turnsOf(turns));
         for (const QList<int> &cards : packs)
-            QVERIFY(loom.params.packs.make(cards) >= 0);
+            QVERIFY(loom.params.makePack(cards) >= 0);
         QCOMPARE(loom.list().line(0), line);
     }
 
@@ -95,14 +95,14 @@ class TestCardPacks : public QObject
                 for (int c = 0; c < width; ++c)
                     if (random.bounded(3) == 0)
                         cards << c;
-                loom.params.packs.make(cards);
+                loom.params.makePack(cards);
             }
             const TurningList list = loom.list();
             QList<int> named(width, 0);
             for (const TurningList::Group &group : list.groups(0)) {
                 QList<int> cards;
                 if (group.pack >= 0) {
-                    cards = loom.params.packs.at(group.pack).cards;
+                    cards = loom.params.packs().at(group.pack).cards;
                 } else {
                     for (int c = group.firstCard; c <= group.lastCard; ++c)
                         cards << c - 1;
@@ -114,9 +114,9 @@ class TestCardPacks : public QObject
                                                                           : TurningList::Idle;
                     QCOMPARE(group.turn, expected);
                     if (group.pack < 0)
-                        QCOMPARE(loom.params.packs.packOf(card) >= 0 &&
+                        QCOMPARE(loom.params.packs().packOf(card) >= 0 &&
                                      list.groups(0).contains(TurningList::Group{
-                                         loom.params.packs.packOf(card), 0, 0, group.turn}),
+                                         loom.params.packs().packOf(card), 0, 0, group.turn}),
                                  false);
                 }
             }

@@ -91,13 +91,13 @@ class TestCardTurns : public QObject
         MovesModel &m = *project.moves;
         setMoves(m.movesForZ[0], "BBFI");
         setMoves(m.movesForZ[1], "BBFI");
-        project.params.warpMounts[1] = 1;
+        project.params.setWarpMount(1, 1);
         CardTurns turns = project.turns();
         QCOMPARE(turns.netTurnsPattern(0), 1);
         QCOMPARE(turns.netTurnsBand(1), -3);
 
         setMoves(m.moves[0], "FFFF");
-        project.params.creationMode = CreationMode::RotationsClick;
+        project.params.setCreationMode(CreationMode::RotationsClick);
         turns = project.turns();
         QCOMPARE(turns.netTurnsBand(0), 12);
         QVERIFY(!turns.hasMoves(1));
@@ -181,7 +181,7 @@ class TestCardTurns : public QObject
         QCOMPARE(turns.homePicks(), home);
         QCOMPARE(turns.repeatsCleanly(), clean);
         QCOMPARE(turns.twistNeutral(), neutral);
-        for (int pick = 1; pick <= project.params.totalPicks - 1; ++pick)
+        for (int pick = 1; pick <= project.params.totalPicks() - 1; ++pick)
             QCOMPARE(turns.isHomePick(pick), home.contains(pick));
     }
 
@@ -219,7 +219,7 @@ class TestCardTurns : public QObject
                     quint8(random.bounded(3) << 2);
                 break;
             case 1:
-                project.params.creationMode = CreationMode::RotationsClick;
+                project.params.setCreationMode(CreationMode::RotationsClick);
                 break;
             default:
                 project.params.setNbPatterns(1 + random.bounded(9));

@@ -226,24 +226,24 @@ class TestGttExchanger : public QObject
     // A project as the new project dialog leaves it, to see that a refusal keeps it.
     void makeProject()
     {
-        params->name = "kept";
-        params->palette[3] = QColor(1, 2, 3);
+        params->setName("kept");
+        params->setPalette(3, QColor(1, 2, 3));
         params->setNbHoles(5);
         params->setBandWidth(7);
         params->setPatternLength(9);
-        params->letteringType = 1;
+        params->setLetteringType(1);
     }
 
     void checkProjectKept()
     {
-        QCOMPARE(params->name, QString("kept"));
-        QCOMPARE(params->palette[3], QColor(1, 2, 3));
-        QCOMPARE(params->nbHoles, 5);
-        QCOMPARE(params->bandWidth, 7);
-        QCOMPARE(params->patternLength, 9);
-        QCOMPARE(params->totalPicks, 28);
-        QCOMPARE(params->letteringType, quint8(1));
-        QCOMPARE(params->translatedWarps.size(), 7);
+        QCOMPARE(params->name(), QString("kept"));
+        QCOMPARE(params->palette()[3], QColor(1, 2, 3));
+        QCOMPARE(params->nbHoles(), 5);
+        QCOMPARE(params->bandWidth(), 7);
+        QCOMPARE(params->patternLength(), 9);
+        QCOMPARE(params->totalPicks(), 28);
+        QCOMPARE(params->letteringType(), quint8(1));
+        QCOMPARE(params->translatedWarps().size(), 7);
     }
 
     // The shown holes of card `card` on rows 1.., with the slants and reversal flags.
@@ -256,7 +256,7 @@ class TestGttExchanger : public QObject
         for (int i = 0; i < holes.size(); ++i) {
             quint16 cell = rows.at(i + 1);
             QCOMPARE(colorOf(cell), holes[i] + 1);
-            QCOMPARE(letterOf(cell), mirrored ? params->nbHoles - 1 - holes[i] : holes[i]);
+            QCOMPARE(letterOf(cell), mirrored ? params->nbHoles() - 1 - holes[i] : holes[i]);
             QCOMPARE(slantOf(cell), slantValues[i]);
             QCOMPARE(reversalOf(cell), reversalValues[i]);
         }
@@ -478,7 +478,7 @@ class TestGttExchanger : public QObject
         const Outcome read = import(text.toUtf8());
         QVERIFY2(!read.failed(), qPrintable(read.message()));
         QCOMPARE(band.size(), 2);
-        QCOMPARE(params->bandWidth, 2);
+        QCOMPARE(params->bandWidth(), 2);
     }
 
     // Too few picks to build the band from: refused before anything is built.
@@ -612,9 +612,9 @@ class TestGttExchanger : public QObject
         file.threading = threading;
         file.picks = picks;
         QCOMPARE(import(file.xml()).message(), QString());
-        QCOMPARE(params->patternLength, length);
-        QCOMPARE(params->nbPatterns, int(picks.size()) / length);
-        QCOMPARE(params->totalPicks, int(picks.size()) + 1);
+        QCOMPARE(params->patternLength(), length);
+        QCOMPARE(params->nbPatterns(), int(picks.size()) / length);
+        QCOMPARE(params->totalPicks(), int(picks.size()) + 1);
         QCOMPARE(band.size(), threading.size());
         for (const QList<quint16> &warp : band)
             QCOMPARE(warp.size(), picks.size() + 1);
@@ -746,7 +746,7 @@ class TestGttExchanger : public QObject
         file.threading = threading;
         file.picks = picks;
         QVERIFY(!import(file.xml()).failed());
-        QCOMPARE(params->nbHoles, holes);
+        QCOMPARE(params->nbHoles(), holes);
         checkCard(0, shown, slants, reversals, threading.startsWith('Z'));
     }
 
@@ -760,11 +760,11 @@ class TestGttExchanger : public QObject
         const Outcome read = exchanger->importFromGtt(path);
         QVERIFY2(!read.failed(), qPrintable(read.message()));
         band = exchanger->takeWarps();
-        QCOMPARE(params->name, QString("Six holes"));
-        QCOMPARE(params->nbHoles, 6);
-        QCOMPARE(params->bandWidth, 2);
+        QCOMPARE(params->name(), QString("Six holes"));
+        QCOMPARE(params->nbHoles(), 6);
+        QCOMPARE(params->bandWidth(), 2);
         QCOMPARE(band.size(), 2);
-        QCOMPARE(params->palette[3], QColor(255, 255, 0));
+        QCOMPARE(params->palette()[3], QColor(255, 255, 0));
         // F F F B I B: the idle keeps the hole and the slant of the backward turn before it.
         checkCard(0, {5, 4, 3, 3, 3, 4}, "000111", "001001");
         // F F (twist F) B B (twist B): each twisted pick shows the hole before it, slanted the
@@ -847,10 +847,10 @@ class TestGttExchanger : public QObject
         QList<QList<quint16>> expected;
         for (const QList<quint16> &warp : band)
             expected.append(warp);
-        int expectedLength = params->patternLength;
+        int expectedLength = params->patternLength();
         const Outcome read = import(second);
         QVERIFY2(!read.failed(), qPrintable(read.message()));
-        QCOMPARE(params->patternLength, expectedLength);
+        QCOMPARE(params->patternLength(), expectedLength);
         QCOMPARE(band.size(), expected.size());
         for (int card = 0; card < band.size(); ++card)
             QCOMPARE(band[card], expected[card]);
@@ -893,10 +893,10 @@ class TestGttExchanger : public QObject
 
     void projectUpdate()
     {
-        params->letteringType = 1;
-        params->creationMode = CreationMode::RotationsClick;
-        params->movesVertSeps = {2, 4};
-        params->palette[12] = Qt::black;
+        params->setLetteringType(1);
+        params->setCreationMode(CreationMode::RotationsClick);
+        params->setMovesVertSeps({2, 4});
+        params->setPalette(12, Qt::black);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QString path = dir.filePath("my.band.gtt");
@@ -912,23 +912,23 @@ class TestGttExchanger : public QObject
         QCOMPARE(exchanger->importFromGtt(path).message(), QString());
         band = exchanger->takeWarps();
         // The pattern's own name, not the file's.
-        QCOMPARE(params->name, QString("test"));
-        QCOMPARE(params->nbHoles, 5);
-        QCOMPARE(params->bandWidth, 3);
-        QCOMPARE(params->patternLength, 5);
-        QCOMPARE(params->nbPatterns, 2);
-        QCOMPARE(params->totalPicks, 11);
-        QCOMPARE(params->translatedWarps.size(), 3);
-        QCOMPARE(params->warpMounts.size(), 3);
-        QCOMPARE(params->letteringType, quint8(2));
-        QCOMPARE(params->creationMode, CreationMode::BandClick);
-        QVERIFY(params->movesVertSeps.isEmpty());
-        QCOMPARE(params->palette.size(), 16);
-        QCOMPARE(params->palette[0], QColor(255, 0, 0));
-        QCOMPARE(params->palette[1], QColor(0, 255, 0));
-        QCOMPARE(params->palette[2], QColor(0, 0, 255));
+        QCOMPARE(params->name(), QString("test"));
+        QCOMPARE(params->nbHoles(), 5);
+        QCOMPARE(params->bandWidth(), 3);
+        QCOMPARE(params->patternLength(), 5);
+        QCOMPARE(params->nbPatterns(), 2);
+        QCOMPARE(params->totalPicks(), 11);
+        QCOMPARE(params->translatedWarps().size(), 3);
+        QCOMPARE(params->warpMounts().size(), 3);
+        QCOMPARE(params->letteringType(), quint8(2));
+        QCOMPARE(params->creationMode(), CreationMode::BandClick);
+        QVERIFY(params->movesVertSeps().isEmpty());
+        QCOMPARE(params->palette().size(), 16);
+        QCOMPARE(params->palette()[0], QColor(255, 0, 0));
+        QCOMPARE(params->palette()[1], QColor(0, 255, 0));
+        QCOMPARE(params->palette()[2], QColor(0, 0, 255));
         for (int i = 3; i < 16; ++i)
-            QCOMPARE(params->palette[i], QColor(Qt::white));
+            QCOMPARE(params->palette()[i], QColor(Qt::white));
     }
 
     void palette_data()
@@ -964,8 +964,8 @@ class TestGttExchanger : public QObject
         file.picks = repeated({"F"}, 8);
         file.palette = QString("<Palette Size=\"%1\">%2</Palette>").arg(size).arg(entries);
         QCOMPARE(import(file.xml()).message(), QString());
-        QCOMPARE(params->palette.size(), 16);
-        QCOMPARE(params->palette[slot], color);
+        QCOMPARE(params->palette().size(), 16);
+        QCOMPARE(params->palette()[slot], color);
     }
 
     // Nothing of one import leaks into the next.
@@ -974,13 +974,13 @@ class TestGttExchanger : public QObject
         GttFile noRepeat;
         noRepeat.picks = {"F", "F", "F", "F", "F", "B", "B", "B", "B", "B"};
         QCOMPARE(import(noRepeat.xml()).message(), QString());
-        QCOMPARE(params->patternLength, 10);
-        QCOMPARE(params->nbPatterns, 1);
+        QCOMPARE(params->patternLength(), 10);
+        QCOMPARE(params->nbPatterns(), 1);
         GttFile clean;
         clean.picks = repeated({"F"}, 8);
         QCOMPARE(import(clean.xml()).message(), QString());
-        QCOMPARE(params->patternLength, 4);
-        QCOMPARE(params->nbPatterns, 2);
+        QCOMPARE(params->patternLength(), 4);
+        QCOMPARE(params->nbPatterns(), 2);
     }
 
     void manyCards()
@@ -992,7 +992,7 @@ class TestGttExchanger : public QObject
         for (int pick = 0; pick < 8; ++pick)
             file.extraActions[pick] = action("Turn", "Pack", "last", "B");
         QCOMPARE(import(file.xml()).message(), QString());
-        QCOMPARE(params->bandWidth, 300);
+        QCOMPARE(params->bandWidth(), 300);
         QCOMPARE(band.size(), 300);
         QCOMPARE(colorOf(band[0].at(1)), 4);
         QCOMPARE(colorOf(band[299].at(1)), 1);
@@ -1054,10 +1054,10 @@ class TestGttExchanger : public QObject
         file.picks = picks;
         QVERIFY(!import(file.xml()).failed());
         for (int card = 0; card < mounts.size(); ++card) {
-            QCOMPARE(int(params->warpMounts[card]), mounts[card]);
-            QCOMPARE(int(params->cyclicPatterns[card]), cyclic[card]);
+            QCOMPARE(int(params->warpMounts()[card]), mounts[card]);
+            QCOMPARE(int(params->cyclicPatterns()[card]), cyclic[card]);
         }
-        QCOMPARE(params->allowNoCyclic, allowNoCyclic);
+        QCOMPARE(params->allowNoCyclic(), allowNoCyclic);
     }
 
     // A twisted card keeps the file's turns, its twists inside the pattern as flips. The
@@ -1104,14 +1104,14 @@ class TestGttExchanger : public QObject
         GttFile file;
         file.picks = picks;
         QCOMPARE(import(file.xml()).message(), QString());
-        QCOMPARE(params->patternLength, length);
+        QCOMPARE(params->patternLength(), length);
         const GttExchanger::CardTurns &turns = exchanger->cardTurns().at(0);
         QCOMPARE(turns.reason, GttExchanger::Inexpressible::None);
         QVERIFY(turns.twisted);
         QCOMPARE(turns.flips, flips);
         QCOMPARE(int(turns.mount), mount);
         QCOMPARE(QList<int>(turns.holes.begin(), turns.holes.end()), holes);
-        QCOMPARE(int(params->cyclicPatterns[0]), cyclic);
+        QCOMPARE(int(params->cyclicPatterns()[0]), cyclic);
     }
 
     void printShapes()

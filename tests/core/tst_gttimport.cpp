@@ -56,17 +56,17 @@ Snapshot snapshotOf(const Project &project)
 {
     const ProjectParams *p = project.params();
     Snapshot s;
-    s.name = p->name;
-    s.length = p->patternLength;
-    s.repeats = p->nbPatterns;
-    s.holes = p->nbHoles;
+    s.name = p->name();
+    s.length = p->patternLength();
+    s.repeats = p->nbPatterns();
+    s.holes = p->nbHoles();
     s.band = project.band()->warps;
-    for (int w = 0; w < p->bandWidth; ++w) {
-        const bool z = p->warpMounts.at(w) == WarpMount::Z;
-        s.mounts << p->warpMounts.at(w);
+    for (int w = 0; w < p->bandWidth(); ++w) {
+        const bool z = p->warpMounts().at(w) == WarpMount::Z;
+        s.mounts << p->warpMounts().at(w);
         s.turns << turnsText(z ? project.moves()->movesForZ.at(w)
                                : project.moves()->movesForS.at(w),
-                             p->patternLength);
+                             p->patternLength());
         s.threadings << (z ? project.threading()->threadingForZ.at(w)
                            : project.threading()->threadingForS.at(w));
     }
@@ -121,7 +121,7 @@ bool writeFile(const QString &path, const QByteArray &data)
 QList<int> unwovenCards(const Project &project)
 {
     QList<int> cards;
-    for (int w = 0; w < project.params()->bandWidth; ++w) {
+    for (int w = 0; w < project.params()->bandWidth(); ++w) {
         if (!project.weaveCheck()->isWoven(w))
             cards << w + 1;
     }
@@ -233,9 +233,9 @@ void TestGttImport::sharedSamples()
     QCOMPARE(imported.hasNotice(), !unwoven.isEmpty());
     const QString message = imported.message();
     const ProjectParams *p = project.params();
-    QCOMPARE(p->totalPicks - 1, picks);
-    QCOMPARE(p->patternLength, length);
-    QCOMPARE(p->name, name);
+    QCOMPARE(p->totalPicks() - 1, picks);
+    QCOMPARE(p->patternLength(), length);
+    QCOMPARE(p->name(), name);
     QCOMPARE(unwovenCards(project), unwoven);
     for (int card : unwoven)
         QVERIFY2(message.contains(QString::number(card)), qPrintable(message));
@@ -245,12 +245,12 @@ void TestGttImport::sharedSamples()
     GttExchanger exchanger(&scratch);
     QVERIFY(!exchanger.importFromGtt(SharedSamples::path(file)).failed());
     int kept = 0;
-    for (int w = 0; w < p->bandWidth; ++w) {
+    for (int w = 0; w < p->bandWidth(); ++w) {
         const GttExchanger::CardTurns &turns = exchanger.cardTurns().at(w);
         if (turns.reason != GttExchanger::Inexpressible::None)
             continue;
         ++kept;
-        QCOMPARE(p->warpMounts.at(w), turns.mount);
+        QCOMPARE(p->warpMounts().at(w), turns.mount);
         const auto &moves = turns.mount == WarpMount::Z ? project.moves()->movesForZ.at(w)
                                                         : project.moves()->movesForS.at(w);
         QCOMPARE(turnsText(moves, length), turnsText(turns.moves, length));
@@ -314,7 +314,7 @@ void TestGttImport::randomDesignsRoundTrip()
         QVERIFY(writeFile(path, gttFile(holes, threading, picks, QString("design %1").arg(round))));
         Project first;
         QCOMPARE(first.importGtt(path).message(), QString());
-        QCOMPARE(first.params()->totalPicks - 1, picks.size());
+        QCOMPARE(first.params()->totalPicks() - 1, picks.size());
         QCOMPARE(unwovenCards(first), QList<int>());
         const QString exported = dir.filePath(QString("again%1.gtt").arg(round));
         QCOMPARE(exportTo(first, exported), QString());
@@ -363,7 +363,7 @@ void TestGttImport::idleFirstCards()
     QVERIFY(writeFile(path, gttFile(holes, threading, picks)));
     Project project;
     QCOMPARE(project.importGtt(path).message(), QString());
-    QCOMPARE(project.params()->totalPicks - 1, picks.size());
+    QCOMPARE(project.params()->totalPicks() - 1, picks.size());
     QCOMPARE(unwovenCards(project), QList<int>());
     const Snapshot s = snapshotOf(project);
     QCOMPARE(s.turns.at(0).left(turns.size()), turns);
@@ -406,10 +406,10 @@ void TestGttImport::everyWeavableBandIsGuessed()
                 const int colours = 1 + int(random.bounded(holes));
                 for (quint8 &hole : threading)
                     hole = quint8(1 + random.bounded(colours));
-                p->warpMounts[0] = mount;
-                p->allowNoCyclic = true;
-                p->cyclicPatterns[0] =
-                    net % holes == 0 ? CyclicMark::cyclic : CyclicMark::notCyclic;
+                p->setWarpMount(0, mount);
+                p->setAllowNoCyclic(true);
+                p->setCyclicPattern(0,
+                                    net % holes == 0 ? CyclicMark::cyclic : CyclicMark::notCyclic);
                 // The band those turns weave, then guessed as if the weaver had painted it.
                 project.band()->updateWarpFromMoves(0, moves, threading, false);
                 project.band()->translateCompleteWarp(0, true);
@@ -417,7 +417,7 @@ void TestGttImport::everyWeavableBandIsGuessed()
                                           .arg(holes)
                                           .arg(turnsText(moves, length))
                                           .arg(mount)
-                                          .arg(p->nbPatterns);
+                                          .arg(p->nbPatterns());
                 QVERIFY2(project.weaveCheck()->isWoven(0), qPrintable(where));
                 ++checked;
             }
@@ -438,10 +438,10 @@ void TestGttImport::doubleTurnCardsHaveNoOneHoleWeaving()
     QVERIFY(imported.hasNotice());
     const QString message = imported.message();
     const ProjectParams *p = project.params();
-    QCOMPARE(p->nbPatterns * p->patternLength, p->totalPicks - 1);
-    for (int w = 0; w < p->bandWidth; ++w) {
-        const QList<quint16> band = project.band()->warps.at(w).mid(1, p->totalPicks - 1);
-        const QStringList weavings = oneHoleWeavings(band, p->nbHoles);
+    QCOMPARE(p->nbPatterns() * p->patternLength(), p->totalPicks() - 1);
+    for (int w = 0; w < p->bandWidth(); ++w) {
+        const QList<quint16> band = project.band()->warps.at(w).mid(1, p->totalPicks() - 1);
+        const QStringList weavings = oneHoleWeavings(band, p->nbHoles());
         const bool named = w == 0 || w == 3;
         QVERIFY2(weavings.isEmpty() == named,
                  qPrintable(QString("card %1: %2").arg(w + 1).arg(weavings.join(", "))));

@@ -43,7 +43,7 @@ class TestGttPacks : public QObject
         REQUIRE_SHARED_SAMPLE(sample);
         Project project;
         QVERIFY(!project.importGtt(sample).failed());
-        const CardPacks &packs = project.params()->packs;
+        const CardPacks &packs = project.params()->packs();
         QCOMPARE(packs.count(), 2);
         QCOMPARE(packs.at(0).name, QString("Outer"));
         QCOMPARE(packs.at(0).cards, QList<int>({0, 1, 2, 4, 6, 8, 10, 12, 14, 15}));
@@ -56,7 +56,7 @@ class TestGttPacks : public QObject
     {
         Project project;
         QVERIFY(!project.importGtt(VELMORANTE_TEST_DATA "/packs-border-middle.gtt").failed());
-        const CardPacks &packs = project.params()->packs;
+        const CardPacks &packs = project.params()->packs();
         QCOMPARE(packs.count(), 2);
         QCOMPARE(packs.at(0).name, QString("Border"));
         QCOMPARE(packs.at(0).cards, QList<int>({0, 5}));
@@ -80,7 +80,7 @@ class TestGttPacks : public QObject
         REQUIRE_SHARED_SAMPLE(SharedSamples::path(name));
         Project project;
         QVERIFY(!project.importGtt(SharedSamples::path(name)).failed());
-        QVERIFY(project.params()->packs.isEmpty());
+        QVERIFY(project.params()->packs().isEmpty());
     }
 
     void exportedPacksComeBack_data()
@@ -110,7 +110,7 @@ class TestGttPacks : public QObject
         Project first;
         QVERIFY(!first.importGtt(path).failed());
         for (const QList<int> &cards : madePacks)
-            first.params()->packs.make(cards);
+            first.params()->makePack(cards);
         const GttWriter writer = writerOf(first);
         // Every card of these files turns one hole a pick: the import keeps the file's turns
         // (and twists) as rotations, so every card can be written back.
@@ -127,7 +127,7 @@ class TestGttPacks : public QObject
 
         Project second;
         QVERIFY(!second.importGtt(exported).failed());
-        QCOMPARE(second.params()->packs, first.params()->packs);
+        QCOMPARE(second.params()->packs(), first.params()->packs());
         QCOMPARE(turningLines(second), lines);
     }
 };

@@ -114,7 +114,7 @@ class TestGttReader : public QObject
         quint32 plainError = 0;
         QCOMPARE(band, bandOf(fixture, plainError, plainParams));
         QCOMPARE(band.size(), 2);
-        QCOMPARE(params.palette.at(0), QColor(255, 0, 0));
+        QCOMPARE(params.palette().at(0), QColor(255, 0, 0));
     }
 
     // Files that would cost far more to read than any pattern needs are refused before they

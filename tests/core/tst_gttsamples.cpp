@@ -139,22 +139,22 @@ class TestGttSamples : public QObject
         QFETCH(QString, name);
         QFETCH(QString, message);
         REQUIRE_SHARED_SAMPLE(SharedSamples::path(file));
-        params->name = "before";
+        params->setName("before");
         const Outcome read = import(file);
         QCOMPARE(read.failed(), result == 1);
         if (read.failed()) {
             QCOMPARE(read.message(), message);
             QVERIFY(band.isEmpty());
-            QCOMPARE(params->name, QString("before"));
+            QCOMPARE(params->name(), QString("before"));
             return;
         }
-        QCOMPARE(params->bandWidth, cards);
-        QCOMPARE(params->nbHoles, 4);
-        QCOMPARE(params->patternLength, length);
-        QCOMPARE(params->nbPatterns, picks / length);
-        QCOMPARE(params->totalPicks, picks + 1);
-        QCOMPARE(params->name, name);
-        QCOMPARE(params->notes, ProjectParams::cleanNotes(params->notes));
+        QCOMPARE(params->bandWidth(), cards);
+        QCOMPARE(params->nbHoles(), 4);
+        QCOMPARE(params->patternLength(), length);
+        QCOMPARE(params->nbPatterns(), picks / length);
+        QCOMPARE(params->totalPicks(), picks + 1);
+        QCOMPARE(params->name(), name);
+        QCOMPARE(params->notes(), ProjectParams::cleanNotes(params->notes()));
         QCOMPARE(band.size(), cards);
         for (const QList<quint16> &warp : band) {
             QCOMPARE(warp.size(), picks + 1);
@@ -168,9 +168,9 @@ class TestGttSamples : public QObject
     {
         REQUIRE_SHARED_SAMPLE(SharedSamples::path("jtt-sample9-threaded12.gtt"));
         QCOMPARE(import("jtt-sample9-threaded12.gtt").message(), QString());
-        QCOMPARE(params->palette[0], QColor(0, 0, 0));
-        QCOMPARE(params->palette[1], QColor(128, 0, 0));
-        QCOMPARE(params->palette[4], QColor(0, 0, 128));
+        QCOMPARE(params->palette()[0], QColor(0, 0, 0));
+        QCOMPARE(params->palette()[1], QColor(128, 0, 0));
+        QCOMPARE(params->palette()[4], QColor(0, 0, 128));
         // Card 1, Z threaded, holes 9 12 12 12: forward turns show holes 3 2 1 0, backward
         // turns 0 1 2 3; the letters of a Z card are mirrored.
         checkRows(0, 1, {13, 13, 13, 10, 10, 13, 13, 13}, {0, 1, 2, 3, 3, 2, 1, 0},
@@ -205,8 +205,9 @@ class TestGttSamples : public QObject
         QCOMPARE(reversalOf(band[12].at(8)), 1);
         QCOMPARE(slantOf(band[12].at(9)), 0);
         // The file's notes, its Windows line end as the weaver's own.
-        QCOMPARE(params->notes, QString("A sample pattern for GTT Web.\nTurn all cards 8 forwards, "
-                                        "8 backwards, and repeat."));
+        QCOMPARE(params->notes(),
+                 QString("A sample pattern for GTT Web.\nTurn all cards 8 forwards, "
+                         "8 backwards, and repeat."));
     }
 
     // Two packs turn the cards; pick 16 also twists card 8 (inner pack, S, F F B B) and

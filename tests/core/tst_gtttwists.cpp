@@ -49,15 +49,15 @@ Snapshot snapshotOf(const Project &project)
 {
     const ProjectParams *p = project.params();
     Snapshot s;
-    s.length = p->patternLength;
-    s.repeats = p->nbPatterns;
-    s.holes = p->nbHoles;
+    s.length = p->patternLength();
+    s.repeats = p->nbPatterns();
+    s.holes = p->nbHoles();
     s.band = project.band()->warps;
-    s.mounts = p->warpMounts;
-    s.cyclic = p->cyclicPatterns;
+    s.mounts = p->warpMounts();
+    s.cyclic = p->cyclicPatterns();
     s.flips = project.moves()->flips;
-    for (int w = 0; w < p->bandWidth; ++w) {
-        const bool z = p->warpMounts.at(w) == WarpMount::Z;
+    for (int w = 0; w < p->bandWidth(); ++w) {
+        const bool z = p->warpMounts().at(w) == WarpMount::Z;
         s.turns << (z ? project.moves()->movesForZ.at(w) : project.moves()->movesForS.at(w));
         s.threadings << (z ? project.threading()->threadingForZ.at(w)
                            : project.threading()->threadingForS.at(w));
@@ -211,7 +211,7 @@ void TestGttTwists::twistedFilesReadBack()
     Project project;
     QVERIFY(!project.importGtt(path).failed());
     int twisted = 0;
-    for (int w = 0; w < project.params()->bandWidth; ++w) {
+    for (int w = 0; w < project.params()->bandWidth(); ++w) {
         const GttExchanger::CardTurns &turns = fileTurns.at(w);
         if (turns.reason != GttExchanger::Inexpressible::None || !turns.twisted)
             continue;
@@ -252,7 +252,7 @@ void TestGttTwists::cardLeftTurnedOverReadsBack()
     REQUIRE_SHARED_SAMPLE(sample);
     Project project;
     QCOMPARE(project.importGtt(sample).message(), QString());
-    QCOMPARE(project.params()->nbPatterns, 3);
+    QCOMPARE(project.params()->nbPatterns(), 3);
     constexpr int card = 2;
     project.toggleCreationMode();
     for (int pick : flips)
@@ -265,7 +265,7 @@ void TestGttTwists::cardLeftTurnedOverReadsBack()
     if (CardFlips::leavesFlipped(flips)) {
         // The next repeat is woven by the other face.
         const QList<quint16> &band = project.band()->warps.at(card);
-        const int length = project.params()->patternLength;
+        const int length = project.params()->patternLength();
         QVERIFY(band.mid(1, length) != band.mid(1 + length, length));
     }
     // Flipped by hand, the card keeps the weaver's cyclic mark; a GTT file does not hold it,

@@ -41,7 +41,7 @@ struct Design
         params.setNbHoles(holes);
         params.setNbPatterns(repeats);
         params.setPatternLength(length);
-        params.name = QStringLiteral("design");
+        params.setName(QStringLiteral("design"));
         moves.resize(width);
         threading.resize(width);
     }
@@ -49,14 +49,14 @@ struct Design
     // The lists of the other mount stay void, as the guesser leaves a mount it cannot use.
     void finish()
     {
-        const std::vector<quint8> none(params.patternLength, voidMove);
-        const std::vector<quint8> noneThread(params.nbHoles, 0);
+        const std::vector<quint8> none(params.patternLength(), voidMove);
+        const std::vector<quint8> noneThread(params.nbHoles(), 0);
         movesS.clear();
         movesZ.clear();
         threadingS.clear();
         threadingZ.clear();
-        for (int w = 0; w < params.bandWidth; ++w) {
-            const bool z = params.warpMounts[w] == 1;
+        for (int w = 0; w < params.bandWidth(); ++w) {
+            const bool z = params.warpMounts()[w] == 1;
             const std::vector<quint8> own(moves[w].begin(), moves[w].end());
             const std::vector<quint8> ownThread(threading[w].begin(), threading[w].end());
             movesS << (z ? none : own);
@@ -65,7 +65,7 @@ struct Design
             threadingZ << (z ? ownThread : noneThread);
         }
         band = std::make_unique<BandModel>(&params);
-        for (int w = 0; w < params.bandWidth; ++w)
+        for (int w = 0; w < params.bandWidth(); ++w)
             band->updateWarpFromMoves(w, {moves[w].begin(), moves[w].end()},
                                       {threading[w].begin(), threading[w].end()}, false);
     }
@@ -85,7 +85,7 @@ std::unique_ptr<Design> randomDesign(QRandomGenerator &random)
     const quint8 turns[] = {forwardMove, backwardMove, idleMove};
     for (int w = 0; w < width; ++w) {
         design->params.setWarpMount(w, quint8(random.bounded(2)));
-        design->params.cyclicPatterns[w] = quint8(random.bounded(1, 3));
+        design->params.setCyclicPattern(w, quint8(random.bounded(1, 3)));
         QByteArray &moves = design->moves[w];
         moves.resize(length);
         // Mostly turning, sometimes idle, sometimes long runs in one direction.
@@ -97,7 +97,7 @@ std::unique_ptr<Design> randomDesign(QRandomGenerator &random)
             holesOfCard[h] = char(random.bounded(1, 17));
     }
     for (int i = 0; i < 16; ++i)
-        design->params.palette[i] = QColor::fromRgb(random.generate() & 0xFFFFFF);
+        design->params.setPalette(i, QColor::fromRgb(random.generate() & 0xFFFFFF));
     design->finish();
     return design;
 }
@@ -146,13 +146,13 @@ class TestGttWriter : public QObject
             const Outcome read = exchanger.importFromData(writer.toXml(), "design.gtt");
             QVERIFY2(!read.failed(), qPrintable(read.message()));
             QList<QList<quint16>> warps = exchanger.takeWarps();
-            QCOMPARE(imported.nbHoles, design->params.nbHoles);
-            QCOMPARE(warps.size(), design->params.bandWidth);
+            QCOMPARE(imported.nbHoles(), design->params.nbHoles());
+            QCOMPARE(warps.size(), design->params.bandWidth());
             for (int c = 0; c < 16; ++c)
-                QCOMPARE(imported.palette[c].rgb(), design->params.palette[c].rgb());
+                QCOMPARE(imported.palette()[c].rgb(), design->params.palette()[c].rgb());
             // The import keeps the file's picks, whatever pattern length it finds in them,
             // and shows idle first picks by the same rule as the models.
-            QCOMPARE(imported.totalPicks, design->params.totalPicks);
+            QCOMPARE(imported.totalPicks(), design->params.totalPicks());
             for (int w = 0; w < warps.size(); ++w) {
                 QVERIFY2(colorsAndSlants(warps[w]) == colorsAndSlants(design->band->warps[w]),
                          qPrintable(QStringLiteral("design %1 warp %2").arg(i).arg(w)));
@@ -166,7 +166,7 @@ class TestGttWriter : public QObject
     {
         QRandomGenerator random(42);
         std::unique_ptr<Design> design = randomDesign(random);
-        design->params.name = QStringLiteral("Bande d'été <&> \"1\"");
+        design->params.setName(QStringLiteral("Bande d'été <&> \"1\""));
         const QByteArray xml = design->writer().toXml();
 
         for (char byte : xml)
@@ -182,40 +182,40 @@ class TestGttWriter : public QObject
         const QDomElement pattern = only(root, "Pattern");
         QVERIFY(!pattern.isNull());
         QCOMPARE(pattern.attribute("Type"), QStringLiteral("Threaded-in"));
-        QCOMPARE(only(pattern, "Name").text(), design->params.name);
+        QCOMPARE(only(pattern, "Name").text(), design->params.name());
 
         const ProjectParams &p = design->params;
         const QDomNodeList cards = root.elementsByTagName("Card");
-        QCOMPARE(cards.size(), p.bandWidth);
+        QCOMPARE(cards.size(), p.bandWidth());
         for (int c = 0; c < cards.size(); ++c) {
             const QDomElement card = cards.at(c).toElement();
             QCOMPARE(card.attribute("Number").toInt(), c + 1);
-            QCOMPARE(card.attribute("Holes").toInt(), p.nbHoles);
+            QCOMPARE(card.attribute("Holes").toInt(), p.nbHoles());
             const QDomElement holes = card.firstChildElement("Holes");
-            QCOMPARE(holes.childNodes().size(), p.nbHoles);
-            for (int h = 0; h < p.nbHoles; ++h)
+            QCOMPARE(holes.childNodes().size(), p.nbHoles());
+            for (int h = 0; h < p.nbHoles(); ++h)
                 QCOMPARE(holes.childNodes().at(h).firstChild().nodeValue().toInt(),
                          int(quint8(design->threading[c][h])) - 1);
             QCOMPARE(card.firstChildElement("Threading").firstChild().nodeValue(),
-                     p.warpMounts[c] == 1 ? QStringLiteral("Z") : QStringLiteral("S"));
+                     p.warpMounts()[c] == 1 ? QStringLiteral("Z") : QStringLiteral("S"));
         }
 
         const QDomNodeList picks = root.elementsByTagName("Pick");
-        QCOMPARE(picks.size(), p.totalPicks - 1);
+        QCOMPARE(picks.size(), p.totalPicks() - 1);
         const char *dirs[] = {"F", "B", "", "I"};
         for (int i = 0; i < picks.size(); ++i) {
             const QDomElement pick = picks.at(i).toElement();
             QCOMPARE(pick.attribute("Index").toInt(), i);
             const QDomElement actions = pick.firstChildElement("Actions");
-            QCOMPARE(actions.attribute("Count").toInt(), p.bandWidth);
-            QCOMPARE(actions.childNodes().size(), p.bandWidth);
-            for (int c = 0; c < p.bandWidth; ++c) {
+            QCOMPARE(actions.attribute("Count").toInt(), p.bandWidth());
+            QCOMPARE(actions.childNodes().size(), p.bandWidth());
+            for (int c = 0; c < p.bandWidth(); ++c) {
                 const QDomElement a = actions.childNodes().at(c).toElement();
                 QCOMPARE(a.attribute("Type"), QStringLiteral("Turn"));
                 QCOMPARE(a.attribute("Target"), QStringLiteral("Card"));
                 QCOMPARE(a.attribute("TargetID").toInt(), c + 1);
                 QCOMPARE(a.attribute("Dist"), QStringLiteral("1"));
-                const quint8 move = quint8(design->moves[c][i % p.patternLength]);
+                const quint8 move = quint8(design->moves[c][i % p.patternLength()]);
                 QCOMPARE(a.attribute("Dir"), QString::fromLatin1(dirs[move >> 2]));
             }
         }
@@ -226,7 +226,7 @@ class TestGttWriter : public QObject
         for (int i = 0; i < 16; ++i) {
             const QDomElement colour = palette.childNodes().at(i).toElement();
             QCOMPARE(colour.attribute("Index").toInt(), i + 1);
-            const QColor expected = p.palette[i];
+            const QColor expected = p.palette()[i];
             const quint32 value = colour.text().toUInt();
             QCOMPARE(QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF), expected);
         }
@@ -245,9 +245,9 @@ class TestGttWriter : public QObject
         QFETCH(QString, name);
         QRandomGenerator random(7);
         std::unique_ptr<Design> design = randomDesign(random);
-        design->params.name = name;
+        design->params.setName(name);
         // Notes are written the same way, each line end as the other program ends its lines.
-        design->params.notes = name + QStringLiteral("\nsecond line");
+        design->params.setNotes(name + QStringLiteral("\nsecond line"));
         QTemporaryDir dir;
         const QString fileName = dir.filePath("shared.gtt");
         QCOMPARE(design->writer().write(fileName).message(), QString());
@@ -272,7 +272,7 @@ class TestGttWriter : public QObject
         }
         QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
         QCOMPARE(readName, hostilenames::asReadBack(name));
-        QCOMPARE(readNotes, hostilenames::asReadBack(design->params.notes)
+        QCOMPARE(readNotes, hostilenames::asReadBack(design->params.notes())
                                 .replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
         QVERIFY(elements > 10);
 
@@ -280,9 +280,9 @@ class TestGttWriter : public QObject
         GttExchanger exchanger(&imported);
         const Outcome read = exchanger.importFromGtt(fileName);
         QVERIFY2(!read.failed(), qPrintable(read.message()));
-        QCOMPARE(exchanger.takeWarps().size(), design->params.bandWidth);
-        QCOMPARE(imported.notes,
-                 ProjectParams::cleanNotes(hostilenames::asReadBack(design->params.notes)));
+        QCOMPARE(exchanger.takeWarps().size(), design->params.bandWidth());
+        QCOMPARE(imported.notes(),
+                 ProjectParams::cleanNotes(hostilenames::asReadBack(design->params.notes())));
     }
 
     void colorValueIsRedInTheLowByte()

@@ -33,19 +33,19 @@ void setUp(Project &project, int width, int holes, int length, int repeats)
 void weaveRandomCards(Project &project, QRandomGenerator &random)
 {
     ProjectParams &params = *project.params();
-    for (int w = 0; w < params.bandWidth; ++w) {
+    for (int w = 0; w < params.bandWidth(); ++w) {
         std::vector<quint8> row;
         const quint8 mount = quint8(random.bounded(2));
-        for (int i = 0; i < params.patternLength; ++i) {
+        for (int i = 0; i < params.patternLength(); ++i) {
             const int direction = random.bounded(4) == 0 ? MoveCell::backward : MoveCell::forward;
             row.push_back(MoveCell::withDirection(mount, direction));
         }
-        CandidateSearch::addSides(row, params.nbHoles);
+        CandidateSearch::addSides(row, params.nbHoles());
         std::vector<quint8> threading;
-        for (int h = 0; h < params.nbHoles; ++h)
+        for (int h = 0; h < params.nbHoles(); ++h)
             threading.push_back(quint8(1 + random.bounded(2)));
-        params.warpMounts[w] = mount;
-        params.cyclicPatterns[w] = CyclicMark::notCyclic;
+        params.setWarpMount(w, mount);
+        params.setCyclicPattern(w, CyclicMark::notCyclic);
         project.band()->updateWarpFromMoves(w, row, threading, false);
         project.band()->translateCompleteWarp(w, false);
         const std::vector<quint8> none;
@@ -53,7 +53,7 @@ void weaveRandomCards(Project &project, QRandomGenerator &random)
         (mount ? project.threading()->threadingForZ : project.threading()->threadingForS)[w] =
             threading;
     }
-    params.allowNoCyclic = true;
+    params.setAllowNoCyclic(true);
     project.finishLoading();
 }
 
@@ -129,7 +129,7 @@ void TestMakeWeavable::repaintedBandsComeBackWoven()
         int differing = 0;
         for (int w = 0; w < 6; ++w) {
             QVERIFY2(project.weaveCheck()->isWoven(w), qPrintable(QString::number(w)));
-            differing += project.params()->target.differingPicks(w, project.band()->warps.at(w));
+            differing += project.params()->target().differingPicks(w, project.band()->warps.at(w));
         }
         QCOMPARE(differing, make.differingPicks());
     }
@@ -148,12 +148,12 @@ void TestMakeWeavable::undoRestoresTheBandAndTarget()
     MakeWeavable make(&project, {}, options);
     make.solve();
     QVERIFY(make.apply());
-    QVERIFY(!project.params()->target.isEmpty());
+    QVERIFY(!project.params()->target().isEmpty());
     const QByteArray after = project.snapshot();
     QCOMPARE(project.undoStack()->undoText(), QStringLiteral("Make weavable"));
     project.undoStack()->undo();
     QCOMPARE(project.snapshot(), before);
-    QVERIFY(project.params()->target.isEmpty());
+    QVERIFY(project.params()->target().isEmpty());
     project.undoStack()->redo();
     QCOMPARE(project.snapshot(), after);
 }
@@ -168,13 +168,13 @@ void TestMakeWeavable::targetKeptInTheFile()
     MakeWeavable make(&project, {}, MakeWeavable::Options());
     make.solve();
     QVERIFY(make.apply());
-    const BandTarget target = project.params()->target;
+    const BandTarget target = project.params()->target();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("kept.vtd"));
     QCOMPARE(project.save(file).message(), QString());
     Project read;
     QCOMPARE(read.open(file).message(), QString());
-    QVERIFY(read.params()->target == target);
+    QVERIFY(read.params()->target() == target);
     for (int w = 0; w < 4; ++w)
         QVERIFY(read.weaveCheck()->isWoven(w));
 
@@ -198,13 +198,13 @@ void TestMakeWeavable::paintingOverForgetsTheWarp()
     MakeWeavable make(&project, {}, MakeWeavable::Options());
     make.solve();
     QVERIFY(make.apply());
-    QVERIFY(project.params()->target.hasWarp(1));
+    QVERIFY(project.params()->target().hasWarp(1));
     project.params()->setCurrentColor(0);
     project.edit(QStringLiteral("Paint pick"), [&] { project.band()->colorPick(1, 2); });
-    QVERIFY(!project.params()->target.hasWarp(1));
-    QVERIFY(project.params()->target.hasWarp(0));
+    QVERIFY(!project.params()->target().hasWarp(1));
+    QVERIFY(project.params()->target().hasWarp(0));
     project.undoStack()->undo();
-    QVERIFY(project.params()->target.hasWarp(1));
+    QVERIFY(project.params()->target().hasWarp(1));
 }
 
 void TestMakeWeavable::onlyChosenWarpsChange()
@@ -266,13 +266,13 @@ void TestMakeWeavable::alikeColumnsGetAlikeCards()
     QVERIFY(project.weaveCheck()->isWoven(0));
     QVERIFY(project.weaveCheck()->isWoven(2));
     QCOMPARE(warps.at(2), warps.at(0));
-    QCOMPARE(params.warpMounts.at(2), params.warpMounts.at(0));
+    QCOMPARE(params.warpMounts().at(2), params.warpMounts().at(0));
     QCOMPARE(project.threading()->shownThreading(2), project.threading()->shownThreading(0));
     QCOMPARE(alone.band()->warps.at(2), warps.at(2));
-    QCOMPARE(alone.params()->warpMounts.at(2), params.warpMounts.at(2));
+    QCOMPARE(alone.params()->warpMounts().at(2), params.warpMounts().at(2));
     QCOMPARE(alone.threading()->shownThreading(2), project.threading()->shownThreading(2));
-    QCOMPARE(params.target.differingPicks(2, warps.at(2)),
-             params.target.differingPicks(0, warps.at(0)));
+    QCOMPARE(params.target().differingPicks(2, warps.at(2)),
+             params.target().differingPicks(0, warps.at(0)));
 }
 
 // The count kept warp by warp agrees, after every step of a seeded run of edits, undos and
@@ -288,10 +288,10 @@ void TestMakeWeavable::differenceCountFollowsEdits()
     ProjectParams &params = *project.params();
     const auto recount = [&] {
         int count = 0;
-        for (int w = 0; w < params.bandWidth; ++w) {
+        for (int w = 0; w < params.bandWidth(); ++w) {
             const QList<quint16> &cells = project.band()->warps.at(w);
             for (int p = 1; p < cells.size(); ++p)
-                count += params.target.differs(w, p, cells.at(p)) ? 1 : 0;
+                count += params.target().differs(w, p, cells.at(p)) ? 1 : 0;
         }
         return count;
     };
@@ -302,11 +302,11 @@ void TestMakeWeavable::differenceCountFollowsEdits()
     };
     repaint(project, random, 8);
     makeWeavable({});
-    QVERIFY(!params.target.isEmpty());
+    QVERIFY(!params.target().isEmpty());
     QVERIFY(differences.count() > 0);
     const int picks = int(project.band()->warps.at(0).size()) - 1;
     for (int step = 0; step < 400; ++step) {
-        const int w = random.bounded(params.bandWidth);
+        const int w = random.bounded(params.bandWidth());
         const int pick = 1 + random.bounded(picks);
         QString action;
         switch (random.bounded(10)) {
@@ -338,7 +338,7 @@ void TestMakeWeavable::differenceCountFollowsEdits()
             break;
         case 4:
             action = QStringLiteral("slants counted or not");
-            params.target.coloursOnly = !params.target.coloursOnly;
+            params.setTargetColoursOnly(!params.target().coloursOnly);
             break;
         case 5:
         case 6:
@@ -352,7 +352,7 @@ void TestMakeWeavable::differenceCountFollowsEdits()
         default:
             action = QStringLiteral("accept the band");
             if (random.bounded(4) == 0)
-                project.edit(action, [&] { params.target.clear(); });
+                project.edit(action, [&] { params.clearTarget(); });
             else
                 makeWeavable({});
             break;

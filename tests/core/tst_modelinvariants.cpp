@@ -49,7 +49,7 @@ class Project
 
     void guess(int w)
     {
-        const int length = params.patternLength;
+        const int length = params.patternLength();
         std::vector<quint8> forS(length);
         std::vector<quint8> forZ(length);
         for (int i = 0; i < length; ++i) {
@@ -58,11 +58,11 @@ class Project
             forZ[i] = quint8((slant ? 0x00 : 0x04) | 1);
         }
         moves->updateWarpMoves(w, forS, forZ);
-        band->updateLetteringFromMoves(w, params.warpMounts[w] ? moves->movesForZ[w]
-                                                               : moves->movesForS[w]);
+        band->updateLetteringFromMoves(w, params.warpMounts()[w] ? moves->movesForZ[w]
+                                                                 : moves->movesForS[w]);
         QList<quint16> codes;
-        const int k = params.nbThreadingColors[w];
-        const int n = params.nbHoles;
+        const int k = params.nbThreadingColors()[w];
+        const int n = params.nbHoles();
         if (k >= 1 && k <= n) {
             const int rows = PermutationTables::shared().counts[n - 3][k - 1];
             codes << quint16((k << 13) | random.bounded(rows));
@@ -72,8 +72,8 @@ class Project
         threading->updateCardThreading(w, codes, random.bounded(2) ? codes : none);
     }
 
-    int anyWarp() { return random.bounded(params.bandWidth); }
-    int anyPick() { return 1 + random.bounded(params.totalPicks - 1); }
+    int anyWarp() { return random.bounded(params.bandWidth()); }
+    int anyPick() { return 1 + random.bounded(params.totalPicks() - 1); }
 
     void switchCreationMode()
     {
@@ -108,7 +108,7 @@ class Project
 
     void setPatternLength(int length)
     {
-        const int old = params.patternLength;
+        const int old = params.patternLength();
         params.setPatternLength(length);
         moves->updateForNewPatternLength();
         band->updateForNewPatternLength(quint32(old));
@@ -116,17 +116,17 @@ class Project
 
     void setNbPatterns(int repeats)
     {
-        const int old = params.nbPatterns;
+        const int old = params.nbPatterns();
         params.setNbPatterns(repeats, true);
         band->updateForNewNbPatterns(quint32(old));
-        for (int w = 0; w < params.bandWidth; ++w)
+        for (int w = 0; w < params.bandWidth(); ++w)
             band->translateCompleteWarp(w, false);
     }
 
     QList<bool> randomPattern()
     {
         QList<bool> twisted;
-        for (int i = 0; i < params.patternLength; ++i)
+        for (int i = 0; i < params.patternLength(); ++i)
             twisted << (random.bounded(3) == 0);
         return twisted;
     }
@@ -152,7 +152,8 @@ class Project
             band->twistWarp(w);
             break;
         case 6:
-            band->rollWarp(w, quint32(random.bounded(params.patternLength + 1)), random.bounded(2));
+            band->rollWarp(w, quint32(random.bounded(params.patternLength() + 1)),
+                           random.bounded(2));
             break;
         case 7:
             band->copyWarp(w, anyWarp(), random.bounded(2));
@@ -185,7 +186,7 @@ class Project
     {
         params.setCurrentColor(quint8(random.bounded(6)));
         const int w = anyWarp();
-        const int pick = random.bounded(params.patternLength);
+        const int pick = random.bounded(params.patternLength());
         switch (random.bounded(7)) {
         case 0:
         case 1:
@@ -202,11 +203,11 @@ class Project
             break;
         }
         case 4:
-            moves->rollWarp(w, quint32(random.bounded(params.patternLength + 1)),
+            moves->rollWarp(w, quint32(random.bounded(params.patternLength() + 1)),
                             random.bounded(2));
             break;
         default:
-            threading->updateHoleColor(w, quint8(random.bounded(params.nbHoles)));
+            threading->updateHoleColor(w, quint8(random.bounded(params.nbHoles())));
             break;
         }
     }
@@ -215,23 +216,23 @@ class Project
     {
         switch (random.bounded(6)) {
         case 0:
-            if (params.bandWidth < 12)
-                insertWarp(random.bounded(params.bandWidth + 1));
+            if (params.bandWidth() < 12)
+                insertWarp(random.bounded(params.bandWidth() + 1));
             break;
         case 1:
-            if (params.bandWidth > 1)
+            if (params.bandWidth() > 1)
                 removeWarp(anyWarp());
             break;
         case 2:
             swapWarps(anyWarp(), anyWarp(),
-                      random.bounded(2) && params.creationMode == CreationMode::BandClick);
+                      random.bounded(2) && params.creationMode() == CreationMode::BandClick);
             break;
         case 3:
-            if (params.creationMode == CreationMode::BandClick)
+            if (params.creationMode() == CreationMode::BandClick)
                 setPatternLength(1 + random.bounded(9));
             break;
         case 4:
-            if (params.creationMode == CreationMode::BandClick)
+            if (params.creationMode() == CreationMode::BandClick)
                 setNbPatterns(1 + random.bounded(4));
             break;
         default:
@@ -244,7 +245,7 @@ class Project
     {
         if (random.bounded(8) == 0)
             structuralStep();
-        else if (params.creationMode == CreationMode::BandClick)
+        else if (params.creationMode() == CreationMode::BandClick)
             bandModeStep();
         else
             movesModeStep();
@@ -252,15 +253,15 @@ class Project
 
     QString invariantError()
     {
-        const int width = params.bandWidth;
-        const QList<qsizetype> sizes{params.translatedWarps.size(),
-                                     params.warpCompleted.size(),
-                                     params.warpColors.size(),
-                                     params.nbWarpColors.size(),
-                                     params.nbThreadingColors.size(),
-                                     params.warpMounts.size(),
-                                     params.warpLetterings.size(),
-                                     params.cyclicPatterns.size(),
+        const int width = params.bandWidth();
+        const QList<qsizetype> sizes{params.translatedWarps().size(),
+                                     params.warpCompleted().size(),
+                                     params.warpColors().size(),
+                                     params.nbWarpColors().size(),
+                                     params.nbThreadingColors().size(),
+                                     params.warpMounts().size(),
+                                     params.warpLetterings().size(),
+                                     params.cyclicPatterns().size(),
                                      band->warps.size(),
                                      band->nbColoredPicks.size(),
                                      band->selectedWarps.size(),
@@ -356,7 +357,7 @@ class TestModelInvariants : public QObject
     {
         Project project(1, 1, 1, 3, 3);
         project.band->colorPick(0, 1);
-        QVERIFY(project.params.warpCompleted[0]);
+        QVERIFY(project.params.warpCompleted()[0]);
         QVERIFY(!project.moves->isVoidMove(0));
         project.band->twistPick(0, 1);
         project.band->rollWarp(0, 0, true);

@@ -180,8 +180,8 @@ void TestMovesDrawing::separatorsAndFrame()
     QFETCH(bool, printSeparators);
 
     Moves moves(4, 6);
-    moves.params.movesVertSeps = {2};
-    moves.params.printVertSeps = printSeparators;
+    moves.params.setMovesVertSeps({2});
+    moves.params.setPrintVertSeps(printSeparators);
     RecordingDevice device(pageWidth, pageHeight, dpi);
     moves.drawOn(&device);
 
@@ -224,7 +224,7 @@ void TestMovesDrawing::sideNumbers()
     QFETCH(QStringList, shown);
 
     Moves moves(6, 5, 3, 4);
-    moves.params.letteringType = lettering;
+    moves.params.setLetteringType(lettering);
     const quint8 pattern[] = {move(Forward, 1), move(Backward, 3), move(Idle, 4), move(Forward, 2),
                               voidMove};
     std::memcpy(moves.forS[0].data(), pattern, 5);

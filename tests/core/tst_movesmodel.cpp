@@ -85,9 +85,9 @@ class TestMovesModel : public QObject
         QCOMPARE(m.selectedMoves, QList<bool>(3, false));
         QCOMPARE(m.lockedMoves, QList<bool>(3, false));
         QVERIFY(m.isVoidMove(1));
-        p.creationMode = CreationMode::RotationsClick;
+        p.setCreationMode(CreationMode::RotationsClick);
         QVERIFY(m.isVoidMove(1));
-        p.creationMode = CreationMode(3);
+        p.setCreationMode(CreationMode(3));
         QVERIFY(!m.isVoidMove(1));
     }
 
@@ -115,7 +115,7 @@ class TestMovesModel : public QObject
     {
         ProjectParams p;
         makeProject(p, 1, 3, 1, 4);
-        p.creationMode = CreationMode::RotationsClick;
+        p.setCreationMode(CreationMode::RotationsClick);
         MovesModel m(&p);
         setBytes(m.moves[0], {I, F | 1, B});
         SignalLog log(m);
@@ -167,7 +167,7 @@ class TestMovesModel : public QObject
         QFETCH(QList<int>, sides);
         ProjectParams p;
         makeProject(p, 1, 4, 1, holes);
-        p.creationMode = CreationMode::RotationsClick;
+        p.setCreationMode(CreationMode::RotationsClick);
         MovesModel m(&p);
         m.setPattern(0, QList<bool>(4, false));
         setBytes(m.moves[0], moves);
@@ -196,7 +196,7 @@ class TestMovesModel : public QObject
         QFETCH(QList<int>, directions);
         ProjectParams p;
         makeProject(p, 1, 3, 2, 4);
-        p.creationMode = CreationMode::RotationsClick;
+        p.setCreationMode(CreationMode::RotationsClick);
         MovesModel m(&p);
         setBytes(m.moves[0], {F, B, I});
         SignalLog log(m);
@@ -212,7 +212,7 @@ class TestMovesModel : public QObject
     {
         ProjectParams p;
         makeProject(p, 1, 3, 2, 4);
-        p.creationMode = CreationMode::RotationsClick;
+        p.setCreationMode(CreationMode::RotationsClick);
         MovesModel m(&p);
         QSignalSpy toggled(&m, &MovesModel::moveToggled);
         m.rollWarp(0, 1, true);
@@ -224,7 +224,7 @@ class TestMovesModel : public QObject
     {
         ProjectParams p;
         makeProject(p, 2, 4, 1, 4);
-        p.creationMode = CreationMode::RotationsClick;
+        p.setCreationMode(CreationMode::RotationsClick);
         p.setWarpMount(1, 1);
         MovesModel m(&p);
         const QList<bool> fb = {false, true, true, false};
@@ -265,7 +265,7 @@ class TestMovesModel : public QObject
         QCOMPARE(m.selectedMoves, QList<bool>({false, true}));
         QCOMPARE(m.lockedMoves, QList<bool>({true, false}));
         QCOMPARE(log.names, QStringList({"moveChanged 0", "moveChanged 1"}));
-        p.creationMode = CreationMode::RotationsClick;
+        p.setCreationMode(CreationMode::RotationsClick);
         m.swapWarp(0, 1);
         QCOMPARE(bytesOf(m.moves[1], 2), QList<quint8>({I, F}));
         QCOMPARE(bytesOf(m.movesForS[1], 2), QList<quint8>({F, B}));
@@ -324,7 +324,7 @@ class TestMovesModel : public QObject
         setBytes(m.movesForS[0], {F, F, F});
         setBytes(m.movesForZ[0], {B | 1, B | 1, B | 1});
         SignalLog log(m);
-        p.creationMode = CreationMode::RotationsClick;
+        p.setCreationMode(CreationMode::RotationsClick);
         m.updateForNewCreationMode();
         // Warp 1 has no solution: its edited list stays void and the band is not rebuilt.
         QCOMPARE(log.names, QStringList({"moveToggled 0 0"}));
@@ -333,7 +333,7 @@ class TestMovesModel : public QObject
         QVERIFY(m.isVoidMove(1));
         log.names.clear();
         setBytes(m.moves[0], edited);
-        p.creationMode = CreationMode::BandClick;
+        p.setCreationMode(CreationMode::BandClick);
         m.updateForNewCreationMode();
         QVERIFY(log.names.isEmpty());
         QCOMPARE(directionsOf(m.movesForS[0], 3), expectedS);
@@ -350,11 +350,11 @@ class TestMovesModel : public QObject
     {
         ProjectParams p;
         makeProject(p, 1, 3, 1, 4);
-        p.creationMode = CreationMode::RotationsClick;
+        p.setCreationMode(CreationMode::RotationsClick);
         MovesModel m(&p);
         setBytes(m.movesForZ[0], {0x55, 0x55, 0x55});
         setBytes(m.moves[0], {F, 0x08, 0x80});
-        p.creationMode = CreationMode::BandClick;
+        p.setCreationMode(CreationMode::BandClick);
         m.updateForNewCreationMode();
         QCOMPARE(directionsOf(m.movesForZ[0], 3)[0], 1);
         QCOMPARE(m.movesForZ[0][1] & 0x8F, 0x05 & 0x8F);
@@ -402,13 +402,13 @@ class TestMovesModel : public QObject
         QFETCH(QList<quint8>, after);
         ProjectParams p;
         makeProject(p, 3, 2, 1, 4);
-        p.allowNoCyclic = allowNoCyclic;
-        p.cyclicPatterns = cyclic;
+        p.setAllowNoCyclic(allowNoCyclic);
+        p.setCyclicPatterns(cyclic);
         MovesModel m(&p);
         SignalLog log(m);
         m.updateForNewAllowCyclic();
         QCOMPARE(log.names, signalNames);
-        QCOMPARE(p.cyclicPatterns, after);
+        QCOMPARE(p.cyclicPatterns(), after);
     }
 
     void guessIdleSwitch()
@@ -420,10 +420,10 @@ class TestMovesModel : public QObject
         setBytes(m.movesForZ[0], {B | 1, I | 1, B | 1});
         setBytes(m.movesForS[1], {F, F, F});
         SignalLog log(m);
-        p.guessIdles = true;
+        p.setGuessIdles(true);
         m.updateForNewGuessIdle();
         QVERIFY(log.names.isEmpty());
-        p.guessIdles = false;
+        p.setGuessIdles(false);
         m.updateForNewGuessIdle();
         QCOMPARE(log.names, QStringList({"moveCleared 0", "allMovesChanged"}));
         QVERIFY(m.isVoidMove(0));
@@ -435,7 +435,7 @@ class TestMovesModel : public QObject
         ProjectParams p;
         makeProject(p, 3, 2, 1, 4);
         MovesModel m(&p);
-        p.warpCompleted = {true, true, false};
+        p.setWarpCompleted({true, true, false});
         setBytes(m.movesForS[1], {F, F});
         setBytes(m.movesForZ[1], {B | 1, B | 1});
         setBytes(m.movesForS[0], {F, F});

@@ -86,19 +86,19 @@ class LiteralGuesser
 
     void update()
     {
-        L = quint32(params->patternLength);
-        nbPicks = quint32(params->totalPicks - 1);
-        n = quint32(params->nbHoles);
+        L = quint32(params->patternLength());
+        nbPicks = quint32(params->totalPicks() - 1);
+        n = quint32(params->nbHoles());
         nb = walksIdles() ? 3u << (L - 1) : 2u;
         allocate();
     }
 
     // The candidate rows list idles up to 20 picks; longer patterns find theirs otherwise.
-    bool walksIdles() const { return params->guessIdles && L <= 20; }
+    bool walksIdles() const { return params->guessIdles() && L <= 20; }
 
     Outcome autoGuess(int w)
     {
-        const quint8 *t = params->translatedWarps[w].data();
+        const quint8 *t = params->translatedWarps()[w].data();
         if (walksIdles())
             buildIdleCandidates(t);
         else
@@ -106,7 +106,7 @@ class LiteralGuesser
         scoreCandidates();
         computeCandidateSides();
         clearSolutions();
-        for (int c = params->nbWarpColors[w]; c <= params->nbThreadingColors[w]; ++c)
+        for (int c = params->nbWarpColors()[w]; c <= params->nbThreadingColors()[w]; ++c)
             findThreadings(w, t, c);
         const int s = bestCandidate(0);
         const int z = bestCandidate(1);
@@ -117,7 +117,7 @@ class LiteralGuesser
 
     Outcome forcedGuess(int w, int maxIdles)
     {
-        const quint8 *t = params->translatedWarps[w].data();
+        const quint8 *t = params->translatedWarps()[w].data();
         buildCandidates(t);
         const std::vector<quint8> baseS(candidates.begin(), candidates.begin() + L);
         const std::vector<quint8> baseZ(candidates.begin() + L, candidates.begin() + 2 * L);
@@ -145,7 +145,7 @@ class LiteralGuesser
             scoreCandidates();
             computeCandidateSides();
             clearSolutions();
-            findThreadings(w, t, params->nbWarpColors[w]);
+            findThreadings(w, t, params->nbWarpColors()[w]);
             s = bestCandidate(0);
             z = bestCandidate(1);
             if (s >= 0 || z >= 0)
@@ -269,7 +269,7 @@ class LiteralGuesser
     {
         const quint8 *T = PermutationTables::shared().tables[n - 3][k - 1].data();
         const int count = PermutationTables::shared().counts[n - 3][k - 1];
-        const bool cyclic = params->cyclicPatterns[w] == 1;
+        const bool cyclic = params->cyclicPatterns()[w] == 1;
         // Every repeat must be woven, cyclic or not.
         const quint32 N = std::max(L, nbPicks);
         const int a = int(n);
@@ -356,7 +356,7 @@ class LiteralGuesser
                                   QByteArray(reinterpret_cast<const char *>(z), int(L))));
         Outcome o;
         o.signalOrder = {"moves", "threading"};
-        o.mountAtMoves = o.mountAfter = params->warpMounts[w];
+        o.mountAtMoves = o.mountAfter = params->warpMounts()[w];
         o.hasS = s;
         o.hasZ = z;
         if (s)
@@ -426,14 +426,14 @@ void prepare(ProjectParams &p, const WarpCase &c)
     p.setBandWidth(1);
     p.setNbPatterns(c.repeats);
     p.setPatternLength(c.length);
-    if (p.guessIdles != c.idles)
+    if (p.guessIdles() != c.idles)
         p.toggleGuessIdles();
-    std::memcpy(p.translatedWarps[0].data(), c.picks.constData(),
-                std::min<size_t>(c.picks.size(), size_t(p.totalPicks)));
-    p.nbWarpColors[0] = quint8(c.colors);
-    p.nbThreadingColors[0] = quint8(c.keptColors);
-    p.cyclicPatterns[0] = c.cyclic ? 1 : 2;
-    p.warpMounts[0] = c.mount;
+    std::memcpy(p.editTranslatedWarp(0).data(), c.picks.constData(),
+                std::min<size_t>(c.picks.size(), size_t(p.totalPicks())));
+    p.setNbWarpColors(0, quint8(c.colors));
+    p.setNbThreadingColors(0, quint8(c.keptColors));
+    p.setCyclicPattern(0, c.cyclic ? 1 : 2);
+    p.setWarpMount(0, c.mount);
 }
 
 // Runs the program's guesser and records what its receivers see.
@@ -445,7 +445,7 @@ Outcome guessWith(ProjectParams &p, PatternGuesser &g, const WarpCase &c, int wa
         &g, &PatternGuesser::movesChanged,
         [&](int w, const std::vector<quint8> &s, const std::vector<quint8> &z) {
             o.signalOrder << (w == warpId ? "moves" : "moves-of-other-warp");
-            o.mountAtMoves = p.warpMounts[warpId];
+            o.mountAtMoves = p.warpMounts()[warpId];
             o.hasS = !s.empty();
             o.hasZ = !z.empty();
             // A published row is exactly one pattern long.
@@ -469,7 +469,7 @@ Outcome guessWith(ProjectParams &p, PatternGuesser &g, const WarpCase &c, int wa
     QObject::disconnect(movesConn);
     QObject::disconnect(threadingConn);
     QObject::disconnect(foundConn);
-    o.mountAfter = p.warpMounts[warpId];
+    o.mountAfter = p.warpMounts()[warpId];
     if (foundSignals != 0)
         o.signalOrder << "unexpected-result";
     return o;
@@ -513,8 +513,8 @@ Outcome withExactFinds(ProjectParams &p, const WarpCase &c, Outcome expected, co
         return expected;
     LiteralGuesser g(&p);
     g.update();
-    const int picks = std::max(c.length, p.totalPicks - 1);
-    const quint8 *band = p.translatedWarps[0].data();
+    const int picks = std::max(c.length, p.totalPicks() - 1);
+    const quint8 *band = p.translatedWarps()[0].data();
     const QByteArray bandBytes(reinterpret_cast<const char *>(band), picks);
     const int n = c.holes;
     bool adopted = false;
@@ -916,7 +916,7 @@ class TestPatternGuesser : public QObject
         LiteralGuesser g(&p);
         g.update();
         QCOMPARE(g.nb, 12u);
-        g.buildIdleCandidates(p.translatedWarps[0].data());
+        g.buildIdleCandidates(p.translatedWarps()[0].data());
         const QList<QByteArray> rows = {
             cells({4, 0, 0}),  cells({4, 0, 12}),  cells({4, 12, 0}),  cells({4, 12, 12}),
             cells({1, 5, 5}),  cells({1, 5, 13}),  cells({1, 13, 5}),  cells({1, 13, 13}),

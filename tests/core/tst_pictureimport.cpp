@@ -155,11 +155,11 @@ void TestPictureImport::importedBandIsMadeWeavable()
     Project project;
     PictureImport::createProject(project, PictureImport::convert(image, settings, {}), settings,
                                  QStringLiteral("stripes"));
-    QCOMPARE(project.params()->bandWidth, 8);
-    QCOMPARE(project.params()->patternLength, 12);
-    QCOMPARE(project.params()->nbPatterns, 1);
-    QCOMPARE(project.params()->nbHoles, 4);
-    QCOMPARE(project.params()->name, QStringLiteral("stripes"));
+    QCOMPARE(project.params()->bandWidth(), 8);
+    QCOMPARE(project.params()->patternLength(), 12);
+    QCOMPARE(project.params()->nbPatterns(), 1);
+    QCOMPARE(project.params()->nbHoles(), 4);
+    QCOMPARE(project.params()->name(), QStringLiteral("stripes"));
     MakeWeavable::Options options;
     options.coloursOnly = true;
     options.cyclic = false;

@@ -75,13 +75,15 @@ QString stateOf(const ProjectParams &p)
 {
     QString text;
     QDebug d(&text);
-    d << p.name << p.bandWidth << p.patternLength << p.nbPatterns << p.totalPicks << p.nbHoles
-      << p.pickWidth << p.pickBaseLength << p.pickTotalLength << p.palette << p.warpMounts
-      << p.letteringType << p.numberingOrder << p.allowNoCyclic << p.cyclicPatterns
-      << p.warpCompleted << p.moveSize << p.threadSize << p.movesVertSeps << p.printVertSeps
-      << p.nbWarpColors << p.nbThreadingColors << p.warpLetterings << p.fileVersionMajor
-      << p.fileVersionMinor << joined(p.translatedWarps, p.totalPicks).toHex()
-      << joined(p.warpColors, ProjectParams::warpColorsSize).toHex() << p.notes << p.colourNames;
+    d << p.name() << p.bandWidth() << p.patternLength() << p.nbPatterns() << p.totalPicks()
+      << p.nbHoles() << p.pickWidth() << p.pickBaseLength() << p.pickTotalLength() << p.palette()
+      << p.warpMounts() << p.letteringType() << p.numberingOrder() << p.allowNoCyclic()
+      << p.cyclicPatterns() << p.warpCompleted() << p.moveSize() << p.threadSize()
+      << p.movesVertSeps() << p.printVertSeps() << p.nbWarpColors() << p.nbThreadingColors()
+      << p.warpLetterings() << p.fileVersionMajor() << p.fileVersionMinor()
+      << joined(p.translatedWarps(), p.totalPicks()).toHex()
+      << joined(p.warpColors(), ProjectParams::warpColorsSize).toHex() << p.notes()
+      << p.colourNames();
     return text;
 }
 
@@ -101,26 +103,26 @@ void buildFixtureProject(const fixtures::FileContent &s, ProjectParams &p,
     p.setNbHoles(s.nbHoles);
     p.setNbPatterns(s.nbPatterns);
     p.setPatternLength(s.patternLength);
-    p.name = s.name;
+    p.setName(s.name);
     p.setPickAppearance(s.pickWidth, s.pickBaseLength, s.pickTotalLength);
     for (int i = 0; i < 16; ++i)
-        p.palette[i] = QColor(s.palette[i].r, s.palette[i].g, s.palette[i].b);
-    p.warpMounts = s.warpMounts;
-    p.letteringType = s.letteringType;
-    p.numberingOrder = s.numberingOrder;
-    p.allowNoCyclic = s.allowNoCyclic;
-    p.cyclicPatterns = s.cyclicPatterns;
-    p.moveSize = s.moveSize;
-    p.threadSize = s.threadSize;
-    p.movesVertSeps = s.movesVertSeps;
-    p.printVertSeps = s.printVertSeps;
-    p.nbWarpColors = s.nbWarpColors;
-    p.nbThreadingColors = s.nbThreadingColors;
-    p.warpLetterings = {bool(s.warpLetterings[0]), bool(s.warpLetterings[1])};
-    p.warpCompleted = {bool(s.warpCompletedAgain[0]), bool(s.warpCompletedAgain[1])};
+        p.setPalette(i, QColor(s.palette[i].r, s.palette[i].g, s.palette[i].b));
+    p.setWarpMounts(s.warpMounts);
+    p.setLetteringType(s.letteringType);
+    p.setNumberingOrder(s.numberingOrder);
+    p.setAllowNoCyclic(s.allowNoCyclic);
+    p.setCyclicPatterns(s.cyclicPatterns);
+    p.setMoveSize(s.moveSize);
+    p.setThreadSize(s.threadSize);
+    p.setMovesVertSeps(s.movesVertSeps);
+    p.setPrintVertSeps(s.printVertSeps);
+    p.setNbWarpColors(s.nbWarpColors);
+    p.setNbThreadingColors(s.nbThreadingColors);
+    p.setWarpLetterings({bool(s.warpLetterings[0]), bool(s.warpLetterings[1])});
+    p.setWarpCompleted({bool(s.warpCompletedAgain[0]), bool(s.warpCompletedAgain[1])});
     for (int w = 0; w < 2; ++w) {
-        std::memcpy(p.translatedWarps[w].data(), s.translatedWarps.constData() + 13 * w, 13);
-        std::memcpy(p.warpColors[w].data(), s.warpColors.constData() + 17 * w, 17);
+        std::memcpy(p.editTranslatedWarp(w).data(), s.translatedWarps.constData() + 13 * w, 13);
+        std::memcpy(p.editWarpColors(w).data(), s.warpColors.constData() + 17 * w, 17);
     }
     models = std::make_unique<Models>(&p);
     for (int w = 0; w < 2; ++w) {
@@ -159,30 +161,30 @@ void buildRandomProject(ProjectParams &p, std::unique_ptr<Models> &models, int w
     p.setNbHoles(holes);
     p.setNbPatterns(repeats);
     p.setPatternLength(length);
-    p.name = QStringLiteral("Großes Band ✓");
+    p.setName(QStringLiteral("Großes Band ✓"));
     p.setPickAppearance(33, 17, 71);
-    p.moveSize = 36;
-    p.threadSize = 18;
-    p.letteringType = 1;
-    p.numberingOrder = 1;
-    p.allowNoCyclic = true;
-    p.printVertSeps = false;
+    p.setMoveSize(36);
+    p.setThreadSize(18);
+    p.setLetteringType(1);
+    p.setNumberingOrder(1);
+    p.setAllowNoCyclic(true);
+    p.setPrintVertSeps(false);
     p.setMovesVertSep(3);
     for (int i = 0; i < 16; ++i)
-        p.palette[i] = QColor::fromRgb(random.generate() & 0xFFFFFF);
-    p.palette[14] = QColor::fromHsv(200, 90, 30); // as a colour dialog may hand them back
-    p.palette[15] = QColor();
+        p.setPalette(i, QColor::fromRgb(random.generate() & 0xFFFFFF));
+    p.setPalette(14, QColor::fromHsv(200, 90, 30)); // as a colour dialog may hand them back
+    p.setPalette(15, QColor());
     for (int w = 0; w < width; ++w) {
-        p.warpMounts[w] = random.bounded(2);
-        p.cyclicPatterns[w] = 1 + random.bounded(2);
-        p.warpLetterings[w] = random.bounded(2);
-        p.warpCompleted[w] = random.bounded(2);
-        p.nbWarpColors[w] = random.bounded(17);
-        p.nbThreadingColors[w] = random.bounded(17);
-        for (int i = 0; i < p.totalPicks; ++i)
-            p.translatedWarps[w][i] = quint8(random.bounded(4) << 6 | random.bounded(17));
+        p.setWarpMount(w, random.bounded(2));
+        p.setCyclicPattern(w, 1 + random.bounded(2));
+        p.setWarpLettering(w, random.bounded(2));
+        p.setWarpCompleted(w, random.bounded(2));
+        p.setNbWarpColors(w, random.bounded(17));
+        p.setNbThreadingColors(w, random.bounded(17));
+        for (int i = 0; i < p.totalPicks(); ++i)
+            p.editTranslatedWarp(w)[i] = quint8(random.bounded(4) << 6 | random.bounded(17));
         for (int i = 0; i < ProjectParams::warpColorsSize; ++i)
-            p.warpColors[w][i] = quint8(random.bounded(17));
+            p.editWarpColors(w)[i] = quint8(random.bounded(17));
     }
     models = std::make_unique<Models>(&p);
     for (int w = 0; w < width; ++w) {
@@ -292,46 +294,46 @@ class TestProjectFile : public QObject
         const QString error = openBytes(fixtures::file(content), params, models);
         QVERIFY2(error.isEmpty(), qPrintable(error));
 
-        QCOMPARE(params.fileVersionMajor, qint8(0));
-        QCOMPARE(params.fileVersionMinor, qint8(minor));
-        QCOMPARE(params.name, content.name);
-        QCOMPARE(params.bandWidth, 2);
-        QCOMPARE(params.patternLength, 4);
-        QCOMPARE(params.nbPatterns, 3);
-        QCOMPARE(params.totalPicks, 13);
-        QCOMPARE(params.nbHoles, 4);
-        QCOMPARE(params.pickWidth, 22);
-        QCOMPARE(params.pickBaseLength, 27);
-        QCOMPARE(params.pickTotalLength, 54);
-        QCOMPARE(params.palette.size(), 16);
-        QCOMPARE(params.palette[5], QColor(75, 220, 25));
-        QCOMPARE(params.warpMounts, QList<quint8>({1, 0}));
-        QCOMPARE(params.letteringType, quint8(1));
-        QCOMPARE(params.numberingOrder, quint8(1));
+        QCOMPARE(params.fileVersionMajor(), qint8(0));
+        QCOMPARE(params.fileVersionMinor(), qint8(minor));
+        QCOMPARE(params.name(), content.name);
+        QCOMPARE(params.bandWidth(), 2);
+        QCOMPARE(params.patternLength(), 4);
+        QCOMPARE(params.nbPatterns(), 3);
+        QCOMPARE(params.totalPicks(), 13);
+        QCOMPARE(params.nbHoles(), 4);
+        QCOMPARE(params.pickWidth(), 22);
+        QCOMPARE(params.pickBaseLength(), 27);
+        QCOMPARE(params.pickTotalLength(), 54);
+        QCOMPARE(params.palette().size(), 16);
+        QCOMPARE(params.palette()[5], QColor(75, 220, 25));
+        QCOMPARE(params.warpMounts(), QList<quint8>({1, 0}));
+        QCOMPARE(params.letteringType(), quint8(1));
+        QCOMPARE(params.numberingOrder(), quint8(1));
         QCOMPARE(idles.count(), 1);
-        QVERIFY(params.guessIdles);
+        QVERIFY(params.guessIdles());
 
         const bool cyclic = minor >= 2;
         const bool full = minor >= 4;
-        QCOMPARE(params.allowNoCyclic, cyclic);
-        QCOMPARE(params.cyclicPatterns, cyclic ? QList<quint8>({2, 1}) : QList<quint8>({1, 1}));
+        QCOMPARE(params.allowNoCyclic(), cyclic);
+        QCOMPARE(params.cyclicPatterns(), cyclic ? QList<quint8>({2, 1}) : QList<quint8>({1, 1}));
         // The second copy of the completion flags wins over the first.
         const QList<quint8> completed = full     ? content.warpCompletedAgain
                                         : cyclic ? content.warpCompleted
                                                  : QList<quint8>({0, 0});
-        QCOMPARE(toBytes(params.warpCompleted), completed);
-        QCOMPARE(params.moveSize, full ? 24 : 20);
-        QCOMPARE(params.threadSize, full ? 26 : 20);
-        QCOMPARE(params.movesVertSeps, full ? QList<int>({1}) : QList<int>());
-        QCOMPARE(params.printVertSeps, !full);
-        QCOMPARE(params.nbWarpColors, full ? content.nbWarpColors : QList<quint8>({0, 0}));
-        QCOMPARE(params.nbThreadingColors,
+        QCOMPARE(toBytes(params.warpCompleted()), completed);
+        QCOMPARE(params.moveSize(), full ? 24 : 20);
+        QCOMPARE(params.threadSize(), full ? 26 : 20);
+        QCOMPARE(params.movesVertSeps(), full ? QList<int>({1}) : QList<int>());
+        QCOMPARE(params.printVertSeps(), !full);
+        QCOMPARE(params.nbWarpColors(), full ? content.nbWarpColors : QList<quint8>({0, 0}));
+        QCOMPARE(params.nbThreadingColors(),
                  full ? content.nbThreadingColors : QList<quint8>({0, 0}));
-        QCOMPARE(toBytes(params.warpLetterings),
+        QCOMPARE(toBytes(params.warpLetterings()),
                  full ? content.warpLetterings : QList<quint8>({0, 0}));
-        QCOMPARE(joined(params.translatedWarps, 13),
+        QCOMPARE(joined(params.translatedWarps(), 13),
                  full ? content.translatedWarps : QByteArray(26, 0));
-        QCOMPARE(joined(params.warpColors, 17), full ? content.warpColors : QByteArray(34, 0));
+        QCOMPARE(joined(params.warpColors(), 17), full ? content.warpColors : QByteArray(34, 0));
 
         for (int w = 0; w < 2; ++w) {
             const QList<quint16> &warp = models->band.warps[w];
@@ -354,9 +356,9 @@ class TestProjectFile : public QObject
 
         // Older formats leave the solutions to be recomputed: the complete warp 0 is guessed.
         QSignalSpy completedSpy(&models->band, &BandModel::warpCompleted);
-        models->band.refresh(params.fileVersionMinor < 4);
+        models->band.refresh(params.fileVersionMinor() < 4);
         QCOMPARE(completedSpy.count(), full ? 0 : 1);
-        QVERIFY(params.warpCompleted[0]);
+        QVERIFY(params.warpCompleted()[0]);
     }
 
     // A file that is not a project file at all fails like a damaged one, and nothing is thrown.
@@ -673,7 +675,7 @@ class TestProjectFile : public QObject
                      bytesOf(models->moves.movesForZ[w], length));
             QCOMPARE(bytesOf(readModels->threading.threadingForS[w], holes),
                      bytesOf(models->threading.threadingForS[w], holes));
-            for (int p = 1; p < read.totalPicks - 1; ++p)
+            for (int p = 1; p < read.totalPicks() - 1; ++p)
                 QCOMPARE((readModels->band.warps[w])[p] & 0xFF, (models->band.warps[w])[p] & 0xFF);
         }
         // The reader recomputes letters and the last pick's shape; from then on it is stable.
@@ -704,13 +706,13 @@ class TestProjectFile : public QObject
         params.setNbHoles(4);
         params.setNbPatterns(2);
         params.setPatternLength(6);
-        params.letteringType = quint8(letteringType);
+        params.setLetteringType(quint8(letteringType));
         Models models(&params);
         // Forward, idle, idle, backward, backward, forward: a chevron with a pause.
         QList<quint8> rotations{0x00, 0x0C, 0x0C, 0x04, 0x04, 0x00};
         QList<quint8> holes{1, 2, 3, 4};
         for (int w = 0; w < 2; ++w) {
-            params.warpMounts[w] = quint8(mount);
+            params.setWarpMount(w, quint8(mount));
             models.band.updateWarpFromMoves(w, {rotations.begin(), rotations.end()},
                                             {holes.begin(), holes.end()}, false);
         }
@@ -809,7 +811,7 @@ class TestProjectFile : public QObject
         ProjectParams params;
         std::unique_ptr<Models> models;
         buildRandomProject(params, models, 3, 4, 2, 4);
-        params.notes = notes;
+        params.setNotes(notes);
         for (int c = 0; c < names.size(); ++c)
             params.setColourName(c, names.at(c));
         const QByteArray bytes = writeBytes(params, *models);
@@ -824,12 +826,12 @@ class TestProjectFile : public QObject
         QCOMPARE(hasSection("colourNames"), !names.isEmpty());
 
         ProjectParams read;
-        read.notes = QStringLiteral("left from the project before");
+        read.setNotes(QStringLiteral("left from the project before"));
         read.setColourName(4, QStringLiteral("stale"));
         std::unique_ptr<Models> readModels;
         QCOMPARE(openBytes(bytes, read, readModels), QString());
-        QCOMPARE(read.notes, notes);
-        for (int c = 0; c < read.palette.size(); ++c)
+        QCOMPARE(read.notes(), notes);
+        for (int c = 0; c < read.palette().size(); ++c)
             QCOMPARE(read.colourName(c), names.value(c));
         QCOMPARE(stateOf(read), stateOf(params));
     }
@@ -879,7 +881,7 @@ class TestProjectFile : public QObject
         ProjectParams again;
         std::unique_ptr<Models> againModels;
         QCOMPARE(openBytes(written, again, againModels), QString());
-        params.fileVersionMinor = 5;
+        params.setFileVersionMinor(5);
         QCOMPARE(stateOf(again), stateOf(params));
     }
 
@@ -888,7 +890,9 @@ class TestProjectFile : public QObject
         ProjectParams params;
         std::unique_ptr<Models> models;
         buildRandomProject(params, models, 3, 4, 2, 4);
-        params.warpMounts.removeLast();
+        QList<quint8> mounts = params.warpMounts();
+        mounts.removeLast();
+        params.setWarpMounts(mounts);
         QString error;
         QVERIFY(writeBytes(params, *models, &error).isEmpty());
         QVERIFY(!error.isEmpty());
@@ -917,7 +921,7 @@ class TestProjectFile : public QObject
         QCOMPARE(ProjectFile::save(path, params, models->band, models->moves, models->threading)
                      .message(),
                  QString());
-        params.name = QStringLiteral("renamed");
+        params.setName(QStringLiteral("renamed"));
         QCOMPARE(ProjectFile::save(path, params, models->band, models->moves, models->threading)
                      .message(),
                  QString());

@@ -88,8 +88,8 @@ void TestThreadingDrawing::rowsFollowLettering()
     QFETCH(QList<int>, holes);
 
     Threading threading(1, 4);
-    threading.params.letteringType = lettering;
-    threading.params.numberingOrder = order;
+    threading.params.setLetteringType(lettering);
+    threading.params.setNumberingOrder(order);
     const quint8 colors[] = {3, 4, 5, 8}; // red, green, blue, yellow in holes 0..3
     std::memcpy(threading.forS[0].data(), colors, 4);
     RecordingDevice device(pageWidth, pageHeight, dpi);
@@ -100,7 +100,7 @@ void TestThreadingDrawing::rowsFollowLettering()
     const QList<RecordedItem> rows = cells(device);
     QCOMPARE(rows.size(), 4);
     for (int j = 0; j < 4; ++j) {
-        QCOMPARE(rows.at(j).brush.color(), threading.params.palette.at(colors[holes[j]] - 1));
+        QCOMPARE(rows.at(j).brush.color(), threading.params.palette().at(colors[holes[j]] - 1));
         // Rows go downward one cell at a time, each letter beside its row.
         if (j > 0)
             QCOMPARE(rows.at(j).bounds.top() - rows.at(j - 1).bounds.top(), double(cellSize));
@@ -126,8 +126,8 @@ void TestThreadingDrawing::zMountedCardShowsItsZThreading()
     const QList<RecordedItem> rows = cells(device);
     QCOMPARE(rows.size(), 6);
     for (int j = 0; j < 3; ++j) {
-        QCOMPARE(rows.at(j).brush.color(), threading.params.palette.at(s[j] - 1));
-        QCOMPARE(rows.at(3 + j).brush.color(), threading.params.palette.at(z[j] - 1));
+        QCOMPARE(rows.at(j).brush.color(), threading.params.palette().at(s[j] - 1));
+        QCOMPARE(rows.at(3 + j).brush.color(), threading.params.palette().at(z[j] - 1));
         QCOMPARE(rows.at(3 + j).bounds.left() - rows.at(j).bounds.left(), double(cellSize));
     }
     // Numbers above, mount letters below each column.
@@ -155,7 +155,7 @@ void TestThreadingDrawing::cautionOnlyForDecreasingOrder()
     QFETCH(bool, caution);
 
     Threading threading(3, 4);
-    threading.params.numberingOrder = order;
+    threading.params.setNumberingOrder(order);
     RecordingDevice device(pageWidth, pageHeight, dpi);
     const QRect rect = threading.drawOn(&device);
     Threading reference(3, 4);
@@ -249,7 +249,7 @@ void TestThreadingDrawing::emptyHolesAreSparselyDotted()
 void TestThreadingDrawing::rectangleCoversGridAndText()
 {
     Threading threading(4, 4);
-    threading.params.letteringType = 1;
+    threading.params.setLetteringType(1);
     RecordingDevice device(pageWidth, pageHeight, dpi);
     const QRect rect = threading.drawOn(&device);
 

@@ -31,22 +31,22 @@ quint16 code(int k, int row)
 // The colours a solution code stands for, read straight from the threading tables.
 QList<quint8> decoded(const ProjectParams &p, int cardId, quint16 c)
 {
-    const int n = p.nbHoles;
+    const int n = p.nbHoles();
     const int k = c >> 13;
     const quint8 *row = PermutationTables::shared().tables[n - 3][k - 1].data() + (c & 0x1FFF) * n;
     QList<quint8> colors;
     for (int h = 0; h < n; ++h)
-        colors << p.warpColors[cardId][row[h]];
+        colors << p.warpColors()[cardId][row[h]];
     return colors;
 }
 
 // A card whose band shows labels 1 (code 3) and 2 (code 5).
 void twoColourCard(ProjectParams &p, int cardId)
 {
-    p.nbWarpColors[cardId] = 2;
-    p.nbThreadingColors[cardId] = 2;
-    p.warpColors[cardId][1] = 3;
-    p.warpColors[cardId][2] = 5;
+    p.setNbWarpColors(cardId, 2);
+    p.setNbThreadingColors(cardId, 2);
+    p.editWarpColors(cardId)[1] = 3;
+    p.editWarpColors(cardId)[2] = 5;
 }
 
 } // namespace
@@ -133,17 +133,17 @@ class TestThreadingModel : public QObject
         ProjectParams p;
         makeProject(p, 1, 4, 1, 4);
         ThreadingModel m(&p);
-        p.nbWarpColors[0] = 3;
-        p.warpColors[0][1] = 2;
-        p.warpColors[0][2] = 6;
-        p.warpColors[0][3] = 9;
+        p.setNbWarpColors(0, 3);
+        p.editWarpColors(0)[1] = 2;
+        p.editWarpColors(0)[2] = 6;
+        p.editWarpColors(0)[3] = 9;
         setHoles(m.threadingForZ[0], {1, 1, 1, 1});
         QList<quint16> codesS{code(3, 5), code(3, 0)};
         QList<quint16> codesZ;
         m.updateCardThreading(0, codesS, codesZ);
         QCOMPARE(holesOf(m.threadingForS[0], 4), decoded(p, 0, code(3, 5)));
         QCOMPARE(holesOf(m.threadingForZ[0], 4), QList<quint8>(4, 0));
-        QCOMPARE(p.nbThreadingColors[0], quint8(3));
+        QCOMPARE(p.nbThreadingColors()[0], quint8(3));
     }
 
     void zSolutionSetsThreadingColourCount()
@@ -152,14 +152,14 @@ class TestThreadingModel : public QObject
         makeProject(p, 1, 4, 1, 4);
         ThreadingModel m(&p);
         // Two colours in the band, a third kept from the previous threading.
-        p.nbWarpColors[0] = 2;
-        p.warpColors[0][1] = 2;
-        p.warpColors[0][2] = 6;
-        p.warpColors[0][3] = 9;
+        p.setNbWarpColors(0, 2);
+        p.editWarpColors(0)[1] = 2;
+        p.editWarpColors(0)[2] = 6;
+        p.editWarpColors(0)[3] = 9;
         QList<quint16> codesS{code(2, 0)};
         QList<quint16> codesZ{code(3, 0)};
         m.updateCardThreading(0, codesS, codesZ);
-        QCOMPARE(p.nbThreadingColors[0], quint8(3));
+        QCOMPARE(p.nbThreadingColors()[0], quint8(3));
         QVERIFY(holesOf(m.threadingForZ[0], 4).contains(9));
     }
 
@@ -190,7 +190,7 @@ class TestThreadingModel : public QObject
         m.updateCardThreading(0, codesS, codesZ);
         QCOMPARE(holesOf(m.threadingForS[0], 3), decoded(p, 0, code(2, 5)));
         QCOMPARE(holesOf(m.threadingForZ[0], 3), QList<quint8>(3, 0));
-        QCOMPARE(p.nbThreadingColors[0], quint8(2));
+        QCOMPARE(p.nbThreadingColors()[0], quint8(2));
     }
 
     void voidCardThreadingKeepsEditedThreading()
@@ -226,13 +226,13 @@ class TestThreadingModel : public QObject
         QFETCH(int, stored);
         ProjectParams p;
         makeProject(p, 2, 4, 1, 4);
-        p.creationMode = CreationMode::RotationsClick;
-        p.letteringType = quint8(lettering);
+        p.setCreationMode(CreationMode::RotationsClick);
+        p.setLetteringType(quint8(lettering));
         p.setCurrentColor(6);
         ThreadingModel m(&p);
         setHoles(m.threading[1], {9, 0, 2, 9});
-        p.nbThreadingColors[1] = 5;
-        p.warpColors[1][5] = 11;
+        p.setNbThreadingColors(1, 5);
+        p.editWarpColors(1)[5] = 11;
         QStringList log;
         connect(&m, &ThreadingModel::threadingChanged,
                 [&log](int c) { log << QString("threadingChanged %1").arg(c); });
@@ -249,10 +249,10 @@ class TestThreadingModel : public QObject
             if (m.threading[1][h] && !codes.contains(m.threading[1][h]))
                 codes << m.threading[1][h];
         std::sort(codes.begin(), codes.end());
-        QCOMPARE(p.nbWarpColors[1], quint8(codes.size()));
-        QCOMPARE(p.nbThreadingColors[1], quint8(codes.size()));
+        QCOMPARE(p.nbWarpColors()[1], quint8(codes.size()));
+        QCOMPARE(p.nbThreadingColors()[1], quint8(codes.size()));
         for (int l = 1; l <= 16; ++l)
-            QCOMPARE(p.warpColors[1][l], l <= codes.size() ? codes[l - 1] : quint8(0));
+            QCOMPARE(p.warpColors()[1][l], l <= codes.size() ? codes[l - 1] : quint8(0));
         QCOMPARE(holesOf(m.threading[0], 4), QList<quint8>(4, 0));
     }
 
@@ -263,14 +263,14 @@ class TestThreadingModel : public QObject
         p.setCurrentColor(1);
         ThreadingModel m(&p);
         setHoles(m.threading[0], {2, 0, 0, 0});
-        p.nbWarpColors[0] = 3;
+        p.setNbWarpColors(0, 3);
         QSignalSpy changed(&m, &ThreadingModel::threadingChanged);
         QSignalSpy hole(&m, &ThreadingModel::holeColorChanged);
         m.updateHoleColor(0, 0);
         m.updateHoleColor(0, 4);
         QCOMPARE(changed.size(), 0);
         QCOMPARE(hole.size(), 0);
-        QCOMPARE(p.nbWarpColors[0], quint8(3));
+        QCOMPARE(p.nbWarpColors()[0], quint8(3));
     }
 
     void modeSwitches_data()
@@ -295,12 +295,12 @@ class TestThreadingModel : public QObject
         setHoles(m.threadingForS[0], {1, 2, 3, 4});
         setHoles(m.threadingForZ[0], {5, 6, 7, 8});
         QSignalSpy changed(&m, &ThreadingModel::threadingChanged);
-        p.creationMode = CreationMode::RotationsClick;
+        p.setCreationMode(CreationMode::RotationsClick);
         m.updateForNewCreationMode();
         QCOMPARE(holesOf(m.threading[0], 4),
                  mount ? QList<quint8>({5, 6, 7, 8}) : QList<quint8>({1, 2, 3, 4}));
         setHoles(m.threading[0], {3, 3, 5, 1});
-        p.creationMode = CreationMode::BandClick;
+        p.setCreationMode(CreationMode::BandClick);
         m.updateForNewCreationMode();
         QCOMPARE(holesOf(m.threadingForS[0], 4), expectedS);
         QCOMPARE(holesOf(m.threadingForZ[0], 4), expectedZ);
@@ -320,7 +320,7 @@ class TestThreadingModel : public QObject
         QCOMPARE(holesOf(m.threadingForS[1], 3), QList<quint8>(3, 1));
         QCOMPARE(holesOf(m.threadingForZ[1], 3), QList<quint8>(3, 2));
         QCOMPARE(holesOf(m.threading[0], 3), QList<quint8>({3, 4, 5}));
-        p.creationMode = CreationMode::RotationsClick;
+        p.setCreationMode(CreationMode::RotationsClick);
         m.swapCard(0, 1);
         QCOMPARE(holesOf(m.threading[1], 3), QList<quint8>({3, 4, 5}));
         QCOMPARE(holesOf(m.threadingForS[1], 3), QList<quint8>(3, 1));

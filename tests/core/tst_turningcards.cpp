@@ -32,7 +32,7 @@ struct Pattern
         params.setNbHoles(4);
         params.setNbPatterns(repeats);
         params.setPatternLength(length);
-        params.name = QStringLiteral("cards");
+        params.setName(QStringLiteral("cards"));
         QRandomGenerator random(seed);
         for (int c = 0; c < cards; ++c) {
             std::vector<quint8> moves;
@@ -49,8 +49,8 @@ struct Pattern
             }
             flips << picks;
         }
-        params.packs.make({1, 2, 4, 5});
-        params.packs.make({7, 8});
+        params.makePack({1, 2, 4, 5});
+        params.makePack({7, 8});
     }
 };
 

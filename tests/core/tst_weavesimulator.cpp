@@ -157,8 +157,8 @@ void TestWeaveSimulator::agreesWithBandDerivation()
         const int repeats = 1 + random.bounded(3);
         ProjectParams params;
         makeProject(params, 1, length, repeats, holes);
-        params.letteringType = quint8(1 + random.bounded(2));
-        params.warpMounts[0] = quint8(random.bounded(2));
+        params.setLetteringType(quint8(1 + random.bounded(2)));
+        params.setWarpMount(0, quint8(random.bounded(2)));
         BandModel band(&params);
         QList<quint8> rotations;
         for (int i = 0; i < length; ++i)
@@ -169,8 +169,8 @@ void TestWeaveSimulator::agreesWithBandDerivation()
         band.updateWarpFromMoves(0, cellsOf(rotations), cellsOf(threading), false);
 
         const auto picks =
-            WeaveSimulator(holes, params.letteringType)
-                .weave(params.warpMounts[0] ? Mount::Z : Mount::S, rotations, threading, repeats);
+            WeaveSimulator(holes, params.letteringType())
+                .weave(params.warpMounts()[0] ? Mount::Z : Mount::S, rotations, threading, repeats);
         const QList<quint16> &cells = band.warps[0];
         QCOMPARE(picks.size(), cells.size() - 1);
         for (int p = 1; p < cells.size(); ++p) {
@@ -184,7 +184,7 @@ void TestWeaveSimulator::agreesWithBandDerivation()
                                       .arg(rotationText)
                                       .arg(holes)
                                       .arg(repeats)
-                                      .arg(params.warpMounts[0]);
+                                      .arg(params.warpMounts()[0]);
             QVERIFY2((cells[p] & PickCell::colorMask) == pick.color, qPrintable(where));
             QVERIFY2(bool(cells[p] & PickCell::slantMask) == pick.slant, qPrintable(where));
             QVERIFY2((cells[p] >> PickCell::letterShift) == pick.letter, qPrintable(where));
@@ -245,12 +245,12 @@ void TestWeaveSimulator::weaveCheckFollowsMountAndMode()
     std::copy(holes.begin(), holes.end(), threading.threadingForS[0].begin());
     std::copy(holes.rbegin(), holes.rend(), threading.threadingForZ[0].begin());
     QVERIFY(check.isWoven(0));
-    params.warpMounts[0] = 1;
+    params.setWarpMount(0, 1);
     QVERIFY(check.isWoven(0));
     QCOMPARE(check.rotationsOf(0), forZ);
 
     // In rotations click mode the edited lists are the instructions.
-    params.creationMode = CreationMode::RotationsClick;
+    params.setCreationMode(CreationMode::RotationsClick);
     QCOMPARE(check.firstDifferingPick(0), WeaveCheck::noRotations);
     std::copy(forZ.begin(), forZ.end(), moves.moves[0].begin());
     std::copy(holes.rbegin(), holes.rend(), threading.threading[0].begin());

@@ -54,13 +54,13 @@ struct Sheet
         params.setNbHoles(int(threads.first().size()));
         params.setNbPatterns(repeats);
         params.setPatternLength(int(moves.first().size()));
-        params.name = QStringLiteral("band1");
+        params.setName(QStringLiteral("band1"));
         own = moves;
         ownThreads = threads;
         for (int w = 0; w < moves.size(); ++w) {
             params.setWarpMount(w, quint8(mounts.value(w)));
-            none << QByteArray(params.patternLength, char(voidMove));
-            noThreads << QByteArray(params.nbHoles, 0);
+            none << QByteArray(params.patternLength(), char(voidMove));
+            noThreads << QByteArray(params.nbHoles(), 0);
             const bool z = mounts.value(w) == 1;
             const std::vector<quint8> m = cellsOf(own[w]);
             const std::vector<quint8> t = cellsOf(ownThreads[w]);
@@ -87,7 +87,7 @@ struct Sheet
     // The moves the sheet reads for a card: those of its mount.
     std::vector<quint8> &mountMoves(int w)
     {
-        return (params.warpMounts.at(w) == 1 ? movesZ[w] : movesS[w]).edit();
+        return (params.warpMounts().at(w) == 1 ? movesZ[w] : movesS[w]).edit();
     }
 
     std::unique_ptr<RecordingDevice> record(WeavingSheet::Page page, QRect *covered = nullptr)
@@ -230,7 +230,7 @@ class TestWeavingSheet : public QObject
             QVERIFY(textsEqual(*device, QString::number(code)).size() >= 2);
             bool swatch = false;
             for (const RecordedItem &rect : device->items(RecordedItem::Rect))
-                swatch |= rect.brush.color() == sheet->params.palette[code - 1] &&
+                swatch |= rect.brush.color() == sheet->params.palette()[code - 1] &&
                           rect.brush.style() == Qt::SolidPattern;
             QVERIFY(swatch);
         }
@@ -243,7 +243,7 @@ class TestWeavingSheet : public QObject
     void notesAndColourNamesArePrinted()
     {
         std::unique_ptr<Sheet> sheet = smallSheet();
-        sheet->params.notes = QStringLiteral("Warp in wool\nTurn 8 forward");
+        sheet->params.setNotes(QStringLiteral("Warp in wool\nTurn 8 forward"));
         sheet->params.setColourName(2, QStringLiteral("Madder"));
         for (int page = 0; page < WeavingSheet::pageCount; ++page) {
             const auto device = sheet->record(WeavingSheet::Page(page));
@@ -264,7 +264,7 @@ class TestWeavingSheet : public QObject
         QStringList lines;
         for (int i = 1; i <= 100; ++i)
             lines << QStringLiteral("line %1").arg(i);
-        sheet->params.notes = lines.join('\n');
+        sheet->params.setNotes(lines.join('\n'));
         QRect covered;
         const auto device = sheet->record(WeavingSheet::ThreadingPage, &covered);
         const QStringList texts = device->texts();
@@ -286,7 +286,7 @@ class TestWeavingSheet : public QObject
         const auto device = sheet->record(WeavingSheet::ThreadingPage);
         int numbered = 0;
         for (const RecordedItem &rect : device->items(RecordedItem::Rect)) {
-            const int code = int(sheet->params.palette.indexOf(rect.brush.color())) + 1;
+            const int code = int(sheet->params.palette().indexOf(rect.brush.color())) + 1;
             if (code == 0 || rect.bounds.width() < 10)
                 continue;
             for (const RecordedItem &text : textsEqual(*device, QString::number(code))) {
@@ -503,7 +503,7 @@ class TestWeavingSheet : public QObject
         }
 
         // Every size tried, every line measured at each.
-        const int gap = qMax(1, int(dpi * sheet->params.exportLabelSpacing / 2.54));
+        const int gap = qMax(1, int(dpi * sheet->params.exportLabelSpacing() / 2.54));
         const int listTop = int(drawn.first().point.y()) - metrics.ascent();
         const auto fits = [&](int size) {
             QFont sized = font;

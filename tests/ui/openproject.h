@@ -65,7 +65,7 @@ struct OpenProject
     QList<int> colors() const
     {
         QList<int> list;
-        for (int w = 0; w < params.bandWidth; ++w)
+        for (int w = 0; w < params.bandWidth(); ++w)
             list << colorOf(w);
         return list;
     }

@@ -54,9 +54,9 @@ class TestBandPanel : public QObject
     // The middle of pick k of warp w, inside its outline whatever its slant.
     QPoint pickCentre(int w, int k) const
     {
-        return QPoint(view()->leftMargin() + w * params.pickWidth + params.pickWidth / 2,
-                      view()->bottomEdge() - k * params.pickBaseLength -
-                          params.pickTotalLength / 2);
+        return QPoint(view()->leftMargin() + w * params.pickWidth() + params.pickWidth() / 2,
+                      view()->bottomEdge() - k * params.pickBaseLength() -
+                          params.pickTotalLength() / 2);
     }
     quint16 cell(int w, int k) const { return model()->warps.at(w).at(k); }
     void click(int w, int k, Qt::MouseButton button = Qt::LeftButton)
@@ -84,7 +84,7 @@ class TestBandPanel : public QObject
     void pickNumbersRestartEachRepeat()
     {
         QStringList numbers;
-        for (int k = 1; k < params.totalPicks; ++k)
+        for (int k = 1; k < params.totalPicks(); ++k)
             numbers << view()->pickNumber(k);
         QCOMPARE(numbers.join(','), QStringLiteral("1,2,3,4,1,2,3,4,1,2,3,4"));
     }
@@ -104,8 +104,8 @@ class TestBandPanel : public QObject
     {
         const QImage image = view()->grab().toImage();
         const QColor background = view()->palette().color(QPalette::Base);
-        const int half = params.pickBaseLength / 2;
-        for (int k = 1; k < params.totalPicks; ++k) {
+        const int half = params.pickBaseLength() / 2;
+        for (int k = 1; k < params.totalPicks(); ++k) {
             const int centre = view()->pickCentreY(k);
             int top = image.height();
             int bottom = -1;
@@ -145,7 +145,7 @@ class TestBandPanel : public QObject
         QCOMPARE(BandView::letterColour(pick), letter);
         // And so they are drawn: inside the lettered pick some pixels take the letter's
         // colour and none the other one.
-        params.palette[4] = pick;
+        params.setPalette(4, pick);
         params.setCurrentColor(4);
         click(1, 2);
         params.setWarpLettering(1, true);
@@ -227,7 +227,7 @@ class TestBandPanel : public QObject
 
     void bandIsReadOnlyInRotationsMode()
     {
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         QSignalSpy spy(view(), &BandView::pickClicked);
         click(0, 1);
         QCOMPARE(spy.count(), 0);
@@ -375,10 +375,10 @@ class TestBandPanel : public QObject
             QCOMPARE(screenX(panel->getSelectorsView()), screenX(view()));
         }
         // Scrolled while the rows were hidden, in rotations click mode.
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         panel->updateForNewCreationMode();
         bar->setValue(bar->maximum());
-        params.creationMode = CreationMode::BandClick;
+        params.setCreationMode(CreationMode::BandClick);
         panel->updateForNewCreationMode();
         QCOMPARE(screenX(panel->getLockersView()), screenX(view()));
         QCOMPARE(screenX(panel->getSelectorsView()), screenX(view()));
@@ -388,13 +388,13 @@ class TestBandPanel : public QObject
     void creationModeFreezesSideRows()
     {
         panel->show();
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         panel->updateForNewCreationMode();
         for (QWidget *row : {panel->getLockersArea(), panel->getSelectorsArea()}) {
             QVERIFY(!row->isHidden());
             QVERIFY(!row->isEnabled());
         }
-        params.creationMode = CreationMode::BandClick;
+        params.setCreationMode(CreationMode::BandClick);
         panel->updateForNewCreationMode();
         for (QWidget *row : {panel->getLockersArea(), panel->getSelectorsArea()}) {
             QVERIFY(!row->isHidden());
@@ -412,7 +412,7 @@ class TestBandPanel : public QObject
         QVERIFY(panel->getColorRadio()->isChecked());
         QCOMPARE(panel->getControl()->clickMode(), BandControl::PickClick::Paint);
         QCOMPARE(panel->getColorSwatch()->pixmap().toImage().pixelColor(8, 8),
-                 params.palette.at(2));
+                 params.palette().at(2));
     }
 
     void everyPaletteButtonReportsItsOwnEntry()
@@ -442,7 +442,7 @@ class TestBandPanel : public QObject
         const QColor chosen(10, 200, 30);
         // The dialog opens on the entry being changed, not on a fixed colour.
         const QColor entry(120, 40, 160);
-        params.palette[button] = entry;
+        params.setPalette(button, entry);
         QColor startColor;
         const QColor swatchBefore = panel->getColorSwatch()->pixmap().toImage().pixelColor(8, 8);
         // The colour's name is changed in the same dialog, which shows the name it had.

@@ -93,7 +93,7 @@ class TestBatchRunner : public QObject
         QVERIFY(QApplication::allWidgets().isEmpty());
         Project reread;
         QCOMPARE(reread.open(saved).message(), QString());
-        QVERIFY(reread.params()->warpCompleted.contains(true));
+        QVERIFY(reread.params()->warpCompleted().contains(true));
     }
 
     // The dump text is written piece by piece; QJsonDocument's text of the whole document is
@@ -131,7 +131,7 @@ class TestBatchRunner : public QObject
         params->setPatternLength(length);
         project.create();
         if (name == QLatin1String("noted")) {
-            params->notes = QStringLiteral("Weave \"8 forward\",\n\t8 backward");
+            params->setNotes(QStringLiteral("Weave \"8 forward\",\n\t8 backward"));
             params->setColourName(2, QStringLiteral("Madder"));
         }
         QRandomGenerator random(seed);
@@ -144,7 +144,7 @@ class TestBatchRunner : public QObject
             std::vector<quint8> &moves = project.moves()->movesForS[w].edit();
             for (int m = 0; m < length; ++m)
                 moves[m] = quint8(random.bounded(3) << 2);
-            params->warpMounts[w] = quint8(random.bounded(2));
+            params->setWarpMount(w, quint8(random.bounded(2)));
         }
         const ProjectDump dump(params, project.band(), project.moves(), project.threading());
         const QByteArray expected = QJsonDocument(dump.toJson()).toJson(QJsonDocument::Indented);
@@ -159,9 +159,9 @@ class TestBatchRunner : public QObject
         QCOMPARE(joined, expected);
         // What the weaver wrote is dumped only when there is some.
         const QJsonObject top = QJsonDocument::fromJson(expected).object();
-        QCOMPARE(top.value("notes").toString(), params->notes);
-        QCOMPARE(top.contains("colourNames"), !params->colourNames.isEmpty());
-        if (!params->colourNames.isEmpty()) {
+        QCOMPARE(top.value("notes").toString(), params->notes());
+        QCOMPARE(top.contains("colourNames"), !params->colourNames().isEmpty());
+        if (!params->colourNames().isEmpty()) {
             QCOMPARE(top.value("colourNames").toArray().size(), 16);
             QCOMPARE(top.value("colourNames").toArray().at(2).toString(), QString("Madder"));
         }
@@ -218,7 +218,7 @@ class TestBatchRunner : public QObject
         params->setNbPatterns(1);
         params->setPatternLength(4);
         project.create();
-        params->letteringType = quint8(lettering);
+        params->setLetteringType(quint8(lettering));
         // Hole 0 is A anticlockwise, D clockwise.
         project.threading()->threadingForS[0] = {1, 2, 3, 4};
         const QJsonObject warp =

@@ -91,12 +91,12 @@ class TestCommandLineStart : public QObject
         REQUIRE_SHARED_SAMPLE(sample());
         start(sample());
         QVERIFY(window->isProjectOpen());
-        QCOMPARE(params->name, QString("Simple Threaded #9"));
+        QCOMPARE(params->name(), QString("Simple Threaded #9"));
         // Imported, not opened: it has no file yet and must be saved.
         QVERIFY(window->currentFileName().isEmpty());
         QVERIFY(this->project->isModified());
         // The import guessed every complete warp.
-        QVERIFY(params->warpCompleted.contains(true));
+        QVERIFY(params->warpCompleted().contains(true));
     }
 
     void projectFileIsOpened()
@@ -111,7 +111,7 @@ class TestCommandLineStart : public QObject
         QVERIFY(window->isProjectOpen());
         QCOMPARE(window->currentFileName(), project);
         QVERIFY(!this->project->isModified());
-        QCOMPARE(params->bandWidth, 12);
+        QCOMPARE(params->bandWidth(), 12);
     }
 
     void brokenFileShowsTheMenuMessage_data()

@@ -69,10 +69,10 @@ class TestDisplayScale : public QObject
         OpenProject open(6, 8, 2);
         ProjectParams &params = open.params;
         params.setPickAppearance(cellSize, 25, 50);
-        params.moveSize = cellSize;
-        params.allowNoCyclic = true;
-        params.warpCompleted = QList<bool>(6, true);
-        params.cyclicPatterns = {1, 0, 1, 0, 1, 0};
+        params.setMoveSize(cellSize);
+        params.setAllowNoCyclic(true);
+        params.setWarpCompleted(QList<bool>(6, true));
+        params.setCyclicPatterns({1, 0, 1, 0, 1, 0});
         for (int w = 0; w < 6; ++w)
             open.paintWarp(w, w % 3 + 2);
         open.band()->totalLocks[1] = true;

@@ -30,7 +30,7 @@ class TestGroupDialogs : public QObject
             params.setBandWidth(width);
             params.setNbHoles(4);
             params.setPatternLength(8);
-            params.creationMode = CreationMode(mode);
+            params.setCreationMode(CreationMode(mode));
             if (copy)
                 dialog = std::make_unique<CopyGroupWarpDialog>(&params, nullptr);
             else

@@ -54,14 +54,14 @@ class TestLayoutGeometry : public QObject
     void verifyRowsAligned(ChartArea *area, int left, int cell, const QList<BoxRow> &rows)
     {
         // A one-warp chart zoomed past its area's width shows its column after a scroll.
-        if (params->bandWidth == 1)
+        if (params->bandWidth() == 1)
             area->ensureVisible(left + cell / 2, 0, cell / 2, 0);
         QCoreApplication::processEvents();
         const QWidget *chart = area->widget();
         const int viewportLeft = screenX(area->viewport());
         const int viewportRight = viewportLeft + area->viewport()->width();
         int checked = 0;
-        for (int w = 0; w < params->bandWidth; ++w) {
+        for (int w = 0; w < params->bandWidth(); ++w) {
             const int centre = screenX(chart, left + w * cell + cell / 2);
             if (centre < viewportLeft || centre >= viewportRight)
                 continue;
@@ -89,7 +89,7 @@ class TestLayoutGeometry : public QObject
     void verifyBandRows()
     {
         BandWidget *panel = project->design->getBandWidget();
-        const int cell = params->pickWidth;
+        const int cell = params->pickWidth();
         BandSelectorsView *selectors = panel->getSelectorsView();
         verifyRowsAligned(panel->getBandArea(), panel->getBandView()->leftMargin(), cell,
                           {{panel->getLockersView(), SIGNAL(warpTotallyLocked(int)), 10 + 2},
@@ -99,7 +99,7 @@ class TestLayoutGeometry : public QObject
     void verifyMovesRows(bool rotationsMode)
     {
         MovesWidget *panel = project->design->getMovesWidget();
-        const int cell = params->moveSize;
+        const int cell = params->moveSize();
         MovesSZView *sz = panel->getSZView();
         QList<BoxRow> rows{{sz, SIGNAL(mountClicked(int)), sz->mountBaseline() - 4}};
         if (rotationsMode) {
@@ -127,7 +127,7 @@ class TestLayoutGeometry : public QObject
     void applySizes(const Sizes &sizes)
     {
         params->setPickAppearance(sizes.pickWidth, sizes.pickBaseLength, sizes.pickTotalLength);
-        params->moveSize = sizes.moveSize;
+        params->setMoveSize(sizes.moveSize);
         project->wiring.repaintBand();
         project->wiring.repaintMoves();
         QCoreApplication::processEvents();
@@ -205,7 +205,7 @@ class TestLayoutGeometry : public QObject
         design->show();
         design->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(design));
-        const int threadSize = params->threadSize;
+        const int threadSize = params->threadSize();
         const auto step = [&](int direction) {
             if (how == "keys") {
                 QTest::keyClick(design->getBandWidget()->getBandView(),
@@ -224,36 +224,36 @@ class TestLayoutGeometry : public QObject
         MovesView *moves = design->getMovesWidget()->getMovesView();
 
         step(1);
-        QVERIFY(params->pickWidth > 20 && params->pickBaseLength > 25 &&
-                params->pickTotalLength > 50 && params->moveSize > 20);
+        QVERIFY(params->pickWidth() > 20 && params->pickBaseLength() > 25 &&
+                params->pickTotalLength() > 50 && params->moveSize() > 20);
         QVERIFY(project->project.isModified());
-        QCOMPARE(band->width(), band->leftMargin() + params->pickWidth * 8 + 10);
-        QCOMPARE(moves->gridBottomEdge() - moves->gridTopEdge(), params->moveSize * 8);
+        QCOMPARE(band->width(), band->leftMargin() + params->pickWidth() * 8 + 10);
+        QCOMPARE(moves->gridBottomEdge() - moves->gridTopEdge(), params->moveSize() * 8);
         for (int i = 0; i < 10; ++i)
             step(1);
-        QCOMPARE(QList<int>({params->pickWidth, params->pickBaseLength, params->pickTotalLength,
-                             params->moveSize}),
+        QCOMPARE(QList<int>({params->pickWidth(), params->pickBaseLength(),
+                             params->pickTotalLength(), params->moveSize()}),
                  QList<int>({40, 40, 80, 40}));
         for (int i = 0; i < 20; ++i)
             step(-1);
-        QCOMPARE(QList<int>({params->pickWidth, params->pickBaseLength, params->pickTotalLength,
-                             params->moveSize}),
+        QCOMPARE(QList<int>({params->pickWidth(), params->pickBaseLength(),
+                             params->pickTotalLength(), params->moveSize()}),
                  QList<int>({20, 15, 20, 16}));
-        QCOMPARE(params->threadSize, threadSize);
+        QCOMPARE(params->threadSize(), threadSize);
 
         if (how == "keys")
             QTest::keyClick(band, Qt::Key_0, Qt::ControlModifier);
         else
             design->resetZoom();
-        QCOMPARE(QList<int>({params->pickWidth, params->pickBaseLength, params->pickTotalLength,
-                             params->moveSize}),
+        QCOMPARE(QList<int>({params->pickWidth(), params->pickBaseLength(),
+                             params->pickTotalLength(), params->moveSize()}),
                  QList<int>({20, 25, 50, 20}));
         QCOMPARE(band->width(), band->leftMargin() + 20 * 8 + 10);
 
         // The sizes belong to the project: a zoom is undone like the Options it changes.
         project->project.undoStack()->undo();
-        QCOMPARE(QList<int>({params->pickWidth, params->pickBaseLength, params->pickTotalLength,
-                             params->moveSize}),
+        QCOMPARE(QList<int>({params->pickWidth(), params->pickBaseLength(),
+                             params->pickTotalLength(), params->moveSize()}),
                  QList<int>({20, 15, 20, 16}));
     }
 
@@ -294,12 +294,12 @@ class TestLayoutGeometry : public QObject
             const QPoint p = area->widget()->mapFrom(area->viewport(), at);
             if (band) {
                 const BandView *view = design->getBandWidget()->getBandView();
-                return QPoint((p.x() - view->leftMargin()) / params->pickWidth,
-                              (view->bottomEdge() - p.y()) / params->pickBaseLength);
+                return QPoint((p.x() - view->leftMargin()) / params->pickWidth(),
+                              (view->bottomEdge() - p.y()) / params->pickBaseLength());
             }
             const MovesView *view = design->getMovesWidget()->getMovesView();
-            return QPoint((p.x() - view->leftMargin()) / params->moveSize,
-                          (view->gridBottomEdge() - p.y()) / params->moveSize);
+            return QPoint((p.x() - view->leftMargin()) / params->moveSize(),
+                          (view->gridBottomEdge() - p.y()) / params->moveSize());
         };
         const QPoint at(area->viewport()->width() * 2 / 3, area->viewport()->height() / 4);
         const QPoint before = cellUnder(at);
@@ -307,7 +307,7 @@ class TestLayoutGeometry : public QObject
                           Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(area->viewport(), &wheel);
         QCoreApplication::processEvents();
-        QVERIFY(params->pickWidth != 30);
+        QVERIFY(params->pickWidth() != 30);
         const QPoint after = cellUnder(at);
         QCOMPARE(after.x(), before.x());
         QVERIFY2(qAbs(after.y() - before.y()) <= 1,
@@ -326,7 +326,7 @@ class TestLayoutGeometry : public QObject
             applySizes({size, 25, 50, size});
             for (int mode : {2, 1}) {
                 project->wiring.toggleCreationMode();
-                QCOMPARE(int(params->creationMode), mode);
+                QCOMPARE(int(params->creationMode()), mode);
                 QCoreApplication::processEvents();
                 for (AlignedRow *row :
                      {band->getLockersArea(), band->getSelectorsArea(), moves->getSZArea(),

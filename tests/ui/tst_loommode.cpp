@@ -77,7 +77,7 @@ class TestLoomMode : public QObject
     void select(const QList<int> &warps)
     {
         BandModel *band = window->bandModel();
-        for (int w = 0; w < params()->bandWidth; ++w)
+        for (int w = 0; w < params()->bandWidth(); ++w)
             if (band->selectedWarps.at(w) != warps.contains(w))
                 band->selectWarp(w);
     }
@@ -121,32 +121,32 @@ class TestLoomMode : public QObject
         REQUIRE_SHARED_SAMPLE(SharedSamples::path(packsSample));
         QVERIFY(openSample());
         // The sample brings its two packs.
-        QCOMPARE(params()->packs.count(), 2);
+        QCOMPARE(params()->packs().count(), 2);
         select({0});
         action("dissolvePackAct")->trigger();
-        QCOMPARE(params()->packs.count(), 1);
-        QCOMPARE(params()->packs.at(0).name, QString("Inner"));
+        QCOMPARE(params()->packs().count(), 1);
+        QCOMPARE(params()->packs().at(0).name, QString("Inner"));
 
         select({0, 1, 2});
         action("makePackAct")->trigger();
-        QCOMPARE(params()->packs.count(), 2);
-        QCOMPARE(params()->packs.at(1).cards, QList<int>({0, 1, 2}));
-        QCOMPARE(params()->packs.at(1).name, QString("A"));
+        QCOMPARE(params()->packs().count(), 2);
+        QCOMPARE(params()->packs().at(1).cards, QList<int>({0, 1, 2}));
+        QCOMPARE(params()->packs().at(1).name, QString("A"));
         dialogs->name = QStringLiteral("Border");
         action("renamePackAct")->trigger();
-        QCOMPARE(params()->packs.at(1).name, QString("Border"));
+        QCOMPARE(params()->packs().at(1).name, QString("Border"));
         // The row above the rotations shows the pack's letter.
         QVERIFY(window->getDesignWidget()->getPackView()->isVisible());
 
         project->undoStack()->undo();
-        QCOMPARE(params()->packs.at(1).name, QString("A"));
+        QCOMPARE(params()->packs().at(1).name, QString("A"));
         project->undoStack()->undo();
-        QCOMPARE(params()->packs.count(), 1);
+        QCOMPARE(params()->packs().count(), 1);
         project->undoStack()->undo();
-        QCOMPARE(params()->packs.count(), 2);
-        QCOMPARE(params()->packs.at(0).name, QString("Outer"));
+        QCOMPARE(params()->packs().count(), 2);
+        QCOMPARE(params()->packs().at(0).name, QString("Outer"));
         project->undoStack()->redo();
-        QCOMPARE(params()->packs.count(), 1);
+        QCOMPARE(params()->packs().count(), 1);
     }
 
     void packsAreSavedAndReadBack()
@@ -155,12 +155,12 @@ class TestLoomMode : public QObject
         QVERIFY(openSample());
         select({3, 6});
         action("makePackAct")->trigger();
-        const CardPacks made = params()->packs;
+        const CardPacks made = params()->packs();
         const QString path = tmp->filePath("packs.vtd");
         QVERIFY(window->saveProjectFile(path).message().isEmpty());
         window->closeProject();
         QVERIFY(window->openProjectFile(path).message().isEmpty());
-        QCOMPARE(params()->packs, made);
+        QCOMPARE(params()->packs(), made);
     }
 
     void keysMoveThePick()
@@ -171,7 +171,7 @@ class TestLoomMode : public QObject
         QVERIFY(view);
         QVERIFY(view->isVisible());
         QCOMPARE(view->currentPick(), 1);
-        const int picks = params()->patternLength * params()->nbPatterns;
+        const int picks = params()->patternLength() * params()->nbPatterns();
         QCOMPARE(view->pickCount(), picks);
         const QList<std::pair<Qt::Key, int>> steps = {
             {Qt::Key_Space, 2},  {Qt::Key_PageDown, 3},  {Qt::Key_Right, 4},    {Qt::Key_Left, 3},
@@ -236,7 +236,7 @@ class TestLoomMode : public QObject
         const TurningList list(params(), window->movesModel()->movesForS,
                                window->movesModel()->movesForZ, window->movesModel()->flips);
         WeavingModeView *view = startWeaving();
-        const int length = params()->patternLength;
+        const int length = params()->patternLength();
         QVERIFY(list.line(0).contains(QStringLiteral("pack A ")));
         int flipped = 0;
         for (int pick = 1; pick <= view->pickCount(); ++pick) {
@@ -252,7 +252,7 @@ class TestLoomMode : public QObject
             }
             QCOMPARE(view->comingLines(), coming);
         }
-        QCOMPARE(flipped, params()->nbPatterns);
+        QCOMPARE(flipped, params()->nbPatterns());
         // The flips after the current pick are painted with it.
         view->setCurrentPick(length);
         view->resize(1366, 768);

@@ -207,7 +207,7 @@ class TestLoomViews : public QObject
         // The highlight is painted under the card's figures.
         row->resize(row->sizeHint());
         const QImage image = row->grab().toImage();
-        const int size = project.params.moveSize;
+        const int size = project.params.moveSize();
         const int left = row->sizeHint().width() - 10 - 3 * size;
         auto highlightedPixels = [&](int w) {
             int count = 0;
@@ -328,7 +328,7 @@ class TestLoomViews : public QObject
         for (int p = 1; p <= 4; ++p) {
             const QPointF centre = back->pickPath(1, p, column.at(p)).boundingRect().center();
             QCOMPARE(image.pixelColor(centre.toPoint()),
-                     project.params.palette.at(QList<int>({2, 1, 4, 3}).at(p - 1) - 1));
+                     project.params.palette().at(QList<int>({2, 1, 4, 3}).at(p - 1) - 1));
         }
 
         project.design->showBackOfBand(false);
@@ -344,7 +344,7 @@ class TestLoomViews : public QObject
         const std::vector<quint8> z = {B, B, B, I};
         project.moves()->updateWarpMoves(0, s, {});
         project.moves()->updateWarpMoves(1, {}, z);
-        project.params.warpMounts[1] = 1;
+        project.params.setWarpMount(1, 1);
         const QJsonArray warps =
             ProjectDump(&project.params, project.band(), project.moves(), project.threading())
                 .toJson()

@@ -115,7 +115,7 @@ class TestMainWindow : public QObject
     void cleanup()
     {
         if (params)
-            params->creationMode = CreationMode::BandClick;
+            params->setCreationMode(CreationMode::BandClick);
         if (window)
             window->close();
         delete window;
@@ -392,7 +392,7 @@ class TestMainWindow : public QObject
 
         // A project that guesses idles on its own offers no separate guess with idles.
         for (bool guessIdles : {true, false}) {
-            params->guessIdles = guessIdles;
+            params->setGuessIdles(guessIdles);
             emit params->guessWithIdlesSet();
             QCOMPARE(action("forceIdleGuessAct")->isEnabled(), !guessIdles);
         }

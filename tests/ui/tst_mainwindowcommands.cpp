@@ -251,7 +251,7 @@ class TestMainWindowCommands : public QObject
         // As a click on each pick does: one step of the history each, which marks the
         // project modified.
         for (int pick = 0; pick < colors.size(); ++pick) {
-            params->currentColor = quint8(colors[pick]);
+            params->setCurrentColor(quint8(colors[pick]));
             project->edit(QStringLiteral("Paint pick"),
                           [&] { window->bandModel()->colorPick(warpId, pick + 1); });
         }
@@ -278,9 +278,9 @@ class TestMainWindowCommands : public QObject
         QVERIFY(!action("saveProjectAct")->isEnabled());
         QVERIFY(!menu("warpsMenu")->isEnabled());
         QVERIFY(!menu("patternMenu")->isEnabled());
-        QCOMPARE(params->bandWidth, ProjectParams().bandWidth);
-        QCOMPARE(params->patternLength, ProjectParams().patternLength);
-        QCOMPARE(params->name, ProjectParams().name);
+        QCOMPARE(params->bandWidth(), ProjectParams().bandWidth());
+        QCOMPARE(params->patternLength(), ProjectParams().patternLength());
+        QCOMPARE(params->name(), ProjectParams().name());
     }
 
     // Everything the project file carries about the band, rotations and threading.
@@ -303,27 +303,29 @@ class TestMainWindowCommands : public QObject
 
     Snapshot snapshot() const
     {
-        Snapshot s{params->name,
-                   params->bandWidth,
-                   params->patternLength,
-                   params->nbPatterns,
-                   params->nbHoles,
+        Snapshot s{params->name(),
+                   params->bandWidth(),
+                   params->patternLength(),
+                   params->nbPatterns(),
+                   params->nbHoles(),
                    {},
                    window->bandModel()->nbColoredPicks,
                    {},
                    {},
                    {},
                    {},
-                   params->warpMounts};
+                   params->warpMounts()};
         const auto bytes = [](const std::vector<quint8> &cells, int size) {
             return QByteArray(reinterpret_cast<const char *>(cells.data()), size);
         };
-        for (int w = 0; w < params->bandWidth; ++w) {
+        for (int w = 0; w < params->bandWidth(); ++w) {
             s.band.append(window->bandModel()->warps[w]);
-            s.movesS.append(bytes(window->movesModel()->movesForS[w], params->patternLength));
-            s.movesZ.append(bytes(window->movesModel()->movesForZ[w], params->patternLength));
-            s.threadingS.append(bytes(window->threadingModel()->threadingForS[w], params->nbHoles));
-            s.threadingZ.append(bytes(window->threadingModel()->threadingForZ[w], params->nbHoles));
+            s.movesS.append(bytes(window->movesModel()->movesForS[w], params->patternLength()));
+            s.movesZ.append(bytes(window->movesModel()->movesForZ[w], params->patternLength()));
+            s.threadingS.append(
+                bytes(window->threadingModel()->threadingForS[w], params->nbHoles()));
+            s.threadingZ.append(
+                bytes(window->threadingModel()->threadingForZ[w], params->nbHoles()));
         }
         return s;
     }
@@ -359,7 +361,7 @@ class TestMainWindowCommands : public QObject
     void cleanup()
     {
         if (params) {
-            if (params->creationMode == CreationMode::RotationsClick)
+            if (params->creationMode() == CreationMode::RotationsClick)
                 trigger("creationModeAct");
             project->undoStack()->setClean();
         }
@@ -484,7 +486,7 @@ class TestMainWindowCommands : public QObject
         }
         const bool modified = project->isModified();
         const QString fileBefore = window->currentFileName();
-        const QList<int> separators = params->movesVertSeps;
+        const QList<int> separators = params->movesVertSeps();
         if (command == "newProjectAct")
             driver->handle([](QWidget *dialog) { buttonWithText(dialog, "Cancel")->click(); });
         trigger(command);
@@ -496,7 +498,7 @@ class TestMainWindowCommands : public QObject
             QVERIFY(window->isProjectOpen());
             QCOMPARE(project->isModified(), modified);
             QCOMPARE(window->currentFileName(), fileBefore);
-            QCOMPARE(params->movesVertSeps, separators);
+            QCOMPARE(params->movesVertSeps(), separators);
             QCOMPARE(QDir(tmp->path()).entryList(QDir::Files), QStringList{"kept.vtd"});
         }
         QVERIFY(driver->boxes.isEmpty());
@@ -514,14 +516,14 @@ class TestMainWindowCommands : public QObject
     {
         QFETCH(bool, guessIdles);
         QVERIFY(createProject("band1", 4, 4, 4, 2));
-        params->guessIdles = guessIdles;
+        params->setGuessIdles(guessIdles);
         emit params->guessWithIdlesSet(); // the mediator follows with Guess with idles
         const QColor original = window->palette().color(QPalette::Window);
         const bool idleGuessBefore = action("forceIdleGuessAct")->isEnabled();
         QCOMPARE(idleGuessBefore, !guessIdles);
 
         trigger("creationModeAct");
-        QCOMPARE(params->creationMode, CreationMode::RotationsClick);
+        QCOMPARE(params->creationMode(), CreationMode::RotationsClick);
         // The project commands stay at hand: they end the mode themselves.
         QVERIFY(menu("projectMenu")->isEnabled());
         QVERIFY(action("saveProjectAct")->isEnabled());
@@ -554,7 +556,7 @@ class TestMainWindowCommands : public QObject
                  QColor(240, 240, 200));
 
         trigger("creationModeAct");
-        QCOMPARE(params->creationMode, CreationMode::BandClick);
+        QCOMPARE(params->creationMode(), CreationMode::BandClick);
         QVERIFY(menu("projectMenu")->isEnabled());
         QVERIFY(action("colorWarpAct")->isEnabled());
         QCOMPARE(action("forceIdleGuessAct")->isEnabled(), idleGuessBefore);
@@ -588,7 +590,7 @@ class TestMainWindowCommands : public QObject
         MovesWidget *moves = window->findChild<DesignWidget *>()->getMovesWidget();
         const QWidget *chart = moves->getMovesArea()->widget();
         // Three picks: on the 800 pixel high test screen the status bar leaves no more.
-        const int wanted = qMin(chart->height(), 3 * int(params->moveSize));
+        const int wanted = qMin(chart->height(), 3 * int(params->moveSize()));
 
         trigger("creationModeAct");
         QCoreApplication::processEvents();
@@ -600,7 +602,7 @@ class TestMainWindowCommands : public QObject
                                 .arg(chart->height())));
 
         trigger("creationModeAct");
-        QCOMPARE(params->creationMode, CreationMode::BandClick);
+        QCOMPARE(params->creationMode(), CreationMode::BandClick);
     }
 
     // Whatever the band, the window stays within the screen's available area: the panels
@@ -609,7 +611,7 @@ class TestMainWindowCommands : public QObject
     {
         QVERIFY(createProject("largest", 100, 6, 100, 1));
         project->warpEdits()->setNbPatterns(100);
-        QCOMPARE(params->totalPicks, 100 * 100 + 1);
+        QCOMPARE(params->totalPicks(), 100 * 100 + 1);
         const QRect available = window->screen()->availableGeometry();
         const auto verifyWithin = [&](const char *when) {
             QCoreApplication::processEvents();
@@ -718,7 +720,7 @@ class TestMainWindowCommands : public QObject
             QVERIFY(params);
             QVERIFY(window->isProjectOpen());
             QVERIFY(project->isModified());
-            QCOMPARE(params->creationMode, CreationMode::BandClick);
+            QCOMPARE(params->creationMode(), CreationMode::BandClick);
             QVERIFY(snapshot() == before);
             if (byWindow)
                 QVERIFY(window->isVisible());
@@ -734,14 +736,14 @@ class TestMainWindowCommands : public QObject
     {
         QVERIFY(createPaintedProject());
         trigger("creationModeAct");
-        QCOMPARE(params->creationMode, CreationMode::RotationsClick);
+        QCOMPARE(params->creationMode(), CreationMode::RotationsClick);
         window->movesModel()->toggleMove(0, 1);
         window->movesModel()->toggleMove(3, 2);
-        params->currentColor = 5;
+        params->setCurrentColor(5);
         window->threadingModel()->updateHoleColor(1, 2);
         files->answers = {tmpPath("edited.vtd")};
         trigger("saveProjectAct");
-        QCOMPARE(params->creationMode, CreationMode::RotationsClick);
+        QCOMPARE(params->creationMode(), CreationMode::RotationsClick);
         QVERIFY(!project->isModified());
         QCOMPARE(window->currentFileName(), tmpPath("edited.vtd"));
 
@@ -787,7 +789,7 @@ class TestMainWindowCommands : public QObject
         CreationMode modeWhenAsked = CreationMode(0);
         if (!dialog.isEmpty()) {
             driver->handle([this, &modeWhenAsked](QWidget *modal) {
-                modeWhenAsked = params->creationMode;
+                modeWhenAsked = params->creationMode();
                 buttonWithText(modal, "Cancel")->click();
             });
         }
@@ -801,7 +803,7 @@ class TestMainWindowCommands : public QObject
         if (command == "closeProjectAct") {
             verifyNoProject();
         } else {
-            QCOMPARE(params->creationMode, CreationMode::BandClick);
+            QCOMPARE(params->creationMode(), CreationMode::BandClick);
             QVERIFY(!action("creationModeAct")->isChecked());
         }
     }
@@ -828,7 +830,7 @@ class TestMainWindowCommands : public QObject
         // Rotations that no longer weave their band are counted apart from missing ones.
         MovesModel *moves = window->movesModel();
         const auto firstTurn = [&]() -> quint8 & {
-            return (params->warpMounts.at(1) == 1 ? moves->movesForZ[1] : moves->movesForS[1])[0];
+            return (params->warpMounts().at(1) == 1 ? moves->movesForZ[1] : moves->movesForS[1])[0];
         };
         const quint8 guessedTurn = firstTurn();
         // Without idles to guess every rotation is a turn: forward becomes backward and back.
@@ -941,20 +943,20 @@ class TestMainWindowCommands : public QObject
         QVERIFY(driver->boxes.isEmpty());
         QVERIFY(project->isModified());
         QVERIFY(window->currentFileName().isEmpty());
-        QCOMPARE(params->bandWidth, 10);
-        QCOMPARE(params->patternLength, 4);
+        QCOMPARE(params->bandWidth(), 10);
+        QCOMPARE(params->patternLength(), 4);
         // The pattern's own name, not the file's.
-        QCOMPARE(params->name, QString("Oseberg 12 L 1 - 4 pattern cards"));
+        QCOMPARE(params->name(), QString("Oseberg 12 L 1 - 4 pattern cards"));
         int guessed = 0;
-        for (int w = 0; w < params->bandWidth; ++w) {
-            QVERIFY(window->bandModel()->nbColoredPicks[w] + 1 == params->totalPicks);
-            const std::vector<quint8> &moves = params->warpMounts[w] == 0
+        for (int w = 0; w < params->bandWidth(); ++w) {
+            QVERIFY(window->bandModel()->nbColoredPicks[w] + 1 == params->totalPicks());
+            const std::vector<quint8> &moves = params->warpMounts()[w] == 0
                                                    ? window->movesModel()->movesForS[w]
                                                    : window->movesModel()->movesForZ[w];
             if (moves[0] != 0x80)
                 ++guessed;
         }
-        QCOMPARE(guessed, params->bandWidth);
+        QCOMPARE(guessed, params->bandWidth());
         QVERIFY(!action("importGttAct")->isEnabled());
         QVERIFY(!action("openProjectAct")->isEnabled());
 
@@ -983,7 +985,7 @@ class TestMainWindowCommands : public QObject
                          "hole a pick (forward, backward or idle), whatever their threading and "
                          "mount, they would weave another band, so they have no rotations."));
         QCOMPARE(driver->boxes[0].icon, QMessageBox::Warning);
-        QCOMPARE(params->bandWidth, 5);
+        QCOMPARE(params->bandWidth(), 5);
         QVERIFY(window->isProjectOpen());
         QVERIFY(project->isModified());
         QVERIFY(window->currentFileName().isEmpty());
@@ -1146,7 +1148,7 @@ class TestMainWindowCommands : public QObject
         QCOMPARE(driver->dialogClasses.size(), 1);
         QVERIFY(!project->isModified());
         QVERIFY(!action("undoAct")->isEnabled());
-        QCOMPARE(params->bandWidth, 4);
+        QCOMPARE(params->bandWidth(), 4);
     }
 
     void warpDialogsNeedASelection_data()
@@ -1281,18 +1283,18 @@ class TestMainWindowCommands : public QObject
     {
         QVERIFY(createProject("band1", 12, 4, 4, 2));
         paintWarp(0, {0, 1, 1, 0});
-        QVERIFY(params->movesVertSeps.isEmpty());
+        QVERIFY(params->movesVertSeps().isEmpty());
         // Cancelled print: nothing printed, separators untouched.
         trigger("printProjectAct");
         QCOMPARE(files->printerSetUps, 1);
         QCOMPARE(files->asked.last().caption, QString("Print rotations, threading and band"));
-        QVERIFY(params->movesVertSeps.isEmpty());
+        QVERIFY(params->movesVertSeps().isEmpty());
 
         files->pdfFile = tmpPath("band1.pdf");
         trigger("printProjectAct");
         QVERIFY(QFileInfo(tmpPath("band1.pdf")).size() > 0);
         // Printed without separators of its own, the project keeps one every fifth warp.
-        QCOMPARE(params->movesVertSeps, (QList<int>{5, 10}));
+        QCOMPARE(params->movesVertSeps(), (QList<int>{5, 10}));
 
         QVERIFY(QDir(tmp->path()).mkdir("images"));
         files->answers = {tmpPath("images")};
@@ -1369,7 +1371,7 @@ class TestMainWindowCommands : public QObject
         QVERIFY(window->isProjectOpen());
         QVERIFY(project->isModified());
         QVERIFY(window->currentFileName().isEmpty());
-        QCOMPARE(params->bandWidth, 10);
+        QCOMPARE(params->bandWidth(), 10);
         // The progress dialog of the guess is gone.
         QVERIFY(window->findChildren<QProgressDialog *>().isEmpty());
         const Snapshot imported = snapshot();

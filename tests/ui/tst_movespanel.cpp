@@ -45,7 +45,7 @@ class TestMovesPanel : public QObject
     MovesView *view() const { return panel->getMovesView(); }
     QPoint cellCentre(int w, int i) const
     {
-        const int size = params.moveSize;
+        const int size = params.moveSize();
         return QPoint(view()->leftMargin() + w * size + size / 2,
                       view()->gridBottomEdge() - i * size - size / 2);
     }
@@ -87,7 +87,7 @@ class TestMovesPanel : public QObject
         QFETCH(int, before);
         QFETCH(bool, right);
         QFETCH(int, after);
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         setEdited(1, {F, quint8(before), F, F});
         QSignalSpy toggled(model(), &MovesModel::moveToggled);
         QTest::mouseClick(view(), right ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
@@ -112,7 +112,7 @@ class TestMovesPanel : public QObject
         QFETCH(int, mode);
         QFETCH(bool, locked);
         QFETCH(bool, voidMoves);
-        params.creationMode = CreationMode(mode);
+        params.setCreationMode(CreationMode(mode));
         if (!voidMoves)
             setEdited(0, {F, B, I, F});
         if (locked)
@@ -125,7 +125,7 @@ class TestMovesPanel : public QObject
 
     void gridEdgesSelectNoMove()
     {
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         QSignalSpy spy(view(), &MovesView::moveClicked);
         const int x = cellCentre(0, 0).x();
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, QPoint(x, view()->gridTopEdge()));
@@ -138,7 +138,7 @@ class TestMovesPanel : public QObject
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(x, view()->gridTopEdge() + view()->flipReach() + 1));
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(1).toInt(), params.patternLength - 1);
+        QCOMPARE(spy.at(0).at(1).toInt(), params.patternLength() - 1);
     }
 
     void gridShowsTheListOfTheMode()
@@ -146,7 +146,7 @@ class TestMovesPanel : public QObject
         QCOMPARE(view()->shownMoves(0), model()->movesForS.at(0));
         params.toggleWarpMount(0);
         QCOMPARE(view()->shownMoves(0), model()->movesForZ.at(0));
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         QCOMPARE(view()->shownMoves(0), model()->moves.at(0));
     }
 
@@ -154,7 +154,7 @@ class TestMovesPanel : public QObject
     {
         MovesSZView *sz = panel->getSZView();
         QSignalSpy mounts(panel->getControl(), &MovesControl::mountClicked);
-        const QPoint letter(view()->leftMargin() + params.moveSize + 5, sz->mountBaseline() - 3);
+        const QPoint letter(view()->leftMargin() + params.moveSize() + 5, sz->mountBaseline() - 3);
         QVERIFY(!sz->showsMount(1));
         QTest::mouseClick(sz, Qt::LeftButton, Qt::NoModifier, letter);
         QCOMPARE(mounts.count(), 0);
@@ -172,10 +172,10 @@ class TestMovesPanel : public QObject
         QHelpEvent tip(QEvent::ToolTip, letter, sz->mapToGlobal(letter));
         QApplication::sendEvent(sz, &tip);
         QCOMPARE(QToolTip::text(), QString("Card 2 is threaded S; click to thread it Z."));
-        QTest::mouseMove(sz, letter - QPoint(params.moveSize, 0));
+        QTest::mouseMove(sz, letter - QPoint(params.moveSize(), 0));
         QCOMPARE(sz->cursor().shape(), Qt::ArrowCursor);
 
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         QVERIFY(sz->showsMount(0));
     }
 
@@ -196,13 +196,13 @@ class TestMovesPanel : public QObject
         QFETCH(bool, allowed);
         QFETCH(bool, complete);
         QFETCH(bool, shown);
-        params.creationMode = CreationMode(mode);
-        params.allowNoCyclic = allowed;
-        params.warpCompleted[2] = complete;
+        params.setCreationMode(CreationMode(mode));
+        params.setAllowNoCyclic(allowed);
+        params.setWarpCompleted(2, complete);
         MovesSZView *sz = panel->getSZView();
         QCOMPARE(sz->showsCyclic(2), shown);
         QSignalSpy cycles(panel->getControl(), &MovesControl::cycleClicked);
-        const QPoint mark(view()->leftMargin() + 2 * params.moveSize + params.moveSize / 2,
+        const QPoint mark(view()->leftMargin() + 2 * params.moveSize() + params.moveSize() / 2,
                           sz->cyclicRowTop() + 4);
         QTest::mouseClick(sz, Qt::LeftButton, Qt::NoModifier, mark);
         QCOMPARE(cycles.count(), shown ? 1 : 0);
@@ -241,13 +241,13 @@ class TestMovesPanel : public QObject
         QVERIFY(panel->getLockersArea()->isHidden());
         QVERIFY(panel->getSelectorsArea()->isHidden());
         QVERIFY(!panel->getSZArea()->isHidden());
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         panel->updateForNewCreationMode();
         QVERIFY(!panel->getLockersArea()->isHidden());
         QVERIFY(!panel->getSelectorsArea()->isHidden());
         QVERIFY(panel->getGuessCheck()->isHidden());
         QVERIFY(panel->getRefreshButton()->isHidden());
-        params.creationMode = CreationMode::BandClick;
+        params.setCreationMode(CreationMode::BandClick);
         panel->updateForNewCreationMode();
         QVERIFY(panel->getLockersArea()->isHidden());
         QVERIFY(!panel->getAllowCyclicCheck()->isHidden());
@@ -255,7 +255,7 @@ class TestMovesPanel : public QObject
 
     void lockAndSelectionBoxes()
     {
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         panel->updateForNewCreationMode();
         const int left = view()->leftMargin();
         QTest::mouseClick(panel->getLockersView(), Qt::LeftButton, Qt::NoModifier,
@@ -278,7 +278,7 @@ class TestMovesPanel : public QObject
     void sideRowsFollowTheGridScroll()
     {
         makePanel(80);
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         panel->updateForNewCreationMode();
         panel->resize(500, 400);
         panel->show();
@@ -321,7 +321,7 @@ class TestMovesPanel : public QObject
 
     void paintsEveryKindOfCell()
     {
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         setEdited(0, {F, B, I, quint8(F | 0x02)});
         const QImage image = view()->grab().toImage();
         const QColor idle = image.pixelColor(cellCentre(0, 2));

@@ -35,9 +35,9 @@ class TestOptionsDialogs : public QObject
     void preferencesWidgets()
     {
         ProjectParams params;
-        params.pickWidth = 33;
-        params.moveSize = 24;
-        params.printVertSeps = false;
+        params.setPickWidth(33);
+        params.setMoveSize(24);
+        params.setPrintVertSeps(false);
         PreferencesDialog dialog(&params, nullptr);
         QCOMPARE(dialog.windowTitle(), QString("Options"));
         auto *tabs = dialog.findChild<QTabWidget *>();
@@ -77,24 +77,24 @@ class TestOptionsDialogs : public QObject
         child<QCheckBox>(&dialog, "printVertSepsCheck")->setChecked(false);
         click(&dialog, "Cancel");
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(params.pickWidth, 20);
-        QCOMPARE(params.threadSize, 20);
-        QVERIFY(params.printVertSeps);
+        QCOMPARE(params.pickWidth(), 20);
+        QCOMPARE(params.threadSize(), 20);
+        QVERIFY(params.printVertSeps());
     }
 
     void preferencesUnchangedNeedsNoRepaint()
     {
         // Nothing changed: no repaint is asked, so the absent mediator is never reached.
         ProjectParams params;
-        params.printVertSeps = true;
+        params.setPrintVertSeps(true);
         PreferencesDialog dialog(&params, nullptr);
         dialog.show();
         child<QCheckBox>(&dialog, "printVertSepsCheck")->setChecked(false);
         click(&dialog, "OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QVERIFY(!params.printVertSeps);
-        QCOMPARE(params.pickWidth, 20);
-        QCOMPARE(params.moveSize, 20);
+        QVERIFY(!params.printVertSeps());
+        QCOMPARE(params.pickWidth(), 20);
+        QCOMPARE(params.moveSize(), 20);
     }
 
     void separatorWidgets_data()
@@ -113,7 +113,7 @@ class TestOptionsDialogs : public QObject
         QFETCH(int, gap);
         ProjectParams params;
         makeProject(params, width);
-        params.movesVertSeps = {1, width};
+        params.setMovesVertSeps({1, width});
         SetSeparatorDialog dialog(&params, nullptr);
         QCOMPARE(dialog.windowTitle(), QString("Set vertical separator locations"));
         auto *gapSpin = child<QSpinBox>(&dialog, "gapSpin");
@@ -145,28 +145,28 @@ class TestOptionsDialogs : public QObject
         QFETCH(QList<int>, separators);
         ProjectParams params;
         makeProject(params, width);
-        params.movesVertSeps = {2, 3};
+        params.setMovesVertSeps({2, 3});
         SetSeparatorDialog dialog(&params, nullptr);
         dialog.show();
         child<QSpinBox>(&dialog, "gapSpin")->setValue(gap);
         click(&dialog, "Set");
         QCOMPARE(checkedSeparators(&dialog, width), separators);
-        QCOMPARE(params.movesVertSeps, (QList<int>{2, 3}));
+        QCOMPARE(params.movesVertSeps(), (QList<int>{2, 3}));
         click(&dialog, "OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(params.movesVertSeps, separators);
+        QCOMPARE(params.movesVertSeps(), separators);
     }
 
     void separatorsCancel()
     {
         ProjectParams params;
         makeProject(params, 12);
-        params.movesVertSeps = {6};
+        params.setMovesVertSeps({6});
         SetSeparatorDialog dialog(&params, nullptr);
         dialog.show();
         click(&dialog, "Set");
         click(&dialog, "Cancel");
-        QCOMPARE(params.movesVertSeps, QList<int>{6});
+        QCOMPARE(params.movesVertSeps(), QList<int>{6});
     }
 
     void separatorsFromOptionsStayWhenOptionsCancelled()
@@ -187,7 +187,7 @@ class TestOptionsDialogs : public QObject
         QVERIFY(seen);
         QCOMPARE(answerer.unexpected, 0);
         click(&dialog, "Cancel");
-        QCOMPARE(params.movesVertSeps, (QList<int>{4, 8, 12}));
+        QCOMPARE(params.movesVertSeps(), (QList<int>{4, 8, 12}));
     }
     // --- Which panels are repainted: each view takes the size of its new cells ---
 

@@ -38,7 +38,7 @@ struct PaintedProject : OpenProject
     PaintedProject() : OpenProject(6, 4, 2)
     {
         params.setName(QStringLiteral("band"));
-        for (int w = 0; w < params.bandWidth; ++w)
+        for (int w = 0; w < params.bandWidth(); ++w)
             paintWarp(w, 2 + w % 3);
     }
     ProjectExporter exporter() { return ProjectExporter(&params, threading(), moves(), band()); }
@@ -191,9 +191,9 @@ class TestOutputFaults : public QObject
         QFETCH(QString, name);
         PaintedProject project;
         project.params.setName(name);
-        project.params.notes = ProjectParams::cleanNotes(name + QStringLiteral("\nsecond line"));
+        project.params.setNotes(ProjectParams::cleanNotes(name + QStringLiteral("\nsecond line")));
         project.params.setColourName(1, name);
-        const QString notes = project.params.notes;
+        const QString notes = project.params.notes();
         const QString colourName = project.params.colourName(1);
         QTemporaryDir dir;
 
@@ -202,8 +202,8 @@ class TestOutputFaults : public QObject
         Project reopened;
         QCOMPARE(reopened.open(saved).message(), QString());
         const ProjectParams &read = *reopened.params();
-        QCOMPARE(read.name, name);
-        QCOMPARE(read.notes, notes);
+        QCOMPARE(read.name(), name);
+        QCOMPARE(read.notes(), notes);
         QCOMPARE(read.colourName(1), colourName);
 
         QJsonParseError error;

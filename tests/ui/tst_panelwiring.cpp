@@ -96,9 +96,9 @@ class TestPanelWiring : public QObject
     QPoint pickCentre(int w, int k) const
     {
         const BandView *view = bandPanel()->getBandView();
-        return QPoint(view->leftMargin() + w * params->pickWidth + params->pickWidth / 2,
-                      view->bottomEdge() - k * params->pickBaseLength -
-                          params->pickTotalLength / 2);
+        return QPoint(view->leftMargin() + w * params->pickWidth() + params->pickWidth() / 2,
+                      view->bottomEdge() - k * params->pickBaseLength() -
+                          params->pickTotalLength() / 2);
     }
     void clickPick(int w, int k, Qt::MouseButton button = Qt::LeftButton)
     {
@@ -127,7 +127,7 @@ class TestPanelWiring : public QObject
     void clickMoveCell(int w, int i, Qt::MouseButton button)
     {
         MovesView *view = movesPanel()->getMovesView();
-        const int size = params->moveSize;
+        const int size = params->moveSize();
         QTest::mouseClick(view, button, Qt::NoModifier,
                           QPoint(view->leftMargin() + w * size + size / 2,
                                  view->gridBottomEdge() - i * size - size / 2));
@@ -136,7 +136,7 @@ class TestPanelWiring : public QObject
     {
         MovesSZView *sz = movesPanel()->getSZView();
         QTest::mouseClick(sz, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(sz->leftMargin() + w * params->moveSize + params->moveSize / 2,
+                          QPoint(sz->leftMargin() + w * params->moveSize() + params->moveSize() / 2,
                                  sz->mountBaseline() - 3));
     }
     // A 4-hole project whose warp 0 is painted in four colours, all picks slanted alike:
@@ -197,16 +197,16 @@ class TestPanelWiring : public QObject
         // Without reversals, every pattern position takes its own click.
         if (twisted.isEmpty()) {
             paintWarp(0, colours.mid(0, 3));
-            QVERIFY(!params->warpCompleted.at(0));
+            QVERIFY(!params->warpCompleted().at(0));
             QVERIFY(moves()->isVoidMove(0));
             QVERIFY(!movesPanel()->getSZView()->showsMount(0));
         }
         paintWarp(0, colours);
 
-        QVERIFY(params->warpCompleted.at(0));
+        QVERIFY(params->warpCompleted().at(0));
         QVERIFY(!moves()->isVoidMove(0));
         QVERIFY(movesPanel()->getSZView()->showsMount(0));
-        QCOMPARE(int(params->warpMounts.at(0)), 0);
+        QCOMPARE(int(params->warpMounts().at(0)), 0);
         for (int i = 0; i < 4; ++i)
             QCOMPARE(direction(moves()->movesForS.at(0)[i]), directionsS.at(i));
         for (int h = 0; h < 4; ++h) {
@@ -219,7 +219,7 @@ class TestPanelWiring : public QObject
         QVERIFY(moves()->isVoidMove(1));
 
         clickMount(0);
-        QCOMPARE(int(params->warpMounts.at(0)), 1);
+        QCOMPARE(int(params->warpMounts().at(0)), 1);
         QCOMPARE(letters(0, 1, 4), lettersZ);
         QCOMPARE(threadingPanel()->getThreadingView()->shownThreading(0),
                  threading()->threadingForZ.at(0));
@@ -241,7 +241,7 @@ class TestPanelWiring : public QObject
     {
         openPaintedProject();
         QVERIFY(!moves()->isVoidMove(0));
-        params->coloringStyle = 1; // only the clicked pick: a fifth colour on the warp
+        params->setColoringStyle(1); // only the clicked pick: a fifth colour on the warp
         choosePaletteColour(6);
         clickPick(0, 1);
         QVERIFY(moves()->isVoidMove(0));
@@ -305,7 +305,7 @@ class TestPanelWiring : public QObject
         QFETCH(bool, fifthColour);
         openPaintedProject();
         if (fifthColour) {
-            params->coloringStyle = 1;
+            params->setColoringStyle(1);
             choosePaletteColour(6);
             clickPick(0, 1);
         } else {
@@ -316,7 +316,7 @@ class TestPanelWiring : public QObject
             const QList<quint8> holes{6, 5, 4, 3};
             std::copy(holes.begin(), holes.end(), threading()->threadingForS[0].begin());
             clickMount(0);
-            QCOMPARE(int(params->warpMounts.at(0)), 1);
+            QCOMPARE(int(params->warpMounts().at(0)), 1);
         }
         const QList<quint16> before = band()->warps.at(0);
         project->warpEdits()->setNbPatterns(4);
@@ -335,7 +335,7 @@ class TestPanelWiring : public QObject
         wiring->toggleCreationMode();
         clickMoveCell(0, 1, Qt::LeftButton);
         paneltest::clickButton(threadingPanel()->getClockwiseRadio());
-        QCOMPARE(int(params->letteringType), 1);
+        QCOMPARE(int(params->letteringType()), 1);
         const auto woven = design->getWeaveCheck()->simulate(0);
         QCOMPARE(woven.size(), 12);
         for (int k = 1; k <= 12; ++k)
@@ -346,7 +346,7 @@ class TestPanelWiring : public QObject
     {
         openPaintedProject();
         wiring->toggleCreationMode();
-        QCOMPARE(int(params->creationMode), 2);
+        QCOMPARE(int(params->creationMode()), 2);
         QVERIFY(!bandPanel()->getLockersArea()->isEnabled());
         QVERIFY(!bandPanel()->getSelectorsArea()->isEnabled());
         QVERIFY(!movesPanel()->getLockersArea()->isHidden());
@@ -374,7 +374,7 @@ class TestPanelWiring : public QObject
         wiring->toggleCreationMode();
         clickMoveCell(0, 1, Qt::LeftButton);
         wiring->toggleCreationMode();
-        QCOMPARE(int(params->creationMode), 1);
+        QCOMPARE(int(params->creationMode()), 1);
         QVERIFY(!bandPanel()->getLockersArea()->isHidden());
         QVERIFY(!bandPanel()->getSelectorsArea()->isHidden());
         QVERIFY(movesPanel()->getLockersArea()->isHidden());
@@ -390,7 +390,7 @@ class TestPanelWiring : public QObject
         wiring->toggleCreationMode();
         choosePaletteColour(6);
         ThreadingView *view = threadingPanel()->getThreadingView();
-        const int size = params->threadSize;
+        const int size = params->threadSize();
         // The top row is hole A, shown by picks 4, 8 and 12.
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier,
                           QPoint(view->leftMargin() + size / 2, view->gridTopEdge() + size / 2));
@@ -424,7 +424,7 @@ class TestPanelWiring : public QObject
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(moves()->moves.at(0).data()), 4),
                  before);
         QCOMPARE(band()->warps.at(0), band0);
-        QCOMPARE(int(params->warpMounts.at(0)), 1);
+        QCOMPARE(int(params->warpMounts().at(0)), 1);
     }
 
     void copyMovesWithTwistBetweenSWarpsMakesZ()
@@ -432,7 +432,7 @@ class TestPanelWiring : public QObject
         openPaintedProject();
         wiring->toggleCreationMode();
         project->warpEdits()->copyMoves(0, 1, true);
-        QCOMPARE(int(params->warpMounts.at(1)), 1);
+        QCOMPARE(int(params->warpMounts().at(1)), 1);
         QCOMPARE(QByteArray(reinterpret_cast<const char *>(moves()->moves.at(1).data()), 4),
                  QByteArray(reinterpret_cast<const char *>(moves()->moves.at(0).data()), 4));
         // A Z card turning forward slants the other way and shows the same holes.
@@ -466,8 +466,8 @@ class TestPanelWiring : public QObject
         // Rotations click mode turns the mounts over with the bands; in band click mode the
         // guess of the twisted bands chooses the mounts.
         if (mode == 2) {
-            QCOMPARE(int(params->warpMounts.at(0)), 1);
-            QCOMPARE(int(params->warpMounts.at(1)), 1);
+            QCOMPARE(int(params->warpMounts().at(0)), 1);
+            QCOMPARE(int(params->warpMounts().at(1)), 1);
         }
     }
 
@@ -482,11 +482,11 @@ class TestPanelWiring : public QObject
         const QByteArray start = project->snapshot();
         project->warpEdits()->twistWarp(0);
         const QList<quint16> twisted = band()->warps.at(0);
-        const quint8 twistedMount = params->warpMounts.at(0);
+        const quint8 twistedMount = params->warpMounts().at(0);
         project->restore(start);
         project->warpEdits()->swapWarp(0, 0, true);
         QCOMPARE(band()->warps.at(0), twisted);
-        QCOMPARE(params->warpMounts.at(0), twistedMount);
+        QCOMPARE(params->warpMounts().at(0), twistedMount);
     }
 
     void setNbPatterns()
@@ -499,24 +499,24 @@ class TestPanelWiring : public QObject
         QCOMPARE(band()->warps.at(0).size(), 13);
 
         project->warpEdits()->setNbPatterns(4);
-        QCOMPARE(params->totalPicks, 17);
+        QCOMPARE(params->totalPicks(), 17);
         QCOMPARE(band()->warps.at(0).size(), 17);
         for (int k = 13; k <= 16; ++k)
             QCOMPARE(colourOf(cell(0, k)), colourOf(cell(0, k - 4)));
         QCOMPARE(bandPanel()->getBandView()->sizeHint().height(),
-                 16 * params->pickBaseLength + params->pickTotalLength + 15);
+                 16 * params->pickBaseLength() + params->pickTotalLength() + 15);
     }
 
     void setPatternLengthVoidsTheGuessesAndResizes()
     {
         openPaintedProject();
         project->warpEdits()->setPatternLength(10);
-        QCOMPARE(params->totalPicks, 31);
+        QCOMPARE(params->totalPicks(), 31);
         QCOMPARE(band()->warps.at(0).size(), 31);
         QVERIFY(moves()->isVoidMove(0));
-        QVERIFY(params->guessIdles);
+        QVERIFY(params->guessIdles());
         MovesView *view = movesPanel()->getMovesView();
-        QCOMPARE(view->gridBottomEdge() - view->gridTopEdge(), 10 * params->moveSize);
+        QCOMPARE(view->gridBottomEdge() - view->gridTopEdge(), 10 * params->moveSize());
         QVERIFY(movesPanel()->getMovesArea()->sizeHint().height() > view->sizeHint().height());
     }
 
@@ -524,7 +524,7 @@ class TestPanelWiring : public QObject
     {
         openPaintedProject();
         paneltest::clickButton(threadingPanel()->getClockwiseRadio());
-        QCOMPARE(int(params->letteringType), 1);
+        QCOMPARE(int(params->letteringType()), 1);
         // Clockwise lettering names hole b with letter n - 1 - b.
         QCOMPARE(letters(0, 1, 4), QStringLiteral("ABCD"));
         // The void warp takes its letters from its slants alone.
@@ -537,7 +537,7 @@ class TestPanelWiring : public QObject
     {
         openPaintedProject();
         paneltest::clickButton(threadingPanel()->getDescendingRadio());
-        QCOMPARE(int(params->numberingOrder), 1);
+        QCOMPARE(int(params->numberingOrder()), 1);
         QCOMPARE(threadingPanel()->getThreadingView()->letterOfRow(0), QChar('D'));
     }
 
@@ -549,7 +549,7 @@ class TestPanelWiring : public QObject
         design = nullptr;
         params->setCurrentColor(1);
         project->band()->colorWarp(0);
-        QVERIFY(params->warpCompleted.at(0));
+        QVERIFY(params->warpCompleted().at(0));
         QSignalSpy changed(project->band(), &BandModel::warpChanged);
         QSignalSpy guessed(project->moves(), &MovesModel::moveGuessed);
         // The panels' buttons no longer reach the project...
@@ -577,24 +577,25 @@ class TestPanelWiring : public QObject
     {
         openPaintedProject();
         paneltest::clickButton(movesPanel()->getAllowCyclicCheck());
-        QVERIFY(params->allowNoCyclic);
+        QVERIFY(params->allowNoCyclic());
         MovesSZView *sz = movesPanel()->getSZView();
         QVERIFY(sz->showsCyclic(0));
         QSignalSpy guessed(moves(), &MovesModel::moveGuessed);
-        QTest::mouseClick(sz, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(sz->leftMargin() + params->moveSize / 2, sz->cyclicRowTop() + 4));
-        QCOMPARE(int(params->cyclicPatterns.at(0)), 2);
+        QTest::mouseClick(
+            sz, Qt::LeftButton, Qt::NoModifier,
+            QPoint(sz->leftMargin() + params->moveSize() / 2, sz->cyclicRowTop() + 4));
+        QCOMPARE(int(params->cyclicPatterns().at(0)), 2);
         QCOMPARE(guessed.count(), 1);
 
         // Forbidding non-cyclic patterns again re-guesses the warp as cyclic.
         paneltest::clickButton(movesPanel()->getAllowCyclicCheck());
-        QVERIFY(!params->allowNoCyclic);
-        QCOMPARE(int(params->cyclicPatterns.at(0)), 1);
+        QVERIFY(!params->allowNoCyclic());
+        QCOMPARE(int(params->cyclicPatterns().at(0)), 1);
         QCOMPARE(guessed.count(), 2);
 
-        const bool idles = params->guessIdles;
+        const bool idles = params->guessIdles();
         paneltest::clickButton(movesPanel()->getGuessCheck());
-        QCOMPARE(params->guessIdles, !idles);
+        QCOMPARE(params->guessIdles(), !idles);
     }
 
     void refreshButtonGuessesCompleteWarps()
@@ -610,15 +611,15 @@ class TestPanelWiring : public QObject
     {
         openPaintedProject();
         project->warpEdits()->insertWarp(0, true);
-        QCOMPARE(params->bandWidth, 3);
+        QCOMPARE(params->bandWidth(), 3);
         QCOMPARE(band()->warps.size(), 3);
         QCOMPARE(moves()->movesForS.size(), 3);
         QCOMPARE(threading()->threading.size(), 3);
         QCOMPARE(colourOf(cell(1, 1)), 3);
         QCOMPARE(bandPanel()->getBandView()->width(),
-                 bandPanel()->getBandView()->leftMargin() + 3 * params->pickWidth + 10);
+                 bandPanel()->getBandView()->leftMargin() + 3 * params->pickWidth() + 10);
         project->warpEdits()->removeWarp(0, true);
-        QCOMPARE(params->bandWidth, 2);
+        QCOMPARE(params->bandWidth(), 2);
         QCOMPARE(band()->warps.size(), 2);
         QCOMPARE(colourOf(cell(0, 1)), 3);
         QVERIFY(!moves()->isVoidMove(0));
@@ -651,11 +652,11 @@ class TestPanelWiring : public QObject
         edit(*project->warpEdits());
         QVERIFY(!project->isOpen());
         QCOMPARE(project->undoStack()->count(), 0);
-        QCOMPARE(params->bandWidth, defaults.bandWidth);
-        QCOMPARE(params->patternLength, defaults.patternLength);
-        QCOMPARE(params->nbPatterns, defaults.nbPatterns);
-        QCOMPARE(params->warpMounts, defaults.warpMounts);
-        QCOMPARE(params->warpLetterings, defaults.warpLetterings);
+        QCOMPARE(params->bandWidth(), defaults.bandWidth());
+        QCOMPARE(params->patternLength(), defaults.patternLength());
+        QCOMPARE(params->nbPatterns(), defaults.nbPatterns());
+        QCOMPARE(params->warpMounts(), defaults.warpMounts());
+        QCOMPARE(params->warpLetterings(), defaults.warpLetterings());
     }
 
     void editDuringABatchOfInsertions()
@@ -668,12 +669,12 @@ class TestPanelWiring : public QObject
         band()->colorWarp(0);
         BandView *view = bandPanel()->getBandView();
         QVERIFY(!view->pickShape(2, 1).isEmpty());
-        QCOMPARE(view->width(), view->leftMargin() + 3 * params->pickWidth + 10);
+        QCOMPARE(view->width(), view->leftMargin() + 3 * params->pickWidth() + 10);
         const QImage image = view->grab().toImage();
         const QPoint warp0 = pickCentre(0, 5);
-        QCOMPARE(image.pixelColor(warp0), params->palette.at(1));
+        QCOMPARE(image.pixelColor(warp0), params->palette().at(1));
         const QPoint warp1 = pickCentre(1, 1);
-        QCOMPARE(image.pixelColor(warp1), params->palette.at(2));
+        QCOMPARE(image.pixelColor(warp1), params->palette().at(2));
     }
 
     void letteringWarning_data()
@@ -692,7 +693,7 @@ class TestPanelWiring : public QObject
         QFETCH(bool, shown);
         openProject(2, 4, 4, 3);
         project->warpEdits()->setWarpLettering(1, lettering);
-        QCOMPARE(params->warpLetterings.at(1), lettering);
+        QCOMPARE(params->warpLetterings().at(1), lettering);
         if (mode == 2)
             wiring->toggleCreationMode();
         else
@@ -710,7 +711,7 @@ class TestPanelWiring : public QObject
             QMetaObject::invokeMethod(modal, "accept");
         });
         emit bandPanel()->getPaletteButton(2)->customContextMenuRequested(QPoint());
-        QCOMPARE(params->palette.at(2), chosen);
+        QCOMPARE(params->palette().at(2), chosen);
         const QImage icon = bandPanel()->getPaletteButton(2)->icon().pixmap(50, 16).toImage();
         QCOMPARE(icon.pixelColor(25, 8), chosen);
     }

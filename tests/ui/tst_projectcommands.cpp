@@ -55,7 +55,7 @@ void makeProject(Project &project)
     project.create();
     // Every card woven: a GTT file turns every card.
     params->setCurrentColor(2);
-    for (int w = 0; w < params->bandWidth; ++w)
+    for (int w = 0; w < params->bandWidth(); ++w)
         project.band()->colorWarp(w);
 }
 } // namespace

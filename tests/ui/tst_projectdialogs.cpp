@@ -92,18 +92,18 @@ class TestProjectDialogs : public QObject
             QVERIFY(answerer.boxes[0].text.startsWith("Taking account of pattern length"));
         }
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(params.name, QString("a"));
-        QCOMPARE(params.bandWidth, 12);
-        QCOMPARE(params.nbHoles, 4);
-        QCOMPARE(params.patternLength, length);
-        QCOMPARE(params.nbPatterns, repeats);
-        QCOMPARE(params.totalPicks, length * repeats + 1);
+        QCOMPARE(params.name(), QString("a"));
+        QCOMPARE(params.bandWidth(), 12);
+        QCOMPARE(params.nbHoles(), 4);
+        QCOMPARE(params.patternLength(), length);
+        QCOMPARE(params.nbPatterns(), repeats);
+        QCOMPARE(params.totalPicks(), length * repeats + 1);
         // The per-warp arrays are rebuilt for the new width.
-        QCOMPARE(params.translatedWarps.size(), 12);
-        QCOMPARE(params.warpColors.size(), 12);
-        QCOMPARE(params.warpMounts.size(), 12);
+        QCOMPARE(params.translatedWarps().size(), 12);
+        QCOMPARE(params.warpColors().size(), 12);
+        QCOMPARE(params.warpMounts().size(), 12);
         // Idles are guessed at any pattern length.
-        QVERIFY(params.guessIdles);
+        QVERIFY(params.guessIdles());
     }
 
     void cancelledConfirmationKeepsDialogOpen()
@@ -117,14 +117,14 @@ class TestProjectDialogs : public QObject
         click(&dialog, "OK");
         QCOMPARE(answerer.boxes.size(), 1);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(params.name, QString("untitled"));
-        QCOMPARE(params.bandWidth, 1);
+        QCOMPARE(params.name(), QString("untitled"));
+        QCOMPARE(params.bandWidth(), 1);
         // The values stay for a second try, which is accepted.
         QCOMPARE(child<QSpinBox>(&dialog, "patternLengthSpin")->value(), 30);
         answerer.answer(QMessageBox::Ok);
         click(&dialog, "OK");
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(params.bandWidth, 10);
+        QCOMPARE(params.bandWidth(), 10);
     }
 
     void newProjectRefusals_data()
@@ -159,9 +159,9 @@ class TestProjectDialogs : public QObject
         QCOMPARE(answerer.boxes[0].text, message);
         QCOMPARE(answerer.boxes[0].icon, QMessageBox::Critical);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(params.name, QString("untitled"));
-        QCOMPARE(params.bandWidth, 1);
-        QCOMPARE(params.nbHoles, 1);
+        QCOMPARE(params.name(), QString("untitled"));
+        QCOMPARE(params.bandWidth(), 1);
+        QCOMPARE(params.nbHoles(), 1);
     }
 
     void lengthEqualToHolesIsAccepted()
@@ -174,7 +174,7 @@ class TestProjectDialogs : public QObject
         click(&dialog, "OK");
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(params.patternLength, 4);
+        QCOMPARE(params.patternLength(), 4);
     }
 
     void newProjectCancelTouchesNothing()
@@ -185,9 +185,9 @@ class TestProjectDialogs : public QObject
         fillNewProject(dialog, "d", 7, 5, 9, 2);
         click(&dialog, "Cancel");
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
-        QCOMPARE(params.name, QString("untitled"));
-        QCOMPARE(params.bandWidth, 1);
-        QCOMPARE(params.patternLength, 1);
+        QCOMPARE(params.name(), QString("untitled"));
+        QCOMPARE(params.bandWidth(), 1);
+        QCOMPARE(params.patternLength(), 1);
     }
 
     void paramsProjectWidgets()
@@ -247,8 +247,8 @@ class TestProjectDialogs : public QObject
         QCOMPARE(answerer.boxes[0].title, QString("Cannot set project parameters"));
         QCOMPARE(answerer.boxes[0].text, message);
         QVERIFY(dialog.isVisible());
-        QCOMPARE(params.name, QString("before"));
-        QCOMPARE(params.patternLength, 8);
+        QCOMPARE(params.name(), QString("before"));
+        QCOMPARE(params.patternLength(), 8);
     }
 
     void paramsProjectOnlyRenames()
@@ -265,16 +265,16 @@ class TestProjectDialogs : public QObject
         QTest::keyClicks(edit, "renamed");
         // The notes are edited in the same dialog and kept as the weaver typed them, less
         // the characters no file keeps.
-        params.notes = QStringLiteral("old notes");
+        params.setNotes(QStringLiteral("old notes"));
         auto *notes = child<QPlainTextEdit>(&dialog, "notesEdit");
         QVERIFY(notes);
         notes->setPlainText(QStringLiteral("Turn 8 forward\n\t8 backward\x01\n\n"));
         click(&dialog, "OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(params.name, QString("renamed"));
-        QCOMPARE(params.notes, QString("Turn 8 forward\n\t8 backward"));
-        QCOMPARE(params.patternLength, 8);
-        QCOMPARE(params.nbPatterns, 3);
+        QCOMPARE(params.name(), QString("renamed"));
+        QCOMPARE(params.notes(), QString("Turn 8 forward\n\t8 backward"));
+        QCOMPARE(params.patternLength(), 8);
+        QCOMPARE(params.nbPatterns(), 3);
     }
     // An imported project may lie outside what a new project allows (a pattern longer than
     // 100 picks, or shorter than the hole count): renaming it keeps every other value.
@@ -303,9 +303,9 @@ class TestProjectDialogs : public QObject
         click(&dialog, "OK");
         QCOMPARE(answerer.boxes.size(), 0);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(params.name, QString("imported"));
-        QCOMPARE(params.patternLength, length);
-        QCOMPARE(params.nbPatterns, 3);
+        QCOMPARE(params.name(), QString("imported"));
+        QCOMPARE(params.patternLength(), length);
+        QCOMPARE(params.nbPatterns(), 3);
     }
 
     void paramsProjectResizesTheModels()
@@ -317,9 +317,9 @@ class TestProjectDialogs : public QObject
         child<QSpinBox>(&dialog, "patternLengthSpin")->setValue(10);
         click(&dialog, "OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(project.params.nbPatterns, 3);
-        QCOMPARE(project.params.patternLength, 10);
-        QCOMPARE(project.params.totalPicks, 31);
+        QCOMPARE(project.params.nbPatterns(), 3);
+        QCOMPARE(project.params.patternLength(), 10);
+        QCOMPARE(project.params.totalPicks(), 31);
         for (int w = 0; w < 5; ++w)
             QCOMPARE(project.band()->warps[w].size(), 31);
     }
@@ -332,9 +332,9 @@ class TestProjectDialogs : public QObject
         child<QSpinBox>(&dialog, "nbPatternsSpin")->setValue(4);
         child<QSpinBox>(&dialog, "patternLengthSpin")->setValue(12);
         click(&dialog, "Cancel");
-        QCOMPARE(project.params.totalPicks, 17);
+        QCOMPARE(project.params.totalPicks(), 17);
         QCOMPARE(project.band()->warps[0].size(), 17);
-        QCOMPARE(project.params.name, QString("test"));
+        QCOMPARE(project.params.name(), QString("test"));
     }
 };
 

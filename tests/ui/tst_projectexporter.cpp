@@ -31,7 +31,7 @@ struct Project
         band = std::make_unique<BandModel>(&params);
         threading = std::make_unique<ThreadingModel>(&params);
         moves = std::make_unique<MovesModel>(&params);
-        for (int w = 0; w < params.bandWidth; ++w) {
+        for (int w = 0; w < params.bandWidth(); ++w) {
             QList<quint16> &warp = band->warps[w];
             for (int k = 1; k < warp.size(); ++k)
                 warp[k] = quint16(3 + (w + k) % 4) | (warp[k] & 0xFF00);
@@ -217,7 +217,7 @@ void TestProjectExporter::exportAddsDefaultSeparators()
 
     for (bool print : {false, true}) {
         Project project;
-        project.params.setMovesVertSep(before);
+        project.params.setMovesVertSeps(before);
         QTemporaryDir dir;
         if (print) {
             std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
@@ -227,7 +227,7 @@ void TestProjectExporter::exportAddsDefaultSeparators()
         } else {
             QCOMPARE(project.exporter().exportImages(dir.path()).message(), QString());
         }
-        QCOMPARE(project.params.movesVertSeps, after);
+        QCOMPARE(project.params.movesVertSeps(), after);
     }
 }
 

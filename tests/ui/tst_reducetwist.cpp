@@ -66,7 +66,7 @@ class TestReduceTwist : public QObject
     {
         Project project;
         paneltest::setUpProject(project, 2, 4, 4, 1);
-        project.params()->creationMode = CreationMode::RotationsClick;
+        project.params()->setCreationMode(CreationMode::RotationsClick);
         auto *panel = new MovesWidget(&project);
         panel->show();
         QVERIFY(QTest::qWaitForWindowExposed(panel));
@@ -77,7 +77,7 @@ class TestReduceTwist : public QObject
         const QList<quint16> bandBefore = project.band()->warps.at(0);
 
         MovesView *view = panel->getMovesView();
-        const int size = project.params()->moveSize;
+        const int size = project.params()->moveSize();
         const QPoint betweenPicks2And3(view->leftMargin() + size / 2,
                                        view->gridBottomEdge() - 2 * size);
         QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, betweenPicks2And3);
@@ -107,7 +107,7 @@ class TestReduceTwist : public QObject
         dialog.setBoundRotations(0);
         auto *table = dialog.findChild<QTableWidget *>("planTable");
         QVERIFY(table);
-        QCOMPARE(table->rowCount(), project.params()->bandWidth);
+        QCOMPARE(table->rowCount(), project.params()->bandWidth());
         QVERIFY(table->item(0, 2)->text().contains(QStringLiteral("→")));
         dialog.setBoundRotations(3);
         // Within a wide bound nothing needs to change.

@@ -21,7 +21,7 @@ class TestSetPatternDialog : public QObject
         params.setNbHoles(4);
         params.setNbPatterns(2);
         params.setPatternLength(length);
-        params.creationMode = CreationMode(mode);
+        params.setCreationMode(CreationMode(mode));
     }
 
     // The 1-based numbers of the checked picks.
@@ -203,7 +203,7 @@ class TestSetPatternDialog : public QObject
             clickIndicator(child<QRadioButton>(&dialog, "leftRadio"));
         click(&dialog, "OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(project.params.warpMounts, expected.params.warpMounts);
+        QCOMPARE(project.params.warpMounts(), expected.params.warpMounts());
         for (int w = 0; w < 6; ++w) {
             QCOMPARE(project.band()->warps[w], expected.band()->warps[w]);
             QCOMPARE(project.moves()->moves[w], expected.moves()->moves[w]);
@@ -214,7 +214,7 @@ class TestSetPatternDialog : public QObject
                                  : project.moves()->moves[5][0] != project.moves()->moves[0][0];
         QVERIFY(changed);
         if (mode == 2)
-            QCOMPARE(project.params.warpMounts[5], quint8(left ? 1 : 0));
+            QCOMPARE(project.params.warpMounts()[5], quint8(left ? 1 : 0));
     }
 };
 

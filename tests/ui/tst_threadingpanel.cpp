@@ -22,7 +22,7 @@ class TestThreadingPanel : public QObject
     ThreadingView *view() const { return panel->getThreadingView(); }
     QPoint cellCentre(int card, int row) const
     {
-        const int size = params.threadSize;
+        const int size = params.threadSize();
         return QPoint(view()->leftMargin() + card * size + size / 2,
                       view()->gridTopEdge() + row * size + size / 2);
     }
@@ -61,15 +61,15 @@ class TestThreadingPanel : public QObject
         QFETCH(QString, letters);
         QFETCH(int, topRowHole);
         QFETCH(int, topRowPress);
-        params.letteringType = quint8(letteringType);
-        params.numberingOrder = quint8(numberingOrder);
+        params.setLetteringType(quint8(letteringType));
+        params.setNumberingOrder(quint8(numberingOrder));
         QString shown;
-        for (int row = 0; row < params.nbHoles; ++row)
+        for (int row = 0; row < params.nbHoles(); ++row)
             shown += view()->letterOfRow(row);
         QCOMPARE(shown, letters);
         QCOMPARE(view()->holeOfRow(0), topRowHole);
 
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         QSignalSpy spy(view(), &ThreadingView::holeClicked);
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, cellCentre(1, 0));
         QCOMPARE(spy.count(), 1);
@@ -90,13 +90,13 @@ class TestThreadingPanel : public QObject
     {
         QFETCH(int, letteringType);
         QFETCH(int, numberingOrder);
-        params.letteringType = quint8(letteringType);
-        params.numberingOrder = quint8(numberingOrder);
-        params.creationMode = CreationMode::RotationsClick;
+        params.setLetteringType(quint8(letteringType));
+        params.setNumberingOrder(quint8(numberingOrder));
+        params.setCreationMode(CreationMode::RotationsClick);
         params.setCurrentColor(4);
         QTest::mouseClick(view(), Qt::RightButton, Qt::NoModifier, cellCentre(2, 1));
         const std::vector<quint8> &holes = view()->shownThreading(2);
-        for (int row = 0; row < params.nbHoles; ++row)
+        for (int row = 0; row < params.nbHoles(); ++row)
             QCOMPARE(int(holes[view()->holeOfRow(row)]), row == 1 ? 5 : 0);
     }
 
@@ -104,7 +104,7 @@ class TestThreadingPanel : public QObject
     {
         QSignalSpy spy(view(), &ThreadingView::holeClicked);
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier, cellCentre(0, 0));
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
                           QPoint(view()->leftMargin() - 2, cellCentre(0, 0).y()));
         QTest::mouseClick(view(), Qt::LeftButton, Qt::NoModifier,
@@ -120,7 +120,7 @@ class TestThreadingPanel : public QObject
         QCOMPARE(int(view()->shownThreading(0)[0]), 2);
         params.toggleWarpMount(0);
         QCOMPARE(int(view()->shownThreading(0)[0]), 3);
-        params.creationMode = CreationMode::RotationsClick;
+        params.setCreationMode(CreationMode::RotationsClick);
         QCOMPARE(view()->shownThreading(0), model->threading.at(0));
     }
 
@@ -149,8 +149,8 @@ class TestThreadingPanel : public QObject
     void initialChoicesReflectTheProject()
     {
         delete panel;
-        params.letteringType = 1;
-        params.numberingOrder = 1;
+        params.setLetteringType(1);
+        params.setNumberingOrder(1);
         panel = new ThreadingWidget(&project);
         QVERIFY(panel->getClockwiseRadio()->isChecked());
         QVERIFY(panel->getDescendingRadio()->isChecked());
@@ -174,11 +174,11 @@ class TestThreadingPanel : public QObject
         QFETCH(bool, completed);
         QFETCH(bool, threaded);
         QFETCH(bool, shown);
-        const QRect letterRow(view()->leftMargin(), view()->gridBottomEdge() + 2, params.threadSize,
-                              view()->height() - view()->gridBottomEdge() - 2);
+        const QRect letterRow(view()->leftMargin(), view()->gridBottomEdge() + 2,
+                              params.threadSize(), view()->height() - view()->gridBottomEdge() - 2);
         const QImage blank = view()->grab(letterRow).toImage();
-        params.creationMode = CreationMode(mode);
-        params.warpCompleted[0] = completed;
+        params.setCreationMode(CreationMode(mode));
+        params.setWarpCompleted(0, completed);
         ThreadingModel *model = panel->getModel();
         std::vector<quint8> &holes =
             (mode == 2 ? model->threading[0] : model->threadingForS[0]).edit();

@@ -30,17 +30,17 @@ struct Action
 
 int randomWarp(OpenProject &p, QRandomGenerator &rng)
 {
-    return rng.bounded(p.params.bandWidth);
+    return rng.bounded(p.params.bandWidth());
 }
 
 bool bandMode(OpenProject &p)
 {
-    return p.params.creationMode == CreationMode::BandClick;
+    return p.params.creationMode() == CreationMode::BandClick;
 }
 
 bool rotationsMode(OpenProject &p)
 {
-    return p.params.creationMode == CreationMode::RotationsClick;
+    return p.params.creationMode() == CreationMode::RotationsClick;
 }
 
 bool anyMode(OpenProject &)
@@ -52,7 +52,7 @@ bool anyMode(OpenProject &)
 void paintPosition(OpenProject &p, QRandomGenerator &rng, bool rightButton)
 {
     p.params.setCurrentColor(quint8(1 + rng.bounded(3)));
-    const int pick = 1 + rng.bounded(p.params.patternLength * p.params.nbPatterns);
+    const int pick = 1 + rng.bounded(p.params.patternLength() * p.params.nbPatterns());
     emit p.design->getBandWidget()->getBandView()->pickClicked(randomWarp(p, rng), pick,
                                                                rightButton);
 }
@@ -75,36 +75,35 @@ const QList<Action> &actions()
          [](OpenProject &p, QRandomGenerator &rng) {
              p.edits.rollWarp(randomWarp(p, rng), quint32(1 + rng.bounded(3)), rng.bounded(2) == 1);
          }},
-        {"insert warp", [](OpenProject &p) { return p.params.bandWidth < 8; },
+        {"insert warp", [](OpenProject &p) { return p.params.bandWidth() < 8; },
          [](OpenProject &p, QRandomGenerator &rng) {
-             p.edits.insertWarp(rng.bounded(p.params.bandWidth + 1), true);
+             p.edits.insertWarp(rng.bounded(p.params.bandWidth() + 1), true);
          }},
-        {"remove warp", [](OpenProject &p) { return p.params.bandWidth > 2; },
+        {"remove warp", [](OpenProject &p) { return p.params.bandWidth() > 2; },
          [](OpenProject &p, QRandomGenerator &rng) {
              p.edits.removeWarp(randomWarp(p, rng), true);
          }},
         // At the left edge every other warp moves: the history keeps them by their data.
-        {"insert warp at the left edge", [](OpenProject &p) { return p.params.bandWidth < 8; },
+        {"insert warp at the left edge", [](OpenProject &p) { return p.params.bandWidth() < 8; },
          [](OpenProject &p, QRandomGenerator &) { p.edits.insertWarp(0, true); }},
-        {"remove warp at the left edge", [](OpenProject &p) { return p.params.bandWidth > 2; },
+        {"remove warp at the left edge", [](OpenProject &p) { return p.params.bandWidth() > 2; },
          [](OpenProject &p, QRandomGenerator &) { p.edits.removeWarp(0, true); }},
         {"flip card", anyMode,
          [](OpenProject &p, QRandomGenerator &rng) {
              const int w = randomWarp(p, rng);
-             const int pick = 1 + rng.bounded(p.params.patternLength);
+             const int pick = 1 + rng.bounded(p.params.patternLength());
              p.project.edit("Flip card", [&] { p.moves()->toggleFlip(w, pick); });
          }},
         {"keep wish", anyMode,
          [](OpenProject &p, QRandomGenerator &rng) {
              const int w = randomWarp(p, rng);
-             p.project.edit("Make weavable", [&] {
-                 p.params.target.setWarp(w, p.band()->warps.at(w), p.params.bandWidth);
-             });
+             p.project.edit("Make weavable",
+                            [&] { p.params.setTargetWarp(w, p.band()->warps.at(w)); });
          }},
-        {"forget wish", [](OpenProject &p) { return !p.params.target.isEmpty(); },
+        {"forget wish", [](OpenProject &p) { return !p.params.target().isEmpty(); },
          [](OpenProject &p, QRandomGenerator &rng) {
              const int w = randomWarp(p, rng);
-             p.project.edit("Paint warp", [&] { p.params.target.forgetWarp(w); });
+             p.project.edit("Paint warp", [&] { p.params.forgetTargetWarp(w); });
          }},
         {"rename", anyMode,
          [](OpenProject &p, QRandomGenerator &rng) {
@@ -125,7 +124,7 @@ const QList<Action> &actions()
          }},
         {"set pattern", anyMode,
          [](OpenProject &p, QRandomGenerator &rng) {
-             QList<bool> twisted(p.params.patternLength);
+             QList<bool> twisted(p.params.patternLength());
              for (auto &&t : twisted)
                  t = rng.bounded(2) == 1;
              p.edits.setPattern(randomWarp(p, rng), quint16(rng.bounded(2)), twisted);
@@ -141,25 +140,25 @@ const QList<Action> &actions()
         {"click rotation", rotationsMode,
          [](OpenProject &p, QRandomGenerator &rng) {
              emit p.design->getMovesWidget()->getMovesView()->moveClicked(
-                 randomWarp(p, rng), rng.bounded(p.params.patternLength), rng.bounded(2) == 1);
+                 randomWarp(p, rng), rng.bounded(p.params.patternLength()), rng.bounded(2) == 1);
          }},
         {"click hole", rotationsMode,
          [](OpenProject &p, QRandomGenerator &rng) {
              p.params.setCurrentColor(quint8(rng.bounded(4)));
              emit p.design->getThreadingWidget()->getThreadingView()->holeClicked(
-                 randomWarp(p, rng), rng.bounded(p.params.nbHoles), false);
+                 randomWarp(p, rng), rng.bounded(p.params.nbHoles()), false);
          }},
         {"make pack", anyMode,
          [](OpenProject &p, QRandomGenerator &rng) {
              QList<int> cards;
-             for (int w = 0; w < p.params.bandWidth; ++w)
+             for (int w = 0; w < p.params.bandWidth(); ++w)
                  if (rng.bounded(3) == 0)
                      cards << w;
              p.project.edit("Make pack", [&] { p.params.makePack(cards); });
          }},
-        {"dissolve pack", [](OpenProject &p) { return !p.params.packs.isEmpty(); },
+        {"dissolve pack", [](OpenProject &p) { return !p.params.packs().isEmpty(); },
          [](OpenProject &p, QRandomGenerator &rng) {
-             const int pack = int(rng.bounded(p.params.packs.count()));
+             const int pack = int(rng.bounded(p.params.packs().count()));
              p.project.edit("Dissolve pack", [&] { p.params.dissolvePack(pack); });
          }},
         {"palette", anyMode,
@@ -177,7 +176,7 @@ const QList<Action> &actions()
          [](OpenProject &p, QRandomGenerator &rng) {
              const QStringList notes{"", "Weave 8 forward,\n8 backward", "Keep the tension"};
              p.project.edit("Project parameters",
-                            [&] { p.params.notes = notes.at(rng.bounded(notes.size())); });
+                            [&] { p.params.setNotes(notes.at(rng.bounded(notes.size()))); });
          }},
         {"lettering type", anyMode,
          [](OpenProject &p, QRandomGenerator &) {
@@ -380,6 +379,54 @@ class TestUndo : public QObject
         QCOMPARE(p.project.undoStack()->undoText(), name);
     }
 
+    // An undo or a redo tells each view once: the band view measures itself a single time,
+    // and the document announces only the kinds of change the step made.
+    void aRestoreTellsTheViewsOnce_data()
+    {
+        QTest::addColumn<Act>("act");
+        QTest::addColumn<bool>("resized");
+        QTest::addColumn<bool>("recoloured");
+        QTest::newRow("paint") << Act([](OpenProject &p) {
+            emit p.design->getBandWidget()->getBandView()->pickClicked(2, 1, false);
+        }) << false << false;
+        QTest::newRow("insert") << Act([](OpenProject &p) { p.dispatch.insertWarp(1, true); })
+                                << true << false;
+        QTest::newRow("palette") << Act([](OpenProject &p) {
+            emit p.design->getBandWidget()->paletteChanged(3, QColor(12, 34, 56));
+        }) << false << true;
+        QTest::newRow("colour name")
+            << Act([](OpenProject &p) { emit p.design->getBandWidget()->colourNamed(5, "weld"); })
+            << false << true;
+    }
+    void aRestoreTellsTheViewsOnce()
+    {
+        QFETCH(Act, act);
+        QFETCH(bool, resized);
+        QFETCH(bool, recoloured);
+        OpenProject p(4, 4, 2);
+        p.paintWarp(0, 2);
+        act(p);
+        BandView *view = p.design->getBandWidget()->getBandView();
+        QSignalSpy measured(view, &ChartView::measured);
+        QSignalSpy dimensions(&p.params, &ProjectParams::dimensionsChanged);
+        QSignalSpy palette(&p.params, &ProjectParams::paletteChanged);
+        QSignalSpy restored(&p.project, &Project::restored);
+        for (const bool undo : {true, false}) {
+            measured.clear();
+            dimensions.clear();
+            palette.clear();
+            restored.clear();
+            if (undo)
+                p.project.undoStack()->undo();
+            else
+                p.project.undoStack()->redo();
+            QCOMPARE(measured.count(), 1);
+            QCOMPARE(dimensions.count(), resized ? 1 : 0);
+            QCOMPARE(palette.count(), recoloured ? 1 : 0);
+            QCOMPARE(restored.count(), 1);
+        }
+    }
+
     // Completing a warp, its guess and the re-lettering are one step, named for the click.
     void aGuessBelongsToTheClickThatTriggeredIt()
     {
@@ -572,20 +619,18 @@ class TestUndo : public QObject
         QTest::newRow("rename") << Act(
             [](OpenProject &p) { p.project.edit("Rename", [&] { p.params.setName("renamed"); }); });
         QTest::newRow("swap the edges")
-            << Act([](OpenProject &p) { p.edits.swapWarp(0, p.params.bandWidth - 1, false); });
+            << Act([](OpenProject &p) { p.edits.swapWarp(0, p.params.bandWidth() - 1, false); });
     }
     void stepsThatMoveEveryWarpShareTheirData()
     {
         QFETCH(Act, act);
         OpenProject p(130, 200, 5);
-        for (int w = 0; w < p.params.bandWidth; ++w)
+        for (int w = 0; w < p.params.bandWidth(); ++w)
             p.paintWarp(w, 1 + w % 4);
         // Packs, flips and a kept wish travel with the warps too.
         p.project.edit("Make pack", [&] { p.params.makePack({1, 2, 70}); });
         p.project.edit("Flip card", [&] { p.moves()->toggleFlip(3, 2); });
-        p.project.edit("Make weavable", [&] {
-            p.params.target.setWarp(4, p.band()->warps.at(4), p.params.bandWidth);
-        });
+        p.project.edit("Make weavable", [&] { p.params.setTargetWarp(4, p.band()->warps.at(4)); });
         QUndoStack *history = p.project.undoStack();
         const QByteArray before = p.project.snapshot();
         const QByteArray dumpBefore = dumpOf(p);
@@ -619,8 +664,8 @@ class TestUndo : public QObject
         const QByteArray stepped = p.project.snapshot();
         // Outside any step, as a test or a reader may; each list of the state is written.
         p.band()->warps[0][1] ^= PickCell::slantMask;
-        p.params.translatedWarps[69][0] ^= 1;
-        p.params.warpColors[0][1] ^= 1;
+        p.params.editTranslatedWarp(69)[0] ^= 1;
+        p.params.editWarpColors(0)[1] ^= 1;
         p.moves()->movesForS[69][0] ^= 1;
         p.threading()->threadingForZ[0][0] ^= 1;
         p.band()->totalLocks[69] = !p.band()->totalLocks[69];

@@ -127,7 +127,7 @@ class TestWarpDialogs : public QObject
         QCOMPARE(answerer.unexpected, 0);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), accept ? int(QDialog::Accepted) : int(QDialog::Rejected));
-        QCOMPARE(project.params.bandWidth, width);
+        QCOMPARE(project.params.bandWidth(), width);
         QCOMPARE(project.colors(), colors);
     }
 
@@ -263,7 +263,7 @@ class TestWarpDialogs : public QObject
             clickIndicator(child<QRadioButton>(&dialog, names[clicked]));
         click(&dialog, "OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(int(params.coloringStyle), result);
+        QCOMPARE(int(params.coloringStyle()), result);
     }
 
     void coloringStyleCancel()
@@ -275,7 +275,7 @@ class TestWarpDialogs : public QObject
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         clickIndicator(child<QRadioButton>(&dialog, "style2"));
         click(&dialog, "Cancel");
-        QCOMPARE(int(params.coloringStyle), 1);
+        QCOMPARE(int(params.coloringStyle()), 1);
     }
     // --- What OK does, read from the document and the models of an open project ---
 
@@ -305,9 +305,9 @@ class TestWarpDialogs : public QObject
             clickIndicator(child<QRadioButton>(&dialog, "afterRadio"));
         click(&dialog, "OK");
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(project.params.bandWidth, 14);
+        QCOMPARE(project.params.bandWidth(), 14);
         QCOMPARE(project.colors(), colors);
-        QCOMPARE(project.params.warpMounts.size(), 14);
+        QCOMPARE(project.params.warpMounts().size(), 14);
         QCOMPARE(project.moves()->moves.size(), 14);
         QCOMPARE(project.threading()->threading.size(), 14);
         // Only the very last insertion refreshes the views.
@@ -327,8 +327,8 @@ class TestWarpDialogs : public QObject
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         // Removing 2 first would have shifted 5 and 9 (9 would not even exist any more).
         QCOMPARE(project.colors(), (QList<int>{1, 2, 4, 5, 7, 8, 9}));
-        QCOMPARE(project.params.bandWidth, 7);
-        QCOMPARE(project.params.warpColors.size(), 7);
+        QCOMPARE(project.params.bandWidth(), 7);
+        QCOMPARE(project.params.warpColors().size(), 7);
         QCOMPARE(project.moves()->moves.size(), 7);
         QCOMPARE(bandRefreshes.count(), 1);
     }
@@ -352,7 +352,7 @@ class TestWarpDialogs : public QObject
             const bool selected = (w == 1 || w == 4);
             // Both modes flip the slants; rotations click mode does it by changing the mount.
             QCOMPARE(project.slantOf(w, 1), selected);
-            QCOMPARE(project.params.warpMounts[w], quint8(mode == 2 && selected ? 1 : 0));
+            QCOMPARE(project.params.warpMounts()[w], quint8(mode == 2 && selected ? 1 : 0));
         }
     }
 
@@ -384,7 +384,7 @@ class TestWarpDialogs : public QObject
         OpenProject project(4), expected(4);
         for (OpenProject *p : {&project, &expected}) {
             for (int w = 0; w < 4; ++w)
-                for (int pick = 1; pick < p->params.totalPicks; ++pick)
+                for (int pick = 1; pick < p->params.totalPicks(); ++pick)
                     (p->band()->warps[w])[pick] = quint16(1 + (pick - 1) % 8);
         }
         expected.edits.rollWarp(1, quint32(count), !up);
@@ -413,7 +413,7 @@ class TestWarpDialogs : public QObject
         clickIndicator(child<QCheckBox>(&dialog, "lettering7"));
         click(&dialog, "OK");
         for (int w = 0; w < 30; ++w)
-            QCOMPARE(project.params.warpLetterings[w], w != 7);
+            QCOMPARE(project.params.warpLetterings()[w], w != 7);
     }
 
     void letteringCancelKeepsFlags()
@@ -424,7 +424,7 @@ class TestWarpDialogs : public QObject
         dialog.show();
         click(&dialog, "Deselect all");
         click(&dialog, "Cancel");
-        QCOMPARE(project.params.warpLetterings, (QList<bool>{false, false, true, false, false}));
+        QCOMPARE(project.params.warpLetterings(), (QList<bool>{false, false, true, false, false}));
     }
 };
 

@@ -111,7 +111,7 @@ void TestWeavableCommands::makeWeavableFromThePatternMenu()
     // The differences are outlined and counted while the target is kept.
     int differing = 0;
     for (int w = 0; w < 5; ++w)
-        differing += project->params()->target.differingPicks(w, project->band()->warps.at(w));
+        differing += project->params()->target().differingPicks(w, project->band()->warps.at(w));
     QVERIFY(differing > 0);
     QCoreApplication::processEvents();
     auto *label = window->findChild<QLabel *>("targetLabel");
@@ -124,11 +124,11 @@ void TestWeavableCommands::makeWeavableFromThePatternMenu()
 
     // Accepting forgets the target, as one step of its own.
     window->findChild<QAction *>("acceptWeavableAct")->trigger();
-    QVERIFY(project->params()->target.isEmpty());
+    QVERIFY(project->params()->target().isEmpty());
     QCoreApplication::processEvents();
     QVERIFY(!label->isVisibleTo(window));
     project->undoStack()->undo();
-    QVERIFY(!project->params()->target.isEmpty());
+    QVERIFY(!project->params()->target().isEmpty());
 
     window->closeProject();
     delete window;
@@ -159,17 +159,17 @@ void TestWeavableCommands::importPictureFromTheProjectMenu()
     window->importPictureAndReport(file);
     QCOMPARE(answerer.unexpected, 0);
     QVERIFY(window->isProjectOpen());
-    QCOMPARE(project->params()->bandWidth, 6);
-    QCOMPARE(project->params()->patternLength, 8);
-    QCOMPARE(project->params()->name, QStringLiteral("diagonal"));
+    QCOMPARE(project->params()->bandWidth(), 6);
+    QCOMPARE(project->params()->patternLength(), 8);
+    QCOMPARE(project->params()->name(), QStringLiteral("diagonal"));
     for (int w = 0; w < 6; ++w)
         QVERIFY(project->weaveCheck()->isWoven(w));
     // Undoing Make weavable shows the picture as it was imported.
     QCOMPARE(project->undoStack()->undoText(), QStringLiteral("Make weavable"));
     project->undoStack()->undo();
-    QVERIFY(project->params()->target.isEmpty());
+    QVERIFY(project->params()->target().isEmpty());
     // Card 1 is the left column: navy at the bottom (pick 1), red at the top (pick 8).
-    const QList<QColor> &palette = project->params()->palette;
+    const QList<QColor> &palette = project->params()->palette();
     QCOMPARE(project->band()->warps.at(0).at(1) & PickCell::colorMask,
              palette.indexOf(QColor(30, 50, 120)) + 1);
     QCOMPARE(project->band()->warps.at(0).at(8) & PickCell::colorMask,
@@ -193,10 +193,10 @@ void TestWeavableCommands::commandLineRuns()
     QCOMPARE(runner.run(line.batchRequest()), 0);
     Project read;
     QCOMPARE(read.open(made).message(), QString());
-    QCOMPARE(read.params()->bandWidth, 6);
-    QCOMPARE(read.params()->patternLength, 8);
-    QCOMPARE(read.params()->nbHoles, 5);
-    QVERIFY(!read.params()->target.isEmpty());
+    QCOMPARE(read.params()->bandWidth(), 6);
+    QCOMPARE(read.params()->patternLength(), 8);
+    QCOMPARE(read.params()->nbHoles(), 5);
+    QVERIFY(!read.params()->target().isEmpty());
     for (int w = 0; w < 6; ++w)
         QVERIFY(read.weaveCheck()->isWoven(w));
 

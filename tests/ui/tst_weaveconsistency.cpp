@@ -73,7 +73,7 @@ struct Session
     MovesModel *moves() const { return project.moves(); }
     ThreadingModel *threading() const { return project.threading(); }
     WeaveCheck *check() const { return project.weaveCheck(); }
-    bool bandMode() const { return params.creationMode == CreationMode::BandClick; }
+    bool bandMode() const { return params.creationMode() == CreationMode::BandClick; }
 
     QByteArray dump() const { return ProjectDump(&params, band(), moves(), threading()).toText(); }
 
@@ -175,7 +175,7 @@ int firstDifferenceInDump(const QJsonObject &warp, int holes, int letteringType,
 QString keptFiguresDiffer(Session &s)
 {
     const WeaveCheck fresh(&s.params, s.band(), s.moves(), s.threading());
-    for (int w = 0; w < s.params.bandWidth; ++w) {
+    for (int w = 0; w < s.params.bandWidth(); ++w) {
         const int kept = s.check()->firstDifferingPick(w);
         const int now = fresh.firstDifferingPick(w);
         if (kept != now)
@@ -261,7 +261,7 @@ void TestWeaveConsistency::gttSamplesAreWoven()
     const int lettering = dump.value("letteringType").toInt();
     const int repeats = dump.value("nbPatterns").toInt();
     const QJsonArray warps = dump.value("warps").toArray();
-    QCOMPARE(warps.size(), params->bandWidth);
+    QCOMPARE(warps.size(), params->bandWidth());
     for (int w = 0; w < warps.size(); ++w) {
         const QJsonObject warp = warps.at(w).toObject();
         const int differs = firstDifferenceInDump(warp, holes, lettering, repeats);
@@ -299,10 +299,10 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
         QString log;
         for (int step = 0; step < actionsPerSequence; ++step) {
             ProjectParams &p = s.params;
-            const int width = p.bandWidth;
+            const int width = p.bandWidth();
             const Picks before = s.picks();
-            const int oldLength = p.patternLength;
-            const int oldRepeats = p.nbPatterns;
+            const int oldLength = p.patternLength();
+            const int oldRepeats = p.nbPatterns();
             // Warps the action may change, in the numbering after it; -1 means all of them.
             QList<int> touched;
             // Maps each warp after the action to the warp it was before it (-1 for new ones).
@@ -313,7 +313,7 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
             // and slants of the picks they keep.
             quint16 keep = 0xFFFF;
             const int w = width > 0 ? random.bounded(width) : -1;
-            const int pick = 1 + random.bounded(qMax(1, p.totalPicks - 1));
+            const int pick = 1 + random.bounded(qMax(1, p.totalPicks() - 1));
             QString action;
 
             const int choice = random.bounded(100);
@@ -338,7 +338,7 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                     origin[i] = i + 1;
             } else if (choice < 30 && s.bandMode()) {
                 p.setCurrentColor(quint8(random.bounded(5)));
-                action = QString("paint %1:%2 colour %3").arg(w).arg(pick).arg(p.currentColor);
+                action = QString("paint %1:%2 colour %3").arg(w).arg(pick).arg(p.currentColor());
                 s.band()->colorPick(w, pick, false);
                 touched = {w};
             } else if (choice < 34 && s.bandMode()) {
@@ -351,7 +351,7 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                 s.band()->twistPick(w, pick);
                 touched = {w};
             } else if (choice < 30) {
-                const int move = random.bounded(p.patternLength);
+                const int move = random.bounded(p.patternLength());
                 action = QString("rotation %1:%2").arg(w).arg(move);
                 if (!s.moves()->isVoidMove(w)) {
                     if (random.bounded(3) == 0)
@@ -362,8 +362,8 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                 touched = {w};
             } else if (choice < 40) {
                 p.setCurrentColor(quint8(random.bounded(5)));
-                const int hole = random.bounded(p.nbHoles);
-                action = QString("hole %1:%2 colour %3").arg(w).arg(hole).arg(p.currentColor);
+                const int hole = random.bounded(p.nbHoles());
+                action = QString("hole %1:%2 colour %3").arg(w).arg(hole).arg(p.currentColor());
                 s.threading()->updateHoleColor(w, quint8(hole));
                 touched = {w};
             } else if (choice < 43) {
@@ -381,7 +381,7 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                 touched = {w};
             } else if (choice < 59) {
                 action = QString("cyclic click %1").arg(w);
-                if (!p.allowNoCyclic)
+                if (!p.allowNoCyclic())
                     emit s.design->getMovesWidget()->allowCyclicToggled();
                 if (s.design->getMovesWidget()->getSZView()->showsCyclic(w))
                     emit s.design->getMovesWidget()->getControl()->cycleClicked(w);
@@ -389,7 +389,7 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                 keep = colorAndSlant;
             } else if (choice < 62) {
                 action = QString("guess with idles %1").arg(w);
-                if (s.bandMode() && s.band()->nbColoredPicks.at(w) + 1 == p.totalPicks)
+                if (s.bandMode() && s.band()->nbColoredPicks.at(w) + 1 == p.totalPicks())
                     s.guesser.forcedGuessForWarp(w, 10);
                 touched = {w};
             } else if (choice < 66) {
@@ -420,7 +420,7 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                 origin[w] = other;
                 origin[other] = w;
             } else if (choice < 82) {
-                const int roll = random.bounded(p.patternLength);
+                const int roll = random.bounded(p.patternLength());
                 action = QString("roll %1 by %2").arg(w).arg(roll);
                 s.edits.rollWarp(w, quint32(roll), random.bounded(2));
                 touched = {w};
@@ -433,8 +433,8 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                 emit s.design->getMovesWidget()->refreshClicked();
                 keep = colorAndShape;
             } else if (choice < 90) {
-                p.coloringStyle = quint8(random.bounded(3));
-                action = QString("colouring style %1").arg(p.coloringStyle);
+                p.setColoringStyle(quint8(random.bounded(3)));
+                action = QString("colouring style %1").arg(p.coloringStyle());
             } else if (choice < 92) {
                 action = "guess idles option";
                 emit s.design->getMovesWidget()->guessIdleToggled();
@@ -463,7 +463,7 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
 
             // Every warp that shows rotations weaves its band.
             const Picks after = s.picks();
-            for (int v = 0; v < p.bandWidth; ++v) {
+            for (int v = 0; v < p.bandWidth(); ++v) {
                 const int differs = s.check()->firstDifferingPick(v);
                 if (differs > 0)
                     QFAIL(qPrintable(QString("sequence %1\n%2warp %3 is not woven from pick %4")
@@ -473,19 +473,19 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                                          .arg(differs)));
             }
             // Warps the action does not concern keep their picks.
-            for (int v = 0; v < p.bandWidth && v < origin.size(); ++v) {
+            for (int v = 0; v < p.bandWidth() && v < origin.size(); ++v) {
                 if (touched.contains(v) || origin.at(v) < 0)
                     continue;
                 const QList<quint16> &old = before.at(origin.at(v));
                 const QList<quint16> &now = after.at(v);
                 bool same = true;
-                if (p.patternLength != oldLength) {
-                    const int kept = qMin(oldLength, int(p.patternLength));
-                    for (int r = 0; r < p.nbPatterns; ++r)
+                if (p.patternLength() != oldLength) {
+                    const int kept = qMin(oldLength, int(p.patternLength()));
+                    for (int r = 0; r < p.nbPatterns(); ++r)
                         same = same && masked(old, keep, 1 + r * oldLength, kept) ==
-                                           masked(now, keep, 1 + r * p.patternLength, kept);
+                                           masked(now, keep, 1 + r * p.patternLength(), kept);
                 } else {
-                    const int kept = qMin(oldRepeats, int(p.nbPatterns)) * oldLength;
+                    const int kept = qMin(oldRepeats, int(p.nbPatterns())) * oldLength;
                     same = masked(old, keep, 1, kept) == masked(now, keep, 1, kept);
                 }
                 if (!same)

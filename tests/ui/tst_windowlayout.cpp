@@ -179,7 +179,7 @@ class TestWindowLayout : public QObject
 
         // The rotations chart keeps a dozen picks in sight where the weaver clicks them.
         ChartArea *movesArea = design->getMovesWidget()->getMovesArea();
-        const int rowsShown = movesArea->viewport()->height() / project->params()->moveSize;
+        const int rowsShown = movesArea->viewport()->height() / project->params()->moveSize();
         QVERIFY2(rowsShown >= (rotationsMode ? 12 : 4), qPrintable(QString::number(rowsShown)));
 
         // No widget lies over another.
@@ -296,20 +296,22 @@ class TestWindowLayout : public QObject
         // Every repeat follows the pasted pattern, and the warps are guessed again.
         for (int pick = 1; pick <= 8; ++pick)
             QCOMPARE(band->warps.at(3).at(pick) & 0xFF, first.at((pick - 1) % 4) & 0xFF);
-        QVERIFY(project->params()->warpCompleted.at(3));
+        QVERIFY(project->params()->warpCompleted().at(3));
         QCOMPARE(project->moves()->movesForS.at(3), project->moves()->movesForS.at(0));
         project->undoStack()->undo();
         QCOMPARE(band->warps.at(3), thirdBefore);
         QCOMPARE(band->warps.at(4), fourthBefore);
 
         // A pattern of another length does not fit: nothing changes and the weaver is told.
-        project->params()->patternLength = 3;
+        project->params()->setPatternShape(3, project->params()->nbPatterns(),
+                                           project->params()->totalPicks());
         ModalAnswerer answerer;
         answerer.answer(QMessageBox::Ok);
         window->findChild<QAction *>("pastePicksAct")->trigger();
         QTRY_COMPARE(answerer.boxes.size(), 1);
         QCOMPARE(answerer.boxes.first().title, QString("Cannot paste picks"));
-        project->params()->patternLength = 4;
+        project->params()->setPatternShape(4, project->params()->nbPatterns(),
+                                           project->params()->totalPicks());
         QCOMPARE(project->undoStack()->count(), steps + 1);
 
         // Select all takes every warp; in rotations click mode, the band is not pasted on.

@@ -29,15 +29,15 @@ Importer &importer()
 void checkBand(Importer &im)
 {
     QList<QList<quint16>> band = im.exchanger.takeWarps();
-    if (band.size() != im.params.bandWidth)
+    if (band.size() != im.params.bandWidth())
         std::abort();
     for (QList<quint16> &warp : band) {
-        if (warp.size() != im.params.totalPicks)
+        if (warp.size() != im.params.totalPicks())
             std::abort();
         for (int row = 1; row < warp.size(); ++row) {
             int color = warp.at(row) & PickCell::colorMask;
             int letter = warp.at(row) >> PickCell::letterShift;
-            if (color < 1 || color > 16 || letter >= im.params.nbHoles)
+            if (color < 1 || color > 16 || letter >= im.params.nbHoles())
                 std::abort();
         }
     }

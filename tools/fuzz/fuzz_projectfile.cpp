@@ -52,7 +52,7 @@ bool openAndWrite(const QByteArray &bytes, ProjectParams &params, QByteArray *wr
     // The whole file was checked before the parameters changed: the rest cannot fail.
     if (ProjectFile::readModels(&in, params, band, moves, threading).failed())
         std::abort();
-    band.refresh(params.fileVersionMinor < 4);
+    band.refresh(params.fileVersionMinor() < 4);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
     if (ProjectFile::write(&out, params, band, moves, threading).failed())

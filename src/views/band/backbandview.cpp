@@ -30,14 +30,15 @@ BackBandView::BackBandView(ProjectParams *params, LoomWatcher *watcher, QWidget 
 
 QSize BackBandView::sizeHint() const
 {
-    return QSize(left + params->pickWidth * params->bandWidth + 10, bottom + 10);
+    return QSize(left + params->pickWidth() * params->bandWidth() + 10, bottom + 10);
 }
 
 void BackBandView::computeGeometry()
 {
     left = labels.pickNumberWidth() + 15;
     top = margin + labels.smallHeight() + margin;
-    bottom = top + (params->totalPicks - 1) * params->pickBaseLength + params->pickTotalLength;
+    bottom =
+        top + (params->totalPicks() - 1) * params->pickBaseLength() + params->pickTotalLength();
 }
 
 void BackBandView::updateView()
@@ -57,11 +58,11 @@ const BackFace &BackBandView::face()
 // side A is the column's left edge, side B its right edge.
 QPainterPath BackBandView::pickPath(int column, int pickId, quint16 cell) const
 {
-    const int xA = left + column * params->pickWidth;
-    const int xB = xA + params->pickWidth;
+    const int xA = left + column * params->pickWidth();
+    const int xB = xA + params->pickWidth();
     const QPainterPath strip =
-        BandDrawing::pickOutline(pickId, cell, pickId * params->pickBaseLength, xA, xB,
-                                 params->pickBaseLength, params->pickTotalLength);
+        BandDrawing::pickOutline(pickId, cell, pickId * params->pickBaseLength(), xA, xB,
+                                 params->pickBaseLength(), params->pickTotalLength());
     // (a, x) in the strip becomes (x, bottom - a) on screen.
     return QTransform(0, -1, 1, 0, 0, bottom).map(strip);
 }
@@ -71,10 +72,10 @@ void BackBandView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     const QRect dirty = event->rect();
     const BackFace &back = face();
-    const int base = qMax(1, params->pickBaseLength);
-    const int lastPick = qMin(params->totalPicks - 1, (bottom - dirty.top()) / base + 1);
-    const int firstPick = qMax(0, (bottom - dirty.bottom() - params->pickTotalLength) / base - 1);
-    const int width = qMax(1, params->pickWidth);
+    const int base = qMax(1, params->pickBaseLength());
+    const int lastPick = qMin(params->totalPicks() - 1, (bottom - dirty.top()) / base + 1);
+    const int firstPick = qMax(0, (bottom - dirty.bottom() - params->pickTotalLength()) / base - 1);
+    const int width = qMax(1, params->pickWidth());
     const int firstColumn = qMax(0, (dirty.left() - left - 2) / width);
     const int lastColumn = qMin(back.columnCount() - 1, (dirty.right() - left + 2) / width);
 
@@ -96,8 +97,8 @@ void BackBandView::paintCardNumbers(QPainter &painter, const BackFace &back)
     const QFontMetrics metrics(painter.font());
     for (int c = 0; c < back.columnCount(); ++c) {
         const QString number = QString::number(back.cardOfColumn(c) + 1);
-        const int x = left + c * params->pickWidth +
-                      (params->pickWidth - metrics.horizontalAdvance(number)) / 2;
+        const int x = left + c * params->pickWidth() +
+                      (params->pickWidth() - metrics.horizontalAdvance(number)) / 2;
         painter.drawText(x, margin + metrics.ascent(), number);
     }
 }
@@ -105,10 +106,10 @@ void BackBandView::paintCardNumbers(QPainter &painter, const BackFace &back)
 void BackBandView::paintPickNumbers(QPainter &painter, int firstPick, int lastPick)
 {
     painter.setFont(ChartLabels::numberFont());
-    const int length = qMax(1, params->patternLength);
+    const int length = qMax(1, params->patternLength());
     for (int k = firstPick; k <= lastPick; ++k) {
-        const int y = bottom - k * params->pickBaseLength -
-                      (params->pickBaseLength - labels.smallHeight()) / 2;
+        const int y = bottom - k * params->pickBaseLength() -
+                      (params->pickBaseLength() - labels.smallHeight()) / 2;
         painter.drawText(10, y, QString::number((k - 1) % length + 1));
     }
 }
@@ -122,21 +123,21 @@ void BackBandView::paintColumn(QPainter &painter, const BackFace &back, int colu
     painter.setPen(QPen(Qt::black, 1));
     for (int k = firstPick; k <= last; ++k) {
         const int color = cells.at(k) & PickCell::colorMask;
-        if (k > 0 && color != 0 && color <= params->palette.size())
-            painter.setBrush(params->palette.at(color - 1));
+        if (k > 0 && color != 0 && color <= params->palette().size())
+            painter.setBrush(params->palette().at(color - 1));
         else
             painter.setBrush(unknown);
         painter.drawPath(pickPath(column, k, cells.at(k)));
     }
     const int card = back.cardOfColumn(column);
-    if (!params->warpLetterings.value(card))
+    if (!params->warpLetterings().value(card))
         return;
     painter.setFont(ChartLabels::smallFont());
     const int x =
-        left + column * params->pickWidth + (params->pickWidth - labels.smallLetterWidth()) / 2;
+        left + column * params->pickWidth() + (params->pickWidth() - labels.smallLetterWidth()) / 2;
     for (int k = qMax(1, firstPick); k <= last; ++k) {
-        const int y = bottom - k * params->pickBaseLength -
-                      (params->pickTotalLength - labels.smallHeight()) / 2;
+        const int y = bottom - k * params->pickBaseLength() -
+                      (params->pickTotalLength() - labels.smallHeight()) / 2;
         painter.drawText(x, y, QString(QChar('A' + (cells.at(k) >> PickCell::letterShift))));
     }
 }

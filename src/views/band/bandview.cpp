@@ -36,7 +36,7 @@ BandView::BandView(ProjectParams *params, BandModel *model, QWidget *parent)
 
 QSize BandView::sizeHint() const
 {
-    return QSize(left + pickWidth * params->bandWidth + rightMargin, bottom + bottomMargin);
+    return QSize(left + pickWidth * params->bandWidth() + rightMargin, bottom + bottomMargin);
 }
 
 QRect BandView::warpRect(int warpId) const
@@ -102,16 +102,16 @@ void BandView::updateLettering(int warpId)
 
 void BandView::computeGeometry()
 {
-    pickWidth = params->pickWidth;
-    pickBaseLength = qMax(1, params->pickBaseLength);
-    pickTotalLength = params->pickTotalLength;
-    left = ChartColumns::leftMargin(pickWidth, params->patternLength);
-    bottom = (params->totalPicks - 1) * pickBaseLength + pickTotalLength + topMargin;
+    pickWidth = params->pickWidth();
+    pickBaseLength = qMax(1, params->pickBaseLength());
+    pickTotalLength = params->pickTotalLength();
+    left = ChartColumns::leftMargin(pickWidth, params->patternLength());
+    bottom = (params->totalPicks() - 1) * pickBaseLength + pickTotalLength + topMargin;
 }
 
 int BandView::shownWarps() const
 {
-    return int(qMin(model->warps.size(), qsizetype(params->bandWidth)));
+    return int(qMin(model->warps.size(), qsizetype(params->bandWidth())));
 }
 
 BandView::PickRange BandView::rangeIn(const QRect &dirty) const
@@ -121,7 +121,7 @@ BandView::PickRange BandView::rangeIn(const QRect &dirty) const
     range.firstWarp = qMax(0, (dirty.left() - left - 2) / width);
     range.lastWarp = qMin(shownWarps() - 1, (dirty.right() - left + 2) / width);
     // Pick k covers y from bottom - k * base - total to bottom - k * base.
-    range.lastPick = qMin(params->totalPicks - 1, (bottom - dirty.top()) / pickBaseLength + 1);
+    range.lastPick = qMin(params->totalPicks() - 1, (bottom - dirty.top()) / pickBaseLength + 1);
     range.firstPick = qMax(0, (bottom - dirty.bottom() - pickTotalLength) / pickBaseLength - 1);
     return range;
 }
@@ -184,7 +184,7 @@ void BandView::showTargetDifferences(bool on)
 // A light halo under a dashed dark line, so that the outline shows on every colour.
 void BandView::paintDifferences(QPainter &painter, const PickRange &range) const
 {
-    const BandTarget &target = params->target;
+    const BandTarget &target = params->target();
     if (target.isEmpty())
         return;
     const QPen halo(Qt::white, 3);
@@ -212,7 +212,7 @@ void BandView::paintDifferences(QPainter &painter, const PickRange &range) const
 
 QString BandView::pickNumber(int pickId) const
 {
-    return QString::number((pickId - 1) % qMax(1, params->patternLength) + 1);
+    return QString::number((pickId - 1) % qMax(1, params->patternLength()) + 1);
 }
 
 void BandView::paintPickNumbers(QPainter &painter, const PickRange &range) const
@@ -235,8 +235,8 @@ void BandView::paintCells(QPainter &painter, const PickRange &range) const
         const int last = qMin(range.lastPick, int(cells.size()) - 1);
         for (int k = range.firstPick; k <= last; ++k) {
             const int n = cells.at(k) & PickCell::colorMask;
-            if (n != 0 && n <= params->palette.size())
-                painter.setBrush(params->palette.at(n - 1));
+            if (n != 0 && n <= params->palette().size())
+                painter.setBrush(params->palette().at(n - 1));
             else
                 painter.setBrush(undefined);
             painter.drawConvexPolygon(outline(w, k, cells.at(k)));
@@ -250,15 +250,15 @@ void BandView::paintLetters(QPainter &painter, const PickRange &range) const
     const QFontMetrics metrics = painter.fontMetrics();
     const int toBaseline = baselineBelowCentre(metrics);
     for (int w = range.firstWarp; w <= range.lastWarp; ++w) {
-        if (w >= params->warpLetterings.size() || !params->warpLetterings.at(w))
+        if (w >= params->warpLetterings().size() || !params->warpLetterings().at(w))
             continue;
         const QList<quint16> &cells = model->warps.at(w);
         const int centreX = left + w * pickWidth + pickWidth / 2;
         const int last = qMin(range.lastPick, int(cells.size()) - 1);
         for (int k = qMax(1, range.firstPick); k <= last; ++k) {
             const int n = cells.at(k) & PickCell::colorMask;
-            const bool coloured = n != 0 && n <= params->palette.size();
-            painter.setPen(coloured ? letterColour(params->palette.at(n - 1)) : Qt::black);
+            const bool coloured = n != 0 && n <= params->palette().size();
+            painter.setPen(coloured ? letterColour(params->palette().at(n - 1)) : Qt::black);
             const QString letter(
                 QChar('A' + ((cells.at(k) & PickCell::letterMask) >> PickCell::letterShift)));
             const int x = centreX - metrics.horizontalAdvance(letter) / 2;
@@ -283,10 +283,10 @@ int BandView::hitPick(int warpId, const QPoint &pos) const
 
 void BandView::mousePressEvent(QMouseEvent *event)
 {
-    if (params->creationMode != CreationMode::BandClick)
+    if (params->creationMode() != CreationMode::BandClick)
         return;
     const QPoint pos = event->position().toPoint();
-    if (pos.x() < left || pos.x() >= left + pickWidth * params->bandWidth)
+    if (pos.x() < left || pos.x() >= left + pickWidth * params->bandWidth())
         return;
     if (pos.y() < topMargin || pos.y() > bottom)
         return;

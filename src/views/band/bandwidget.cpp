@@ -42,6 +42,12 @@ BandWidget::BandWidget(Project *project, QWidget *parent)
     connect(model, &BandModel::progressStarted, this, &BandWidget::slotProgressStarted);
     connect(model, &BandModel::progressChanged, this, &BandWidget::slotProgressChanged);
     connect(model, &BandModel::progressFinished, this, &BandWidget::slotProgressFinished);
+    // A colour or its name changed, by a click or an undo: the buttons and the band show it.
+    connect(params, &ProjectParams::paletteChanged, this, [this] {
+        for (int colorId = 0; colorId < paletteSize; ++colorId)
+            updatePalette(colorId);
+        bandView->update();
+    });
 }
 
 BandWidget::~BandWidget() = default;
@@ -65,8 +71,9 @@ void BandWidget::buildBandBox()
     ChartArea *bandArea =
         setChart(bandView, smallestBandArea, Qt::AlignLeft | Qt::AlignTop, QSizePolicy::Expanding);
     bandArea->setGrid([this] {
-        const int top = bandView->bottomEdge() - (params->totalPicks - 1) * params->pickBaseLength;
-        return QRect(bandView->leftMargin(), top, params->bandWidth * params->pickWidth,
+        const int top =
+            bandView->bottomEdge() - (params->totalPicks() - 1) * params->pickBaseLength();
+        return QRect(bandView->leftMargin(), top, params->bandWidth() * params->pickWidth(),
                      bandView->bottomEdge() - top);
     });
     setEditRows(lockersView, selectorsView);
@@ -138,10 +145,10 @@ void BandWidget::setMode()
 
 void BandWidget::updatePalette(int colorId)
 {
-    if (colorId < 0 || colorId >= paletteSize || colorId >= params->palette.size())
+    if (colorId < 0 || colorId >= paletteSize || colorId >= params->palette().size())
         return;
     QPixmap pixmap(paletteIconSize);
-    pixmap.fill(params->palette.at(colorId));
+    pixmap.fill(params->palette().at(colorId));
     paletteButtons[colorId]->setIcon(QIcon(pixmap));
     paletteButtons[colorId]->setIconSize(paletteIconSize);
     const QString name = params->colourName(colorId);
@@ -149,11 +156,11 @@ void BandWidget::updatePalette(int colorId)
         name.isEmpty()
             ? tr("Colour %1 (%2): click to paint with it, right-click to change it or name it")
                   .arg(colorId + 1)
-                  .arg(params->palette.at(colorId).name())
+                  .arg(params->palette().at(colorId).name())
             : tr("Colour %1, %2 (%3): click to paint with it, right-click to change it or its "
                  "name")
                   .arg(colorId + 1)
-                  .arg(name, params->palette.at(colorId).name());
+                  .arg(name, params->palette().at(colorId).name());
     paletteButtons[colorId]->setToolTip(tip);
     paletteButtons[colorId]->setStatusTip(tip);
 }
@@ -163,7 +170,7 @@ void BandWidget::chooseColor(quint8 numCol)
     if (numCol >= paletteSize)
         return;
     colorRadio->click();
-    fillSwatch(params->palette.value(numCol));
+    fillSwatch(params->palette().value(numCol));
     emit currentColorChanged(numCol);
 }
 
@@ -172,14 +179,14 @@ void BandWidget::changeColor(quint8 numCol)
     if (numCol >= paletteSize)
         return;
     // The dialog starts from the colour being changed, so a small correction stays small.
-    QColorDialog dialog(params->palette.value(numCol, Qt::white), this);
+    QColorDialog dialog(params->palette().value(numCol, Qt::white), this);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     const QString nameBefore = params->colourName(numCol);
     QLineEdit *nameEdit = addNameField(&dialog, nameBefore);
     if (dialog.exec() != QDialog::Accepted)
         return;
     const QColor color = dialog.currentColor();
-    if (numCol == params->currentColor)
+    if (numCol == params->currentColor())
         fillSwatch(color);
     emit paletteChanged(numCol, color);
     const QString name = ProjectParams::cleanColourName(nameEdit->text());
@@ -219,7 +226,7 @@ void BandWidget::updateForNewSizes()
 void BandWidget::updateForNewCreationMode()
 {
     // The lock and selection rows hold the card numbers the weaver reads in both modes.
-    showEditRowsReadOnly(params->creationMode == CreationMode::BandClick);
+    showEditRowsReadOnly(params->creationMode() == CreationMode::BandClick);
 }
 
 void BandWidget::slotProgressStarted(const QString &label, int maximum)

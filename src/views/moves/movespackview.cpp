@@ -42,7 +42,7 @@ void MovesPackView::paintEvent(QPaintEvent *event)
     painter.setPen(Qt::black);
     painter.drawText(QRect(0, rowGap, leftMargin() - 3, rowHeight),
                      Qt::AlignRight | Qt::AlignVCenter, tr("pack"));
-    const CardPacks &packs = params->packs;
+    const CardPacks &packs = params->packs();
     const int size = cellSize();
     const auto [first, end] = warpsIn(event->rect());
     for (int w = first; w < end; ++w) {

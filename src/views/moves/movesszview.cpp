@@ -33,7 +33,7 @@ int MovesSZView::stripHeight() const
     // The cyclic marks are only ever shown in band click mode, and only when the project lets
     // cards end a pattern elsewhere than they started; otherwise the row holds the mount
     // letters alone and leaves the height to the charts.
-    if (params->creationMode == CreationMode::BandClick && params->allowNoCyclic)
+    if (params->creationMode() == CreationMode::BandClick && params->allowNoCyclic())
         return labels.largeHeight() + cellSize() + 21;
     return labels.largeHeight() + 15;
 }
@@ -45,9 +45,9 @@ void MovesSZView::layoutRows()
 
 bool MovesSZView::showsMount(int warpId) const
 {
-    if (params->creationMode == CreationMode::RotationsClick)
+    if (params->creationMode() == CreationMode::RotationsClick)
         return true;
-    return params->creationMode == CreationMode::BandClick && !model->isVoidMove(warpId);
+    return params->creationMode() == CreationMode::BandClick && !model->isVoidMove(warpId);
 }
 
 void MovesSZView::setWeaveCheck(const WeaveCheck *check)
@@ -84,7 +84,7 @@ QString MovesSZView::mountTip(int warpId) const
 {
     if (!showsMount(warpId))
         return {};
-    const bool z = params->warpMounts.value(warpId) == WarpMount::Z;
+    const bool z = params->warpMounts().value(warpId) == WarpMount::Z;
     return tr("Card %1 is threaded %2; click to thread it %3.")
         .arg(warpId + 1)
         .arg(z ? QStringLiteral("Z") : QStringLiteral("S"))
@@ -105,8 +105,8 @@ QRect MovesSZView::notWovenMarkRect(int warpId) const
 
 bool MovesSZView::showsCyclic(int warpId) const
 {
-    return params->creationMode == CreationMode::BandClick && params->allowNoCyclic &&
-           params->warpCompleted.value(warpId);
+    return params->creationMode() == CreationMode::BandClick && params->allowNoCyclic() &&
+           params->warpCompleted().value(warpId);
 }
 
 void MovesSZView::paintEvent(QPaintEvent *event)
@@ -122,8 +122,8 @@ void MovesSZView::paintEvent(QPaintEvent *event)
         painter.setBrush(palette().color(QPalette::Button));
         painter.drawRoundedRect(mountRect(w), 3, 3);
         painter.setPen(QPen(Qt::black, 1));
-        const QString letter =
-            params->warpMounts.value(w) == WarpMount::S ? QStringLiteral("S") : QStringLiteral("Z");
+        const QString letter = params->warpMounts().value(w) == WarpMount::S ? QStringLiteral("S")
+                                                                             : QStringLiteral("Z");
         painter.drawText(columnX(w) + (cellSize() - labels.mountLetterWidth()) / 2, mountBaseline(),
                          letter);
     }
@@ -144,7 +144,7 @@ void MovesSZView::paintEvent(QPaintEvent *event)
             continue;
         const int x = columnX(w);
         painter.drawRect(QRect(QPoint(x + 1, rowY), QPoint(x + side + 2, rowY + side + 1)));
-        const bool cyclic = params->cyclicPatterns.value(w) == CyclicMark::cyclic;
+        const bool cyclic = params->cyclicPatterns().value(w) == CyclicMark::cyclic;
         painter.drawImage(QPoint(x + inset, rowY + inset),
                           icons.image(cyclic ? RowIcons::Cyclic : RowIcons::Uncyclic, side, ratio));
     }

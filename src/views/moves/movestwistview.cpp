@@ -146,7 +146,8 @@ QString MovesTwistView::buildUpText(int warpId) const
 
 bool MovesTwistView::isHighlighted(int warpId) const
 {
-    return watcher->turns().beyondThreshold(warpId, LoomSettings::thresholdTurns(params->nbHoles));
+    return watcher->turns().beyondThreshold(warpId,
+                                            LoomSettings::thresholdTurns(params->nbHoles()));
 }
 
 QColor MovesTwistView::highlightColor()
@@ -178,7 +179,7 @@ void MovesTwistView::paintEvent(QPaintEvent *event)
     }
     painter.setFont(figureFont);
     // One settings read per repaint, not one per card.
-    const int threshold = LoomSettings::thresholdTurns(params->nbHoles);
+    const int threshold = LoomSettings::thresholdTurns(params->nbHoles());
     const CardTurns &turns = watcher->turns();
     const int size = cellSize();
     const auto [first, end] = warpsIn(event->rect());

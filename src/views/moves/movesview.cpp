@@ -28,15 +28,15 @@ MovesView::MovesView(ProjectParams *params, MovesModel *model, QWidget *parent)
 
 QSize MovesView::sizeHint() const
 {
-    return QSize(left + size * params->bandWidth + 10, bottom + 10);
+    return QSize(left + size * params->bandWidth() + 10, bottom + 10);
 }
 
 void MovesView::computeGeometry()
 {
-    size = params->moveSize;
-    left = ChartColumns::leftMargin(size, params->patternLength);
+    size = params->moveSize();
+    left = ChartColumns::leftMargin(size, params->patternLength());
     top = labels.smallHeight() + 15;
-    bottom = top + params->patternLength * size;
+    bottom = top + params->patternLength() * size;
 }
 
 QRect MovesView::warpRect(int warpId) const
@@ -49,7 +49,7 @@ QRect MovesView::warpRect(int warpId) const
 
 void MovesView::updateMove(int warpId)
 {
-    if (warpId >= 0 && warpId < params->bandWidth)
+    if (warpId >= 0 && warpId < params->bandWidth())
         update(warpRect(warpId));
     else
         update();
@@ -108,9 +108,9 @@ void MovesView::paintEvent(QPaintEvent *event)
     const QRect dirty = event->rect();
     const int cell = qMax(1, size);
     const int firstWarp = qMax(0, (dirty.left() - left) / cell - 1);
-    const int lastWarp = qMin(params->bandWidth - 1, (dirty.right() - left) / cell + 1);
+    const int lastWarp = qMin(params->bandWidth() - 1, (dirty.right() - left) / cell + 1);
     const int firstMove = qMax(0, (bottom - dirty.bottom()) / cell - 1);
-    const int lastMove = qMin(params->patternLength - 1, (bottom - dirty.top()) / cell + 1);
+    const int lastMove = qMin(params->patternLength() - 1, (bottom - dirty.top()) / cell + 1);
 
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1));
@@ -145,10 +145,10 @@ void MovesView::paintEvent(QPaintEvent *event)
 
 void MovesView::mousePressEvent(QMouseEvent *event)
 {
-    if (params->creationMode != CreationMode::RotationsClick)
+    if (params->creationMode() != CreationMode::RotationsClick)
         return;
     const QPoint pos = event->position().toPoint();
-    if (pos.x() < left || pos.x() >= left + size * params->bandWidth)
+    if (pos.x() < left || pos.x() >= left + size * params->bandWidth())
         return;
     if (pos.y() < top - flipReach() || pos.y() > bottom)
         return;
@@ -158,12 +158,12 @@ void MovesView::mousePressEvent(QMouseEvent *event)
     // Near the line above a pick (the top edge included), the click flips the card there.
     const int nearestLine = (fromBottom + size / 2) / size;
     if (event->button() == Qt::LeftButton && nearestLine >= 1 &&
-        nearestLine <= params->patternLength &&
+        nearestLine <= params->patternLength() &&
         std::abs(fromBottom - nearestLine * size) <= flipReach()) {
         emit flipClicked(w, nearestLine);
         return;
     }
-    if (i >= params->patternLength)
+    if (i >= params->patternLength())
         return;
     emit moveClicked(w, i, event->button() == Qt::RightButton);
 }

@@ -36,9 +36,9 @@ MovesWidget::MovesWidget(Project *project, QWidget *parent)
     ChartArea *movesArea = setChart(movesView, smallestMovesArea, Qt::AlignLeft | Qt::AlignBottom,
                                     QSizePolicy::Expanding);
     movesArea->setGrid([this] {
-        const int height = params->patternLength * params->moveSize;
+        const int height = params->patternLength() * params->moveSize();
         return QRect(movesView->leftMargin(), movesView->gridBottomEdge() - height,
-                     params->bandWidth * params->moveSize, height);
+                     params->bandWidth() * params->moveSize(), height);
     });
     setEditRows(lockersView, selectorsView);
     showEditRows(false);
@@ -97,14 +97,14 @@ QLayout *MovesWidget::buildTopRow()
 
 void MovesWidget::showOptions()
 {
-    allowCyclicCheck->setChecked(params->allowNoCyclic);
+    allowCyclicCheck->setChecked(params->allowNoCyclic());
     szView->updateView();
     slotUpdateGuessCheck();
 }
 
 void MovesWidget::updateForNewCreationMode()
 {
-    const bool movesMode = params->creationMode == CreationMode::RotationsClick;
+    const bool movesMode = params->creationMode() == CreationMode::RotationsClick;
     guessCheck->setVisible(!movesMode);
     allowCyclicCheck->setVisible(!movesMode);
     refreshButton->setVisible(!movesMode);
@@ -117,12 +117,12 @@ void MovesWidget::updateForNewCreationMode()
 // never shrinks below that, whatever the other panels ask for.
 void MovesWidget::keepRowsInSight()
 {
-    const bool movesMode = params->creationMode == CreationMode::RotationsClick;
+    const bool movesMode = params->creationMode() == CreationMode::RotationsClick;
     const int rows =
-        qMin(int(params->patternLength), movesMode ? editedRowsShown : watchedRowsShown);
+        qMin(int(params->patternLength()), movesMode ? editedRowsShown : watchedRowsShown);
     const int chrome = getMovesArea()->sizeHint().height() - movesView->sizeHint().height();
     const int height =
-        rows * params->moveSize + movesView->sizeHint().height() - movesView->gridBottomEdge();
+        rows * params->moveSize() + movesView->sizeHint().height() - movesView->gridBottomEdge();
     getMovesArea()->setSmallest(
         QSize(smallestMovesArea.width(), qMax(smallestMovesArea.height(), height + chrome)));
 }
@@ -139,6 +139,6 @@ void MovesWidget::updateForNewSizes()
 
 void MovesWidget::slotUpdateGuessCheck()
 {
-    guessCheck->setEnabled(params->guessIdles);
-    guessCheck->setChecked(params->guessIdles);
+    guessCheck->setEnabled(params->guessIdles());
+    guessCheck->setChecked(params->guessIdles());
 }

@@ -9,7 +9,6 @@ ThreadingControl::ThreadingControl(Project *project, ThreadingView *view)
     : QObject(nullptr), project(project), params(project->params()), model(project->threading()),
       threadingView(view)
 {
-    connect(params, &ProjectParams::nbHolesChanged, this, &ThreadingControl::nbHolesChanged);
     connect(view, &ThreadingView::holeClicked, this, &ThreadingControl::slotSelectHole);
 }
 
@@ -17,9 +16,4 @@ void ThreadingControl::slotSelectHole(int cardId, int holeId, bool)
 {
     project->edit(tr("Set hole colour"),
                   [&] { model->updateHoleColor(cardId, static_cast<quint8>(holeId)); });
-}
-
-void ThreadingControl::nbHolesChanged()
-{
-    model->updateForNewNbHoles();
 }

@@ -7,7 +7,7 @@ class ProjectParams;
 class ThreadingModel;
 class ThreadingView;
 
-// Passes hole clicks and hole-count changes on to the threading model.
+// Passes hole clicks on to the threading model.
 class ThreadingControl : public QObject
 {
     Q_OBJECT
@@ -17,7 +17,6 @@ class ThreadingControl : public QObject
 
   private slots:
     void slotSelectHole(int cardId, int holeId, bool rightButton);
-    void nbHolesChanged();
 
   private:
     Project *project;

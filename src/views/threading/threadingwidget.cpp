@@ -73,6 +73,9 @@ ThreadingWidget::ThreadingWidget(Project *project, QWidget *parent)
             &ThreadingWidget::changeLetteringType);
     connect(ascendingRadio, &QRadioButton::clicked, this, &ThreadingWidget::changeLetteringOrder);
     connect(descendingRadio, &QRadioButton::clicked, this, &ThreadingWidget::changeLetteringOrder);
+    connect(params, &ProjectParams::displayOptionsChanged, this, &ThreadingWidget::showLettering);
+    connect(params, &ProjectParams::paletteChanged, threadingView,
+            qOverload<>(&QWidget::update));
 }
 
 ThreadingWidget::~ThreadingWidget() = default;
@@ -131,12 +134,12 @@ void ThreadingWidget::setSettingsOnTwoLines(bool twoLines)
 
 void ThreadingWidget::showLettering()
 {
-    const bool antiClockwise = params->letteringType == Lettering::anticlockwise;
+    const bool antiClockwise = params->letteringType() == Lettering::anticlockwise;
     antiClockwiseRadio->setChecked(antiClockwise);
     clockwiseRadio->setChecked(!antiClockwise);
     mountPicture->setPixmap(antiClockwise ? antiClockwisePixmap : clockwisePixmap);
-    descendingRadio->setChecked(params->numberingOrder == 1);
-    ascendingRadio->setChecked(params->numberingOrder != 1);
+    descendingRadio->setChecked(params->numberingOrder() == 1);
+    ascendingRadio->setChecked(params->numberingOrder() != 1);
 }
 
 void ThreadingWidget::updateForNewCreationMode()
@@ -148,13 +151,13 @@ void ThreadingWidget::changeLetteringType()
 {
     const bool clockwise = clockwiseRadio->isChecked();
     mountPicture->setPixmap(clockwise ? clockwisePixmap : antiClockwisePixmap);
-    if (clockwise != (params->letteringType == Lettering::clockwise))
+    if (clockwise != (params->letteringType() == Lettering::clockwise))
         emit letteringTypeChanged();
 }
 
 void ThreadingWidget::changeLetteringOrder()
 {
-    if (descendingRadio->isChecked() != (params->numberingOrder == 1))
+    if (descendingRadio->isChecked() != (params->numberingOrder() == 1))
         emit letteringOrderChanged();
 }
 
