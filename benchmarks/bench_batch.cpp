@@ -43,9 +43,9 @@ struct Size
 };
 constexpr Size small{10, 20};
 constexpr Size largest{1000, 2000};
-// The picture import and its search: a picture of as many cards and picks as the search
-// finishes on within a minute (see benchmarks/README.md).
-constexpr Size largestPicture{100, 500};
+// Make weavable and the picture import, whose search takes minutes and gigabytes on the
+// largest band (see benchmarks/README.md): a band it finishes within a minute.
+constexpr Size searched{100, 500};
 
 struct Run
 {
@@ -144,7 +144,8 @@ struct Designs
         static Designs designs;
         static const bool made = designs.make(small, false) && designs.make(largest, false) &&
                                  designs.make(small, true) && designs.make(largest, true) &&
-                                 designs.makePicture(small) && designs.makePicture(largestPicture);
+                                 designs.make(searched, false) && designs.makePicture(small) &&
+                                 designs.makePicture(searched);
         designs.ready = made;
         return designs;
     }
@@ -327,7 +328,7 @@ void BM_ImportPicture(benchmark::State &state)
                     [](const QString &out, const QByteArray &errors) {
                         return differingPicks(errors) >= 0 && readsBack(out + "/p.vtd");
                     }};
-    command.large = &largestPicture;
+    command.large = &searched;
     runCommand(state, command);
 }
 
