@@ -306,14 +306,15 @@ void BM_ExportGtt(benchmark::State &state)
 // search weaves them again.
 void BM_MakeWeavable(benchmark::State &state)
 {
-    runCommand(state,
-               {[](const Designs &d, const Size &s, const QString &out) {
-                    return QStringList{"--make-weavable", d.vtd(s), "--save", out + "/w.vtd"};
-                },
-                1,
-                [](const QString &out, const QByteArray &errors) {
-                    return differingPicks(errors) >= 0 && readsBack(out + "/w.vtd");
-                }});
+    Command command{[](const Designs &d, const Size &s, const QString &out) {
+                        return QStringList{"--make-weavable", d.vtd(s), "--save", out + "/w.vtd"};
+                    },
+                    1,
+                    [](const QString &out, const QByteArray &errors) {
+                        return differingPicks(errors) >= 0 && readsBack(out + "/w.vtd");
+                    }};
+    command.large = &searched;
+    runCommand(state, command);
 }
 
 void BM_ImportPicture(benchmark::State &state)
