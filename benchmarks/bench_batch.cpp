@@ -2,9 +2,11 @@
 // its bound of two million moves), imported with every warp complete and saved (2,001,000 band
 // picks): the whole program is run, and its peak memory is compared with the same command on a
 // small design, which gives what it holds per pick of the band. Each run checks that the
-// command did its work (status 0, an output of the size the band calls for). The GTT export
-// needs rotations for every warp, which the generated patterns seldom get, and an SVG of this
-// band is refused up front: neither is measured here.
+// command did its work (status 0, an output of the size the band calls for, read back where
+// it is a file the program reads). The GTT export runs on a pattern of the same size in which
+// every card turns one hole a pick, so that every warp has rotations; the picture import on a
+// generated picture of as many cards and picks as it takes. An SVG of this band is refused up
+// front: it is not measured here.
 
 #include <QByteArray>
 #include <QDir>
@@ -12,7 +14,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -39,6 +43,9 @@ struct Size
 };
 constexpr Size small{10, 20};
 constexpr Size largest{1000, 2000};
+// Make weavable and the picture import, whose search takes minutes and gigabytes on the
+// largest band (see benchmarks/README.md): a band it finishes within a minute.
+constexpr Size searched{100, 500};
 
 struct Run
 {
@@ -48,9 +55,10 @@ struct Run
     double peakBytes = 0;
 };
 
-// Runs the program with its standard output into outFile; the child's own resource use comes
-// back with it.
-Run runProgram(const QStringList &arguments, const QString &outFile)
+// Runs the program with its standard output into outFile and its error stream into errFile
+// (or nowhere); the child's own resource use comes back with it.
+Run runProgram(const QStringList &arguments, const QString &outFile,
+               const QString &errFile = QStringLiteral("/dev/null"))
 {
     std::vector<QByteArray> words{QFile::encodeName(program)};
     for (const QString &argument : arguments)
@@ -60,14 +68,15 @@ Run runProgram(const QStringList &arguments, const QString &outFile)
         argv.push_back(word.data());
     argv.push_back(nullptr);
     const QByteArray out = QFile::encodeName(outFile);
+    const QByteArray err = QFile::encodeName(errFile);
     QElapsedTimer clock;
     clock.start();
     const pid_t child = fork();
     if (child == 0) {
         const int outHandle = open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int nullHandle = open("/dev/null", O_WRONLY);
+        const int errHandle = open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(outHandle, STDOUT_FILENO);
-        dup2(nullHandle, STDERR_FILENO);
+        dup2(errHandle, STDERR_FILENO);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         setenv("LC_ALL", "C", 1);
         execv(argv[0], argv.data());
@@ -86,30 +95,57 @@ Run runProgram(const QStringList &arguments, const QString &outFile)
     return run;
 }
 
-// The designs, made once: a generated GTT file of each size and the project imported from it.
+// The designs, made once: a generated GTT file of each size and the project imported from it,
+// the same with every card turning one hole a pick (woven: every warp has rotations), and a
+// picture of as many pixels as cards and picks.
 struct Designs
 {
     QTemporaryDir dir;
-    QString gtt(const Size &size) const { return dir.filePath(name(size) + ".gtt"); }
-    QString vtd(const Size &size) const { return dir.filePath(name(size) + ".vtd"); }
-    static QString name(const Size &size)
+    QString gtt(const Size &size, bool woven = false) const
     {
-        return QStringLiteral("band-%1x%2").arg(size.cards).arg(size.picks);
+        return dir.filePath(name(size, woven) + ".gtt");
     }
-    bool make(const Size &size) const
+    QString vtd(const Size &size, bool woven = false) const
     {
-        return QProcess::execute(QStringLiteral("python3"),
-                                 {generator, QString::number(size.cards),
-                                  QString::number(size.picks), QStringLiteral("1"), gtt(size)}) ==
-                   0 &&
-               runProgram({"--import-gtt", gtt(size), "--save", vtd(size)},
+        return dir.filePath(name(size, woven) + ".vtd");
+    }
+    QString picture(const Size &size) const { return dir.filePath(name(size, false) + ".png"); }
+    static QString name(const Size &size, bool woven)
+    {
+        return QStringLiteral("%1-%2x%3")
+            .arg(woven ? QStringLiteral("woven") : QStringLiteral("band"))
+            .arg(size.cards)
+            .arg(size.picks);
+    }
+    bool make(const Size &size, bool woven) const
+    {
+        QStringList arguments{generator, QString::number(size.cards), QString::number(size.picks),
+                              QStringLiteral("1"), gtt(size, woven)};
+        if (woven)
+            arguments << QStringLiteral("--one-hole");
+        return QProcess::execute(QStringLiteral("python3"), arguments) == 0 &&
+               runProgram({"--import-gtt", gtt(size, woven), "--save", vtd(size, woven)},
                           dir.filePath("import.out"))
                    .ok;
+    }
+    // Bands of colour across the cards and along the picks, which the import reduces to a
+    // few colours as it would a drawing.
+    bool makePicture(const Size &size) const
+    {
+        QImage image(size.cards, size.picks, QImage::Format_RGB32);
+        const QList<QColor> colours{Qt::darkRed, Qt::white, Qt::darkBlue, Qt::yellow};
+        for (int y = 0; y < size.picks; ++y)
+            for (int x = 0; x < size.cards; ++x)
+                image.setPixelColor(x, y, colours.at((x / 7 + y / 11) % colours.size()));
+        return image.save(picture(size));
     }
     static Designs &get()
     {
         static Designs designs;
-        static const bool made = designs.make(small) && designs.make(largest);
+        static const bool made = designs.make(small, false) && designs.make(largest, false) &&
+                                 designs.make(small, true) && designs.make(largest, true) &&
+                                 designs.make(searched, false) && designs.makePicture(small) &&
+                                 designs.makePicture(searched);
         designs.ready = made;
         return designs;
     }
@@ -117,13 +153,36 @@ struct Designs
 };
 
 // A command on a design: its arguments, given the folder its outputs go to (the standard
-// output goes there too), and the bytes its outputs must hold at least per band pick for the
-// work to count (0: only that there are some).
+// output goes there too), the bytes its outputs must hold at least per band pick for the
+// work to count (0: only that there are some), and what else must hold of the outputs of
+// the largest design and of its error stream.
 struct Command
 {
     std::function<QStringList(const Designs &, const Size &, const QString &)> arguments;
     double outputBytesPerPick;
+    std::function<bool(const QString &outputs, const QByteArray &errors)> done = nullptr;
+    const Size *large = &largest;
 };
+
+// Whether the program reads a file back: its dump runs without a failure.
+bool readsBack(const QString &file)
+{
+    QTemporaryDir dir;
+    return QFileInfo(file).size() > 0 &&
+           runProgram({"--dump", file, "--output", dir.filePath("dump.json")},
+                      dir.filePath("stdout"))
+               .ok &&
+           QFileInfo(dir.filePath("dump.json")).size() > 0;
+}
+
+// What the weavable search says it left: "Picks that differ from the target: N."; -1 when
+// it said nothing.
+qint64 differingPicks(const QByteArray &errors)
+{
+    static const QRegularExpression said(QStringLiteral("differ from the target: ([0-9,]+)"));
+    const QRegularExpressionMatch match = said.match(QString::fromUtf8(errors));
+    return match.hasMatch() ? match.captured(1).remove(QLatin1Char(',')).toLongLong() : -1;
+}
 
 qint64 bytesUnder(const QString &folder)
 {
@@ -143,31 +202,41 @@ void runCommand(benchmark::State &state, const Command &command)
         state.SkipWithError("the designs could not be made");
         return;
     }
+    const Size &largeSize = *command.large;
     for (auto _ : state) {
         std::map<const Size *, Run> runs;
         qint64 written = 0;
-        for (const Size *size : {&small, &largest}) {
+        bool done = true;
+        for (const Size *size : {&small, &largeSize}) {
             QTemporaryDir outputs;
+            QTemporaryDir errors;
             QDir().mkpath(outputs.filePath("images"));
             runs[size] = runProgram(command.arguments(designs, *size, outputs.path()),
-                                    outputs.filePath("stdout"));
+                                    outputs.filePath("stdout"), errors.filePath("stderr"));
             written = bytesUnder(outputs.path());
+            QFile errorStream(errors.filePath("stderr"));
+            if (command.done && errorStream.open(QIODevice::ReadOnly))
+                done = command.done(outputs.path(), errorStream.readAll());
         }
-        const Run &large = runs[&largest];
+        const Run &large = runs[&largeSize];
         if (!runs[&small].ok || !large.ok) {
             state.SkipWithError("the command failed");
             return;
         }
-        if (written <= 0 || written < command.outputBytesPerPick * largest.bandPicks()) {
+        if (written <= 0 || written < command.outputBytesPerPick * largeSize.bandPicks()) {
             state.SkipWithError("the command wrote less than the band calls for");
+            return;
+        }
+        if (!done) {
+            state.SkipWithError("the command did not do its work");
             return;
         }
         state.SetIterationTime(large.wallSeconds);
         state.counters["cpu_s"] = large.cpuSeconds;
         state.counters["peak_MB"] = large.peakBytes / (1 << 20);
-        state.counters["band_picks"] = double(largest.bandPicks());
+        state.counters["band_picks"] = double(largeSize.bandPicks());
         state.counters["bytes_per_pick"] = (large.peakBytes - runs[&small].peakBytes) /
-                                           double(largest.bandPicks() - small.bandPicks());
+                                           double(largeSize.bandPicks() - small.bandPicks());
     }
 }
 
@@ -222,6 +291,48 @@ void BM_ExportImages(benchmark::State &state, const char *format)
          0});
 }
 
+// On the woven design: every warp has rotations, so every card and pick is written.
+void BM_ExportGtt(benchmark::State &state)
+{
+    runCommand(state,
+               {[](const Designs &d, const Size &s, const QString &out) {
+                    return QStringList{"--export-gtt", out + "/b.gtt", d.vtd(s, true)};
+                },
+                30,
+                [](const QString &out, const QByteArray &) { return readsBack(out + "/b.gtt"); }});
+}
+
+// On the imported design, whose cards that turn two holes at once have no rotations: the
+// search weaves them again.
+void BM_MakeWeavable(benchmark::State &state)
+{
+    Command command{[](const Designs &d, const Size &s, const QString &out) {
+                        return QStringList{"--make-weavable", d.vtd(s), "--save", out + "/w.vtd"};
+                    },
+                    1,
+                    [](const QString &out, const QByteArray &errors) {
+                        return differingPicks(errors) >= 0 && readsBack(out + "/w.vtd");
+                    }};
+    command.large = &searched;
+    runCommand(state, command);
+}
+
+void BM_ImportPicture(benchmark::State &state)
+{
+    Command command{[](const Designs &d, const Size &s, const QString &out) {
+                        return QStringList{"--import-picture", d.picture(s),
+                                           "--cards",          QString::number(s.cards),
+                                           "--picks",          QString::number(s.picks),
+                                           "--save",           out + "/p.vtd"};
+                    },
+                    1,
+                    [](const QString &out, const QByteArray &errors) {
+                        return differingPicks(errors) >= 0 && readsBack(out + "/p.vtd");
+                    }};
+    command.large = &searched;
+    runCommand(state, command);
+}
+
 } // namespace
 
 BENCHMARK(BM_ImportGttAndSave)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
@@ -237,4 +348,7 @@ BENCHMARK_CAPTURE(BM_ExportImages, png, "png")
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kSecond);
+BENCHMARK(BM_ExportGtt)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_MakeWeavable)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(BM_ImportPicture)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK_MAIN();

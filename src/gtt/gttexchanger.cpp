@@ -7,6 +7,7 @@
 #include "base/projectparams.h"
 #include "gtt/gttreader.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -97,17 +98,23 @@ Outcome GttExchanger::importFromGtt(const QString &fileName)
         fail(ErrCannotOpen);
         return Outcome::failure(errorText());
     }
-    QByteArray data = file.readAll();
-    file.close();
-    return importFromData(data, fileName);
+    return importFrom(file, fileName);
+}
+
+Outcome GttExchanger::importFromData(const QByteArray &data, const QString &fileName)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    return importFrom(buffer, fileName);
 }
 
 // Everything is read and checked before the project is touched: a refused file leaves the
 // open project as it was.
-Outcome GttExchanger::importFromData(const QByteArray &data, const QString &fileName)
+Outcome GttExchanger::importFrom(QIODevice &device, const QString &fileName)
 {
     startImport();
-    bool read = readFile(data) && checkPicks();
+    bool read = readFile(device) && checkPicks();
     if (!read) {
         freeWorkingData();
         return Outcome::failure(errorText());
@@ -126,11 +133,11 @@ void GttExchanger::convert()
     freeWorkingData();
 }
 
-bool GttExchanger::readFile(const QByteArray &data)
+bool GttExchanger::readFile(QIODevice &device)
 {
     GttReader::Pattern pattern;
     GttReader reader;
-    const quint32 error = reader.read(data, pattern, maxMoves);
+    const quint32 error = reader.read(device, pattern, maxMoves);
     patternType = pattern.type;
     if (error) {
         inputRefusal = reader.excessText();

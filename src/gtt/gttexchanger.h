@@ -15,6 +15,7 @@
 #include <vector>
 
 class ProjectParams;
+class QIODevice;
 
 // Reads a GTT file (threaded-in, double-face or 3/1 broken twill) and converts it into a
 // band: one pick list per card, as many picks as the file has, the pattern the shortest unit
@@ -69,6 +70,8 @@ class GttExchanger : public QObject
 
     // Same as importFromGtt, from the bytes of a file already read; fileName names the project.
     Outcome importFromData(const QByteArray &data, const QString &fileName);
+    // Same, from a device read from its start; the file is never held whole.
+    Outcome importFrom(QIODevice &device, const QString &fileName);
     // Moves the band out to the caller, leaving the exchanger empty.
     QList<QList<quint16>> takeWarps();
     // Per card, from the last import.
@@ -87,7 +90,7 @@ class GttExchanger : public QObject
     QString errorText() const;
     void startImport();
     void convert();
-    bool readFile(const QByteArray &data);
+    bool readFile(QIODevice &device);
     bool checkPicks();
     void applyTwists();
     int findPatternLength() const;

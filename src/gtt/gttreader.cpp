@@ -29,8 +29,8 @@ constexpr int picksPerDesignRow = 2;
 // An action whose direction is none of F, B and I: it refuses the file once it moves a card.
 constexpr quint8 badDirection = 0xFF;
 
-// The UTF-8 check decodes the file in pieces of about this size, not all at once.
-constexpr qsizetype utf8CheckPiece = qsizetype(1) << 20;
+// The file is walked, checked and converted a piece of this size at a time, never held whole.
+constexpr qint64 readPiece = qint64(1) << 20;
 
 QString attribute(const QXmlStreamReader &reader, const QString &name)
 {
@@ -83,42 +83,101 @@ bool declaresEncoding(const QByteArray &data)
     return encoding.match(QString::fromLatin1(declaration)).hasMatch();
 }
 
-// Decodes piece by piece so that a large file is never held twice. Pieces end before an ASCII
-// byte, which no UTF-8 sequence spans: each decodes alone exactly as it would within the whole.
-bool isValidUtf8(const QByteArray &data)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QByteArrayView bytes(data);
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = std::min(start + utf8CheckPiece, bytes.size());
-        while (end < bytes.size() && uchar(bytes[end]) >= 0x80)
-            ++end;
-        QString ignored = decoder.decode(bytes.sliced(start, end - start));
-        if (decoder.hasError())
-            return false;
-        start = end;
-    }
-    return true;
-}
-
 // Without a byte order mark or the zero bytes of UTF-16 and UTF-32, markup characters are
 // single ASCII bytes.
-bool isAsciiCompatible(const QByteArray &data)
+bool isAsciiCompatible(const QByteArray &head)
 {
-    return !data.startsWith("\xFE\xFF") && !data.startsWith("\xFF\xFE") &&
-           !data.left(4).contains('\0');
+    return !head.startsWith("\xFE\xFF") && !head.startsWith("\xFF\xFE") &&
+           !head.left(4).contains('\0');
 }
 
 // GTT writes Windows-1252 without an XML declaration, which a parser would take for UTF-8.
 // Files that carry a byte order mark, look like UTF-16/32, or name their encoding are
-// left to the parser.
-bool needsWindows1252(const QByteArray &data)
+// left to the parser; the others are read as Windows-1252 unless they are valid UTF-8.
+bool mayBeWindows1252(const QByteArray &head)
 {
-    if (data.startsWith("\xEF\xBB\xBF") || !isAsciiCompatible(data))
-        return false;
-    return !declaresEncoding(data) && !isValidUtf8(data);
+    return !head.startsWith("\xEF\xBB\xBF") && isAsciiCompatible(head) && !declaresEncoding(head);
 }
+
+// Whether bytes given a piece at a time are valid UTF-8. A sequence cut at the end of a
+// piece is carried into the next one, so that each piece decodes alone exactly as it would
+// within the whole.
+class Utf8Check
+{
+  public:
+    void add(const QByteArray &piece)
+    {
+        if (!valid)
+            return;
+        const QByteArray bytes = carried + piece;
+        const qsizetype cut = completeLength(bytes);
+        carried = bytes.sliced(cut);
+        decode(QByteArrayView(bytes).first(cut));
+    }
+    bool isValid()
+    {
+        decode(carried);
+        carried.clear();
+        return valid;
+    }
+
+  private:
+    // The bytes up to a sequence that the piece does not complete.
+    static qsizetype completeLength(const QByteArray &bytes)
+    {
+        constexpr int longestSequence = 4;
+        const qsizetype size = bytes.size();
+        for (qsizetype lead = size - 1; lead >= 0 && lead >= size - longestSequence; --lead) {
+            const uchar c = uchar(bytes[lead]);
+            if ((c & 0xC0) == 0x80)
+                continue; // a continuation byte
+            const int length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            return lead + length > size ? lead : size;
+        }
+        return size;
+    }
+    void decode(QByteArrayView bytes)
+    {
+        if (!valid || bytes.isEmpty())
+            return;
+        QString ignored = decoder.decode(bytes);
+        valid = !decoder.hasError();
+    }
+
+    QStringDecoder decoder{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    QByteArray carried;
+    bool valid = true;
+};
+
+// The UTF-8 form of the file's Windows-1252 bytes, converted as the stream reader reads them.
+class Windows1252AsUtf8 : public QIODevice
+{
+  public:
+    explicit Windows1252AsUtf8(QIODevice &source) : source(source) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+
+  protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        while (converted.size() - used < maxSize) {
+            const QByteArray raw = source.read(readPiece);
+            if (raw.isEmpty())
+                break;
+            converted = converted.sliced(used) + windows1252ToUtf8(raw);
+            used = 0;
+        }
+        const qint64 count = std::min<qint64>(maxSize, converted.size() - used);
+        std::copy_n(converted.constData() + used, count, data);
+        used += count;
+        return count;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+  private:
+    QIODevice &source;
+    QByteArray converted;
+    qsizetype used = 0;
+};
 
 // Read without namespaces, as the importer always has, a namespace declared twice in one tag is
 // an attribute given twice: a broken file, though the namespace-aware stream reader accepts it.
@@ -143,16 +202,37 @@ bool isLayout(const QXmlStreamReader &reader)
 
 } // namespace
 
-quint32 GttReader::read(const QByteArray &data, Pattern &pattern, qint64 maxMoves)
+quint32 GttReader::read(QIODevice &device, Pattern &pattern, qint64 maxMoves)
 {
+    if (device.isSequential()) {
+        // Only a device read twice from its start can be walked before it is parsed.
+        QBuffer whole;
+        whole.setData(device.readAll());
+        whole.open(QIODevice::ReadOnly);
+        return read(whole, pattern, maxMoves);
+    }
     reset();
-    const QString passed = costExcess(data, maxMoves);
+    // Enough for the byte order mark and the XML declaration: a file whose declaration ends
+    // further is refused by the walk, its first node being too long.
+    constexpr qint64 headLength = maxNodeLength + 64;
+    if (!device.seek(0))
+        return GttExchanger::ErrCannotOpen;
+    const QByteArray head = device.peek(headLength);
+    bool utf8 = true;
+    const QString passed = costExcess(device, head, maxMoves, utf8);
     if (!passed.isEmpty()) {
         excess = passed;
         return GttExchanger::ErrOverLimit;
     }
-    quint32 error = needsWindows1252(data) ? readSource(windows1252ToUtf8(data), maxMoves)
-                                           : readSource(data, maxMoves);
+    quint32 error = 0;
+    if (!device.seek(0)) {
+        error = GttExchanger::ErrCannotOpen;
+    } else if (mayBeWindows1252(head) && !utf8) {
+        Windows1252AsUtf8 converted(device);
+        error = readSource(converted, maxMoves);
+    } else {
+        error = readSource(device, maxMoves);
+    }
     // The type names a refused pattern in the message.
     pattern.type = patternType == placeholder ? QString() : patternType;
     if (error == 0)
@@ -162,19 +242,38 @@ quint32 GttReader::read(const QByteArray &data, Pattern &pattern, qint64 maxMove
 }
 
 // The markup is walked in the form the parser will read: bytes for UTF-8 and Windows-1252,
-// whose markup is ASCII either way, text for the wider encodings.
-QString GttReader::costExcess(const QByteArray &data, qint64 maxMoves) const
+// whose markup is ASCII either way, text for the wider encodings. The same walk tells
+// whether the bytes are valid UTF-8.
+QString GttReader::costExcess(QIODevice &device, const QByteArray &head, qint64 maxMoves,
+                              bool &utf8) const
 {
     enum Counted { Cards, Picks };
     MarkupScan scan({maxAttributes, maxNamespaces, maxNodeLength},
                     {QLatin1String("Card"), QLatin1String("Pick")});
     MarkupScan::Excess found;
-    if (isAsciiCompatible(data)) {
-        found = scan.scan(QByteArrayView(data));
+    if (isAsciiCompatible(head)) {
+        const bool checked = mayBeWindows1252(head);
+        Utf8Check check;
+        found = scan.scanPieces(std::function<QByteArray()>([&] {
+            const QByteArray piece = device.read(readPiece);
+            if (checked)
+                check.add(piece);
+            return piece;
+        }));
+        utf8 = !checked || check.isValid();
     } else {
         QStringDecoder decoder(
-            QStringConverter::encodingForData(data).value_or(QStringConverter::Utf8));
-        found = scan.scan(QString(decoder.decode(data)));
+            QStringConverter::encodingForData(head).value_or(QStringConverter::Utf8));
+        found = scan.scanPieces(std::function<QString()>([&] {
+            for (;;) {
+                const QByteArray piece = device.read(readPiece);
+                if (piece.isEmpty())
+                    return QString();
+                QString text = decoder.decode(piece);
+                if (!text.isEmpty())
+                    return text;
+            }
+        }));
     }
     switch (found) {
     case MarkupScan::Excess::Attributes:
@@ -216,13 +315,9 @@ void GttReader::reset()
 // Refuses what GTT never writes: entity declarations (a small file could expand to gigabytes),
 // deep nesting, and a second document type declaration, which the stream reader lets pass.
 // Text made only of spaces between elements is layout, not a node of its own.
-// Given the bytes themselves, the stream reader would decode the whole file at once, twice its
-// size; read through a device, it decodes a few kilobytes at a time.
-quint32 GttReader::readSource(const QByteArray &source, qint64 maxMoves)
+// Read through a device, the stream reader decodes a few kilobytes at a time.
+quint32 GttReader::readSource(QIODevice &device, qint64 maxMoves)
 {
-    QBuffer device;
-    device.setData(source);
-    device.open(QIODevice::ReadOnly);
     QXmlStreamReader reader(&device);
     bool typeDeclared = false;
     while (!reader.atEnd()) {

@@ -7,12 +7,13 @@
 #include <QList>
 #include <QString>
 
+class QIODevice;
 class QXmlStreamReader;
 
-// Reads the bytes of a GTT file in one streaming pass and checks them against the rules of
-// the importer, in the importer's order: the structure, the top elements, the palette, the
-// hole counts, then the cards, packs and picks. What it keeps is small and linear in the
-// file: per card its number, holes and threading; per pack its cards; per action one compact
+// Reads the bytes of a GTT file in one streaming pass (after a walk over its markup) and checks
+// them against the rules of the importer, in the importer's order: the structure, the top elements,
+// the palette, the hole counts, then the cards, packs and picks. What it keeps is small and linear
+// in the file: per card its number, holes and threading; per pack its cards; per action one compact
 // record. Actions are resolved after the pass, because a file may name a pack, a card or a
 // pick index before the element that defines it.
 class GttReader
@@ -60,7 +61,9 @@ class GttReader
     // A file that passes a bound on its cost (see above; more cards than a project holds, more
     // picks than its pattern may have, or cards times picks beyond maxMoves) is refused
     // before it is parsed, with ErrOverLimit and excessText() saying which bound it passed.
-    quint32 read(const QByteArray &data, Pattern &pattern, qint64 maxMoves);
+    // The device is read from its start, twice (once to learn what parsing it would cost),
+    // a piece at a time.
+    quint32 read(QIODevice &device, Pattern &pattern, qint64 maxMoves);
     // What bound the last file read passed; empty when it passed none.
     QString excessText() const { return excess; }
 
@@ -123,8 +126,9 @@ class GttReader
         quint8 code;   // GttExchanger::MoveBits, or badDirection
     };
 
-    quint32 readSource(const QByteArray &source, qint64 maxMoves);
-    QString costExcess(const QByteArray &data, qint64 maxMoves) const;
+    quint32 readSource(QIODevice &device, qint64 maxMoves);
+    QString costExcess(QIODevice &device, const QByteArray &head, qint64 maxMoves,
+                       bool &utf8) const;
     void reset();
     void startElement(QXmlStreamReader &reader);
     void startChildElement(QXmlStreamReader &reader, Frame &parent, Frame &frame);

@@ -6,6 +6,7 @@
 #include "base/projectparams.h"
 #include "base/xmltext.h"
 
+#include <QBuffer>
 #include <QColor>
 
 #include <algorithm>
@@ -128,7 +129,22 @@ Outcome GttWriter::refusal() const
 
 QByteArray GttWriter::toXml() const
 {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    writeTo(buffer);
+    return buffer.data();
+}
+
+// The text is made a pick at a time and sent to the device as soon as it is made: the file of
+// a large band is a hundred times the project's size.
+bool GttWriter::writeTo(QIODevice &device) const
+{
     QString out;
+    const auto flush = [&] {
+        const QByteArray bytes = out.toLatin1();
+        out.clear();
+        return device.write(bytes) == bytes.size();
+    };
     line(out, 0, QStringLiteral("<TWData>"));
     line(out, 1, QStringLiteral("<Source>Velmorante</Source>"));
     line(out, 1, QStringLiteral("<Version>%1</Version>").arg(QLatin1String(gttVersion)));
@@ -140,11 +156,12 @@ QByteArray GttWriter::toXml() const
     line(out, 2, QStringLiteral("<Notes>%1</Notes>").arg(XmlText::escapedAscii(notes)));
     writeCards(out);
     writePacks(out);
-    writePicks(out);
+    if (!flush() || !writePicks(out, flush))
+        return false;
     writePalette(out);
     line(out, 1, QStringLiteral("</Pattern>"));
     line(out, 0, QStringLiteral("</TWData>"));
-    return out.toLatin1();
+    return flush();
 }
 
 void GttWriter::writeCards(QString &out) const
@@ -231,7 +248,7 @@ QStringList GttWriter::pickActions(int pick) const
     return actions;
 }
 
-void GttWriter::writePicks(QString &out) const
+bool GttWriter::writePicks(QString &out, const std::function<bool()> &flush) const
 {
     line(out, 2, QStringLiteral("<Picks Count=\"%1\">").arg(pickCount()));
     for (int pick = 0; pick < pickCount(); ++pick) {
@@ -242,8 +259,11 @@ void GttWriter::writePicks(QString &out) const
             line(out, 5, action);
         line(out, 4, QStringLiteral("</Actions>"));
         line(out, 3, QStringLiteral("</Pick>"));
+        if (!flush())
+            return false;
     }
     line(out, 2, QStringLiteral("</Picks>"));
+    return true;
 }
 
 void GttWriter::writePalette(QString &out) const
@@ -262,5 +282,8 @@ Outcome GttWriter::write(const QString &fileName) const
     const Outcome refused = refusal();
     if (refused.failed())
         return refused;
-    return OutputFiles::write(fileName, toXml());
+    OutputFiles files;
+    const Outcome added =
+        files.add(fileName, [this](QIODevice &device) { return writeTo(device); });
+    return added.failed() ? added : files.commit();
 }

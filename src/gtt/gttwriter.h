@@ -8,9 +8,11 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class ProjectParams;
+class QIODevice;
 
 // Writes the design as a threaded-in GTT 1.17 pattern: every card with the colours of its
 // holes and its S/Z threading (its mount), the palette, and one pick per pick of the band in
@@ -55,7 +57,8 @@ class GttWriter
     int pickCount() const;
     void writeCards(QString &out) const;
     void writePacks(QString &out) const;
-    void writePicks(QString &out) const;
+    bool writeTo(QIODevice &device) const;
+    bool writePicks(QString &out, const std::function<bool()> &flush) const;
     // The action lines of one pick: a pack whose cards all turn alike turns as one, every
     // other card on its own.
     QStringList pickActions(int pick) const;

@@ -1,5 +1,7 @@
 #include "gtt/markupscan.h"
 
+#include <algorithm>
+
 namespace {
 
 char16_t unit(char c)
@@ -17,19 +19,73 @@ bool isSpace(char16_t c)
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-template <typename View> bool hasAt(View text, qsizetype at, const char *what)
+// The whole text at once, seen as the walk sees a text read in pieces.
+template <typename View> class Whole
+{
+  public:
+    explicit Whole(View text) : text(text) {}
+    bool has(qsizetype at) const { return at < text.size(); }
+    char16_t operator[](qsizetype at) const { return unit(text[at]); }
+    qsizetype size() const { return text.size(); }
+
+  private:
+    View text;
+};
+
+// A text read a piece at a time (an empty piece ends it), of which only the last few units
+// before the furthest one read are kept: the walk never looks further back than the few
+// characters of a name or a markup opening, so memory stays that of a piece however long the
+// text. size() is known once has() has said false.
+template <typename Piece> class Window
+{
+  public:
+    explicit Window(const std::function<Piece()> &next) : next(next) {}
+    bool has(qsizetype at) { return at - base < buffer.size() || fill(at); }
+    char16_t operator[](qsizetype at) const
+    {
+        Q_ASSERT(at >= base && at - base < buffer.size());
+        return unit(buffer[at - base]);
+    }
+    qsizetype size() const { return base + buffer.size(); }
+
+  private:
+    // More than the longest look back or ahead of the walk.
+    static constexpr qsizetype kept = 64;
+
+    bool fill(qsizetype at)
+    {
+        while (!ended && at - base >= buffer.size()) {
+            const Piece piece = next();
+            if (piece.isEmpty()) {
+                ended = true;
+                break;
+            }
+            const qsizetype dropped = std::max<qsizetype>(0, buffer.size() - kept);
+            buffer = buffer.sliced(dropped) + piece;
+            base += dropped;
+        }
+        return at - base < buffer.size();
+    }
+
+    std::function<Piece()> next;
+    Piece buffer;
+    qsizetype base = 0;
+    bool ended = false;
+};
+
+template <typename Text> bool hasAt(Text &text, qsizetype at, const char *what)
 {
     for (qsizetype i = 0; what[i] != '\0'; ++i) {
-        if (at + i >= text.size() || unit(text[at + i]) != char16_t(uchar(what[i])))
+        if (!text.has(at + i) || text[at + i] != char16_t(uchar(what[i])))
             return false;
     }
     return true;
 }
 
 // Where what starts from at on, or the end of the text; what is short, so this is linear.
-template <typename View> qsizetype find(View text, qsizetype at, const char *what)
+template <typename Text> qsizetype find(Text &text, qsizetype at, const char *what)
 {
-    for (qsizetype i = at; i < text.size(); ++i) {
+    for (qsizetype i = at; text.has(i); ++i) {
         if (hasAt(text, i, what))
             return i;
     }
@@ -37,12 +93,12 @@ template <typename View> qsizetype find(View text, qsizetype at, const char *wha
 }
 
 // The end of a declaration (<!DOCTYPE ...>): its first '>' outside quotes and brackets.
-template <typename View> qsizetype declarationEnd(View text, qsizetype at)
+template <typename Text> qsizetype declarationEnd(Text &text, qsizetype at)
 {
     int brackets = 0;
     char16_t quote = 0;
-    for (qsizetype i = at; i < text.size(); ++i) {
-        const char16_t c = unit(text[i]);
+    for (qsizetype i = at; text.has(i); ++i) {
+        const char16_t c = text[i];
         if (quote != 0) {
             if (c == quote)
                 quote = 0;
@@ -68,24 +124,38 @@ MarkupScan::MarkupScan(const Limits &limits, const QList<QLatin1String> &counted
 
 MarkupScan::Excess MarkupScan::scan(QByteArrayView text)
 {
-    return walk(text);
+    Whole<QByteArrayView> whole(text);
+    return walk(whole);
 }
 
 MarkupScan::Excess MarkupScan::scan(QStringView text)
 {
-    return walk(text);
+    Whole<QStringView> whole(text);
+    return walk(whole);
+}
+
+MarkupScan::Excess MarkupScan::scanPieces(const std::function<QByteArray()> &next)
+{
+    Window<QByteArray> window(next);
+    return walk(window);
+}
+
+MarkupScan::Excess MarkupScan::scanPieces(const std::function<QString()> &next)
+{
+    Window<QString> window(next);
+    return walk(window);
 }
 
 // Text runs from the end of one piece of markup to the start of the next; comments, CDATA
 // sections, processing instructions and declarations are nodes of their own.
-template <typename View> MarkupScan::Excess MarkupScan::walk(View text)
+template <typename Text> MarkupScan::Excess MarkupScan::walk(Text &text)
 {
     namespaces = 0;
     counts.fill(0);
     qsizetype textStart = 0;
     qsizetype at = 0;
-    while (at < text.size()) {
-        if (unit(text[at]) != u'<') {
+    while (text.has(at)) {
+        if (text[at] != u'<') {
             ++at;
             continue;
         }
@@ -122,11 +192,10 @@ template <typename View> MarkupScan::Excess MarkupScan::walk(View text)
 
 // Walks a start tag from its '<' and returns where its '>' is. An attribute is counted at
 // its '='; quoted values are skipped whole, so that a '>' or '=' in them counts for nothing.
-template <typename View> qsizetype MarkupScan::startTag(View text, qsizetype at, Excess &excess)
+template <typename Text> qsizetype MarkupScan::startTag(Text &text, qsizetype at, Excess &excess)
 {
     qsizetype i = at + 1;
-    while (i < text.size() && !isSpace(unit(text[i])) && unit(text[i]) != u'/' &&
-           unit(text[i]) != u'>')
+    while (text.has(i) && !isSpace(text[i]) && text[i] != u'/' && text[i] != u'>')
         ++i;
     if (i - at - 1 > limits.nodeLength) {
         excess = Excess::NodeLength;
@@ -136,8 +205,11 @@ template <typename View> qsizetype MarkupScan::startTag(View text, qsizetype at,
     int attributes = 0;
     qsizetype tokenStart = -1;
     qsizetype tokenEnd = -1;
-    for (; i < text.size(); ++i) {
-        const char16_t c = unit(text[i]);
+    // Whether the token starts as a namespace declaration does: xmlns, then its end or ':'.
+    bool xmlnsWord = false;
+    bool xmlnsPrefix = false;
+    for (; text.has(i); ++i) {
+        const char16_t c = text[i];
         if (c == u'>')
             return i;
         if (isSpace(c)) {
@@ -156,8 +228,9 @@ template <typename View> qsizetype MarkupScan::startTag(View text, qsizetype at,
                 excess = Excess::Attributes;
                 return i;
             }
-            if (tokenStart >= 0 &&
-                isNamespaceDeclaration(text, tokenStart, tokenEnd < 0 ? i : tokenEnd) &&
+            constexpr qsizetype keywordLength = 5;
+            const qsizetype tokenLength = (tokenEnd < 0 ? i : tokenEnd) - tokenStart;
+            if (tokenStart >= 0 && xmlnsWord && (tokenLength == keywordLength || xmlnsPrefix) &&
                 ++namespaces > limits.namespaces) {
                 excess = Excess::Namespaces;
                 return i;
@@ -166,6 +239,8 @@ template <typename View> qsizetype MarkupScan::startTag(View text, qsizetype at,
         } else if (tokenStart < 0 || tokenEnd >= 0) {
             tokenStart = i;
             tokenEnd = -1;
+            xmlnsWord = hasAt(text, i, "xmlns");
+            xmlnsPrefix = xmlnsWord && hasAt(text, i + 5, ":");
         } else if (i - tokenStart >= limits.nodeLength) {
             excess = Excess::NodeLength;
             return i;
@@ -174,7 +249,7 @@ template <typename View> qsizetype MarkupScan::startTag(View text, qsizetype at,
     return text.size();
 }
 
-template <typename View> void MarkupScan::countName(View text, qsizetype from, qsizetype to)
+template <typename Text> void MarkupScan::countName(Text &text, qsizetype from, qsizetype to)
 {
     for (qsizetype n = 0; n < names.size(); ++n) {
         const QLatin1String name = names.at(n);
@@ -182,17 +257,8 @@ template <typename View> void MarkupScan::countName(View text, qsizetype from, q
             continue;
         bool same = true;
         for (qsizetype i = 0; same && i < name.size(); ++i)
-            same = unit(text[from + i]) == char16_t(uchar(name.at(i).toLatin1()));
+            same = text[from + i] == char16_t(uchar(name.at(i).toLatin1()));
         if (same)
             ++counts[n];
     }
-}
-
-// xmlns="..." or xmlns:prefix="...".
-template <typename View>
-bool MarkupScan::isNamespaceDeclaration(View text, qsizetype from, qsizetype to)
-{
-    constexpr qsizetype keywordLength = 5;
-    return hasAt(text, from, "xmlns") &&
-           (to - from == keywordLength || unit(text[from + keywordLength]) == u':');
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QLatin1String>
 #include <QList>
+#include <QString>
 #include <QStringView>
+
+#include <functional>
 
 // One linear walk over the markup of an XML document, without parsing it, to learn what
 // parsing it would cost before the parser pays it: the stream reader compares every attribute
@@ -29,16 +33,19 @@ class MarkupScan
 
     Excess scan(QByteArrayView text);
     Excess scan(QStringView text);
+    // The same walk over a text given a piece at a time by next, until it gives an empty
+    // piece: a file is walked without being held whole.
+    Excess scanPieces(const std::function<QByteArray()> &next);
+    Excess scanPieces(const std::function<QString()> &next);
 
     // How many elements of the countedNames entry at index the document has (up to where the
     // walk stopped).
     qint64 count(int index) const { return counts.value(index); }
 
   private:
-    template <typename View> Excess walk(View text);
-    template <typename View> qsizetype startTag(View text, qsizetype at, Excess &excess);
-    template <typename View> void countName(View text, qsizetype from, qsizetype to);
-    template <typename View> bool isNamespaceDeclaration(View text, qsizetype from, qsizetype to);
+    template <typename Text> Excess walk(Text &text);
+    template <typename Text> qsizetype startTag(Text &text, qsizetype at, Excess &excess);
+    template <typename Text> void countName(Text &text, qsizetype from, qsizetype to);
 
     Limits limits;
     QList<QLatin1String> names;

@@ -283,6 +283,89 @@ class TestGttReader : public QObject
         MarkupScan textScan(limits, {QLatin1String("Card")});
         QCOMPARE(int(textScan.scan(QString::fromLatin1(data))), excess);
         QCOMPARE(textScan.count(0), scan.count(0));
+        // Given a piece at a time, however short, it gives the same answer again.
+        for (const qsizetype length : {1, 2, 5}) {
+            qsizetype at = 0;
+            const auto next = [&] {
+                const QByteArray piece = data.mid(at, length);
+                at += length;
+                return piece;
+            };
+            MarkupScan pieceScan(limits, {QLatin1String("Card")});
+            QCOMPARE(int(pieceScan.scanPieces(std::function<QByteArray()>(next))), excess);
+            QCOMPARE(pieceScan.count(0), scan.count(0));
+            at = 0;
+            MarkupScan textPieceScan(limits, {QLatin1String("Card")});
+            QCOMPARE(int(textPieceScan.scanPieces(
+                         std::function<QString()>([&] { return QString::fromLatin1(next()); }))),
+                     excess);
+            QCOMPARE(textPieceScan.count(0), scan.count(0));
+        }
+    }
+
+    // The file is read a mebibyte at a time: a character whose bytes the cut between two
+    // pieces separates still decides the encoding as the whole file does.
+    void encodingAcrossPieces_data()
+    {
+        QTest::addColumn<bool>("utf16");
+        QTest::addColumn<QByteArray>("name"); // as the file holds it
+        QTest::addColumn<int>("bytesBeforeCut");
+        QTest::addColumn<QString>("read");
+
+        const QString cafe = QStringLiteral("Caf\u00E9");
+        const QString euro = QStringLiteral("\u20AC5");
+        QTest::newRow("UTF-8, cut inside") << false << QByteArray("Caf\xC3\xA9") << 4 << cafe;
+        QTest::newRow("UTF-8, cut after") << false << QByteArray("Caf\xC3\xA9") << 5 << cafe;
+        QTest::newRow("UTF-8, three bytes cut after one") << false
+                                                          << QByteArray("\xE2\x82\xAC"
+                                                                        "5")
+                                                          << 1 << euro;
+        QTest::newRow("UTF-8, three bytes cut after two") << false
+                                                          << QByteArray("\xE2\x82\xAC"
+                                                                        "5")
+                                                          << 2 << euro;
+        QTest::newRow("Windows-1252, lead byte before the cut")
+            << false << QByteArray("Caf\xE9") << 4 << cafe;
+        QTest::newRow("Windows-1252, the start of a sequence at the cut")
+            << false
+            << QByteArray("\x80\xE2\x82"
+                          "5")
+            << 2 << QStringLiteral("\u20AC\u00E2\u201A5");
+        QTest::newRow("UTF-16, cut between surrogates")
+            << true << QByteArray("\x3E\xD8\xF6\xDD") << 2 << QStringLiteral("\U0001F9F6");
+    }
+    void encodingAcrossPieces()
+    {
+        QFETCH(bool, utf16);
+        QFETCH(QByteArray, name);
+        QFETCH(int, bytesBeforeCut);
+        QFETCH(QString, read);
+        constexpr qsizetype piece = qsizetype(1) << 20;
+        const QByteArray pattern = "<Pattern Type='Threaded-in'>";
+        const qsizetype nameAt = fixture.indexOf(pattern) + pattern.size();
+        const auto encoded = [utf16](const QByteArray &text, bool first) {
+            if (!utf16)
+                return text;
+            QStringEncoder encoder(QStringEncoder::Utf16LE, first ? QStringEncoder::Flag::WriteBom
+                                                                  : QStringEncoder::Flag::Default);
+            return QByteArray(encoder(QString::fromLatin1(text)));
+        };
+        // Comments before the name push it to the cut; none is near the length bound.
+        const QByteArray comment = "<!--" + QByteArray(1000, 'x') + "-->";
+        const qsizetype unitBytes = utf16 ? 2 : 1;
+        QByteArray before = fixture.left(nameAt);
+        const qsizetype padding =
+            (piece - bytesBeforeCut - encoded(before + "<Name>", true).size()) / unitBytes;
+        before += comment.repeated(padding / comment.size());
+        before += QByteArray(padding % comment.size(), ' ') + "<Name>";
+        QByteArray file = encoded(before, true);
+        QCOMPARE(file.size() + bytesBeforeCut, piece);
+        file += name + encoded("</Name>" + fixture.mid(nameAt), false);
+        ProjectParams params;
+        quint32 error = 0;
+        QCOMPARE(bandOf(file, error, params).size(), 2);
+        QCOMPARE(error, 0u);
+        QCOMPARE(params.name(), read);
     }
 };
 
