@@ -931,7 +931,7 @@ class TestProjectFile : public QObject
         QVERIFY(file.open(QIODevice::ReadOnly));
         ProjectParams read;
         QCOMPARE(ProjectFile::readParams(&file, read).message(), QString());
-        QCOMPARE(read.name, QStringLiteral("renamed"));
+        QCOMPARE(read.name(), QStringLiteral("renamed"));
     }
 
     void saveFailureIsReported_data()
