@@ -389,7 +389,7 @@ class TestUndo : public QObject
         QTest::newRow("paint") << Act([](OpenProject &p) {
             emit p.design->getBandWidget()->getBandView()->pickClicked(2, 1, false);
         }) << false << false;
-        QTest::newRow("insert") << Act([](OpenProject &p) { p.dispatch.insertWarp(1, true); })
+        QTest::newRow("insert") << Act([](OpenProject &p) { p.edits.insertWarp(1, true); })
                                 << true << false;
         QTest::newRow("palette") << Act([](OpenProject &p) {
             emit p.design->getBandWidget()->paletteChanged(3, QColor(12, 34, 56));

@@ -343,7 +343,7 @@ void TestWeaveConsistency::randomActionsKeepBandAndInstructionsTogether()
                 touched = {w};
             } else if (choice < 34 && s.bandMode()) {
                 p.setCurrentColor(quint8(random.bounded(5)));
-                action = QString("paint warp %1 colour %2").arg(w).arg(p.currentColor);
+                action = QString("paint warp %1 colour %2").arg(w).arg(p.currentColor());
                 s.edits.colorWarp(w);
                 touched = {w};
             } else if (choice < 40 && s.bandMode()) {
