@@ -108,7 +108,7 @@ Shape shapeOf(Design design)
 
 void saveOrDie(Project &project, const QString &path)
 {
-    const QString error = project.save(path);
+    const QString error = project.save(path).message();
     if (!error.isEmpty())
         qFatal("cannot save the benchmark project: %s", qPrintable(error));
 }
@@ -259,7 +259,7 @@ OpenedProgram &opened(Design design)
     OpenedProgram &opened = programs[int(design)];
     if (!opened.program) {
         opened.program = new Program();
-        opened.program->window->openProjectFile(savedProject(design));
+        opened.program->window->openProjectFile(savedProject(design)).message();
         opened.program->window->resize(screenSize);
         opened.program->settle();
         opened.countsWhenOpened = wovenCounts(*opened.program);
@@ -272,7 +272,7 @@ void BM_OpenLargest(benchmark::State &state, Design design)
     const QString path = savedProject(design);
     for (auto _ : state) {
         Program program;
-        const QString error = program.window->openProjectFile(path);
+        const QString error = program.window->openProjectFile(path).message();
         program.settle();
         if (!error.isEmpty())
             state.SkipWithError(qPrintable(error));

@@ -848,10 +848,6 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>Not enough memory to finish the command: nothing was written.</source>
-        <translation>Pas assez de mémoire pour terminer la commande : rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
         <source>&amp;Create</source>
         <translation>&amp;Créer</translation>
     </message>
@@ -1042,14 +1038,6 @@
     <message>
         <source>There is no project to save.</source>
         <translation>Il n&apos;y a aucun projet à enregistrer.</translation>
-    </message>
-    <message>
-        <source>There is no project to print.</source>
-        <translation>Il n&apos;y a aucun projet à imprimer.</translation>
-    </message>
-    <message>
-        <source>There is no project to export.</source>
-        <translation>Il n&apos;y a aucun projet à exporter.</translation>
     </message>
     <message>
         <source>Error on opening project file</source>
@@ -1952,6 +1940,17 @@
     </message>
 </context>
 <context>
+    <name>ProjectCommands</name>
+    <message>
+        <source>There is no project to print.</source>
+        <translation>Il n&apos;y a aucun projet à imprimer.</translation>
+    </message>
+    <message>
+        <source>There is no project to export.</source>
+        <translation>Il n&apos;y a aucun projet à exporter.</translation>
+    </message>
+</context>
+<context>
     <name>ProjectExporter</name>
     <message>
         <source>The printer could not be started: nothing was printed.</source>
@@ -1972,6 +1971,10 @@
     <message>
         <source>The band has %L1 picks in all; an SVG export holds at most %L2. Choose PNG or JPEG for this band.</source>
         <translation>La bande a %L1 duites en tout&#xa0;; un export SVG en contient au plus %L2. Choisissez PNG ou JPEG pour cette bande.</translation>
+    </message>
+    <message>
+        <source>Not enough memory to finish the command: nothing was written.</source>
+        <translation>Pas assez de mémoire pour terminer la commande : rien n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>

@@ -7,7 +7,6 @@
 #include "base/projectparams.h"
 #include "document/loomsettings.h"
 #include "document/twistreduction.h"
-#include "gtt/gttwriter.h"
 #include "models/backface.h"
 #include "models/movesmodel.h"
 #include "models/threadingmodel.h"
@@ -42,47 +41,39 @@ BatchRunner::BatchRunner() = default;
 
 BatchRunner::~BatchRunner() = default;
 
-ProjectExporter BatchRunner::exporter()
-{
-    ProjectExporter exporter(project.params(), project.threading(), project.moves(),
-                             project.band());
-    exporter.setIncludeBack(includeBack);
-    return exporter;
-}
-
 int BatchRunner::run(const BatchRequest &request)
 {
     notes.clear();
     out.clear();
-    const QString error = perform(request);
-    if (error.isEmpty())
+    const Outcome performed = perform(request);
+    if (performed)
         return 0;
-    notes.append(error);
+    notes.append(performed.message());
     out.clear();
     return 1;
 }
 
-QString BatchRunner::perform(const BatchRequest &request)
+Outcome BatchRunner::perform(const BatchRequest &request)
 {
-    QString error;
+    Outcome loaded;
     switch (request.action) {
     case BatchRequest::ImportAndSave:
-        error = importGtt(request.input);
+        loaded = importGtt(request.input);
         break;
     case BatchRequest::ImportPictureAndSave:
-        error = importPicture(request.input, request.picture);
+        loaded = importPicture(request.input, request.picture);
         break;
     default:
-        error = load(request.input);
+        loaded = load(request.input);
         break;
     }
-    if (!error.isEmpty())
-        return error;
-    includeBack = request.back;
+    if (loaded.failed())
+        return loaded;
+    commands.setIncludeBack(request.back);
     // Asked for on the command line, a back that cannot be drawn is an error, not a silence.
-    if (includeBack && !BackFace::isAvailable(project.params()->nbHoles))
-        return tr("The back of the band is only drawn for cards with 4 or 6 holes: nothing was "
-                  "written.");
+    if (request.back && !BackFace::isAvailable(project.params()->nbHoles))
+        return Outcome::failure(tr("The back of the band is only drawn for cards with 4 or 6 "
+                                   "holes: nothing was written."));
     switch (request.action) {
     case BatchRequest::ImportAndSave:
         return saveProject(request.output);
@@ -103,48 +94,48 @@ QString BatchRunner::perform(const BatchRequest &request)
     case BatchRequest::None:
         break;
     }
-    return QString();
+    return Outcome::done();
 }
 
-QString BatchRunner::load(const QString &input)
+Outcome BatchRunner::load(const QString &input)
 {
     return CommandLine::isGttFile(input) ? importGtt(input) : openProject(input);
 }
 
-QString BatchRunner::openProject(const QString &fileName)
+Outcome BatchRunner::openProject(const QString &fileName)
 {
-    const QString error = project.open(fileName);
-    if (error.isEmpty())
-        return QString();
-    return boxText(tr("Error on opening project file"), error);
+    const Outcome opened = commands.open(fileName);
+    if (opened)
+        return opened;
+    return Outcome::failure(boxText(tr("Error on opening project file"), opened.message()));
 }
 
-QString BatchRunner::importGtt(const QString &fileName)
+Outcome BatchRunner::importGtt(const QString &fileName)
 {
-    const Outcome imported = project.importGtt(fileName);
+    const Outcome imported = commands.importGtt(fileName);
     if (imported.failed())
-        return boxText(tr("Error on opening gtt file"), imported.message());
+        return Outcome::failure(boxText(tr("Error on opening gtt file"), imported.message()));
     if (imported.hasNotice())
         notes.append(boxText(tr("Warning on opening gtt file"), imported.message()));
-    return QString();
+    return Outcome::done();
 }
 
-QString BatchRunner::importPicture(const QString &fileName, PictureImport::Settings settings)
+Outcome BatchRunner::importPicture(const QString &fileName, PictureImport::Settings settings)
 {
-    QImage picture;
-    const QString error = PictureImport::read(fileName, picture);
-    if (!error.isEmpty())
-        return error;
+    const Result<QImage> read = PictureImport::read(fileName);
+    if (read.failed())
+        return read.outcome();
+    const QImage &picture = read.value();
     const ProjectParams defaults;
     if (settings.picks == 0)
         settings.picks = PictureImport::proportionalPicks(
             picture.size(), settings.cards, defaults.pickWidth, defaults.pickBaseLength);
     const PictureImport::Band band = PictureImport::convert(picture, settings, defaults.palette);
     if (band.warps.isEmpty())
-        return tr("The colours of the picture %1 could not be reduced.")
-            .arg(QFileInfo(fileName).fileName());
+        return Outcome::failure(tr("The colours of the picture %1 could not be reduced.")
+                                    .arg(QFileInfo(fileName).fileName()));
     PictureImport::createProject(project, band, settings, QFileInfo(fileName).completeBaseName());
-    return QString();
+    return Outcome::done();
 }
 
 // Cards no search can weave stay as they were: the run says which and goes on.
@@ -156,98 +147,88 @@ void BatchRunner::makeWeavable(const MakeWeavable::Options &options)
     notes.append(WeavableRunner::summary(make));
 }
 
-QString BatchRunner::saveProject(const QString &fileName)
+Outcome BatchRunner::saveProject(const QString &fileName)
 {
-    return project.save(fileName);
+    return commands.save(fileName);
 }
 
-QString BatchRunner::exportImages(const QString &directory, const QString &format)
+Outcome BatchRunner::exportImages(const QString &directory, const QString &format)
 {
     ProjectExporter::ImageFormat imageFormat = ProjectExporter::Jpeg;
     if (!ProjectExporter::formatFromName(format, imageFormat))
-        return tr("Unknown image format '%1': use jpg, png or svg.").arg(format);
+        return Outcome::failure(tr("Unknown image format '%1': use jpg, png or svg.").arg(format));
     if (!QFileInfo(directory).isDir())
-        return tr("The directory %1 does not exist.").arg(QDir::toNativeSeparators(directory));
-    return exporter().exportImages(directory, imageFormat).join(QLatin1Char('\n'));
+        return Outcome::failure(
+            tr("The directory %1 does not exist.").arg(QDir::toNativeSeparators(directory)));
+    return commands.exportImages(directory, imageFormat);
 }
 
 // The exporter prints into a draft and replaces the file only once the draft is complete.
-QString BatchRunner::printPdf(const QString &fileName, bool turningCards)
+Outcome BatchRunner::printPdf(const QString &fileName, bool turningCards)
 {
     std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(QFileInfo(fileName).absoluteFilePath());
-    try {
-        ProjectExporter pages = exporter();
-        pages.setTurningCards(turningCards);
-        return pages.print(printer.get());
-    } catch (const std::bad_alloc &) {
-        // The exporter left its painter unfinished on this printer: deleting the printer now
-        // would complain about it.
-        printer.release();
-        throw;
-    }
+    return commands.print(printer, turningCards);
 }
 
-QString BatchRunner::exportGtt(const QString &fileName)
+Outcome BatchRunner::exportGtt(const QString &fileName)
 {
-    const MovesModel *moves = project.moves();
-    const ThreadingModel *threading = project.threading();
-    const GttWriter writer(project.params(), moves->movesForS, moves->movesForZ, moves->flips,
-                           threading->threadingForS, threading->threadingForZ);
-    return writer.write(fileName);
+    return commands.exportGtt(fileName);
 }
 
-QString BatchRunner::dump(const QString &fileName)
+Outcome BatchRunner::dump(const QString &fileName)
 {
     const ProjectDump text(project.params(), project.band(), project.moves(), project.threading());
     if (!fileName.isEmpty()) {
         OutputFiles files;
-        const QString error = files.add(fileName, [&text](QIODevice &device) {
+        const Outcome added = files.add(fileName, [&text](QIODevice &device) {
             return text.write(
                 [&device](const QByteArray &piece) { return device.write(piece) == piece.size(); });
         });
-        return error.isEmpty() ? files.commit() : error;
+        return added ? files.commit() : added;
     }
     if (standardOutput)
         return dumpTo(standardOutput);
     out = text.toText();
-    return QString();
+    return Outcome::done();
 }
 
-QString BatchRunner::dumpTo(std::FILE *stream)
+Outcome BatchRunner::dumpTo(std::FILE *stream)
 {
     errno = 0;
     const bool written =
         ProjectDump(project.params(), project.band(), project.moves(), project.threading())
             .write([stream](const QByteArray &piece) { return writePiece(stream, piece); }) &&
         finishStream(stream);
-    return written ? QString() : streamFailure();
+    return written ? Outcome::done() : Outcome::failure(streamFailure());
 }
 
 // Saves even when a card stays beyond the bound: the others were brought within it, and the
 // listing names that card with the best it reached.
-QString BatchRunner::reduceTwist(int boundRotations, const QString &fileName)
+Outcome BatchRunner::reduceTwist(int boundRotations, const QString &fileName)
 {
     const int rotations = boundRotations >= 0 ? boundRotations : LoomSettings::thresholdRotations();
     const int holes = project.params()->nbHoles;
     const QList<TwistReduction::Card> cards =
         TwistReduction::plan(project, {}, LoomSettings::thresholdTurns(holes, rotations));
     TwistReduction::apply(project, cards);
-    const QString error = project.save(fileName);
-    if (!error.isEmpty())
-        return error;
+    const Outcome saved = commands.save(fileName);
+    if (saved.failed())
+        return saved;
     for (const TwistReduction::Card &card : cards) {
         if (card.plan.outcome != TwistReducer::Outcome::NoRotations)
             out += TwistReduction::describe(card).toUtf8() + '\n';
     }
-    return QString();
+    return Outcome::done();
 }
 
-QString BatchRunner::writeOutput(std::FILE *stream) const
+Outcome BatchRunner::writeOutput(std::FILE *stream) const
 {
     errno = 0;
-    return writePiece(stream, out) && finishStream(stream) ? QString() : streamFailure();
+    if (writePiece(stream, out) && finishStream(stream))
+        return Outcome::done();
+    return Outcome::failure(streamFailure());
 }
 
 QString BatchRunner::streamFailure()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/commandline.h"
+#include "app/projectcommands.h"
 #include "document/project.h"
 
 #include <QByteArray>
@@ -9,11 +10,9 @@
 
 #include <cstdio>
 
-class ProjectExporter;
-
 // Runs one command-line batch action on a project alone, without any window or widget: loads
-// a project or a GTT file through the same Project open and import that the window uses
-// (guessing included), then saves, exports, prints or dumps it. Outputs are written
+// a project or a GTT file through the same commands that the window runs (guessing
+// included), then saves, exports, prints or dumps it. Outputs are written
 // under temporary names and put in place only when everything succeeded, so a failed run
 // leaves no partial file behind and the older files as they were.
 class BatchRunner : public QObject
@@ -33,31 +32,29 @@ class BatchRunner : public QObject
     void setStandardOutput(std::FILE *stream) { standardOutput = stream; }
     // What the run writes on the standard output (the dump) when no stream was set.
     QByteArray output() const { return out; }
-    // Writes the output to stream and flushes it; returns an error, empty when all was written.
-    QString writeOutput(std::FILE *stream) const;
+    // Writes the output to stream and flushes it.
+    Outcome writeOutput(std::FILE *stream) const;
 
   private:
-    QString load(const QString &input);
-    QString openProject(const QString &fileName);
-    QString importGtt(const QString &fileName);
-    QString importPicture(const QString &fileName, PictureImport::Settings settings);
+    Outcome load(const QString &input);
+    Outcome openProject(const QString &fileName);
+    Outcome importGtt(const QString &fileName);
+    Outcome importPicture(const QString &fileName, PictureImport::Settings settings);
     void makeWeavable(const MakeWeavable::Options &options);
-    QString saveProject(const QString &fileName);
-    QString exportImages(const QString &directory, const QString &format);
-    QString exportGtt(const QString &fileName);
-    QString printPdf(const QString &fileName, bool turningCards);
-    QString dump(const QString &fileName);
-    QString dumpTo(std::FILE *stream);
+    Outcome saveProject(const QString &fileName);
+    Outcome exportImages(const QString &directory, const QString &format);
+    Outcome exportGtt(const QString &fileName);
+    Outcome printPdf(const QString &fileName, bool turningCards);
+    Outcome dump(const QString &fileName);
+    Outcome dumpTo(std::FILE *stream);
     // Why the standard output failed, from errno.
     static QString streamFailure();
-    QString reduceTwist(int boundRotations, const QString &fileName);
-    QString perform(const BatchRequest &request);
-    ProjectExporter exporter();
+    Outcome reduceTwist(int boundRotations, const QString &fileName);
+    Outcome perform(const BatchRequest &request);
 
     Project project;
+    ProjectCommands commands{project};
     QStringList notes;
-    // The back of the band goes with the sheet (--back).
-    bool includeBack = false;
     QByteArray out;
     std::FILE *standardOutput = nullptr;
 };

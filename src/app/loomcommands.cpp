@@ -131,17 +131,17 @@ void LoomCommands::startWeaving()
     weaving->setFocus();
 }
 
-QString LoomCommands::printTurningCards(QPrinter *printer)
+Outcome LoomCommands::printTurningCards(QPrinter *printer)
 {
     if (!project->isOpen())
-        return tr("There is no project to print.");
+        return Outcome::failure(tr("There is no project to print."));
     ProjectExporter exporter(project->params(), project->threading(), project->moves(),
                              project->band());
     exporter.setTurningCards(true);
     try {
         return exporter.print(printer);
     } catch (const std::bad_alloc &) {
-        return tr("Not enough memory to print the turning cards.");
+        return Outcome::failure(tr("Not enough memory to print the turning cards."));
     }
 }
 
@@ -151,7 +151,7 @@ void LoomCommands::printCards()
     const auto printer = ProjectExporter::createPrinter();
     if (!hooks.dialogs()->setUpPrinter(printer.get(), tr("Print turning cards")))
         return;
-    const QString error = printTurningCards(printer.get());
-    if (!error.isEmpty())
-        QMessageBox::critical(window, tr("Error on printing"), error, QMessageBox::Ok);
+    const Outcome printed = printTurningCards(printer.get());
+    if (printed.failed())
+        QMessageBox::critical(window, tr("Error on printing"), printed.message(), QMessageBox::Ok);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/outcome.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -44,8 +46,8 @@ class LoomCommands : public QObject
     WeavingModeView *weavingView() const { return weaving; }
 
     void setProjectOpen(bool open);
-    // Prints the turning cards of the open project; the error, empty when printed.
-    QString printTurningCards(QPrinter *printer);
+    // Prints the turning cards of the open project.
+    Outcome printTurningCards(QPrinter *printer);
 
     // Pack edits on the selection, each one undoable step; they return false when there is
     // nothing to act on (no selection, no pack in it, a name refused).

@@ -120,13 +120,13 @@ static int runBatch(const BatchRequest &request)
     }
     QStringList messages = runner->messages();
     // A dump that does not reach its reader is a failure like any other.
-    const QString outputError = runner->writeOutput(stdout);
-    if (!outputError.isEmpty())
-        messages.append(outputError);
+    const Outcome written = runner->writeOutput(stdout);
+    if (written.failed())
+        messages.append(written.message());
     for (const QString &message : messages)
         fprintf(stderr, "%s\n", qPrintable(message));
     delete runner;
-    return outputError.isEmpty() ? status : 1;
+    return written ? status : 1;
 }
 
 int main(int argc, char *argv[])

@@ -32,7 +32,6 @@
 #include "document/pictureimport.h"
 #include "document/project.h"
 #include "document/warpedits.h"
-#include "gtt/gttwriter.h"
 #include "guess/patternguesser.h"
 #include "models/backface.h"
 #include "models/bandmodel.h"
@@ -66,11 +65,10 @@
 #include <QToolBar>
 #include <QUndoStack>
 
-#include <new>
-
 MainWindow::MainWindow(std::unique_ptr<Project> document)
-    : QMainWindow(nullptr), project(std::move(document)), params(project->params()),
-      guesser(project->guesser()), wiring(std::make_unique<PanelWiring>(project.get())),
+    : QMainWindow(nullptr), project(std::move(document)), commands(*project),
+      params(project->params()), guesser(project->guesser()),
+      wiring(std::make_unique<PanelWiring>(project.get())),
       fileDialogs(std::make_unique<FileDialogs>())
 {
     recentFiles = new RecentFiles(this);
@@ -458,8 +456,8 @@ QString MainWindow::projectTitle() const
         return QString();
     if (!params->name.trimmed().isEmpty())
         return params->name.trimmed();
-    if (!fileName.isEmpty())
-        return QFileInfo(fileName).completeBaseName();
+    if (!project->fileName().isEmpty())
+        return QFileInfo(project->fileName()).completeBaseName();
     return tr("Untitled");
 }
 
@@ -488,10 +486,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    if (isProjectOpen()) {
-        fileName = "";
+    if (isProjectOpen())
         closeDesign();
-    }
     wiring.reset();
     project.reset();
     guesser = nullptr;
@@ -557,122 +553,80 @@ void MainWindow::rememberDirectoryOf(const QString &chosenFile)
 
 // Only one project is open at a time; the menus never get here with one open, the command
 // line could.
-QString MainWindow::refuseWhileProjectOpen() const
+Outcome MainWindow::refuseWhileProjectOpen() const
 {
-    return isProjectOpen() ? tr("A project is already open: close it first.") : QString();
+    if (isProjectOpen())
+        return Outcome::failure(tr("A project is already open: close it first."));
+    return Outcome::done();
 }
 
-QString MainWindow::openProjectFile(const QString &path)
+Outcome MainWindow::openProjectFile(const QString &path)
 {
     if (isProjectOpen())
         return refuseWhileProjectOpen();
-    const QString error = project->readFile(path);
-    if (!error.isEmpty()) {
-        fileName.clear();
+    const Outcome opened = commands.open(path, [this] { openDesign(); });
+    if (opened.failed())
         resetToNoProject();
-        return error;
-    }
-    openDesign();
-    project->finishLoading();
-    fileName = path;
-    return QString();
+    return opened;
 }
 
-QString MainWindow::saveProjectFile(const QString &path)
+QString MainWindow::currentFileName() const
+{
+    return project ? project->fileName() : QString();
+}
+
+Outcome MainWindow::saveProjectFile(const QString &path)
 {
     if (!isProjectOpen())
-        return tr("There is no project to save.");
-    const QString error = project->save(path);
-    if (!error.isEmpty())
-        return error;
-    fileName = path;
-    updateTitle();
-    return QString();
-}
-
-// Reads the GTT file into the project; its warps are only guessed by openImportedProject,
-// once the panels exist, so that a warning can be shown before it.
-Outcome MainWindow::runGttImport(const QString &path)
-{
-    const QString refusal = refuseWhileProjectOpen();
-    if (!refusal.isEmpty())
-        return Outcome::failure(refusal);
-    const Outcome read = project->readGtt(path);
-    // Whatever the importer had read (and the menus its dimensions touched) must not survive
-    // into the next project.
-    if (read.failed())
-        resetToNoProject();
-    return read;
-}
-
-void MainWindow::openImportedProject()
-{
-    openDesign();
-    project->finishLoading();
+        return Outcome::failure(tr("There is no project to save."));
+    const Outcome saved = commands.save(path);
+    if (saved)
+        updateTitle();
+    return saved;
 }
 
 Outcome MainWindow::importGttFile(const QString &path)
 {
-    const Outcome read = runGttImport(path);
-    if (read.failed())
-        return read;
-    openImportedProject();
-    const QString unwoven = project->importWarning();
-    return unwoven.isEmpty() ? read : Outcome::withNotice(unwoven);
+    if (isProjectOpen())
+        return refuseWhileProjectOpen();
+    const Outcome imported = commands.importGtt(path, [this] { openDesign(); });
+    // Whatever the importer had read (and the menus its dimensions touched) must not survive
+    // into the next project.
+    if (imported.failed())
+        resetToNoProject();
+    return imported;
 }
 
 void MainWindow::closeProject()
 {
-    fileName.clear();
     if (designWidget)
         closeDesign();
     project->close();
     resetToNoProject();
 }
 
-QString MainWindow::printProject(QPrinter *printer)
+Outcome MainWindow::printProject(std::unique_ptr<QPrinter> &printer)
 {
     if (!isProjectOpen())
-        return tr("There is no project to print.");
-    ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
-    exporter.setIncludeBack(LoomSettings::printBackOfBand());
-    try {
-        return exporter.print(printer);
-    } catch (const std::bad_alloc &) {
-        return outOfMemoryText();
-    }
+        return Outcome::failure(ProjectCommands::tr("There is no project to print."));
+    commands.setIncludeBack(LoomSettings::printBackOfBand());
+    return commands.print(printer);
 }
 
-QStringList MainWindow::exportProjectImages(const QString &directory,
-                                            ProjectExporter::ImageFormat format)
+Outcome MainWindow::exportProjectImages(const QString &directory,
+                                        ProjectExporter::ImageFormat format)
 {
     if (!isProjectOpen())
-        return {tr("There is no project to export.")};
-    ProjectExporter exporter(params, threadingModel(), movesModel(), bandModel());
-    exporter.setIncludeBack(LoomSettings::printBackOfBand());
-    try {
-        return exporter.exportImages(directory, format);
-    } catch (const std::bad_alloc &) {
-        return {outOfMemoryText()};
-    }
+        return Outcome::failure(ProjectCommands::tr("There is no project to export."));
+    commands.setIncludeBack(LoomSettings::printBackOfBand());
+    return commands.exportImages(directory, format);
 }
 
-// The exporter draws whole pages at once; when their memory cannot be had, the export fails
-// with this text and the files already on disk stay as they were.
-QString MainWindow::outOfMemoryText()
-{
-    return tr("Not enough memory to finish the command: nothing was written.");
-}
-
-QString MainWindow::exportGttFile(const QString &path)
+Outcome MainWindow::exportGttFile(const QString &path)
 {
     if (!isProjectOpen())
-        return tr("There is no project to export.");
-    const MovesModel *moves = movesModel();
-    const ThreadingModel *threading = threadingModel();
-    const GttWriter writer(params, moves->movesForS, moves->movesForZ, moves->flips,
-                           threading->threadingForS, threading->threadingForZ);
-    return writer.write(path);
+        return Outcome::failure(ProjectCommands::tr("There is no project to export."));
+    return commands.exportGtt(path);
 }
 
 // A cancelled file dialog gives an empty path: the weaver chose nothing, so nothing is said.
@@ -680,9 +634,10 @@ void MainWindow::openProjectAndReport(const QString &path)
 {
     if (path.isEmpty())
         return;
-    const QString error = openProjectFile(path);
-    if (!error.isEmpty()) {
-        QMessageBox::critical(this, tr("Error on opening project file"), error, QMessageBox::Ok);
+    const Outcome opened = openProjectFile(path);
+    if (opened.failed()) {
+        QMessageBox::critical(this, tr("Error on opening project file"), opened.message(),
+                              QMessageBox::Ok);
         // A file that is gone has no place among the recent ones.
         if (!QFileInfo::exists(path))
             recentFiles->remove(path);
@@ -711,17 +666,13 @@ void MainWindow::importGttAndReport(const QString &path)
 {
     if (path.isEmpty())
         return;
-    const Outcome read = runGttImport(path);
-    if (read.failed()) {
-        QMessageBox::critical(this, tr("Error on opening gtt file"), read.message(),
+    const Outcome imported = importGttFile(path);
+    if (imported.failed())
+        QMessageBox::critical(this, tr("Error on opening gtt file"), imported.message(),
                               QMessageBox::Ok);
-        return;
-    }
-    openImportedProject();
-    // Which cards no rotations weave is known once they are guessed.
-    const QString unwoven = project->importWarning();
-    if (!unwoven.isEmpty())
-        QMessageBox::warning(this, tr("Warning on opening gtt file"), unwoven, QMessageBox::Ok);
+    else if (imported.hasNotice())
+        QMessageBox::warning(this, tr("Warning on opening gtt file"), imported.message(),
+                             QMessageBox::Ok);
 }
 
 void MainWindow::slotNewProject()
@@ -744,7 +695,7 @@ void MainWindow::slotOpenProject()
 
 void MainWindow::slotSaveProject()
 {
-    saveProject(fileName.isEmpty());
+    saveProject(project->fileName().isEmpty());
 }
 
 void MainWindow::slotSaveAsProject()
@@ -756,7 +707,7 @@ void MainWindow::slotSaveAsProject()
 // and the modified flag as they were, and a failure is shown: nothing is lost silently.
 bool MainWindow::saveProject(bool askName)
 {
-    QString target = fileName;
+    QString target = project->fileName();
     if (target.isEmpty())
         target = startDirectory() + "/" + OutputFiles::safeFileName(params->name) + ".vtd";
     if (askName) {
@@ -766,12 +717,13 @@ bool MainWindow::saveProject(bool askName)
     }
     if (target.isEmpty())
         return false;
-    const QString error = saveProjectFile(target);
-    if (error.isEmpty()) {
+    const Outcome saved = saveProjectFile(target);
+    if (saved) {
         recentFiles->add(target);
         return true;
     }
-    QMessageBox::critical(this, tr("Error on saving project file"), error, QMessageBox::Ok);
+    QMessageBox::critical(this, tr("Error on saving project file"), saved.message(),
+                          QMessageBox::Ok);
     return false;
 }
 
@@ -786,7 +738,7 @@ void MainWindow::slotCloseProject()
 void MainWindow::slotPrintProject()
 {
     leaveRotationsClickMode();
-    const auto printer = ProjectExporter::createPrinter();
+    auto printer = ProjectExporter::createPrinter();
     // Printing to a file proposes the project's name in the folder last used. A file name
     // given in advance would turn the dialog away from an installed printer, so it is only
     // given when the file is the one way out.
@@ -800,9 +752,9 @@ void MainWindow::slotPrintProject()
         return;
     if (printer->outputFormat() == QPrinter::PdfFormat)
         rememberDirectoryOf(printer->outputFileName());
-    const QString error = printProject(printer.get());
-    if (!error.isEmpty())
-        QMessageBox::critical(this, tr("Error on printing"), error, QMessageBox::Ok);
+    const Outcome printed = printProject(printer);
+    if (printed.failed())
+        QMessageBox::critical(this, tr("Error on printing"), printed.message(), QMessageBox::Ok);
 }
 
 void MainWindow::slotJpgProject()
@@ -819,9 +771,9 @@ void MainWindow::slotJpgProject()
     ProjectExporter::ImageFormat format = ProjectExporter::Jpeg;
     if (!ProjectExporter::formatFromName(formatName, format))
         return;
-    const QStringList errors = exportProjectImages(lastDir, format);
-    if (!errors.isEmpty())
-        QMessageBox::critical(this, tr("Error on exporting images"), errors.join("\n"),
+    const Outcome exported = exportProjectImages(lastDir, format);
+    if (exported.failed())
+        QMessageBox::critical(this, tr("Error on exporting images"), exported.message(),
                               QMessageBox::Ok);
 }
 
@@ -846,8 +798,8 @@ void MainWindow::slotImportGtt()
 
 void MainWindow::slotImportPicture()
 {
-    if (!refuseWhileProjectOpen().isEmpty()) {
-        QMessageBox::critical(this, tr("Error on importing picture"), refuseWhileProjectOpen(),
+    if (const Outcome refused = refuseWhileProjectOpen(); refused.failed()) {
+        QMessageBox::critical(this, tr("Error on importing picture"), refused.message(),
                               QMessageBox::Ok);
         return;
     }
@@ -865,12 +817,13 @@ void MainWindow::slotImportPicture()
 
 void MainWindow::importPictureAndReport(const QString &path)
 {
-    QImage picture;
-    const QString error = PictureImport::read(path, picture);
-    if (!error.isEmpty()) {
-        QMessageBox::critical(this, tr("Error on importing picture"), error, QMessageBox::Ok);
+    const Result<QImage> read = PictureImport::read(path);
+    if (read.failed()) {
+        QMessageBox::critical(this, tr("Error on importing picture"), read.message(),
+                              QMessageBox::Ok);
         return;
     }
+    const QImage &picture = read.value();
     const ProjectParams defaults;
     ImportPictureDialog dialog(picture, defaults.pickWidth, defaults.pickBaseLength,
                                defaults.palette, this);
@@ -929,9 +882,10 @@ void MainWindow::slotExportGtt()
     rememberDirectoryOf(path);
     if (QFileInfo(path).suffix().isEmpty())
         path += QLatin1String(".gtt");
-    const QString error = exportGttFile(path);
-    if (!error.isEmpty())
-        QMessageBox::critical(this, tr("Error on exporting gtt file"), error, QMessageBox::Ok);
+    const Outcome exported = exportGttFile(path);
+    if (exported.failed())
+        QMessageBox::critical(this, tr("Error on exporting gtt file"), exported.message(),
+                              QMessageBox::Ok);
 }
 
 void MainWindow::slotChangeCreationMode()

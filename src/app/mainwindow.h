@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/actionmask.h"
+#include "app/projectcommands.h"
 #include "app/projectexporter.h"
 #include "app/windowaction.h"
 #include "base/encodings.h"
@@ -51,27 +52,26 @@ class MainWindow : public QMainWindow
     // What wires the panels to the project; null once the window has closed.
     PanelWiring *panelWiring() const { return wiring.get(); }
 
-    // The work behind the project commands, without any dialog or message box, so that the
-    // command line runs exactly what the menus run. Texts returned are empty on success and
-    // otherwise the message the commands show.
+    // The project commands once their file is chosen, without any dialog or message box: the
+    // window's part (its panels, its title) around the work of ProjectCommands, which the
+    // command line runs too. A failure holds the message the commands show.
 
     // Reads a project file into the project state; a file that cannot be read leaves the
     // window without a project and with the defaults.
-    QString openProjectFile(const QString &path);
+    Outcome openProjectFile(const QString &path);
     // Writes the open project through a temporary file, so a failed save leaves any previous
     // file untouched and the project modified.
-    QString saveProjectFile(const QString &path);
+    Outcome saveProjectFile(const QString &path);
     // Imports a GTT file into a new project whose complete warps are guessed; a failure
     // changes nothing, a notice names the cards no rotations weave.
     Outcome importGttFile(const QString &path);
     // Closes the open project without asking and returns to the no-project state.
     void closeProject();
-    QString printProject(QPrinter *printer);
-    // One message per image that could not be written.
-    QStringList exportProjectImages(const QString &directory,
-                                    ProjectExporter::ImageFormat format = ProjectExporter::Jpeg);
-    // Writes the open project as a GTT file; returns the error, empty when written.
-    QString exportGttFile(const QString &path);
+    // The printer is released, not deleted, when memory ran out while it printed.
+    Outcome printProject(std::unique_ptr<QPrinter> &printer);
+    Outcome exportProjectImages(const QString &directory,
+                                ProjectExporter::ImageFormat format = ProjectExporter::Jpeg);
+    Outcome exportGttFile(const QString &path);
 
     // The same as Open and Import Gtt file after their file dialogs: errors and warnings in
     // message boxes. An empty path (a cancelled dialog) does nothing.
@@ -81,7 +81,7 @@ class MainWindow : public QMainWindow
     void importPictureAndReport(const QString &path);
 
     bool isProjectOpen() const { return designWidget != nullptr; }
-    QString currentFileName() const { return fileName; }
+    QString currentFileName() const;
     DesignWidget *getDesignWidget() const { return designWidget; }
     BandModel *bandModel() const;
     MovesModel *movesModel() const;
@@ -165,10 +165,8 @@ class MainWindow : public QMainWindow
     void setWindowTint(const QColor &color);
     void enterRotationsClickMode();
     void enterBandClickMode();
-    QString refuseWhileProjectOpen() const;
+    Outcome refuseWhileProjectOpen() const;
     bool fitsBesideIndicators(const QString &message) const;
-    Outcome runGttImport(const QString &path);
-    void openImportedProject();
     void rollSelectionOnce(bool toDown);
     // Each dialog is one undoable step; the name may depend on what it did, so it is asked
     // for once the dialog is done.
@@ -177,7 +175,6 @@ class MainWindow : public QMainWindow
     // "3–5", "2, 7": the selected warps as the weaver numbers them.
     QString selectionText() const;
     static QString warpCountText(const QString &one, const QString &many, int count);
-    static QString outOfMemoryText();
     void enableEditActions();
     void showCreationModeOf(const ProjectParams *document, bool restored);
     QString projectTitle() const;
@@ -192,6 +189,7 @@ class MainWindow : public QMainWindow
     static constexpr int maxForcedIdles = 10;
 
     std::unique_ptr<Project> project;
+    ProjectCommands commands;
     ProjectParams *params;
     DesignWidget *designWidget = nullptr;
     PatternGuesser *guesser;
@@ -199,7 +197,6 @@ class MainWindow : public QMainWindow
     std::unique_ptr<PanelWiring> wiring;
     quint16 fileActionsMask = 0;
     quint16 warpActionsMask = 0;
-    QString fileName;
     QString lastDir;
 
     QMenu *projectMenu = nullptr;

@@ -47,14 +47,6 @@ int dots(double cm, int dpi)
     return int(dpi * cm / 2.54);
 }
 
-// A null image of a valid size is how Qt says that its pixels could not be allocated: it fails
-// like any other allocation, instead of being drawn and written empty.
-void throwIfNotAllocated(const QImage &image)
-{
-    if (image.isNull())
-        throw std::bad_alloc();
-}
-
 // Paints, with owned holding the painter (and its device when it is ours). When memory runs
 // out meanwhile, they are left unfinished, never deleted: finishing the painter writes the rest
 // of the document, which needs the memory that has just run out, from a destructor, where a
@@ -106,19 +98,17 @@ class CleanedOutput : public QIODevice
     bool failed = false;
 };
 
-QImage croppedCopy(const QImage &image, const QRect &area)
-{
-    QImage copy = image.copy(area);
-    if (!area.isEmpty())
-        throwIfNotAllocated(copy);
-    return copy;
-}
 } // namespace
 
 ProjectExporter::ProjectExporter(ProjectParams *params, ThreadingModel *threading,
                                  MovesModel *moves, BandModel *band)
     : params(params), threading(threading), moves(moves), band(band)
 {
+}
+
+QString ProjectExporter::outOfMemoryText()
+{
+    return tr("Not enough memory to finish the command: nothing was written.");
 }
 
 std::unique_ptr<QPrinter> ProjectExporter::createPrinter()
@@ -229,21 +219,21 @@ bool ProjectExporter::printsBack() const
     return includeBack && BackFace::isAvailable(params->nbHoles);
 }
 
-QString ProjectExporter::print(QPrinter *printer)
+Outcome ProjectExporter::print(QPrinter *printer)
 {
     if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty())
         return printPdf(printer);
     return printPages(printer);
 }
 
-QString ProjectExporter::printPages(QPrinter *printer)
+Outcome ProjectExporter::printPages(QPrinter *printer)
 {
     prepareGeometry();
     ensureMovesSeparators();
     printer->setDocName(params->name);
     auto painter = std::make_unique<QPainter>();
     if (!painter->begin(printer))
-        return tr("The printer could not be started: nothing was printed.");
+        return Outcome::failure(tr("The printer could not be started: nothing was printed."));
     paintOrAbandon(
         [&] {
             const QRect area = pageArea(printer);
@@ -267,35 +257,37 @@ QString ProjectExporter::printPages(QPrinter *printer)
         },
         painter);
     if (printer->printerState() == QPrinter::Error)
-        return tr("The printer reported an error: the pages may be incomplete.");
-    return QString();
+        return Outcome::failure(tr("The printer reported an error: the pages may be incomplete."));
+    return Outcome::done();
 }
 
 // The printer writes its file itself and says nothing when the disk fills up. It is given a
 // draft in a private folder instead; the draft is checked to be a complete document and only
 // then written over the chosen file, which is kept as it was on any failure.
-QString ProjectExporter::printPdf(QPrinter *printer)
+Outcome ProjectExporter::printPdf(QPrinter *printer)
 {
     const QString target = printer->outputFileName();
+    const auto failure = [&target](const QString &reason) {
+        return Outcome::failure(OutputFiles::failureText(target, reason));
+    };
     QTemporaryDir drafts;
     if (!drafts.isValid())
-        return OutputFiles::failureText(target, drafts.errorString());
+        return failure(drafts.errorString());
     const QString draftName = drafts.filePath(QStringLiteral("draft.pdf"));
     printer->setOutputFileName(draftName);
-    const QString error = printPages(printer);
+    const Outcome printed = printPages(printer);
     printer->setOutputFileName(target);
-    if (!error.isEmpty())
-        return OutputFiles::failureText(target, error);
+    if (printed.failed())
+        return failure(printed.message());
     QFile draft(draftName);
     if (!draft.open(QIODevice::ReadOnly))
-        return OutputFiles::failureText(target, draft.errorString());
+        return failure(draft.errorString());
     if (!isCompletePdf(draft))
-        return OutputFiles::failureText(
-            target, tr("the printed document is incomplete (is the temporary folder %1 full?)")
-                        .arg(QDir::toNativeSeparators(QDir::tempPath())));
+        return failure(tr("the printed document is incomplete (is the temporary folder %1 full?)")
+                           .arg(QDir::toNativeSeparators(QDir::tempPath())));
     // Copied a piece at a time: a band's document can be tens of megabytes.
     OutputFiles files;
-    QString written = files.add(target, [&draft](QIODevice &file) {
+    Outcome written = files.add(target, [&draft](QIODevice &file) {
         draft.seek(0);
         QByteArray piece;
         while (!(piece = draft.read(copyPieceSize)).isEmpty()) {
@@ -304,7 +296,7 @@ QString ProjectExporter::printPdf(QPrinter *printer)
         }
         return draft.error() == QFileDevice::NoError;
     });
-    if (written.isEmpty())
+    if (written)
         written = files.commit();
     return written;
 }
@@ -321,22 +313,24 @@ bool ProjectExporter::isCompletePdf(QFile &pdf)
     return pdf.read(pdfTailSize).trimmed().endsWith(pdfTrailer);
 }
 
-QStringList ProjectExporter::exportImages(const QString &directory, ImageFormat format)
+Outcome ProjectExporter::exportImages(const QString &directory, ImageFormat format)
 {
     return exportImages(directory, params->name, format);
 }
 
-QStringList ProjectExporter::exportImages(const QString &directory, const QString &baseName,
-                                          ImageFormat format)
+Outcome ProjectExporter::exportImages(const QString &directory, const QString &baseName,
+                                      ImageFormat format)
 {
     const qint64 picks = qint64(params->bandWidth) * params->totalPicks;
     if (format == Svg && picks > maxSvgPicks)
-        return {tr("The band has %L1 picks in all; an SVG export holds at most %L2. Choose PNG or "
-                   "JPEG for this band.")
-                    .arg(picks)
-                    .arg(maxSvgPicks)};
+        return Outcome::failure(tr("The band has %L1 picks in all; an SVG export holds at most "
+                                   "%L2. Choose PNG or JPEG for this band.")
+                                    .arg(picks)
+                                    .arg(maxSvgPicks));
     QImage image(imageWidth, imageHeight, QImage::Format_RGB888);
-    throwIfNotAllocated(image);
+    // A null image of a valid size is how Qt says that its pixels could not be allocated.
+    if (image.isNull())
+        return Outcome::failure(outOfMemoryText());
     image.setDotsPerMeterX(imageDotsPerMeter);
     image.setDotsPerMeterY(imageDotsPerMeter);
     prepareGeometry();
@@ -350,13 +344,12 @@ QStringList ProjectExporter::exportImages(const QString &directory, const QStrin
     for (int page = 0; page < outputPageCount(); ++page) {
         const QString fileName =
             base + QLatin1String(pageSuffixes[page]) + QLatin1Char('.') + suffixOf(format);
-        const QString error = format == Svg ? addSvg(files, page, image, fileName)
+        const Outcome added = format == Svg ? addSvg(files, page, image, fileName)
                                             : addImage(files, page, image, fileName, format);
-        if (!error.isEmpty())
-            return {error};
+        if (added.failed())
+            return added;
     }
-    const QString error = files.commit();
-    return error.isEmpty() ? QStringList() : QStringList{error};
+    return files.commit();
 }
 
 QRect ProjectExporter::croppedToImage(const QRect &covered)
@@ -365,7 +358,7 @@ QRect ProjectExporter::croppedToImage(const QRect &covered)
            QRect(0, 0, imageWidth, imageHeight);
 }
 
-QString ProjectExporter::addImage(OutputFiles &files, int page, QImage &image,
+Outcome ProjectExporter::addImage(OutputFiles &files, int page, QImage &image,
                                   const QString &fileName, ImageFormat format) const
 {
     image.fill(Qt::white);
@@ -373,28 +366,30 @@ QString ProjectExporter::addImage(OutputFiles &files, int page, QImage &image,
     painter.setRenderHint(QPainter::Antialiasing);
     const QRect covered = croppedToImage(paintPage(&painter, page, pageArea(&image)));
     painter.end();
-    QByteArray bytes;
-    QString error = encodeImage(croppedCopy(image, covered), fileName, format, bytes);
-    if (error.isEmpty())
-        error = files.add(fileName, bytes);
-    return error;
+    const QImage cropped = image.copy(covered);
+    if (cropped.isNull() && !covered.isEmpty())
+        return Outcome::failure(outOfMemoryText());
+    const Result<QByteArray> encoded = encodeImage(cropped, fileName, format);
+    return encoded ? files.add(fileName, encoded.value()) : encoded.outcome();
 }
 
-QString ProjectExporter::encodeImage(const QImage &image, const QString &fileName,
-                                     ImageFormat format, QByteArray &bytes) const
+Result<QByteArray> ProjectExporter::encodeImage(const QImage &image, const QString &fileName,
+                                                ImageFormat format)
 {
+    QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, format == Png ? "PNG" : "JPG");
-    if (writer.write(image))
-        return QString();
-    return OutputFiles::failureText(fileName, writer.errorString());
+    if (!writer.write(image))
+        return Outcome::failure(OutputFiles::failureText(fileName, writer.errorString()));
+    buffer.close();
+    return bytes;
 }
 
 // The page as vector drawing, laid out as on the image and cropped to what it covers there:
 // the same physical size as the other formats. Its extent is found by laying the page out on
 // the image without drawing it, so that the page is drawn once, into the SVG.
-QString ProjectExporter::addSvg(OutputFiles &files, int page, const QImage &image,
+Outcome ProjectExporter::addSvg(OutputFiles &files, int page, const QImage &image,
                                 const QString &fileName) const
 {
     const WeavingSheet pages = sheetFor(page);
@@ -406,17 +401,18 @@ QString ProjectExporter::addSvg(OutputFiles &files, int page, const QImage &imag
     const QRect covered = croppedToImage(pages.coveredArea(&measurer, sheetPage(page), area));
     measurer.end();
 
-    QString drawingError;
-    const QString error = files.add(fileName, [&](QIODevice &file) {
-        return drawSvg(file, pages, page, area, covered, drawingError);
+    Outcome drawn;
+    const Outcome added = files.add(fileName, [&](QIODevice &file) {
+        drawn = drawSvg(file, pages, page, area, covered);
+        return !drawn.failed();
     });
-    if (!drawingError.isEmpty())
-        return OutputFiles::failureText(fileName, drawingError);
-    return error;
+    if (drawn.failed())
+        return Outcome::failure(OutputFiles::failureText(fileName, drawn.message()));
+    return added;
 }
 
-bool ProjectExporter::drawSvg(QIODevice &file, const WeavingSheet &pages, int page,
-                              const QRect &area, const QRect &covered, QString &error) const
+Outcome ProjectExporter::drawSvg(QIODevice &file, const WeavingSheet &pages, int page,
+                                 const QRect &area, const QRect &covered) const
 {
     CleanedOutput output(&file);
     auto svg = std::make_unique<QSvgGenerator>();
@@ -431,10 +427,8 @@ bool ProjectExporter::drawSvg(QIODevice &file, const WeavingSheet &pages, int pa
     // live markup in the file.
     svg->setTitle(XmlText::escaped(params->name + QStringLiteral(" — ") + title));
     auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(svg.get())) {
-        error = tr("the drawing could not be started");
-        return false;
-    }
+    if (!painter->begin(svg.get()))
+        return Outcome::failure(tr("the drawing could not be started"));
     paintOrAbandon(
         [&] {
             painter->fillRect(covered, Qt::white);
@@ -443,5 +437,5 @@ bool ProjectExporter::drawSvg(QIODevice &file, const WeavingSheet &pages, int pa
         },
         painter, svg);
     // A failed write is explained by the file's own error.
-    return output.finish();
+    return output.finish() ? Outcome::done() : Outcome::failure(file.errorString());
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/outcome.h"
+#include "base/result.h"
 #include "models/weavingsheet.h"
 
 #include <QCoreApplication>
@@ -25,7 +27,7 @@ class TurningCards;
 // Prints the weaving sheet of the open project (threading, rotations, band and turning list),
 // or writes its pages as four images, drawn at their physical sizes with the printer
 // geometry. Shared by the main window's commands and the command line; it shows nothing
-// itself and returns its errors as text for the caller to show.
+// itself and returns its failures for the caller to show.
 class ProjectExporter
 {
     Q_DECLARE_TR_FUNCTIONS(ProjectExporter)
@@ -35,6 +37,10 @@ class ProjectExporter
                     BandModel *band);
 
     enum ImageFormat { Jpeg, Png, Svg };
+
+    // Why an output failed when its memory could not be had; the files already on disk stay
+    // as they were.
+    static QString outOfMemoryText();
 
     // A printer for the pages: screen-resolution mode, landscape, colour, 600 dpi.
     static std::unique_ptr<QPrinter> createPrinter();
@@ -47,19 +53,18 @@ class ProjectExporter
     void setTurningCards(bool on) { turningCards = on; }
 
     // The four pages of the sheet (five with the back), the document titled after the
-    // project; returns an error, empty when printed. A PDF file replaces the printer's output
-    // file only once it is complete.
-    QString print(QPrinter *printer);
+    // project. A PDF file replaces the printer's output file only once it is complete.
+    Outcome print(QPrinter *printer);
 
     // Writes <directory>/<baseName>-threading, -moves, -band and -turning, with the suffix of
     // the format, each cropped to what its page covers, replacing existing files. All four
     // are written or none: on a failure the older files stay as they were and the message
     // names the file and the reason. The name is made safe first, so that the images always
     // land in the directory.
-    QStringList exportImages(const QString &directory, const QString &baseName,
-                             ImageFormat format = Jpeg);
+    Outcome exportImages(const QString &directory, const QString &baseName,
+                         ImageFormat format = Jpeg);
     // The same, named after the project.
-    QStringList exportImages(const QString &directory, ImageFormat format = Jpeg);
+    Outcome exportImages(const QString &directory, ImageFormat format = Jpeg);
 
     // "jpg", "png" or "svg" (also "jpeg", any case); false for anything else.
     static bool formatFromName(const QString &name, ImageFormat &format);
@@ -90,18 +95,19 @@ class ProjectExporter
     // What a page covers, with a thin border, within the image.
     static QRect croppedToImage(const QRect &covered);
     int outputPageCount() const;
-    QString printPages(QPrinter *printer);
-    QString printPdf(QPrinter *printer);
+    Outcome printPages(QPrinter *printer);
+    Outcome printPdf(QPrinter *printer);
     static bool isCompletePdf(QFile &pdf);
-    QString encodeImage(const QImage &image, const QString &fileName, ImageFormat format,
-                        QByteArray &bytes) const;
-    QString addImage(OutputFiles &files, int page, QImage &image, const QString &fileName,
+    static Result<QByteArray> encodeImage(const QImage &image, const QString &fileName,
+                                          ImageFormat format);
+    Outcome addImage(OutputFiles &files, int page, QImage &image, const QString &fileName,
                      ImageFormat format) const;
-    QString addSvg(OutputFiles &files, int page, const QImage &image,
+    Outcome addSvg(OutputFiles &files, int page, const QImage &image,
                    const QString &fileName) const;
-    // False when the drawing could not be started (error says why) or the file refused it.
-    bool drawSvg(QIODevice &file, const WeavingSheet &pages, int page, const QRect &area,
-                 const QRect &covered, QString &error) const;
+    // Fails with the reason alone (the caller names the file): the drawing could not be
+    // started, or the file refused what was drawn.
+    Outcome drawSvg(QIODevice &file, const WeavingSheet &pages, int page, const QRect &area,
+                    const QRect &covered) const;
 
     ProjectParams *params;
     ThreadingModel *threading;

@@ -7,18 +7,19 @@ namespace {
 constexpr qint64 bytesPerMegabyte = 1024 * 1024;
 } // namespace
 
-QString InputFile::check(const QString &path)
+Outcome InputFile::check(const QString &path)
 {
     // Symbolic links are followed: what counts is what would be read.
     const QFileInfo info(path);
     if (!info.exists())
-        return QString();
+        return Outcome::done();
     const QString shown = QDir::toNativeSeparators(path);
     if (!info.isFile())
-        return tr("The file %1 is not a regular file: it was not read.").arg(shown);
+        return Outcome::failure(
+            tr("The file %1 is not a regular file: it was not read.").arg(shown));
     if (info.size() > maxSize)
-        return tr("The file %1 is larger than %2 MB: it was not read.")
-            .arg(shown)
-            .arg(maxSize / bytesPerMegabyte);
-    return QString();
+        return Outcome::failure(tr("The file %1 is larger than %2 MB: it was not read.")
+                                    .arg(shown)
+                                    .arg(maxSize / bytesPerMegabyte));
+    return Outcome::done();
 }

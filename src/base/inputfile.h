@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/outcome.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -15,7 +17,7 @@ class InputFile
     // below what reading them whole into memory would make dangerous.
     static constexpr qint64 maxSize = 256 * 1024 * 1024;
 
-    // Returns why the file is not read, empty when it may be. A missing file passes: opening
-    // it reports that with the system's reason.
-    static QString check(const QString &path);
+    // Fails with why the file is not read. A missing file passes: opening it reports that
+    // with the system's reason.
+    static Outcome check(const QString &path);
 };

@@ -106,40 +106,38 @@ QString OutputFiles::draftPattern(const QString &target)
     return info.absoluteDir().filePath(draftPrefix + name + draftSuffix);
 }
 
-QString OutputFiles::refusalOf(const QString &target)
+Outcome OutputFiles::refusalOf(const QString &target, const QString &resolved)
 {
-    const QFileInfo info(target);
+    const QFileInfo info(resolved);
     if (!info.exists())
-        return QString();
+        return Outcome::done();
     if (!info.isFile())
-        return tr("it is not a regular file");
+        return Outcome::failure(failureText(target, tr("it is not a regular file")));
     // The owner's write bit is looked at as well as the user's rights, so that a file made
     // read-only is kept even by a user allowed to replace anything.
     if (!info.isWritable() || !info.permission(QFileDevice::WriteOwner))
-        return tr("the file is read-only");
-    return QString();
+        return Outcome::failure(failureText(target, tr("the file is read-only")));
+    return Outcome::done();
 }
 
-// Sets resolved to the file that is really written: target itself, or the file a link leads
-// to when it may be followed. Returns why it may not, empty when it may.
-QString OutputFiles::resolveLink(const QString &target, QString &resolved)
+Result<QString> OutputFiles::resolveLink(const QString &target)
 {
     const QFileInfo info(target);
-    resolved = info.absoluteFilePath();
     if (!info.isSymLink())
-        return QString();
+        return info.absoluteFilePath();
     // A link that leads nowhere, a loop included, does not exist.
     const QString real = info.canonicalFilePath();
     if (!info.exists() || real.isEmpty())
-        return tr("it is a symbolic link to %1, which does not exist")
-            .arg(QDir::toNativeSeparators(info.symLinkTarget()));
+        return Outcome::failure(
+            failureText(target, tr("it is a symbolic link to %1, which does not exist")
+                                    .arg(QDir::toNativeSeparators(info.symLinkTarget()))));
     const QFileInfo realInfo(real);
     const QFileInfo folder(realInfo.absolutePath());
     if (!isOwnedByUser(folder) || !isOwnedByUser(realInfo))
-        return tr("it is a symbolic link to %1, in a folder that is not yours")
-            .arg(QDir::toNativeSeparators(real));
-    resolved = real;
-    return QString();
+        return Outcome::failure(
+            failureText(target, tr("it is a symbolic link to %1, in a folder that is not yours")
+                                    .arg(QDir::toNativeSeparators(real))));
+    return real;
 }
 
 // Only the user's own regular files of the draft name go: never a link, never another name.
@@ -160,62 +158,63 @@ void OutputFiles::removeStrayDrafts(const QString &target)
     }
 }
 
-QString OutputFiles::add(const QString &target, const QByteArray &bytes)
+Outcome OutputFiles::add(const QString &target, const QByteArray &bytes)
 {
     return add(target, [&bytes](QIODevice &device) { return writeAll(device, bytes); });
 }
 
-QString OutputFiles::add(const QString &target, const std::function<bool(QIODevice &)> &write)
+Outcome OutputFiles::add(const QString &target, const std::function<bool(QIODevice &)> &write)
 {
-    QString resolved;
-    QString refusal = resolveLink(target, resolved);
-    if (refusal.isEmpty())
-        refusal = refusalOf(resolved);
-    if (!refusal.isEmpty())
-        return failureText(target, refusal);
+    const Result<QString> link = resolveLink(target);
+    if (link.failed())
+        return link.outcome();
+    const QString &resolved = link.value();
+    const Outcome refused = refusalOf(target, resolved);
+    if (refused.failed())
+        return refused;
     removeStrayDrafts(resolved);
     auto draft = std::make_unique<QTemporaryFile>(draftPattern(resolved));
     if (!draft->open())
-        return failureText(target, draft->errorString());
+        return Outcome::failure(failureText(target, draft->errorString()));
     if (::fchmod(draft->handle(), targetMode(resolved)) != 0)
-        return failureText(target, qt_error_string(errno));
+        return Outcome::failure(failureText(target, qt_error_string(errno)));
     if (!write(*draft) || !draft->flush())
-        return failureText(target, draft->errorString());
+        return Outcome::failure(failureText(target, draft->errorString()));
     if (::fsync(draft->handle()) != 0)
-        return failureText(target, qt_error_string(errno));
+        return Outcome::failure(failureText(target, qt_error_string(errno)));
     staged.push_back(Staged{target, resolved, std::move(draft)});
-    return QString();
+    return Outcome::done();
 }
 
 // The rename replaces the target in one step; a kill before it leaves the old file and a
 // draft that the next write of the target removes.
-QString OutputFiles::placeDraft(Staged &file)
+Outcome OutputFiles::placeDraft(Staged &file)
 {
     const QByteArray draftName = QFile::encodeName(file.draft->fileName());
     if (::rename(draftName.constData(), QFile::encodeName(file.resolved).constData()) != 0)
-        return failureText(file.target, qt_error_string(errno));
+        return Outcome::failure(failureText(file.target, qt_error_string(errno)));
     file.draft->setAutoRemove(false);
     if (!syncFolder(QFileInfo(file.resolved).absolutePath()))
-        return failureText(file.target, qt_error_string(errno));
-    return QString();
+        return Outcome::failure(failureText(file.target, qt_error_string(errno)));
+    return Outcome::done();
 }
 
-QString OutputFiles::commit()
+Outcome OutputFiles::commit()
 {
     for (Staged &file : staged) {
-        const QString error = placeDraft(file);
-        if (!error.isEmpty())
-            return error;
+        const Outcome placed = placeDraft(file);
+        if (placed.failed())
+            return placed;
     }
     staged.clear();
-    return QString();
+    return Outcome::done();
 }
 
-QString OutputFiles::write(const QString &target, const QByteArray &bytes)
+Outcome OutputFiles::write(const QString &target, const QByteArray &bytes)
 {
     OutputFiles files;
-    const QString error = files.add(target, bytes);
-    return error.isEmpty() ? files.commit() : error;
+    const Outcome added = files.add(target, bytes);
+    return added ? files.commit() : added;
 }
 
 QString OutputFiles::safeFileName(const QString &name)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/outcome.h"
+#include "base/result.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -25,11 +28,11 @@ class QTemporaryFile;
 // program create or replace a file outside the folder it was given.
 //
 //     OutputFiles files;
-//     QString error = files.add(first, bytes1);
-//     if (error.isEmpty())
-//         error = files.add(second, bytes2);
-//     if (error.isEmpty())
-//         error = files.commit();
+//     Outcome written = files.add(first, bytes1);
+//     if (written)
+//         written = files.add(second, bytes2);
+//     if (written)
+//         written = files.commit();
 //
 // Files added but never committed are dropped when the set is destroyed.
 class OutputFiles
@@ -42,19 +45,18 @@ class OutputFiles
     OutputFiles(const OutputFiles &) = delete;
     OutputFiles &operator=(const OutputFiles &) = delete;
 
-    // Writes bytes beside target, ready to replace it. Returns an error, empty when staged.
-    // Refuses a target that is not a regular file (a folder, a device, a pipe), one that
-    // was made read-only, even for a user whose rights would let it be replaced, and a link
-    // that may not be followed.
-    QString add(const QString &target, const QByteArray &bytes);
+    // Writes bytes beside target, ready to replace it. Refuses a target that is not a regular file
+    // (a folder, a device, a pipe), one that was made read-only, even for a user whose rights would
+    // let it be replaced, and a link that may not be followed.
+    Outcome add(const QString &target, const QByteArray &bytes);
     // The same, with the bytes written by write(device), which returns false on a failure
     // the device's error string explains; for outputs made piece by piece.
-    QString add(const QString &target, const std::function<bool(QIODevice &)> &write);
-    // Puts every staged file in place. Returns an error, empty when all are in place.
-    QString commit();
+    Outcome add(const QString &target, const std::function<bool(QIODevice &)> &write);
+    // Puts every staged file in place.
+    Outcome commit();
 
     // One file on its own: add and commit.
-    static QString write(const QString &target, const QByteArray &bytes);
+    static Outcome write(const QString &target, const QByteArray &bytes);
 
     // "The file <target> could not be written: <reason>", with the target as the system
     // shows it.
@@ -78,10 +80,13 @@ class OutputFiles
         std::unique_ptr<QTemporaryFile> draft;
     };
 
-    static QString refusalOf(const QString &target);
-    static QString resolveLink(const QString &target, QString &resolved);
+    // Fails when target, as resolved, may not be replaced.
+    static Outcome refusalOf(const QString &target, const QString &resolved);
+    // The file really written: target itself, or the file its link leads to when the link may
+    // be followed.
+    static Result<QString> resolveLink(const QString &target);
     static void removeStrayDrafts(const QString &target);
-    static QString placeDraft(Staged &staged);
+    static Outcome placeDraft(Staged &staged);
 
     std::vector<Staged> staged;
 };

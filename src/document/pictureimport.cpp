@@ -78,15 +78,15 @@ bool quantise(const QImage &rgba, int colours, const QList<QColor> &fixed, bool 
 
 } // namespace
 
-QString PictureImport::read(const QString &fileName, QImage &image)
+Result<QImage> PictureImport::read(const QString &fileName)
 {
     QImageReader reader(fileName);
     reader.setAutoTransform(true);
-    image = reader.read();
+    QImage image = reader.read();
     if (image.isNull())
-        return tr("Cannot read the picture %1: %2.")
-            .arg(QFileInfo(fileName).fileName(), reader.errorString());
-    return QString();
+        return Outcome::failure(tr("Cannot read the picture %1: %2.")
+                                    .arg(QFileInfo(fileName).fileName(), reader.errorString()));
+    return image;
 }
 
 int PictureImport::proportionalPicks(QSize picture, int cards, int pickWidth, int pickLength)
@@ -98,24 +98,26 @@ int PictureImport::proportionalPicks(QSize picture, int cards, int pickWidth, in
     return std::clamp(int(std::lround(picks)), 1, maxPicks);
 }
 
-QString PictureImport::check(const Settings &settings)
+Outcome PictureImport::check(const Settings &settings)
 {
     if (settings.cards < 1 || settings.cards > maxCards)
-        return tr("The cards must be between 1 and %1.").arg(maxCards);
+        return Outcome::failure(tr("The cards must be between 1 and %1.").arg(maxCards));
     if (settings.picks < 0 || settings.picks > maxPicks)
-        return tr("The picks must be between 1 and %1.").arg(maxPicks);
+        return Outcome::failure(tr("The picks must be between 1 and %1.").arg(maxPicks));
     if (settings.holes < minHoles || settings.holes > maxHoles)
-        return tr("The holes must be between %1 and %2.").arg(minHoles).arg(maxHoles);
+        return Outcome::failure(
+            tr("The holes must be between %1 and %2.").arg(minHoles).arg(maxHoles));
     if (settings.colours < minColours || settings.colours > maxColours)
-        return tr("The colours must be between %1 and %2.").arg(minColours).arg(maxColours);
-    return QString();
+        return Outcome::failure(
+            tr("The colours must be between %1 and %2.").arg(minColours).arg(maxColours));
+    return Outcome::done();
 }
 
 PictureImport::Band PictureImport::convert(const QImage &picture, const Settings &settings,
                                            const QList<QColor> &palette)
 {
     Band band;
-    if (picture.isNull() || !check(settings).isEmpty())
+    if (picture.isNull() || check(settings).failed())
         return band;
     const int cards = settings.cards;
     const int picks = settings.picks > 0 ? settings.picks : 1;

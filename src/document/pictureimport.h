@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/outcome.h"
+#include "base/result.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -42,12 +45,12 @@ class PictureImport
         int picks = 0;
     };
 
-    // Reads any picture Qt's image readers know; an empty text on success.
-    static QString read(const QString &fileName, QImage &image);
+    // Reads any picture Qt's image readers know.
+    static Result<QImage> read(const QString &fileName);
     // The picks that keep a picture's proportions at the band view's pick size.
     static int proportionalPicks(QSize picture, int cards, int pickWidth, int pickLength);
-    // The settings checked against their limits; an empty text when they hold.
-    static QString check(const Settings &settings);
+    // The settings checked against their limits.
+    static Outcome check(const Settings &settings);
     // palette: the project's palette, used as is when the settings ask for it.
     static Band convert(const QImage &picture, const Settings &settings,
                         const QList<QColor> &palette);

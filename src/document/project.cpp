@@ -200,28 +200,28 @@ void Project::onHoleColorChanged(int warpId, quint8 holeId, quint8 color)
     bandModel->updateHoleColor(warpId, holeId, color);
 }
 
-QString Project::readFile(const QString &fileName)
+Outcome Project::readFile(const QString &fileName)
 {
     close();
-    const QString refusal = InputFile::check(fileName);
-    if (!refusal.isEmpty())
-        return refusal;
+    const Outcome refused = InputFile::check(fileName);
+    if (refused.failed())
+        return refused;
     QFile file(fileName);
     // A file that cannot be opened is reported by the reader with the system's reason.
     file.open(QIODevice::ReadOnly);
-    QString error = ProjectFile::readParams(&file, *params());
-    if (error.isEmpty()) {
+    Outcome read = ProjectFile::readParams(&file, *params());
+    if (read) {
         createModels();
-        error = ProjectFile::readModels(&file, *params(), *bandModel, *movesModel, *threadingModel);
+        read = ProjectFile::readModels(&file, *params(), *bandModel, *movesModel, *threadingModel);
     }
-    if (!error.isEmpty()) {
+    if (read.failed()) {
         close();
-        return error;
+        return read;
     }
     // Files written before format 0.4 carry no guesses: they are made on opening.
     guessOnLoad = params()->fileVersionMinor < 4;
     path = fileName;
-    return QString();
+    return Outcome::done();
 }
 
 Outcome Project::readGtt(const QString &fileName)
@@ -278,12 +278,12 @@ void Project::startHistory(bool modified)
     emit modifiedChanged(modified);
 }
 
-QString Project::open(const QString &fileName)
+Outcome Project::open(const QString &fileName)
 {
-    const QString error = readFile(fileName);
-    if (error.isEmpty())
+    const Outcome read = readFile(fileName);
+    if (read)
         finishLoading();
-    return error;
+    return read;
 }
 
 Outcome Project::importGtt(const QString &fileName)
@@ -366,15 +366,15 @@ QString Project::describeUnwovenImport() const
     return lines.join(QLatin1Char('\n'));
 }
 
-QString Project::save(const QString &fileName)
+Outcome Project::save(const QString &fileName)
 {
     if (!isOpen())
-        return tr("There is no project to save.");
+        return Outcome::failure(tr("There is no project to save."));
     // Rotations click mode edits working copies of the rotations and the threading; the file
     // holds the lists of both mounts as leaving the mode would make them. They are made for
     // the file only: saving changes nothing in the project, so undo and redo across a save
     // find the lists as they were.
-    QString error;
+    Outcome saved;
     if (params()->creationMode == CreationMode::RotationsClick) {
         const auto movesForS = movesModel->movesForS;
         const auto movesForZ = movesModel->movesForZ;
@@ -382,20 +382,20 @@ QString Project::save(const QString &fileName)
         const auto threadingForZ = threadingModel->threadingForZ;
         movesModel->storeEditedMoves();
         threadingModel->storeEditedThreading();
-        error = ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
+        saved = ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
         movesModel->movesForS = movesForS;
         movesModel->movesForZ = movesForZ;
         threadingModel->threadingForS = threadingForS;
         threadingModel->threadingForZ = threadingForZ;
     } else {
-        error = ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
+        saved = ProjectFile::save(fileName, *params(), *bandModel, *movesModel, *threadingModel);
     }
-    if (!error.isEmpty())
-        return error;
+    if (saved.failed())
+        return saved;
     path = fileName;
     history.setClean();
     emit modifiedChanged(false);
-    return QString();
+    return Outcome::done();
 }
 
 void Project::close()

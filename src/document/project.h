@@ -61,16 +61,15 @@ class Project : public QObject
 
     // Loading runs in two steps so that a window can show a warning and build its panels
     // (with their progress dialog) before the guessing: read, then finishLoading().
-    // Each read returns an empty text on success, else the message to show; a failed read
-    // leaves no project open and the parameters at their defaults.
-    QString readFile(const QString &fileName);
+    // A failed read leaves no project open and the parameters at their defaults.
+    Outcome readFile(const QString &fileName);
     Outcome readGtt(const QString &fileName);
     // Builds empty models on the parameters as they stand (the new project dialog filled them).
     void create();
     // Guesses what the loaded band needs and starts an empty undo history.
     void finishLoading();
     // Both steps at once, for callers without panels.
-    QString open(const QString &fileName);
+    Outcome open(const QString &fileName);
     // Done with a notice naming the cards no rotations weave, if any.
     Outcome importGtt(const QString &fileName);
     // After finishLoading() of an import: the cards that got no rotations and why, empty when
@@ -79,7 +78,7 @@ class Project : public QObject
 
     // Writes the project through a temporary file; on success the history's clean state
     // moves here and the project is no longer modified.
-    QString save(const QString &fileName);
+    Outcome save(const QString &fileName);
     // Forgets the models, the file and the history; the parameters go back to their defaults.
     void close();
 

@@ -150,10 +150,10 @@ QString ProjectFile::inconsistentText()
     return tr("The project data is inconsistent and was not written");
 }
 
-QString ProjectFile::check(QIODevice *device)
+Outcome ProjectFile::check(QIODevice *device)
 {
     if (!canParse(device))
-        return unreadableText(device);
+        return Outcome::failure(unreadableText(device));
     const qint64 start = device->pos();
     Parser::Result result;
     QString excess;
@@ -163,34 +163,34 @@ QString ProjectFile::check(QIODevice *device)
         result = Parser::readAll(in, excess);
     }
     if (!device->seek(start))
-        return unreadableText(device);
+        return Outcome::failure(unreadableText(device));
     switch (result) {
     case Parser::Result::Ok:
-        return QString();
+        return Outcome::done();
     case Parser::Result::TooLarge:
-        return excess;
+        return Outcome::failure(excess);
     case Parser::Result::WrongMagic:
     case Parser::Result::Corrupted:
         break;
     }
-    return corruptedText();
+    return Outcome::failure(corruptedText());
 }
 
-QString ProjectFile::readParams(QIODevice *device, ProjectParams &params)
+Outcome ProjectFile::readParams(QIODevice *device, ProjectParams &params)
 {
-    const QString error = check(device);
-    if (!error.isEmpty())
-        return error;
+    const Outcome checked = check(device);
+    if (checked.failed())
+        return checked;
     QDataStream in(device);
     in >> params;
-    return in.status() == QDataStream::Ok ? QString() : corruptedText();
+    return in.status() == QDataStream::Ok ? Outcome::done() : Outcome::failure(corruptedText());
 }
 
-QString ProjectFile::readModels(QIODevice *device, ProjectParams &params, BandModel &band,
+Outcome ProjectFile::readModels(QIODevice *device, ProjectParams &params, BandModel &band,
                                 MovesModel &moves, ThreadingModel &threading)
 {
     if (!canParse(device))
-        return unreadableText(device);
+        return Outcome::failure(unreadableText(device));
     const qint64 start = device->pos();
     bool valid;
     {
@@ -199,9 +199,9 @@ QString ProjectFile::readModels(QIODevice *device, ProjectParams &params, BandMo
         valid = Parser::readModelBlocks(in, Parser::Dimensions::fromParams(params));
     }
     if (!device->seek(start))
-        return unreadableText(device);
+        return Outcome::failure(unreadableText(device));
     if (!valid || !modelsMatch(params, band, moves, threading))
-        return corruptedText();
+        return Outcome::failure(corruptedText());
     QDataStream in(device);
     in >> band;
     if (in.status() == QDataStream::Ok)
@@ -209,7 +209,7 @@ QString ProjectFile::readModels(QIODevice *device, ProjectParams &params, BandMo
     if (in.status() == QDataStream::Ok)
         in >> threading;
     if (in.status() != QDataStream::Ok)
-        return corruptedText();
+        return Outcome::failure(corruptedText());
     // A file written before notes and colour names, or without any, has none.
     params.notes.clear();
     params.colourNames.clear();
@@ -217,10 +217,10 @@ QString ProjectFile::readModels(QIODevice *device, ProjectParams &params, BandMo
         QList<Parser::Section> sections;
         if (!Parser::readSections(in, sections) ||
             !applySections(sections, params, band, moves, threading))
-            return corruptedText();
+            return Outcome::failure(corruptedText());
     }
     letterFromRotations(params, band, moves);
-    return QString();
+    return Outcome::done();
 }
 
 QList<ProjectFileParser::Section> ProjectFile::sectionsOf(const ProjectParams &params,
@@ -315,11 +315,11 @@ bool ProjectFile::modelsMatch(const ProjectParams &params, const BandModel &band
     return true;
 }
 
-QString ProjectFile::write(QIODevice *device, ProjectParams &params, BandModel &band,
+Outcome ProjectFile::write(QIODevice *device, ProjectParams &params, BandModel &band,
                            MovesModel &moves, ThreadingModel &threading)
 {
     if (!paramsInStep(params) || !modelsMatch(params, band, moves, threading))
-        return inconsistentText();
+        return Outcome::failure(inconsistentText());
     QByteArray bytes;
     {
         QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -337,25 +337,26 @@ QString ProjectFile::write(QIODevice *device, ProjectParams &params, BandModel &
     case Parser::Result::Ok:
         break;
     case Parser::Result::TooLarge:
-        return tr("The project is larger than a project file may be: %1").arg(excess);
+        return Outcome::failure(
+            tr("The project is larger than a project file may be: %1").arg(excess));
     case Parser::Result::WrongMagic:
     case Parser::Result::Corrupted:
-        return inconsistentText();
+        return Outcome::failure(inconsistentText());
     }
     if (!device || !device->isWritable())
-        return tr("The device is not open for writing");
+        return Outcome::failure(tr("The device is not open for writing"));
     if (device->write(bytes) != bytes.size())
-        return device->errorString();
-    return QString();
+        return Outcome::failure(device->errorString());
+    return Outcome::done();
 }
 
-QString ProjectFile::save(const QString &fileName, ProjectParams &params, BandModel &band,
+Outcome ProjectFile::save(const QString &fileName, ProjectParams &params, BandModel &band,
                           MovesModel &moves, ThreadingModel &threading)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    const QString error = write(&buffer, params, band, moves, threading);
-    if (!error.isEmpty())
-        return OutputFiles::failureText(fileName, error);
+    const Outcome written = write(&buffer, params, band, moves, threading);
+    if (written.failed())
+        return Outcome::failure(OutputFiles::failureText(fileName, written.message()));
     return OutputFiles::write(fileName, buffer.data());
 }

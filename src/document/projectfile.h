@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/outcome.h"
 #include "base/projectfileparser.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,7 @@ class MovesModel;
 class ThreadingModel;
 
 // Reading and writing whole project files, shared by the project commands, the command line
-// and the tests. Every function returns an empty text on success, else the message to show.
+// and the tests. A failure holds the message to show.
 //
 // Opening runs in two steps because the models are built on the dimensions of the file:
 // readParams, then create the models, then readModels, then refresh the band. readParams
@@ -27,19 +28,19 @@ class ProjectFile
     static QString corruptedText();
 
     // Parses the whole file from the device's position and goes back there.
-    static QString check(QIODevice *device);
+    static Outcome check(QIODevice *device);
     // Checks the whole file, then fills the parameters from its first block.
-    static QString readParams(QIODevice *device, ProjectParams &params);
+    static Outcome readParams(QIODevice *device, ProjectParams &params);
     // The band, rotations and threading blocks into models built on the parameters just read.
-    static QString readModels(QIODevice *device, ProjectParams &params, BandModel &band,
+    static Outcome readModels(QIODevice *device, ProjectParams &params, BandModel &band,
                               MovesModel &moves, ThreadingModel &threading);
 
     // Writes the four blocks; refuses to write what could not be read back.
-    static QString write(QIODevice *device, ProjectParams &params, BandModel &band,
+    static Outcome write(QIODevice *device, ProjectParams &params, BandModel &band,
                          MovesModel &moves, ThreadingModel &threading);
     // Writes through a temporary file that replaces fileName only once everything is written
     // and synced, so a failed save leaves the previous file as it was.
-    static QString save(const QString &fileName, ProjectParams &params, BandModel &band,
+    static Outcome save(const QString &fileName, ProjectParams &params, BandModel &band,
                         MovesModel &moves, ThreadingModel &threading);
 
   private:

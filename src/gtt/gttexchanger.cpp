@@ -91,7 +91,7 @@ void GttExchanger::startImport()
 Outcome GttExchanger::importFromGtt(const QString &fileName)
 {
     startImport();
-    inputRefusal = InputFile::check(fileName);
+    inputRefusal = InputFile::check(fileName).message();
     QFile file(fileName);
     if (!inputRefusal.isEmpty() || fileName.isEmpty() || !file.open(QIODevice::ReadOnly)) {
         fail(ErrCannotOpen);

@@ -108,20 +108,21 @@ QList<int> GttWriter::warpsWithEmptyHoles() const
     return warps;
 }
 
-QString GttWriter::refusal() const
+Outcome GttWriter::refusal() const
 {
     if (params->bandWidth <= 0)
-        return tr("The project has no card to write.");
+        return Outcome::failure(tr("The project has no card to write."));
     const QList<int> unturned = warpsWithoutRotations();
     if (!unturned.isEmpty())
-        return tr("These warps have no rotations, so the pattern cannot be written as a GTT "
-                  "file: %1.")
-            .arg(warpList(unturned));
+        return Outcome::failure(tr("These warps have no rotations, so the pattern cannot be "
+                                   "written as a GTT file: %1.")
+                                    .arg(warpList(unturned)));
     const QList<int> unthreaded = warpsWithEmptyHoles();
     if (!unthreaded.isEmpty())
-        return tr("These warps have a hole without a thread, which a GTT file cannot hold: %1.")
-            .arg(warpList(unthreaded));
-    return QString();
+        return Outcome::failure(tr("These warps have a hole without a thread, which a GTT file "
+                                   "cannot hold: %1.")
+                                    .arg(warpList(unthreaded)));
+    return Outcome::done();
 }
 
 QByteArray GttWriter::toXml() const
@@ -254,10 +255,10 @@ void GttWriter::writePalette(QString &out) const
     line(out, 2, QStringLiteral("</Palette>"));
 }
 
-QString GttWriter::write(const QString &fileName) const
+Outcome GttWriter::write(const QString &fileName) const
 {
-    const QString refused = refusal();
-    if (!refused.isEmpty())
+    const Outcome refused = refusal();
+    if (refused.failed())
         return refused;
     return OutputFiles::write(fileName, toXml());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/cellrow.h"
+#include "base/outcome.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -36,14 +37,14 @@ class GttWriter
     QList<int> warpsWithoutRotations() const;
     // Warps (from 0) with a hole that holds no thread: a GTT hole always holds a colour.
     QList<int> warpsWithEmptyHoles() const;
-    // Why the design cannot be written; empty when it can.
-    QString refusal() const;
+    // Fails with why the design cannot be written.
+    Outcome refusal() const;
 
-    // The whole file; only meaningful when refusal() is empty.
+    // The whole file; only meaningful when refusal() did not fail.
     QByteArray toXml() const;
-    // Writes the file whole or not at all (an older file stays as it was on any failure);
-    // returns the error, empty when written. Nothing is written when the design is refused.
-    QString write(const QString &fileName) const;
+    // Writes the file whole or not at all (an older file stays as it was on any failure).
+    // Nothing is written when the design is refused: the failure holds the refusal.
+    Outcome write(const QString &fileName) const;
 
     // GTT's colour value: red in the low byte, then green, then blue.
     static quint32 colorValue(const QColor &color);

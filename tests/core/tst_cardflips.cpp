@@ -334,10 +334,10 @@ void TestCardFlips::flipsSurviveSavingAndUndo()
     // A flip added by hand in rotations click mode is one undoable step of its own.
     QTemporaryDir folder;
     const QString file = folder.filePath("flipped.vtd");
-    QCOMPARE(project.save(file), QString());
+    QCOMPARE(project.save(file).message(), QString());
 
     Project reopened;
-    QCOMPARE(reopened.open(file), QString());
+    QCOMPARE(reopened.open(file).message(), QString());
     QCOMPARE(reopened.moves()->flips, flips);
     for (int w = 0; w < project.params()->bandWidth; ++w) {
         QCOMPARE(reopened.weaveCheck()->simulate(w), project.weaveCheck()->simulate(w));
@@ -345,7 +345,7 @@ void TestCardFlips::flipsSurviveSavingAndUndo()
         QCOMPARE(reopened.moves()->movesForZ.at(w), project.moves()->movesForZ.at(w));
     }
     const QString again = folder.filePath("again.vtd");
-    QCOMPARE(reopened.save(again), QString());
+    QCOMPARE(reopened.save(again).message(), QString());
     QFile first(file);
     QFile second(again);
     QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
@@ -421,7 +421,7 @@ void TestCardFlips::gttTwistsKeptAndWritten()
     const QString written = folder.filePath("t2.gtt");
     const GttWriter writer(project.params(), moves->movesForS, moves->movesForZ, moves->flips,
                            project.threading()->threadingForS, project.threading()->threadingForZ);
-    QCOMPARE(writer.write(written), QString());
+    QCOMPARE(writer.write(written).message(), QString());
     Project reread;
     QVERIFY(!reread.importGtt(written).failed());
     // Card 5 ends each pattern turned over, so the written band no longer repeats: it comes

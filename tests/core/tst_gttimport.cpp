@@ -78,7 +78,7 @@ QString exportTo(const Project &project, const QString &fileName)
     const GttWriter writer(project.params(), project.moves()->movesForS, project.moves()->movesForZ,
                            project.moves()->flips, project.threading()->threadingForS,
                            project.threading()->threadingForZ);
-    return writer.write(fileName);
+    return writer.write(fileName).message();
 }
 
 // A threaded-in GTT file: one letter per card per pick (F, B, I), S or Z per card, hole h of

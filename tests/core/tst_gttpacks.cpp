@@ -114,11 +114,11 @@ class TestGttPacks : public QObject
         const GttWriter writer = writerOf(first);
         // Every card of these files turns one hole a pick: the import keeps the file's turns
         // (and twists) as rotations, so every card can be written back.
-        QCOMPARE(writer.refusal(), QString());
+        QCOMPARE(writer.refusal().message(), QString());
         const QByteArray xml = writer.toXml();
         QTemporaryDir folder;
         const QString exported = folder.filePath("exported.gtt");
-        QVERIFY(writer.write(exported).isEmpty());
+        QVERIFY(writer.write(exported).message().isEmpty());
 
         // Wherever a pack turns alike, it turns as one in the file.
         const QStringList lines = turningLines(first);

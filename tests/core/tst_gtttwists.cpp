@@ -106,7 +106,7 @@ QString exportTo(const Project &project, const QString &fileName)
     const MovesModel *moves = project.moves();
     const GttWriter writer(project.params(), moves->movesForS, moves->movesForZ, moves->flips,
                            project.threading()->threadingForS, project.threading()->threadingForZ);
-    return writer.write(fileName);
+    return writer.write(fileName).message();
 }
 
 bool generate(const QStringList &arguments)
@@ -135,9 +135,9 @@ void checkReadsBack(Project &project, bool cyclicMarksFromFile = true)
     QVERIFY2(fromGtt == before, qPrintable("GTT: " + describe(before, fromGtt)));
 
     const QString vtd = folder.filePath("again.vtd");
-    QCOMPARE(project.save(vtd), QString());
+    QCOMPARE(project.save(vtd).message(), QString());
     Project reopened;
-    QCOMPARE(reopened.open(vtd), QString());
+    QCOMPARE(reopened.open(vtd).message(), QString());
     const Snapshot fromVtd = snapshotOf(reopened);
     QVERIFY2(fromVtd == before, qPrintable("project file: " + describe(before, fromVtd)));
 }

@@ -140,7 +140,7 @@ class TestGttWriter : public QObject
         for (int i = 0; i < designs; ++i) {
             std::unique_ptr<Design> design = randomDesign(random);
             const GttWriter writer = design->writer();
-            QCOMPARE(writer.refusal(), QString());
+            QCOMPARE(writer.refusal().message(), QString());
             ProjectParams imported;
             GttExchanger exchanger(&imported);
             const Outcome read = exchanger.importFromData(writer.toXml(), "design.gtt");
@@ -250,7 +250,7 @@ class TestGttWriter : public QObject
         design->params.notes = name + QStringLiteral("\nsecond line");
         QTemporaryDir dir;
         const QString fileName = dir.filePath("shared.gtt");
-        QCOMPARE(design->writer().write(fileName), QString());
+        QCOMPARE(design->writer().write(fileName).message(), QString());
         QFile file(fileName);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray xml = file.readAll();
@@ -330,7 +330,7 @@ class TestGttWriter : public QObject
             QVERIFY(old.open(QIODevice::WriteOnly));
             old.write("old content");
         }
-        const QString error = writer.write(fileName);
+        const QString error = writer.write(fileName).message();
         QVERIFY(error.endsWith(": " + named + "."));
         QFile old(fileName);
         QVERIFY(old.open(QIODevice::ReadOnly));
@@ -344,13 +344,13 @@ class TestGttWriter : public QObject
         const GttWriter writer = design->writer();
         QTemporaryDir dir;
         const QString fileName = dir.filePath("band.gtt");
-        QCOMPARE(writer.write(fileName), QString());
+        QCOMPARE(writer.write(fileName).message(), QString());
         QFile written(fileName);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), writer.toXml());
 
         const QString missing = dir.filePath("no/such/folder/band.gtt");
-        const QString error = writer.write(missing);
+        const QString error = writer.write(missing).message();
         QVERIFY(error.contains(QDir::toNativeSeparators(missing)));
         QVERIFY(!QFile::exists(missing));
     }

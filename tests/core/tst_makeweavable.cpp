@@ -171,9 +171,9 @@ void TestMakeWeavable::targetKeptInTheFile()
     const BandTarget target = project.params()->target;
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("kept.vtd"));
-    QCOMPARE(project.save(file), QString());
+    QCOMPARE(project.save(file).message(), QString());
     Project read;
-    QCOMPARE(read.open(file), QString());
+    QCOMPARE(read.open(file).message(), QString());
     QVERIFY(read.params()->target == target);
     for (int w = 0; w < 4; ++w)
         QVERIFY(read.weaveCheck()->isWoven(w));

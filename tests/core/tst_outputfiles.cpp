@@ -33,16 +33,16 @@ struct SavedProject
         QBuffer in;
         in.setData(fixtures::file(4));
         in.open(QIODevice::ReadOnly);
-        if (!ProjectFile::readParams(&in, params).isEmpty())
+        if (!ProjectFile::readParams(&in, params).message().isEmpty())
             return false;
         band = std::make_unique<BandModel>(&params);
         moves = std::make_unique<MovesModel>(&params);
         threading = std::make_unique<ThreadingModel>(&params);
-        return ProjectFile::readModels(&in, params, *band, *moves, *threading).isEmpty();
+        return ProjectFile::readModels(&in, params, *band, *moves, *threading).message().isEmpty();
     }
     QString save(const QString &fileName)
     {
-        return ProjectFile::save(fileName, params, *band, *moves, *threading);
+        return ProjectFile::save(fileName, params, *band, *moves, *threading).message();
     }
 };
 
@@ -76,7 +76,7 @@ class TestOutputFiles : public QObject
     void singleFileFailure()
     {
         checkWriteFailure({"out.bin"}, "out.bin", [](FaultyFolder &folder) {
-            return OutputFiles::write(folder.path("out.bin"), QByteArray(100000, 'n'));
+            return OutputFiles::write(folder.path("out.bin"), QByteArray(100000, 'n')).message();
         });
     }
 
@@ -88,11 +88,12 @@ class TestOutputFiles : public QObject
         checkWriteFailure(names, "c.out", [&names](FaultyFolder &folder) {
             OutputFiles files;
             for (const QString &name : names) {
-                const QString error = files.add(folder.path(name), QByteArray(100000, 'n'));
+                const QString error =
+                    files.add(folder.path(name), QByteArray(100000, 'n')).message();
                 if (!error.isEmpty())
                     return error;
             }
-            return files.commit();
+            return files.commit().message();
         });
     }
 
@@ -119,7 +120,7 @@ class TestOutputFiles : public QObject
         QCOMPARE(modeOf(created), mode_t(0644));
 
         const QString replaced = dir.filePath("old.vtd");
-        QVERIFY(OutputFiles::write(replaced, "older").isEmpty());
+        QVERIFY(OutputFiles::write(replaced, "older").message().isEmpty());
         QVERIFY(chmod(qPrintable(replaced), 0640) == 0);
         QCOMPARE(project.save(replaced), QString());
         QCOMPARE(modeOf(replaced), mode_t(0640));
@@ -134,9 +135,9 @@ class TestOutputFiles : public QObject
         QTemporaryDir dir;
         const QString real = dir.filePath("real.out");
         const QString link = dir.filePath("link.out");
-        QVERIFY(OutputFiles::write(real, "older").isEmpty());
+        QVERIFY(OutputFiles::write(real, "older").message().isEmpty());
         QVERIFY(QFile::link(real, link));
-        QCOMPARE(OutputFiles::write(link, "newer"), QString());
+        QCOMPARE(OutputFiles::write(link, "newer").message(), QString());
         QVERIFY(QFileInfo(link).isSymLink());
         QCOMPARE(contentOf(real), QByteArray("newer"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -178,7 +179,7 @@ class TestOutputFiles : public QObject
             QVERIFY(QFile::link(out + "/other.vtd", link));
             QVERIFY(QFile::link(link, out + "/other.vtd"));
         } else {
-            QVERIFY(OutputFiles::write(elsewhere + "/theirs", "theirs").isEmpty());
+            QVERIFY(OutputFiles::write(elsewhere + "/theirs", "theirs").message().isEmpty());
             const QString owned = kind == "their folder" ? elsewhere : elsewhere + "/theirs";
             if (::chown(qPrintable(owned), otherUser, otherUser) != 0)
                 QSKIP("Only root can give a file to another user.");
@@ -197,7 +198,7 @@ class TestOutputFiles : public QObject
             return found;
         };
         const QStringList before = tree();
-        const QString error = OutputFiles::write(link, "written");
+        const QString error = OutputFiles::write(link, "written").message();
         QVERIFY2(error.contains(QDir::toNativeSeparators(link)), qPrintable(error));
         QVERIFY2(error.contains(reason), qPrintable(error));
         QCOMPARE(tree(), before);
@@ -208,8 +209,8 @@ class TestOutputFiles : public QObject
     {
         QTemporaryDir dir;
         const QString target = dir.filePath(QString(255, QLatin1Char('n')));
-        QCOMPARE(OutputFiles::write(target, "first"), QString());
-        QCOMPARE(OutputFiles::write(target, "second"), QString());
+        QCOMPARE(OutputFiles::write(target, "first").message(), QString());
+        QCOMPARE(OutputFiles::write(target, "second").message(), QString());
         QCOMPARE(contentOf(target), QByteArray("second"));
         QCOMPARE(QDir(dir.path())
                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
@@ -224,10 +225,10 @@ class TestOutputFiles : public QObject
     {
         QTemporaryDir dir;
         const QString target = dir.filePath("proj.vtd");
-        QVERIFY(OutputFiles::write(target, "older").isEmpty());
+        QVERIFY(OutputFiles::write(target, "older").message().isEmpty());
         QString stray = OutputFiles::draftPattern(target);
         stray.replace(stray.lastIndexOf("XXXXXX"), 6, "Ab12Cd");
-        QVERIFY(OutputFiles::write(stray, "complete but never renamed").isEmpty());
+        QVERIFY(OutputFiles::write(stray, "complete but never renamed").message().isEmpty());
         QString shortName = OutputFiles::draftPattern(target);
         shortName.replace(shortName.lastIndexOf("XXXXXX"), 6, "Ab12C");
         QString otherDraft = OutputFiles::draftPattern(dir.filePath("other.vtd"));
@@ -237,10 +238,10 @@ class TestOutputFiles : public QObject
         const QStringList kept{dir.filePath("proj.vtd.backup"), dir.filePath("proj.vtd.Ab12Cd"),
                                shortName, otherDraft};
         for (const QString &name : kept)
-            QVERIFY(OutputFiles::write(name, "the user's").isEmpty());
+            QVERIFY(OutputFiles::write(name, "the user's").message().isEmpty());
         QVERIFY(QFile::link(dir.filePath("proj.vtd.backup"), linkedDraft));
 
-        QCOMPARE(OutputFiles::write(target, "newer"), QString());
+        QCOMPARE(OutputFiles::write(target, "newer").message(), QString());
         QVERIFY(!QFileInfo::exists(stray));
         QCOMPARE(contentOf(target), QByteArray("newer"));
         for (const QString &name : kept)
@@ -299,7 +300,7 @@ class TestOutputFiles : public QObject
         const QString inner = dir.filePath("a/b");
         QVERIFY(QDir().mkpath(inner));
         const QString target = inner + QLatin1Char('/') + OutputFiles::safeFileName(name) + ".jpg";
-        QCOMPARE(OutputFiles::write(target, "image"), QString());
+        QCOMPARE(OutputFiles::write(target, "image").message(), QString());
         const QStringList written =
             QDir(inner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(written.size(), 1);
@@ -334,7 +335,7 @@ class TestOutputFiles : public QObject
         QTemporaryDir dir;
         const QString path = dir.filePath("input");
         if (kind == "regular") {
-            QVERIFY(OutputFiles::write(path, "<xml/>").isEmpty());
+            QVERIFY(OutputFiles::write(path, "<xml/>").message().isEmpty());
         } else if (kind == "at limit" || kind == "beyond limit") {
             // Sparse: the size is there, the blocks are not.
             QFile file(path);
@@ -347,7 +348,7 @@ class TestOutputFiles : public QObject
         } else if (kind == "zero link") {
             QVERIFY(QFile::link("/dev/zero", path));
         }
-        const QString error = InputFile::check(path);
+        const QString error = InputFile::check(path).message();
         if (refusal.isEmpty()) {
             QCOMPARE(error, QString());
             return;

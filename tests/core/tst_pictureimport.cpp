@@ -64,8 +64,9 @@ void TestPictureImport::fixtureGivesCardsPicksAndPalette()
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("fixture.") + format);
     QVERIFY(fixture().save(file));
-    QImage image;
-    QCOMPARE(PictureImport::read(file, image), QString());
+    const Result<QImage> read = PictureImport::read(file);
+    QCOMPARE(read.message(), QString());
+    const QImage &image = read.value();
     PictureImport::Settings settings;
     settings.cards = 6;
     settings.picks = 4;
@@ -108,12 +109,12 @@ void TestPictureImport::proportionsAndLimits()
     QCOMPARE(PictureImport::proportionalPicks(QSize(24, 64), 24, 25, 25), 64);
     QCOMPARE(PictureImport::proportionalPicks(QSize(), 24, 20, 25), 1);
     PictureImport::Settings settings;
-    QCOMPARE(PictureImport::check(settings), QString());
+    QCOMPARE(PictureImport::check(settings).message(), QString());
     settings.holes = 7;
-    QVERIFY(!PictureImport::check(settings).isEmpty());
+    QVERIFY(PictureImport::check(settings).failed());
     settings.holes = 4;
     settings.colours = 17;
-    QVERIFY(!PictureImport::check(settings).isEmpty());
+    QVERIFY(PictureImport::check(settings).failed());
     QVERIFY(PictureImport::convert(fixture(), settings, {}).warps.isEmpty());
 }
 
@@ -125,9 +126,8 @@ void TestPictureImport::unreadablePictureIsRefused()
     QVERIFY(out.open(QIODevice::WriteOnly));
     out.write("\x89PNG not really");
     out.close();
-    QImage image;
-    QVERIFY(PictureImport::read(file, image).contains(QStringLiteral("broken.png")));
-    QVERIFY(!PictureImport::read(dir.filePath(QStringLiteral("missing.png")), image).isEmpty());
+    QVERIFY(PictureImport::read(file).message().contains(QStringLiteral("broken.png")));
+    QVERIFY(PictureImport::read(dir.filePath(QStringLiteral("missing.png"))).failed());
 }
 
 void TestPictureImport::importedBandIsMadeWeavable()
@@ -145,8 +145,9 @@ void TestPictureImport::importedBandIsMadeWeavable()
         painter.fillRect(QRect(0, 40, 80, 40), navy);
         painter.fillRect(QRect(20, 0, 20, 120), red);
     }
-    QImage image;
-    QCOMPARE(PictureImport::read(file, image), QString());
+    const Result<QImage> read = PictureImport::read(file);
+    QCOMPARE(read.message(), QString());
+    const QImage &image = read.value();
     PictureImport::Settings settings;
     settings.cards = 8;
     settings.picks = 12;

@@ -38,11 +38,12 @@ QString openBytes(const QByteArray &bytes, ProjectParams &params, std::unique_pt
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    const QString error = ProjectFile::readParams(&buffer, params);
+    const QString error = ProjectFile::readParams(&buffer, params).message();
     if (!error.isEmpty())
         return error;
     models = std::make_unique<Models>(&params);
-    return ProjectFile::readModels(&buffer, params, models->band, models->moves, models->threading);
+    return ProjectFile::readModels(&buffer, params, models->band, models->moves, models->threading)
+        .message();
 }
 
 QByteArray writeBytes(ProjectParams &params, Models &models, QString *error = nullptr)
@@ -50,7 +51,7 @@ QByteArray writeBytes(ProjectParams &params, Models &models, QString *error = nu
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const QString result =
-        ProjectFile::write(&buffer, params, models.band, models.moves, models.threading);
+        ProjectFile::write(&buffer, params, models.band, models.moves, models.threading).message();
     if (error)
         *error = result;
     return buffer.data();
@@ -598,7 +599,7 @@ class TestProjectFile : public QObject
         QBuffer good;
         good.setData(fixtures::file(4));
         good.open(QIODevice::ReadOnly);
-        QCOMPARE(ProjectFile::readParams(&good, params), QString());
+        QCOMPARE(ProjectFile::readParams(&good, params).message(), QString());
         models = std::make_unique<Models>(&params);
         const QList<quint16> builtWarp = models->band.warps[0];
 
@@ -609,7 +610,8 @@ class TestProjectFile : public QObject
         bad.open(QIODevice::ReadOnly);
         bad.seek(good.pos());
         QCOMPARE(
-            ProjectFile::readModels(&bad, params, models->band, models->moves, models->threading),
+            ProjectFile::readModels(&bad, params, models->band, models->moves, models->threading)
+                .message(),
             ProjectFile::corruptedText());
         QCOMPARE(models->band.warps[0], builtWarp);
         QCOMPARE(models->band.nbColoredPicks, QList<quint16>({0, 0}));
@@ -626,9 +628,10 @@ class TestProjectFile : public QObject
         QBuffer buffer;
         buffer.setData(fixtures::file(4));
         buffer.open(QIODevice::ReadOnly);
-        QCOMPARE(ProjectFile::readParams(&buffer, params), QString());
+        QCOMPARE(ProjectFile::readParams(&buffer, params).message(), QString());
         QCOMPARE(
-            ProjectFile::readModels(&buffer, params, models.band, models.moves, models.threading),
+            ProjectFile::readModels(&buffer, params, models.band, models.moves, models.threading)
+                .message(),
             ProjectFile::corruptedText());
         QCOMPARE(models.band.warps.size(), 1);
     }
@@ -900,6 +903,7 @@ class TestProjectFile : public QObject
         readOnly.open(QIODevice::ReadOnly);
         QVERIFY(
             !ProjectFile::write(&readOnly, params, models->band, models->moves, models->threading)
+                 .message()
                  .isEmpty());
     }
 
@@ -910,17 +914,19 @@ class TestProjectFile : public QObject
         ProjectParams params;
         std::unique_ptr<Models> models;
         buildRandomProject(params, models, 4, 6, 2, 4);
-        QCOMPARE(ProjectFile::save(path, params, models->band, models->moves, models->threading),
+        QCOMPARE(ProjectFile::save(path, params, models->band, models->moves, models->threading)
+                     .message(),
                  QString());
         params.name = QStringLiteral("renamed");
-        QCOMPARE(ProjectFile::save(path, params, models->band, models->moves, models->threading),
+        QCOMPARE(ProjectFile::save(path, params, models->band, models->moves, models->threading)
+                     .message(),
                  QString());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"band1.vtd"}));
 
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         ProjectParams read;
-        QCOMPARE(ProjectFile::readParams(&file, read), QString());
+        QCOMPARE(ProjectFile::readParams(&file, read).message(), QString());
         QCOMPARE(read.name, QStringLiteral("renamed"));
     }
 
@@ -947,7 +953,8 @@ class TestProjectFile : public QObject
         buildRandomProject(params, models, 2, 3, 2, 4);
         const QString path = dir.filePath(relativePath);
         const QString error =
-            ProjectFile::save(path, params, models->band, models->moves, models->threading);
+            ProjectFile::save(path, params, models->band, models->moves, models->threading)
+                .message();
         QVERIFY(error.contains(path));
         QVERIFY(QFileInfo(dir.filePath("folder")).isDir());
         QVERIFY(existing.open(QIODevice::ReadOnly));
@@ -965,7 +972,8 @@ class TestProjectFile : public QObject
         ProjectParams params;
         std::unique_ptr<Models> models;
         buildRandomProject(params, models, 3, 4, 2, 4);
-        QCOMPARE(ProjectFile::save(path, params, models->band, models->moves, models->threading),
+        QCOMPARE(ProjectFile::save(path, params, models->band, models->moves, models->threading)
+                     .message(),
                  QString());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -974,7 +982,8 @@ class TestProjectFile : public QObject
 
         (models->band.warps[1])[2] = 0x3F; // a colour code no palette has
         const QString error =
-            ProjectFile::save(path, params, models->band, models->moves, models->threading);
+            ProjectFile::save(path, params, models->band, models->moves, models->threading)
+                .message();
         QVERIFY(error.contains(path));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), previous);
@@ -1001,7 +1010,8 @@ class TestProjectFile : public QObject
         std::unique_ptr<Models> models;
         buildRandomProject(params, models, 2, 3, 2, 4);
         const QString error =
-            ProjectFile::save(path, params, models->band, models->moves, models->threading);
+            ProjectFile::save(path, params, models->band, models->moves, models->threading)
+                .message();
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(!error.isEmpty());
         QVERIFY(existing.open(QIODevice::ReadOnly));

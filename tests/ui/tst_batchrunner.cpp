@@ -46,7 +46,7 @@ class TestBatchRunner : public QObject
         params->setCurrentColor(2);
         project.band()->colorWarp(0);
         input = tmp.filePath("batch.vtd");
-        QCOMPARE(project.save(input), QString());
+        QCOMPARE(project.save(input).message(), QString());
         expectedDump =
             ProjectDump(params, project.band(), project.moves(), project.threading()).toText();
         QVERIFY(QApplication::allWidgets().isEmpty());
@@ -92,7 +92,7 @@ class TestBatchRunner : public QObject
         QCOMPARE(runner.run({BatchRequest::ImportAndSave, sample, saved}), 0);
         QVERIFY(QApplication::allWidgets().isEmpty());
         Project reread;
-        QCOMPARE(reread.open(saved), QString());
+        QCOMPARE(reread.open(saved).message(), QString());
         QVERIFY(reread.params()->warpCompleted.contains(true));
     }
 

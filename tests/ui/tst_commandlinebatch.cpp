@@ -593,7 +593,7 @@ class TestCommandLineBatch : public QObject
             source.params()->setNbPatterns(1);
             source.params()->setPatternLength(2);
             source.create();
-            QVERIFY(source.save(input).isEmpty());
+            QVERIFY(source.save(input).message().isEmpty());
         }
         for (const QString command : {"--export-images", "--print-pdf"}) {
             const QString output = command == "--print-pdf" ? dir.filePath("out.pdf") : dir.path();

@@ -72,7 +72,7 @@ class TestLoomMode : public QObject
     {
         if (window->importGttFile(SharedSamples::path(packsSample)).failed())
             return false;
-        return window->saveProjectFile(tmp->filePath(saveAs)).isEmpty();
+        return window->saveProjectFile(tmp->filePath(saveAs)).message().isEmpty();
     }
     void select(const QList<int> &warps)
     {
@@ -157,9 +157,9 @@ class TestLoomMode : public QObject
         action("makePackAct")->trigger();
         const CardPacks made = params()->packs;
         const QString path = tmp->filePath("packs.vtd");
-        QVERIFY(window->saveProjectFile(path).isEmpty());
+        QVERIFY(window->saveProjectFile(path).message().isEmpty());
         window->closeProject();
-        QVERIFY(window->openProjectFile(path).isEmpty());
+        QVERIFY(window->openProjectFile(path).message().isEmpty());
         QCOMPARE(params()->packs, made);
     }
 
@@ -196,7 +196,7 @@ class TestLoomMode : public QObject
         // Kept apart from the folder that the restart below removes.
         QTemporaryDir kept;
         const QString path = kept.filePath("kept.vtd");
-        QVERIFY(window->saveProjectFile(path).isEmpty());
+        QVERIFY(window->saveProjectFile(path).message().isEmpty());
         QCOMPARE(window->currentFileName(), path);
         WeavingModeView *view = startWeaving();
         for (int i = 0; i < 6; ++i)
@@ -206,7 +206,7 @@ class TestLoomMode : public QObject
         // A new run: a new window, project and settings object read the same file.
         cleanup();
         init();
-        QVERIFY(window->openProjectFile(path).isEmpty());
+        QVERIFY(window->openProjectFile(path).message().isEmpty());
         view = startWeaving();
         QCOMPARE(view->currentPick(), 7);
         view->close();

@@ -113,7 +113,8 @@ class TestLoomViews : public QObject
         {
             WovenProject project(3, 4, 2, holes);
             QCOMPARE(ProjectFile::save(path, project.params, *project.band(), *project.moves(),
-                                       *project.threading()),
+                                       *project.threading())
+                         .message(),
                      QString());
         }
         auto *project = new Project();
@@ -126,7 +127,7 @@ class TestLoomViews : public QObject
         QVERIFY(window->findChild<QToolBar *>("viewToolBar")->actions().contains(toggle));
         QVERIFY(!toggle->isEnabled());
 
-        QCOMPARE(window->openProjectFile(path), QString());
+        QCOMPARE(window->openProjectFile(path).message(), QString());
         QCOMPARE(toggle->isEnabled(), enabled);
         QCOMPARE(toggle->toolTip().contains("4 or 6 holes"), !enabled);
         toggle->trigger();
@@ -381,7 +382,7 @@ class TestLoomViews : public QObject
         exporter.setIncludeBack(option);
 
         QTemporaryDir dir;
-        QCOMPARE(exporter.exportImages(dir.path()), QStringList());
+        QCOMPARE(exporter.exportImages(dir.path()).message(), QString());
         QStringList expected{"band1-band.jpg", "band1-moves.jpg", "band1-threading.jpg",
                              "band1-turning.jpg"};
         if (back)
@@ -392,7 +393,7 @@ class TestLoomViews : public QObject
         std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(pdf);
-        QCOMPARE(exporter.print(printer.get()), QString());
+        QCOMPARE(exporter.print(printer.get()).message(), QString());
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         // Threading, rotations, band and turning list, then the back.

@@ -1431,15 +1431,15 @@ class TestMainWindowCommands : public QObject
         const Outcome second = window->importGttFile(sample);
         QVERIFY(second.failed()); // one project at a time
         QVERIFY(!second.message().isEmpty());
-        QVERIFY(window->openProjectFile(tmpPath("x.vtd")).size() > 0);
+        QVERIFY(window->openProjectFile(tmpPath("x.vtd")).message().size() > 0);
         const Snapshot imported = snapshot();
-        QCOMPARE(window->saveProjectFile(tmpPath("imported.vtd")), QString());
+        QCOMPARE(window->saveProjectFile(tmpPath("imported.vtd")).message(), QString());
         QVERIFY(!project->isModified());
         window->closeProject();
         verifyNoProject();
-        QCOMPARE(window->openProjectFile(tmpPath("imported.vtd")), QString());
+        QCOMPARE(window->openProjectFile(tmpPath("imported.vtd")).message(), QString());
         QVERIFY(snapshot() == imported);
-        QVERIFY(window->exportProjectImages(tmpPath("")).isEmpty());
+        QVERIFY(window->exportProjectImages(tmpPath("")).message().isEmpty());
         window->closeProject();
         const Outcome missing = window->importGttFile(tmpPath("missing.gtt"));
         QVERIFY(missing.failed());

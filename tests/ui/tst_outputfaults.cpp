@@ -47,7 +47,7 @@ struct PaintedProject : OpenProject
         std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(fileName);
-        return exporter().print(printer.get());
+        return exporter().print(printer.get()).message();
     }
 };
 
@@ -58,7 +58,7 @@ QByteArray printedPdf(const OpenProject &project)
     QTemporaryDir dir;
     printer->setOutputFileName(dir.filePath("band.pdf"));
     ProjectExporter exporter(&project.params, project.threading(), project.moves(), project.band());
-    if (!exporter.print(printer.get()).isEmpty())
+    if (!exporter.print(printer.get()).message().isEmpty())
         return {};
     QFile file(dir.filePath("band.pdf"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -106,7 +106,7 @@ class TestOutputFaults : public QObject
     {
         PaintedProject project;
         checkWriteFailure(imageNames("band"), "band-turning.jpg", [&project](FaultyFolder &folder) {
-            return project.exporter().exportImages(folder.path()).join('\n');
+            return project.exporter().exportImages(folder.path()).message();
         });
     }
 
@@ -139,7 +139,7 @@ class TestOutputFaults : public QObject
         QTemporaryDir root;
         const QString folder = root.filePath("a/b");
         QVERIFY(QDir().mkpath(folder));
-        QCOMPARE(project.exporter().exportImages(folder), QStringList());
+        QCOMPARE(project.exporter().exportImages(folder).message(), QString());
         QStringList expected{"a", "a/b"};
         for (const QString &image : imageNames(base))
             expected << "a/b/" + image;
@@ -156,7 +156,8 @@ class TestOutputFaults : public QObject
         PaintedProject project;
         project.params.setName(name);
         QTemporaryDir dir;
-        QCOMPARE(project.exporter().exportImages(dir.path(), ProjectExporter::Svg), QStringList());
+        QCOMPARE(project.exporter().exportImages(dir.path(), ProjectExporter::Svg).message(),
+                 QString());
         const QStringList pages = QDir(dir.path()).entryList({"*.svg"}, QDir::Files);
         QCOMPARE(pages.size(), imageSuffixes.size());
         for (const QString &page : pages) {
@@ -197,9 +198,9 @@ class TestOutputFaults : public QObject
         QTemporaryDir dir;
 
         const QString saved = dir.filePath("shared.vtd");
-        QCOMPARE(project.project.save(saved), QString());
+        QCOMPARE(project.project.save(saved).message(), QString());
         Project reopened;
-        QCOMPARE(reopened.open(saved), QString());
+        QCOMPARE(reopened.open(saved).message(), QString());
         const ProjectParams &read = *reopened.params();
         QCOMPARE(read.name, name);
         QCOMPARE(read.notes, notes);
@@ -271,12 +272,12 @@ class TestOutputFaults : public QObject
         ProjectExporter exporter(&project.params, project.threading(), project.moves(),
                                  project.band());
         QTemporaryDir dir;
-        const QStringList errors = exporter.exportImages(dir.path(), ProjectExporter::Svg);
-        QCOMPARE(errors.size(), 1);
-        QVERIFY2(errors.first().contains(QLocale().toString(ProjectExporter::maxSvgPicks)),
-                 qPrintable(errors.first()));
+        const Outcome refused = exporter.exportImages(dir.path(), ProjectExporter::Svg);
+        QVERIFY(refused.failed());
+        QVERIFY2(refused.message().contains(QLocale().toString(ProjectExporter::maxSvgPicks)),
+                 qPrintable(refused.message()));
         QCOMPARE(everythingIn(dir.path()), QStringList());
-        QCOMPARE(exporter.exportImages(dir.path(), ProjectExporter::Png), QStringList());
+        QCOMPARE(exporter.exportImages(dir.path(), ProjectExporter::Png).message(), QString());
         QCOMPARE(everythingIn(dir.path()).size(), imageSuffixes.size());
     }
 
@@ -288,10 +289,10 @@ class TestOutputFaults : public QObject
         QTemporaryDir dir;
         const QString pdf = dir.filePath("band.pdf");
         const QString pdfError = project.printPdf(pdf);
-        const QStringList imageErrors = project.exporter().exportImages(dir.path());
+        const QString imageErrors = project.exporter().exportImages(dir.path()).message();
         umask(previous);
         QCOMPARE(pdfError, QString());
-        QCOMPARE(imageErrors, QStringList());
+        QCOMPARE(imageErrors, QString());
         QCOMPARE(modeOf(pdf), mode_t(0644));
         for (const QString &image : imageNames("band"))
             QCOMPARE(modeOf(dir.filePath(image)), mode_t(0644));

@@ -88,7 +88,7 @@ void TestProjectExporter::exportWritesFourCroppedImages()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     ProjectExporter exporter = project.exporter();
-    QCOMPARE(exporter.exportImages(dir.path()), QStringList());
+    QCOMPARE(exporter.exportImages(dir.path()).message(), QString());
 
     for (int i = 0; i < 4; ++i) {
         const QString file = dir.path() + QStringLiteral("/band1") + suffixes.at(i);
@@ -122,10 +122,12 @@ void TestProjectExporter::exportFormats()
     QFETCH(QByteArray, readAs);
     Project project;
     QTemporaryDir dir;
-    QCOMPARE(project.exporter().exportImages(dir.path(), QStringLiteral("a")), QStringList());
-    QCOMPARE(project.exporter().exportImages(dir.path(), QStringLiteral("a"),
-                                             ProjectExporter::ImageFormat(format)),
-             QStringList());
+    QCOMPARE(project.exporter().exportImages(dir.path(), QStringLiteral("a")).message(), QString());
+    QCOMPARE(
+        project.exporter()
+            .exportImages(dir.path(), QStringLiteral("a"), ProjectExporter::ImageFormat(format))
+            .message(),
+        QString());
     for (const char *page : {"-threading.", "-moves.", "-band.", "-turning."}) {
         const QString file = dir.filePath(QStringLiteral("a") + page + suffix);
         QImageReader reader(file);
@@ -160,7 +162,7 @@ void TestProjectExporter::exportOverwritesExistingFiles()
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("not an image");
     old.close();
-    QCOMPARE(project.exporter().exportImages(dir.path()), QStringList());
+    QCOMPARE(project.exporter().exportImages(dir.path()).message(), QString());
     QVERIFY(!QImage(file).isNull());
 }
 
@@ -171,21 +173,21 @@ void TestProjectExporter::unwritableImageWritesNone()
     // A folder in the way of the rotations image: the threading image, drawn first, must not
     // be written either.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("band1-moves.jpg")));
-    const QStringList errors = project.exporter().exportImages(dir.path());
-    QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.first().contains(QDir::toNativeSeparators(dir.path() + "/band1-moves.jpg")),
-             qPrintable(errors.first()));
+    const Outcome blocked = project.exporter().exportImages(dir.path());
+    QVERIFY(blocked.failed());
+    QVERIFY2(blocked.message().contains(QDir::toNativeSeparators(dir.path() + "/band1-moves.jpg")),
+             qPrintable(blocked.message()));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"band1-moves.jpg"});
 
     // A folder that does not exist: reported with the system's reason, nothing is created.
     const QString missing = dir.path() + QStringLiteral("/missing");
-    const QStringList all = project.exporter().exportImages(missing);
-    QCOMPARE(all.size(), 1);
-    QVERIFY2(all.first().contains(QDir::toNativeSeparators(missing + "/band1-threading.jpg")),
-             qPrintable(all.first()));
-    QVERIFY2(all.first().contains(QStringLiteral("No such file or directory")),
-             qPrintable(all.first()));
+    const Outcome all = project.exporter().exportImages(missing);
+    QVERIFY(all.failed());
+    QVERIFY2(all.message().contains(QDir::toNativeSeparators(missing + "/band1-threading.jpg")),
+             qPrintable(all.message()));
+    QVERIFY2(all.message().contains(QStringLiteral("No such file or directory")),
+             qPrintable(all.message()));
     QVERIFY(!QDir(missing).exists());
 }
 
@@ -193,7 +195,8 @@ void TestProjectExporter::exportUnderAnotherName()
 {
     Project project;
     QTemporaryDir dir;
-    QCOMPARE(project.exporter().exportImages(dir.path(), QStringLiteral("copy")), QStringList());
+    QCOMPARE(project.exporter().exportImages(dir.path(), QStringLiteral("copy")).message(),
+             QString());
     QCOMPARE(
         QDir(dir.path()).entryList(QDir::Files),
         QStringList({"copy-band.jpg", "copy-moves.jpg", "copy-threading.jpg", "copy-turning.jpg"}));
@@ -220,9 +223,9 @@ void TestProjectExporter::exportAddsDefaultSeparators()
             std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(dir.filePath(QStringLiteral("out.pdf")));
-            QCOMPARE(project.exporter().print(printer.get()), QString());
+            QCOMPARE(project.exporter().print(printer.get()).message(), QString());
         } else {
-            QCOMPARE(project.exporter().exportImages(dir.path()), QStringList());
+            QCOMPARE(project.exporter().exportImages(dir.path()).message(), QString());
         }
         QCOMPARE(project.params.movesVertSeps, after);
     }
@@ -244,7 +247,7 @@ void TestProjectExporter::printsFourPagesInOrder()
     std::unique_ptr<QPrinter> printer = ProjectExporter::createPrinter();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pdf);
-    QCOMPARE(project.exporter().print(printer.get()), QString());
+    QCOMPARE(project.exporter().print(printer.get()).message(), QString());
 
     QFile file(pdf);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -280,7 +283,7 @@ void TestProjectExporter::printerFailureIsReported()
     printer->setOutputFormat(QPrinter::PdfFormat);
     const QString target = dir.filePath(QStringLiteral("missing/band1.pdf"));
     printer->setOutputFileName(target);
-    const QString error = project.exporter().print(printer.get());
+    const QString error = project.exporter().print(printer.get()).message();
     QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
     QVERIFY2(error.contains(QStringLiteral("No such file or directory")), qPrintable(error));
     // The printer still names the chosen file, not the draft it printed into.

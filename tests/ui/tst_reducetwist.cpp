@@ -201,9 +201,9 @@ class TestReduceTwist : public QObject
             }
             // Saved again, the project reads back to the same dump.
             Project reopened;
-            QCOMPARE(reopened.open(output), QString());
+            QCOMPARE(reopened.open(output).message(), QString());
             const QString again = folder.filePath(name + ".again.vtd");
-            QCOMPARE(reopened.save(again), QString());
+            QCOMPARE(reopened.save(again).message(), QString());
             BatchRunner rereader;
             QCOMPARE(rereader.run({BatchRequest::Dump, again, QString()}), 0);
             QCOMPARE(rereader.output(), reader.output());

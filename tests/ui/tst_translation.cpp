@@ -193,7 +193,7 @@ class TestTranslation : public QObject
         QByteArray garbage("not a project at all");
         QBuffer buffer(&garbage);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
-        QCOMPARE(ProjectFile::check(&buffer),
+        QCOMPARE(ProjectFile::check(&buffer).message(),
                  QString::fromUtf8(
                      "Le fichier de projet est endommagé ou n'est pas un projet Velmorante"));
     }

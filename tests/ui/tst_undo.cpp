@@ -408,7 +408,7 @@ class TestUndo : public QObject
         // A project never saved is modified from the start, even with nothing to undo.
         QVERIFY(p.project.isModified());
         p.edits.colorWarp(0);
-        QCOMPARE(p.project.save(dir.filePath("a.vtd")), QString());
+        QCOMPARE(p.project.save(dir.filePath("a.vtd")).message(), QString());
         QVERIFY(!p.project.isModified());
         QVERIFY(!p.project.isModified());
         p.edits.twistWarp(1);
@@ -439,7 +439,7 @@ class TestUndo : public QObject
         p.moves()->moves[1] = {0x00, 0x04, 0x0C, 0x00};
         p.threading()->threading[1] = {1, 2, 2, 1};
         const QByteArray before = p.project.snapshot();
-        QCOMPARE(p.project.save(dir.filePath("r.vtd")), QString());
+        QCOMPARE(p.project.save(dir.filePath("r.vtd")).message(), QString());
         QVERIFY(p.project.snapshot() == before);
     }
 
@@ -484,11 +484,11 @@ class TestUndo : public QObject
             if (edit == "slant")
                 emit p.design->getBandWidget()->getBandView()->pickClicked(0, 2, true);
             bandBefore = p.band()->warps;
-            QCOMPARE(p.project.save(file), QString());
+            QCOMPARE(p.project.save(file).message(), QString());
             before = ProjectDump(&p.params, p.band(), p.moves(), p.threading()).toText();
         }
         Project reopened;
-        QCOMPARE(reopened.open(file), QString());
+        QCOMPARE(reopened.open(file).message(), QString());
         QCOMPARE(reopened.band()->warps, bandBefore);
         const QByteArray after =
             ProjectDump(reopened.params(), reopened.band(), reopened.moves(), reopened.threading())
@@ -503,10 +503,10 @@ class TestUndo : public QObject
         {
             OpenProject p(3, 4, 2);
             p.edits.colorWarp(0);
-            QCOMPARE(p.project.save(file), QString());
+            QCOMPARE(p.project.save(file).message(), QString());
         }
         Project project;
-        QCOMPARE(project.open(file), QString());
+        QCOMPARE(project.open(file).message(), QString());
         QCOMPARE(project.undoStack()->count(), 0);
         QVERIFY(!project.isModified());
         project.close();

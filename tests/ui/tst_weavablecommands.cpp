@@ -46,7 +46,7 @@ QString paintedProject(const QString &path)
     }
     project.band()->setModel(warps);
     project.finishLoading();
-    return project.save(path);
+    return project.save(path).message();
 }
 
 QImage fixture()
@@ -90,7 +90,7 @@ void TestWeavableCommands::makeWeavableFromThePatternMenu()
     auto *project = new Project();
     auto *window = new MainWindow(std::unique_ptr<Project>(project));
     window->show();
-    QCOMPARE(window->openProjectFile(file), QString());
+    QCOMPARE(window->openProjectFile(file).message(), QString());
     for (int w = 0; w < 5; ++w)
         QVERIFY(!project->weaveCheck()->isWoven(w));
 
@@ -192,7 +192,7 @@ void TestWeavableCommands::commandLineRuns()
     BatchRunner runner;
     QCOMPARE(runner.run(line.batchRequest()), 0);
     Project read;
-    QCOMPARE(read.open(made), QString());
+    QCOMPARE(read.open(made).message(), QString());
     QCOMPARE(read.params()->bandWidth, 6);
     QCOMPARE(read.params()->patternLength, 8);
     QCOMPARE(read.params()->nbHoles, 5);
@@ -211,7 +211,7 @@ void TestWeavableCommands::commandLineRuns()
     BatchRunner second;
     QCOMPARE(second.run(line.batchRequest()), 0);
     QVERIFY(second.messages().join(' ').contains(QStringLiteral("differ from the target")));
-    QCOMPARE(read.open(woven), QString());
+    QCOMPARE(read.open(woven).message(), QString());
     for (int w = 0; w < 5; ++w)
         QVERIFY(read.weaveCheck()->isWoven(w));
 }

@@ -85,13 +85,14 @@ struct Session
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             return QStringLiteral("save: ") + file.errorString();
-        QString error = ProjectFile::write(&file, params, *band(), *moves(), *threading());
+        QString error =
+            ProjectFile::write(&file, params, *band(), *moves(), *threading()).message();
         file.close();
         if (!error.isEmpty())
             return QStringLiteral("save: ") + error;
         wiring.clearDesignWidget();
         design.reset();
-        error = project.readFile(path);
+        error = project.readFile(path).message();
         if (!error.isEmpty())
             return QStringLiteral("read: ") + error;
         openDesign();

@@ -77,9 +77,9 @@ class TestWindowLayout : public QObject
         Project source;
         fill(source, cards, holes, length, repeats);
         const QString path = folder.filePath(QStringLiteral("layout.vtd"));
-        if (!source.save(path).isEmpty())
+        if (!source.save(path).message().isEmpty())
             return false;
-        return window->openProjectFile(path).isEmpty();
+        return window->openProjectFile(path).message().isEmpty();
     }
 
     static void fill(Project &source, int cards, int holes, int length, int repeats)
@@ -260,7 +260,7 @@ class TestWindowLayout : public QObject
         project->params()->setCurrentColor(5);
         project->edit(QStringLiteral("Paint pick"), [&] { project->band()->colorPick(1, 1); });
         QVERIFY(window->isWindowModified());
-        QVERIFY(window->saveProjectFile(folder.filePath("saved.vtd")).isEmpty());
+        QVERIFY(window->saveProjectFile(folder.filePath("saved.vtd")).message().isEmpty());
         QVERIFY(!window->isWindowModified());
     }
 

@@ -44,18 +44,18 @@ bool openAndWrite(const QByteArray &bytes, ProjectParams &params, QByteArray *wr
     QBuffer in;
     in.setData(bytes);
     in.open(QIODevice::ReadOnly);
-    if (!ProjectFile::readParams(&in, params).isEmpty())
+    if (ProjectFile::readParams(&in, params).failed())
         return false;
     BandModel band(&params);
     MovesModel moves(&params);
     ThreadingModel threading(&params);
     // The whole file was checked before the parameters changed: the rest cannot fail.
-    if (!ProjectFile::readModels(&in, params, band, moves, threading).isEmpty())
+    if (ProjectFile::readModels(&in, params, band, moves, threading).failed())
         std::abort();
     band.refresh(params.fileVersionMinor < 4);
     QBuffer out;
     out.open(QIODevice::WriteOnly);
-    if (!ProjectFile::write(&out, params, band, moves, threading).isEmpty())
+    if (ProjectFile::write(&out, params, band, moves, threading).failed())
         std::abort();
     *written = out.data();
     return true;
