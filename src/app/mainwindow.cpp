@@ -53,6 +53,7 @@
 #include <QImageReader>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -74,10 +75,6 @@ MainWindow::MainWindow(std::unique_ptr<Project> document)
     connect(recentFiles, &RecentFiles::fileChosen, this, &MainWindow::openRecentFile);
     lastDir = recentFiles->lastFolder();
     createActions();
-    createEditActions();
-    createMenus();
-    createToolBars();
-    connectWarpActions();
     createLoomViewControls();
     createLoomCommands();
     // Guess with idles is only for projects that do not guess idles on their own.
@@ -95,6 +92,10 @@ MainWindow::MainWindow(std::unique_ptr<Project> document)
     statusBar()->addPermanentWidget(statusIndicators);
 
     connect(project.get(), &Project::modifiedChanged, this, &MainWindow::setWindowModified);
+    connect(project.get(), &Project::restored, this, [this] {
+        if (params)
+            showCreationModeOf(params, true);
+    });
     resetToNoProject();
     updateBackOfBandAction();
     setCentralWidget(centralStack);
@@ -117,119 +118,64 @@ MainWindow::~MainWindow()
     delete advancedModesMenu;
 }
 
-QAction *MainWindow::makeAction(const char *name, const QString &icon, const QString &text,
-                                const QString &tip)
+using Menu = WindowAction::Menu;
+using Bar = WindowAction::ToolBar;
+using Enabling = WindowAction::Enabling;
+using Check = WindowAction::Check;
+using Signal = WindowAction::Signal;
+
+QAction *MainWindow::makeAction(const WindowAction &entry)
 {
-    auto *act = icon.isEmpty() ? new QAction(text, this) : new QAction(QIcon(icon), text, this);
-    act->setObjectName(name);
+    const QString text = tr(entry.text);
+    QAction *act = entry.maker ? entry.maker(*this, text) : new QAction(text, this);
+    act->setObjectName(entry.name);
+    if (entry.icon)
+        act->setIcon(QIcon(entry.icon));
     act->setIconVisibleInMenu(true);
-    act->setStatusTip(tip);
+    act->setStatusTip(tr(entry.statusTip));
+    if (entry.toolTip)
+        act->setToolTip(tr(entry.toolTip));
+    if (entry.keys)
+        act->setShortcuts(entry.keys());
+    act->setShortcutContext(entry.shortcutContext);
+    act->setCheckable(entry.check != Check::No);
+    act->setChecked(entry.check == Check::On);
+    if (const WindowAction::Handler handler = entry.handler) {
+        const auto handle = [this, handler](bool checked) { handler(*this, checked); };
+        if (entry.signal == Signal::Toggled)
+            connect(act, &QAction::toggled, this, handle);
+        else
+            connect(act, &QAction::triggered, this, handle);
+    }
+    if (entry.member)
+        this->*entry.member = act;
     return act;
 }
 
+// Every action of the table in its menu and toolbar; the recent projects follow Open.
 void MainWindow::createActions()
 {
-    newProjectAct = makeAction("newProjectAct", ":/icons/filenew.png", tr("&Create"),
-                               tr("Create a new project"));
-    connect(newProjectAct, &QAction::triggered, this, &MainWindow::slotNewProject);
-    openProjectAct = makeAction("openProjectAct", ":/icons/fileopen.png", tr("&Open"),
-                                tr("Open an existing project"));
-    connect(openProjectAct, &QAction::triggered, this, &MainWindow::slotOpenProject);
-    saveProjectAct = makeAction("saveProjectAct", ":/icons/filesave.png", tr("&Save"),
-                                tr("Save the current project"));
-    connect(saveProjectAct, &QAction::triggered, this, &MainWindow::slotSaveProject);
-    saveAsProjectAct = makeAction("saveAsProjectAct", ":/icons/filesaveas.png", tr("Save &As"),
-                                  tr("Save the current project under a new name"));
-    connect(saveAsProjectAct, &QAction::triggered, this, &MainWindow::slotSaveAsProject);
-    closeProjectAct = makeAction("closeProjectAct", ":/icons/fileclose.png", tr("C&lose"),
-                                 tr("Close the current project"));
-    connect(closeProjectAct, &QAction::triggered, this, &MainWindow::slotCloseProject);
-    printProjectAct = makeAction("printProjectAct", ":/icons/print.png", tr("&Print"),
-                                 tr("Print rotations, threading and band of the current project"));
-    connect(printProjectAct, &QAction::triggered, this, &MainWindow::slotPrintProject);
-    jpgProjectAct =
-        makeAction("jpgProjectAct", ":/icons/exportjpg.png", tr("&Export as images"),
-                   tr("Save rotations, threading, band and turning list of the current project "
-                      "as images"));
-    connect(jpgProjectAct, &QAction::triggered, this, &MainWindow::slotJpgProject);
-    paramsProjectAct =
-        makeAction("paramsProjectAct", ":/icons/params.png", tr("Project para&meters"),
-                   tr("Set values for some parameters of the project"));
-    connect(paramsProjectAct, &QAction::triggered, this, &MainWindow::slotSetParamsProject);
-    importGttAct = makeAction("importGttAct", ":/icons/fileopen.png", tr("&Import Gtt file"),
-                              tr("Import a Gtt file"));
-    connect(importGttAct, &QAction::triggered, this, &MainWindow::slotImportGtt);
-    exportGttAct = makeAction("exportGttAct", ":/icons/filesaveas.png", tr("Export &Gtt file"),
-                              tr("Write the current project as a Gtt file"));
-    connect(exportGttAct, &QAction::triggered, this, &MainWindow::slotExportGtt);
-    importPictureAct = makeAction("importPictureAct", ":/icons/fileopen.png", tr("Import pict&ure"),
-                                  tr("Make a weavable band of a picture"));
-    connect(importPictureAct, &QAction::triggered, this, &MainWindow::slotImportPicture);
-    preferencesAct = makeAction("preferencesAct", ":/icons/params.png", tr("Op&tions"),
-                                tr("Set values for some options"));
-    connect(preferencesAct, &QAction::triggered, this, &MainWindow::slotSetPreferences);
-
-    colorWarpAct = makeAction("colorWarpAct", ":/icons/warp-colorize.png", tr("&Colorize"),
-                              tr("paint all picks of selected warps with the current color"));
-    twistWarpAct = makeAction("twistWarpAct", ":/icons/warp-twist.png", tr("&Flip slants"),
-                              tr("Flip the slant of every pick of the selected warps"));
-    insertWarpAct = makeAction("insertWarpAct", ":/icons/warp-insert.png", tr("&Insert"),
-                               tr("Insert warps before or after selected warps"));
-    removeWarpAct = makeAction("removeWarpAct", ":/icons/warp-remove.png", tr("&Remove"),
-                               tr("Remove selected warps"));
-    swapGroupWarpAct = makeAction("swapGroupWarpAct", ":/icons/warp-groupswap.png", tr("&Swap"),
-                                  tr("Swap warps/rotations"));
-    copyGroupWarpAct = makeAction("copyGroupWarpAct", ":/icons/warp-groupcopy.png", tr("C&opy"),
-                                  tr("Copy warps/rotations to others"));
-    forceIdleGuessAct =
-        makeAction("forceIdleGuessAct", ":/icons/guess-idle.png", tr("&Guess with idles"),
-                   tr("Guess where are idles when auto-guess is desactivated"));
-    letteringWarpAct =
-        makeAction("letteringWarpAct", ":/icons/warp-lettering.png", tr("Pick &lettering"),
-                   tr("Set if hole letters are shown on picks or not"));
-    coloringStyleAct = makeAction("coloringStyleAct", ":/icons/warp-colorize.png",
-                                  tr("Set coloring &style"), tr("Set the coloring style of warps"));
-    rollPatternAct = makeAction("rollPatternAct", ":/icons/warp-roll.png", tr("Roll &up/down"),
-                                tr("Roll up/down X times selected warps/rotations"));
-    rollUpPatternAct = makeAction("rollUpPatternAct", ":/icons/warp-rollup.png", tr("Roll up"),
-                                  tr("Roll up one time selected warps/rotations"));
-    rollDownPatternAct =
-        makeAction("rollDownPatternAct", ":/icons/warp-rolldown.png", tr("Roll down"),
-                   tr("Roll down one time selected warps/rotations"));
-    setPatternAct =
-        makeAction("setPatternAct", ":/icons/pattern-twist.png", tr("Set pattern &slants"),
-                   tr("Set the slant of each pick of the pattern, for the selected warps"));
-    makeWeavableAct =
-        makeAction("makeWeavableAct", ":/icons/pattern-weavable.png", tr("Make &weavable"),
-                   tr("Change the selected warps into the nearest band that cards weave"));
-    connect(makeWeavableAct, &QAction::triggered, this, &MainWindow::slotMakeWeavable);
-    acceptWeavableAct =
-        makeAction("acceptWeavableAct", ":/icons/pattern-accept.png", tr("&Accept weavable band"),
-                   tr("Forget the band as it was wished before Make weavable"));
-    connect(acceptWeavableAct, &QAction::triggered, this, &MainWindow::slotAcceptWeavable);
-    reduceTwistAct = makeAction(
-        "reduceTwistAct", ":/icons/pattern-reduce-twist.png", tr("Re&duce twist"),
-        tr("Flip the selected cards (all when none is selected) so that their warps twist less, "
-           "keeping the band as it is"));
-    creationModeAct = makeAction(
-        "creationModeAct", QString(), tr("R&otations click mode"),
-        tr("When checked, clicks set the rotations and the threading and the band follows; "
-           "otherwise clicks paint the band"));
-    creationModeAct->setCheckable(true);
-    creationModeAct->setShortcut(QKeySequence(Qt::Key_F9));
-    creationModeAct->setToolTip(tr("Rotations click mode (F9): click the rotations and the "
-                                   "threading instead of the band"));
-    connect(creationModeAct, &QAction::triggered, this, &MainWindow::slotChangeCreationMode);
-    quitAct = makeAction("quitAct", QString(), tr("&Quit"), tr("Quit the program"));
-    connect(quitAct, &QAction::triggered, this, &MainWindow::close);
-
-    newProjectAct->setShortcuts(standardKeys(QKeySequence::New, "Ctrl+N"));
-    openProjectAct->setShortcuts(standardKeys(QKeySequence::Open, "Ctrl+O"));
-    saveProjectAct->setShortcuts(standardKeys(QKeySequence::Save, "Ctrl+S"));
-    saveAsProjectAct->setShortcuts(standardKeys(QKeySequence::SaveAs, "Ctrl+Shift+S"));
-    printProjectAct->setShortcuts(standardKeys(QKeySequence::Print, "Ctrl+P"));
-    closeProjectAct->setShortcuts(standardKeys(QKeySequence::Close, "Ctrl+W"));
-    quitAct->setShortcuts(standardKeys(QKeySequence::Quit, "Ctrl+Q"));
+    const QList<QMenu *> menus = createMenus();
+    const QList<QToolBar *> toolBars = createToolBars();
+    QList<QMap<int, QAction *>> toolBarActions(toolBars.size());
+    for (const WindowAction &entry : actionTable()) {
+        QAction *act = makeAction(entry);
+        tableActions.append(act);
+        if (QMenu *menu = menus.at(int(entry.menu.menu))) {
+            if (entry.menu.separatorBefore)
+                menu->addSeparator();
+            menu->addAction(act);
+        }
+        if (entry.toolBar.toolBar != Bar::None)
+            toolBarActions[int(entry.toolBar.toolBar)].insert(entry.toolBar.position, act);
+    }
+    for (int bar = 0; bar < toolBars.size(); ++bar) {
+        if (toolBars.at(bar))
+            toolBars.at(bar)->addActions(toolBarActions.at(bar).values());
+    }
+    projectMenu->insertMenu(saveProjectAct, recentFiles->menu());
+    warpsMenu->addSeparator();
+    warpsMenu->addMenu(advancedModesMenu);
 }
 
 // The desktop's keys for a standard command; some platforms define none for Save As or Quit,
@@ -238,42 +184,6 @@ QList<QKeySequence> MainWindow::standardKeys(QKeySequence::StandardKey key, cons
 {
     const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
     return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(QString::fromLatin1(usual))} : keys;
-}
-
-// Undo and Redo name the step they act on ("Undo Paint pick"); the history is the project's,
-// so they work the same in both click modes.
-void MainWindow::createEditActions()
-{
-    QUndoStack *history = project->undoStack();
-    undoAct = history->createUndoAction(this, tr("&Undo"));
-    undoAct->setObjectName("undoAct");
-    undoAct->setIcon(QIcon(":/icons/edit-undo.png"));
-    undoAct->setShortcut(QKeySequence::Undo);
-    undoAct->setStatusTip(tr("Undo the last change"));
-    redoAct = history->createRedoAction(this, tr("&Redo"));
-    redoAct->setObjectName("redoAct");
-    redoAct->setIcon(QIcon(":/icons/edit-redo.png"));
-    redoAct->setShortcut(QKeySequence::Redo);
-    redoAct->setStatusTip(tr("Redo the last undone change"));
-    connect(project.get(), &Project::restored, this, [this] {
-        if (params)
-            showCreationModeOf(params, true);
-    });
-
-    copyPicksAct = makeAction("copyPicksAct", ":/icons/warp-groupcopy.png", tr("&Copy picks"),
-                              tr("Copy the picks of one pattern of the selected warps"));
-    copyPicksAct->setShortcuts(QKeySequence::Copy);
-    connect(copyPicksAct, &QAction::triggered, this, &MainWindow::slotCopyPicks);
-    pastePicksAct =
-        makeAction("pastePicksAct", ":/icons/warp-colorize.png", tr("&Paste picks"),
-                   tr("Paint the copied picks on the selected warps, from the first one "
-                      "rightwards"));
-    pastePicksAct->setShortcuts(QKeySequence::Paste);
-    connect(pastePicksAct, &QAction::triggered, this, &MainWindow::slotPastePicks);
-    selectAllAct = makeAction("selectAllAct", ":/icons/warp-groupswap.png", tr("Select &all"),
-                              tr("Select every warp that is not locked"));
-    selectAllAct->setShortcuts(QKeySequence::SelectAll);
-    connect(selectAllAct, &QAction::triggered, this, &MainWindow::slotSelectAll);
 }
 
 // Copy and paste work on whole patterns, so that the repeats of the band stay alike: a
@@ -347,83 +257,6 @@ void MainWindow::enableEditActions()
     selectAllAct->setEnabled(isProjectOpen());
 }
 
-void MainWindow::createViewActions()
-{
-    zoomInAct = makeAction("zoomInAct", ":/icons/zoom-in.png", tr("Zoom &in"),
-                           tr("Draw the band and the rotations larger"));
-    zoomInAct->setShortcuts(DesignWidget::zoomInKeys());
-    zoomOutAct = makeAction("zoomOutAct", ":/icons/zoom-out.png", tr("Zoom &out"),
-                            tr("Draw the band and the rotations smaller"));
-    zoomOutAct->setShortcuts(QKeySequence::keyBindings(QKeySequence::ZoomOut));
-    zoomFitAct = makeAction("zoomFitAct", ":/icons/zoom-fit.png", tr("Zoom to &fit"),
-                            tr("Draw the band and the rotations as large as their panels allow "
-                               "without scrolling"));
-    zoomFitAct->setShortcut(DesignWidget::zoomFitKey());
-    zoomResetAct = makeAction("zoomResetAct", ":/icons/zoom-original.png", tr("O&riginal size"),
-                              tr("Draw the band and the rotations at their first sizes"));
-    zoomResetAct->setShortcut(DesignWidget::zoomResetKey());
-    // The design area's own actions take these keys wherever the focus is in it; here the keys
-    // are only shown in the menu and answered when the window itself has the focus.
-    for (QAction *act : {zoomInAct, zoomOutAct, zoomFitAct, zoomResetAct})
-        act->setShortcutContext(Qt::WidgetShortcut);
-    connect(zoomInAct, &QAction::triggered, this, [this] {
-        if (designWidget)
-            designWidget->zoom(1);
-    });
-    connect(zoomOutAct, &QAction::triggered, this, [this] {
-        if (designWidget)
-            designWidget->zoom(-1);
-    });
-    connect(zoomFitAct, &QAction::triggered, this, [this] {
-        if (designWidget)
-            designWidget->zoomToFit();
-    });
-    connect(zoomResetAct, &QAction::triggered, this, [this] {
-        if (designWidget)
-            designWidget->resetZoom();
-    });
-
-    const struct
-    {
-        const char *name;
-        QString text;
-        QString tip;
-        DesignWidget::Panel panel;
-    } panels[] = {
-        {"bandPanelAct", tr("Band &panel"), tr("Show or hide the band and the palette"),
-         DesignWidget::BandPanel},
-        {"rotationsPanelAct", tr("Ro&tations panel"), tr("Show or hide the rotations chart"),
-         DesignWidget::RotationsPanel},
-        {"threadingPanelAct", tr("T&hreading panel"), tr("Show or hide the threading chart"),
-         DesignWidget::ThreadingPanel},
-    };
-    for (const auto &panel : panels) {
-        QAction *act = makeAction(panel.name, ":/icons/params.png", panel.text, panel.tip);
-        act->setCheckable(true);
-        act->setChecked(true);
-        const DesignWidget::Panel which = panel.panel;
-        connect(act, &QAction::toggled, this, [this, which](bool on) {
-            if (designWidget)
-                designWidget->setPanelShown(which, on);
-        });
-        panelActs.append(act);
-    }
-}
-
-void MainWindow::createHelpMenu()
-{
-    chartsHelpAct = makeAction("chartsHelpAct", ":/icons/help.png", tr("How to &read the charts"),
-                               tr("What the band, the rotations and the threading charts show"));
-    chartsHelpAct->setShortcuts(QKeySequence::HelpContents);
-    connect(chartsHelpAct, &QAction::triggered, this, &MainWindow::slotChartsHelp);
-    aboutAct = makeAction("aboutAct", ":/icons/velmorante.png", tr("&About Velmorante"),
-                          tr("The program's version and purpose"));
-    connect(aboutAct, &QAction::triggered, this, &MainWindow::slotAbout);
-    helpMenu = menuBar()->addMenu(tr("&Help"));
-    helpMenu->setObjectName("helpMenu");
-    helpMenu->addActions({chartsHelpAct, aboutAct});
-}
-
 void MainWindow::slotAbout()
 {
     QMessageBox::about(
@@ -438,90 +271,60 @@ void MainWindow::slotChartsHelp()
     ChartsHelp::show(this);
 }
 
-void MainWindow::createMenus()
+// The menus in menu-bar order, indexed by WindowAction::Menu; the submenu has no parent.
+QList<QMenu *> MainWindow::createMenus()
 {
-    projectMenu = menuBar()->addMenu(tr("&Project"));
-    projectMenu->setObjectName("projectMenu");
-    projectMenu->addActions({newProjectAct, openProjectAct});
-    projectMenu->addMenu(recentFiles->menu());
-    projectMenu->addActions({saveProjectAct, saveAsProjectAct, closeProjectAct});
-    projectMenu->addSeparator();
-    projectMenu->addActions({paramsProjectAct, preferencesAct});
-    projectMenu->addSeparator();
-    projectMenu->addActions(
-        {importGttAct, exportGttAct, importPictureAct, printProjectAct, jpgProjectAct});
-    projectMenu->addSeparator();
-    projectMenu->addAction(quitAct);
-
-    editMenu = menuBar()->addMenu(tr("&Edit"));
-    editMenu->setObjectName("editMenu");
-    editMenu->addActions({undoAct, redoAct});
-    editMenu->addSeparator();
-    editMenu->addActions({copyPicksAct, pastePicksAct, selectAllAct});
-    editMenu->addSeparator();
-    editMenu->addAction(creationModeAct);
-
-    // The View menu stands before the warp commands; its entries come with the loom views.
-    viewMenu = menuBar()->addMenu(tr("&View"));
-    viewMenu->setObjectName("viewMenu");
-
-    warpsMenu = menuBar()->addMenu(tr("&Warps"));
-    warpsMenu->setObjectName("warpsMenu");
-    warpsMenu->addActions({colorWarpAct, twistWarpAct});
-    warpsMenu->addSeparator();
-    warpsMenu->addActions({copyGroupWarpAct, swapGroupWarpAct});
-    warpsMenu->addSeparator();
-    warpsMenu->addActions({insertWarpAct, removeWarpAct});
-    warpsMenu->addSeparator();
-    warpsMenu->addAction(forceIdleGuessAct);
-    warpsMenu->addSeparator();
-    advancedModesMenu = new QMenu(tr("&Advanced modes"));
-    advancedModesMenu->setObjectName("advancedModesMenu");
-    advancedModesMenu->addActions({letteringWarpAct, coloringStyleAct});
-    warpsMenu->addMenu(advancedModesMenu);
-
-    patternMenu = menuBar()->addMenu(tr("P&attern"));
-    patternMenu->setObjectName("patternMenu");
-    patternMenu->addActions({rollPatternAct, setPatternAct});
-    patternMenu->addSeparator();
-    patternMenu->addActions({makeWeavableAct, acceptWeavableAct});
-    patternMenu->addAction(reduceTwistAct);
-
-    creationModeAct->setEnabled(false);
+    const struct
+    {
+        Menu menu;
+        QMenu *MainWindow::*member;
+        const char *name;
+        QString title;
+    } entries[] = {
+        {Menu::Project, &MainWindow::projectMenu, "projectMenu", tr("&Project")},
+        {Menu::Edit, &MainWindow::editMenu, "editMenu", tr("&Edit")},
+        {Menu::View, &MainWindow::viewMenu, "viewMenu", tr("&View")},
+        {Menu::Warps, &MainWindow::warpsMenu, "warpsMenu", tr("&Warps")},
+        {Menu::AdvancedModes, &MainWindow::advancedModesMenu, "advancedModesMenu",
+         tr("&Advanced modes")},
+        {Menu::Pattern, &MainWindow::patternMenu, "patternMenu", tr("P&attern")},
+        {Menu::Help, &MainWindow::helpMenu, "helpMenu", tr("&Help")},
+    };
+    QList<QMenu *> menus(int(Menu::Help) + 1, nullptr);
+    for (const auto &entry : entries) {
+        QMenu *menu = entry.menu == Menu::AdvancedModes ? new QMenu(entry.title)
+                                                        : menuBar()->addMenu(entry.title);
+        menu->setObjectName(entry.name);
+        this->*entry.member = menu;
+        menus[int(entry.menu)] = menu;
+    }
+    return menus;
 }
 
-void MainWindow::createToolBars()
+// The toolbars from left to right, indexed by WindowAction::ToolBar.
+QList<QToolBar *> MainWindow::createToolBars()
 {
-    editToolBar = addToolBar(tr("Edit"));
-    editToolBar->setObjectName("editToolBar");
-    editToolBar->addActions({undoAct, redoAct});
-    modeToolBar = addToolBar(tr("Click mode"));
-    modeToolBar->setObjectName("modeToolBar");
-    modeToolBar->addAction(creationModeAct);
-    warpsToolBar = addToolBar(tr("Warps"));
-    warpsToolBar->setObjectName("warpsToolBar");
-    warpsToolBar->addActions({colorWarpAct, twistWarpAct});
-    patternToolBar = addToolBar(tr("Pattern"));
-    patternToolBar->setObjectName("patternToolBar");
-    patternToolBar->addActions({rollUpPatternAct, rollDownPatternAct, setPatternAct});
-}
-
-void MainWindow::connectWarpActions()
-{
-    connect(colorWarpAct, &QAction::triggered, this, &MainWindow::slotColorWarp);
-    connect(twistWarpAct, &QAction::triggered, this, &MainWindow::slotTwistWarp);
-    connect(insertWarpAct, &QAction::triggered, this, &MainWindow::slotInsertWarp);
-    connect(removeWarpAct, &QAction::triggered, this, &MainWindow::slotRemoveWarp);
-    connect(swapGroupWarpAct, &QAction::triggered, this, &MainWindow::slotSwapGroupWarp);
-    connect(copyGroupWarpAct, &QAction::triggered, this, &MainWindow::slotCopyGroupWarp);
-    connect(forceIdleGuessAct, &QAction::triggered, this, &MainWindow::slotForceIdleGuess);
-    connect(letteringWarpAct, &QAction::triggered, this, &MainWindow::slotLetteringWarp);
-    connect(coloringStyleAct, &QAction::triggered, this, &MainWindow::slotSetColoringStyle);
-    connect(rollPatternAct, &QAction::triggered, this, &MainWindow::slotRollPattern);
-    connect(rollUpPatternAct, &QAction::triggered, this, &MainWindow::slotRollUpPattern);
-    connect(rollDownPatternAct, &QAction::triggered, this, &MainWindow::slotRollDownPattern);
-    connect(setPatternAct, &QAction::triggered, this, &MainWindow::slotSetPattern);
-    connect(reduceTwistAct, &QAction::triggered, this, &MainWindow::slotReduceTwist);
+    const struct
+    {
+        Bar toolBar;
+        QToolBar *MainWindow::*member;
+        const char *name;
+        QString title;
+    } entries[] = {
+        {Bar::Edit, &MainWindow::editToolBar, "editToolBar", tr("Edit")},
+        {Bar::Mode, &MainWindow::modeToolBar, "modeToolBar", tr("Click mode")},
+        {Bar::Warps, &MainWindow::warpsToolBar, "warpsToolBar", tr("Warps")},
+        {Bar::Pattern, &MainWindow::patternToolBar, "patternToolBar", tr("Pattern")},
+        {Bar::View, &MainWindow::viewToolBar, "viewToolBar", tr("View")},
+    };
+    QList<QToolBar *> toolBars(int(Bar::View) + 1, nullptr);
+    for (const auto &entry : entries) {
+        QToolBar *toolBar = addToolBar(entry.title);
+        toolBar->setObjectName(entry.name);
+        this->*entry.member = toolBar;
+        toolBars[int(entry.toolBar)] = toolBar;
+    }
+    return toolBars;
 }
 
 quint16 MainWindow::combineMask(quint16 current, quint16 mask, quint8 op)
@@ -547,15 +350,7 @@ void MainWindow::enableFileActions(bool enbMenu, quint16 mask, quint8 op)
 
 void MainWindow::applyFileMask()
 {
-    const QList<QAction *> byBit = {
-        newProjectAct,   openProjectAct, saveProjectAct,   saveAsProjectAct, closeProjectAct,
-        printProjectAct, jpgProjectAct,  paramsProjectAct, importGttAct,     preferencesAct};
-    for (int bit = 0; bit < byBit.size(); ++bit)
-        byBit[bit]->setEnabled(fileActionsMask & (1u << bit));
-    // Exporting to GTT goes with the other exports.
-    exportGttAct->setEnabled(jpgProjectAct->isEnabled());
-    // A picture becomes a new project, as a GTT file does.
-    importPictureAct->setEnabled(importGttAct->isEnabled());
+    applyMask(Enabling::FileMask, fileActionsMask);
     recentFiles->setOpenAllowed(openProjectAct->isEnabled());
 }
 
@@ -568,16 +363,32 @@ void MainWindow::enableWarpActions(bool enbMenu, quint16 mask, quint8 op)
 
 void MainWindow::applyWarpMask()
 {
-    // Bits 2 and 3 are not used; bit 9 is the "Advanced modes" submenu itself.
-    const QList<QAction *> byBit = {colorWarpAct,  twistWarpAct,     nullptr,
-                                    nullptr,       copyGroupWarpAct, swapGroupWarpAct,
-                                    insertWarpAct, removeWarpAct,    forceIdleGuessAct,
-                                    nullptr,       letteringWarpAct, coloringStyleAct};
-    for (int bit = 0; bit < byBit.size(); ++bit) {
-        if (byBit[bit])
-            byBit[bit]->setEnabled(warpActionsMask & (1u << bit));
-    }
+    applyMask(Enabling::WarpMask, warpActionsMask);
     advancedModesMenu->setEnabled(warpActionsMask & ActionMask::AdvancedModes);
+}
+
+void MainWindow::applyMask(WindowAction::Enabling by, quint16 mask)
+{
+    for (int index = 0; index < tableActions.size(); ++index) {
+        const WindowAction::Enable &enable = actionTable().at(index).enable;
+        if (enable.by == by)
+            tableActions.at(index)->setEnabled(mask & enable.bit);
+    }
+}
+
+// Without a design the zoom, the panels and the click mode have nothing to act on, and the
+// toggles go back to how a new design starts.
+void MainWindow::enableDesignActions(bool open)
+{
+    for (int index = 0; index < tableActions.size(); ++index) {
+        const WindowAction &entry = actionTable().at(index);
+        if (entry.enable.by != Enabling::WithDesign)
+            continue;
+        QAction *act = tableActions.at(index);
+        if (!open && act->isCheckable())
+            act->setChecked(entry.check == Check::On);
+        act->setEnabled(open);
+    }
 }
 
 void MainWindow::enablePatternActions(bool enbMenu)
@@ -595,12 +406,7 @@ void MainWindow::resetToNoProject()
     warpsToolBar->setEnabled(false);
     patternToolBar->setEnabled(false);
     enableEditActions();
-    for (QAction *act : {zoomInAct, zoomOutAct, zoomFitAct, zoomResetAct})
-        act->setEnabled(false);
-    for (QAction *act : panelActs) {
-        act->setChecked(true);
-        act->setEnabled(false);
-    }
+    enableDesignActions(false);
     updateTitle();
 }
 
@@ -609,7 +415,6 @@ void MainWindow::openDesign()
     enableFileActions(true, ActionMask::ProjectFileActions, ActionMask::Replace);
     enableWarpActions(true);
     enablePatternActions(true);
-    creationModeAct->setEnabled(true);
     warpsToolBar->setEnabled(true);
     patternToolBar->setEnabled(true);
     designWidget = new DesignWidget(project.get());
@@ -623,10 +428,7 @@ void MainWindow::openDesign()
         targetDifferencesAct->isChecked());
     WindowPlacement::placeForDesign(this, designWidget);
     enableEditActions();
-    for (QAction *act : {zoomInAct, zoomOutAct, zoomFitAct, zoomResetAct})
-        act->setEnabled(true);
-    for (QAction *act : panelActs)
-        act->setEnabled(true);
+    enableDesignActions(true);
     updateTitle();
 }
 
@@ -1335,37 +1137,9 @@ void MainWindow::slotForceIdleGuess()
     });
 }
 
-// The View menu and toolbar with the back of the band, and the status bar's word on the
-// whole pattern.
+// The status bar's word on the whole pattern.
 void MainWindow::createLoomViewControls()
 {
-    backOfBandAct = makeAction("backOfBandAct", ":/icons/band-back.png", tr("&Back of band"),
-                               tr("Show the back of the band, as seen after turning it over"));
-    backOfBandAct->setCheckable(true);
-    connect(backOfBandAct, &QAction::toggled, this, [this](bool on) {
-        if (designWidget)
-            designWidget->showBackOfBand(on);
-    });
-    createViewActions();
-    viewMenu->addActions({zoomInAct, zoomOutAct, zoomFitAct, zoomResetAct});
-    viewMenu->addSeparator();
-    viewMenu->addAction(backOfBandAct);
-    targetDifferencesAct =
-        makeAction("targetDifferencesAct", QString(), tr("&Differences from target"),
-                   tr("Outline the picks that differ from the band wished before Make weavable"));
-    targetDifferencesAct->setCheckable(true);
-    targetDifferencesAct->setChecked(true);
-    connect(targetDifferencesAct, &QAction::toggled, this, [this](bool on) {
-        if (designWidget)
-            designWidget->getBandWidget()->getBandView()->showTargetDifferences(on);
-    });
-    viewMenu->addAction(targetDifferencesAct);
-    viewMenu->addSeparator();
-    viewMenu->addActions(panelActs);
-    createHelpMenu();
-    viewToolBar = addToolBar(tr("View"));
-    viewToolBar->setObjectName("viewToolBar");
-    viewToolBar->addActions({zoomOutAct, zoomInAct, zoomFitAct, backOfBandAct});
     loomStatusLabel = new QLabel;
     loomStatusLabel->setObjectName("loomStatusLabel");
     statusBar()->addPermanentWidget(loomStatusLabel);

@@ -3,6 +3,7 @@
 #include "app/actionmask.h"
 #include "app/projectcommands.h"
 #include "app/projectexporter.h"
+#include "app/windowaction.h"
 #include "base/encodings.h"
 #include "base/outcome.h"
 
@@ -135,20 +136,23 @@ class MainWindow : public QMainWindow
     void slotChartsHelp();
 
   private:
+    // The window's commands: what they show, where, what enables them and what they run.
+    static const QList<WindowAction> &actionTable();
     static quint16 combineMask(quint16 current, quint16 mask, quint8 op);
     static QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const char *usual);
-    QAction *makeAction(const char *name, const QString &icon, const QString &text,
-                        const QString &tip);
+    template <int panel> static void showPanel(MainWindow &window, bool shown);
+    QAction *makeAction(const WindowAction &entry);
     void createActions();
-    void createMenus();
-    void createToolBars();
+    QList<QMenu *> createMenus();
+    QList<QToolBar *> createToolBars();
     void createLoomViewControls();
     void createLoomCommands();
     void attachLoomViews();
     void detachLoomViews();
-    void connectWarpActions();
     void applyFileMask();
     void applyWarpMask();
+    void applyMask(WindowAction::Enabling by, quint16 mask);
+    void enableDesignActions(bool open);
     void resetToNoProject();
     void openDesign();
     void closeDesign();
@@ -171,9 +175,6 @@ class MainWindow : public QMainWindow
     // "3–5", "2, 7": the selected warps as the weaver numbers them.
     QString selectionText() const;
     static QString warpCountText(const QString &one, const QString &many, int count);
-    void createEditActions();
-    void createViewActions();
-    void createHelpMenu();
     void enableEditActions();
     void showCreationModeOf(const ProjectParams *document, bool restored);
     QString projectTitle() const;
@@ -246,7 +247,8 @@ class MainWindow : public QMainWindow
     QAction *zoomOutAct = nullptr;
     QAction *zoomFitAct = nullptr;
     QAction *zoomResetAct = nullptr;
-    QList<QAction *> panelActs;
+    // The actions made from actionTable, in its order.
+    QList<QAction *> tableActions;
     QAction *aboutAct = nullptr;
     QAction *chartsHelpAct = nullptr;
     QToolBar *modeToolBar = nullptr;

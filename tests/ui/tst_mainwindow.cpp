@@ -116,6 +116,9 @@ class TestMainWindow : public QObject
     {
         if (params)
             params->setCreationMode(CreationMode::BandClick);
+        // A test that stopped half-way may leave a modified project: no box may ask about it.
+        if (window && window->isProjectOpen())
+            window->closeProject();
         if (window)
             window->close();
         delete window;
@@ -440,6 +443,51 @@ class TestMainWindow : public QObject
         QVERIFY(!design);
         QVERIFY(!wiring);
         QVERIFY(!project);
+    }
+
+    // The zoom, the panels and the click mode act on a design: they wait for one, and a
+    // panel hidden in one project shows again in the next.
+    void designActionsFollowTheProject_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("panel");
+        const int none = -1;
+        QTest::newRow("zoom in") << "zoomInAct" << none;
+        QTest::newRow("zoom out") << "zoomOutAct" << none;
+        QTest::newRow("zoom to fit") << "zoomFitAct" << none;
+        QTest::newRow("original size") << "zoomResetAct" << none;
+        QTest::newRow("click mode") << "creationModeAct" << none;
+        QTest::newRow("band panel") << "bandPanelAct" << int(DesignWidget::BandPanel);
+        QTest::newRow("rotations panel")
+            << "rotationsPanelAct" << int(DesignWidget::RotationsPanel);
+        QTest::newRow("threading panel")
+            << "threadingPanelAct" << int(DesignWidget::ThreadingPanel);
+    }
+
+    void designActionsFollowTheProject()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, panel);
+        const QString path = QStringLiteral(VELMORANTE_TEST_DATA "/packs-border-middle.gtt");
+        QAction *act = action(name);
+        QVERIFY(!act->isEnabled());
+        QVERIFY2(!window->importGttFile(path).failed(), qPrintable(path));
+        QVERIFY(act->isEnabled());
+        if (panel >= 0) {
+            const auto which = DesignWidget::Panel(panel);
+            QVERIFY(act->isChecked());
+            act->trigger();
+            QVERIFY(!window->getDesignWidget()->isPanelShown(which));
+        }
+        window->closeProject();
+        QVERIFY(!act->isEnabled());
+        QVERIFY2(!window->importGttFile(path).failed(), qPrintable(path));
+        QVERIFY(act->isEnabled());
+        if (panel >= 0) {
+            QVERIFY(act->isChecked());
+            QVERIFY(window->getDesignWidget()->isPanelShown(DesignWidget::Panel(panel)));
+        }
+        QVERIFY(!action("creationModeAct")->isChecked());
     }
 
     void iconsLoad_data()
