@@ -333,31 +333,44 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
     struct Cell
     {
         Score score;
-        int from = -1;
-        Turn turn = Turn::Forward;
         bool reached = false;
     };
-    // Rows are added as the search reaches them: a wrong start or shift often fails within
-    // a few picks, and the rows it never reaches are never cleared.
-    std::vector<Cell> table;
-    table.reserve(size_t(length + 1) * states);
-    table.resize(size_t(states));
-    table[index(track.origin, startBackward ? 1 : 0, 0)].reached = true;
+    // Only two rows of scores are kept; the way back is a byte per pick and state (the turn
+    // taken and the direction and stage it was taken from: the position follows from the
+    // turn), so a long pattern's table stays a fraction of its scores.
+    std::vector<Cell> row(static_cast<size_t>(states));
+    std::vector<Cell> next(static_cast<size_t>(states));
+    // Pick i's steps cover the positions the card may stand on after it, from firsts[i]:
+    // a card following its net turns is at most i + 1 turns from home.
+    std::vector<Step> steps;
+    std::vector<size_t> rowStarts;
+    std::vector<int> firsts;
+    const int width = directions * stages;
+    row[size_t(index(track.origin, startBackward ? 1 : 0, 0))].reached = true;
+    int low = track.origin;
+    int high = track.origin;
     for (int i = 0; i < length; ++i) {
-        const Cell *row = &table[size_t(i) * states];
-        if (std::none_of(row, row + states, [](const Cell &cell) { return cell.reached; }))
+        if (std::none_of(row.begin() + low * width, row.begin() + (high + 1) * width,
+                         [](const Cell &cell) { return cell.reached; }))
             return Candidate();
-        table.resize(size_t(i + 2) * states);
-        row = &table[size_t(i) * states];
-        Cell *next = &table[size_t(i + 1) * states];
+        const int nextLow = track.wraps ? 0 : std::max(low - 1, 0);
+        const int nextHigh =
+            track.wraps ? track.positions - 1 : std::min(high + 1, track.positions - 1);
+        // The rows only widen, so this clears whatever the row held two picks ago.
+        std::fill(next.begin() + nextLow * width, next.begin() + (nextHigh + 1) * width, Cell());
+        rowStarts.push_back(steps.size());
+        firsts.push_back(nextLow);
+        steps.resize(steps.size() + size_t(nextHigh - nextLow + 1) * width);
+        Step *back = &steps[rowStarts.back()];
+        const int firstState = nextLow * width;
         std::array<quint64, maxHoles * slants> costs;
         repeatCosts(options, bandCosts, std::max(shift, 0), i, costs.data());
-        for (int position = 0; position < track.positions; ++position) {
+        for (int position = low; position <= high; ++position) {
             const int front = frontOf(position);
             for (int backward = 0; backward < directions; ++backward) {
                 for (int turned = 0; turned < stages; ++turned) {
                     const int from = index(position, backward, turned);
-                    if (!row[from].reached)
+                    if (!row[size_t(from)].reached)
                         continue;
                     for (Turn turn : turnOrder) {
                         if (turn == Turn::Idle && !options.allowIdles)
@@ -365,7 +378,7 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
                         int to = from;
                         int shown = 0;
                         bool slant = false;
-                        Score score = row[from].score;
+                        Score score = row[size_t(from)].score;
                         if (turn == Turn::Idle) {
                             // The thread and slant of the last turn, at home as the
                             // pattern's last turn left the card before any turn.
@@ -391,20 +404,22 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
                         score.cost += costs[shown * slants + (slant ? 1 : 0)];
                         if (score.cost > options.costLimit)
                             continue;
-                        Cell &cell = next[to];
+                        Cell &cell = next[size_t(to)];
                         if (!cell.reached || score < cell.score) {
                             cell.reached = true;
                             cell.score = score;
-                            cell.from = from;
-                            cell.turn = turn;
+                            back[to - firstState] = Step::of(turn, backward != 0, turned != 0);
                         }
                     }
                 }
             }
         }
+        std::swap(row, next);
+        low = nextLow;
+        high = nextHigh;
     }
     Candidate best;
-    const Cell *last = &table[size_t(length) * states];
+    const std::vector<Cell> &last = row;
     int bestState = -1;
     for (int position = 0; position < track.positions; ++position) {
         if (shift >= 0 && frontOf(position) != shift)
@@ -431,9 +446,17 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
     best.found = true;
     best.turns.resize(size_t(length));
     for (int i = length, state = bestState; i > 0; --i) {
-        const Cell &cell = table[size_t(i) * states + state];
-        best.turns[size_t(i - 1)] = cell.turn;
-        state = cell.from;
+        const Step step =
+            steps[rowStarts[size_t(i - 1)] + size_t(state - firsts[size_t(i - 1)] * width)];
+        const Turn turn = step.turn();
+        best.turns[size_t(i - 1)] = turn;
+        int position = state / (directions * stages);
+        if (turn != Turn::Idle) {
+            position += turn == Turn::Forward ? 1 : -1;
+            if (track.wraps)
+                position = wrap(position, holes);
+        }
+        state = index(position, step.backward() ? 1 : 0, step.turned() ? 1 : 0);
     }
     return best;
 }

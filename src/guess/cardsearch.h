@@ -113,6 +113,22 @@ class CardSearch
         bool wraps = true;
         int maxNetTurns = unboundedTwist;
     };
+    // The way back into a state: the turn taken, and the direction of the last turn and
+    // whether the card had turned in the state it was taken from.
+    struct Step
+    {
+        quint8 bits = 0;
+        static Step of(Turn turn, bool backward, bool turned)
+        {
+            return {quint8(quint8(turn) | (backward ? backwardBit : 0) | (turned ? turnedBit : 0))};
+        }
+        Turn turn() const { return Turn(bits & turnBits); }
+        bool backward() const { return bits & backwardBit; }
+        bool turned() const { return bits & turnedBit; }
+        static constexpr quint8 turnBits = 0x03;
+        static constexpr quint8 backwardBit = 0x04;
+        static constexpr quint8 turnedBit = 0x08;
+    };
     struct Candidate
     {
         Score score;
