@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -122,6 +123,10 @@ quint64 CardSearch::leastCost(const Options &options,
         return least;
     Options band = options;
     band.bandPicks = std::max(options.bandPicks, options.patternLength);
+    // A pattern never turns further than its length: such a bound leaves the cost as without
+    // one, and the card's hole is all the search needs to follow.
+    if (band.maxNetTurns >= band.patternLength)
+        band.maxNetTurns = unboundedTwist;
     const Track track = trackFor(band);
     for (int shift : shiftsFor(band))
         least = std::min(least, leastCostFrom(band, track, holeCosts, shift));
@@ -179,9 +184,10 @@ quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
             backwardCost[size_t(h)] = backward;
         }
         // One turn on: the positions reachable next, within the track.
-        const int nextLow = track.wraps ? 0 : std::max(low - 1, 0);
-        const int nextHigh =
-            track.wraps ? track.positions - 1 : std::min(high + 1, track.positions - 1);
+        const auto [nextLow, nextHigh] = nextRange(track, low, high, length - i - 1);
+        auto inside = [nextLow = nextLow, nextHigh = nextHigh](int position) {
+            return position >= nextLow && position <= nextHigh;
+        };
         bool reached = false;
         for (int start = 0; start < directions; ++start) {
             const std::vector<quint64> &from = row[start];
@@ -201,14 +207,14 @@ quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
                     if (cost == none)
                         continue;
                     reached = true;
-                    if (options.allowIdles) {
+                    if (options.allowIdles && inside(position)) {
                         relax(to[size_t(index(position, backward))],
                               cost + (backward ? backwardCost[size_t(before)]
                                                : forwardCost[size_t(front)]));
                     }
-                    if (ahead >= 0)
+                    if (inside(ahead))
                         relax(to[size_t(index(ahead, 0))], cost + forwardCost[size_t(before)]);
-                    if (behind < track.positions)
+                    if (inside(behind))
                         relax(to[size_t(index(behind, 1))], cost + backwardCost[size_t(front)]);
                 }
             }
@@ -220,9 +226,9 @@ quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
             const int origin = track.origin;
             const int ahead = track.wraps ? wrap(origin - 1, track.positions) : origin - 1;
             const int behind = track.wraps ? wrap(origin + 1, track.positions) : origin + 1;
-            if (ahead >= 0)
+            if (inside(ahead))
                 relax(to[size_t(index(ahead, 0))], cost + forwardCost[size_t(holes - 1)]);
-            if (behind < track.positions)
+            if (inside(behind))
                 relax(to[size_t(index(behind, 1))], cost + backwardCost[0]);
             quint64 idle = none;
             if (options.allowIdles)
@@ -299,6 +305,18 @@ void CardSearch::repeatCosts(const Options &options, const std::vector<quint32> 
     }
 }
 
+// One pick on from positions [low, high], `picksLeft` picks before the pattern ends: a card
+// following its net turns moves one position at most, and a card further from home than the
+// bound and the picks left allow cannot end within the bound.
+std::pair<int, int> CardSearch::nextRange(const Track &track, int low, int high, int picksLeft)
+{
+    if (track.wraps)
+        return {0, track.positions - 1};
+    const int farthest = track.maxNetTurns + picksLeft;
+    return {std::max({low - 1, track.origin - farthest, 0}),
+            std::min({high + 1, track.origin + farthest, track.positions - 1})};
+}
+
 // Following the net turns needs a position for every net count the card can reach on its
 // way to the bound: at most halfway between the bound and the pattern length.
 CardSearch::Track CardSearch::trackFor(const Options &options) const
@@ -346,6 +364,14 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
     std::vector<size_t> rowStarts;
     std::vector<int> firsts;
     const int width = directions * stages;
+    {
+        size_t total = 0;
+        for (int i = 0, low = track.origin, high = track.origin; i < length; ++i) {
+            std::tie(low, high) = nextRange(track, low, high, length - i - 1);
+            total += size_t(high - low + 1) * width;
+        }
+        steps.reserve(total);
+    }
     row[size_t(index(track.origin, startBackward ? 1 : 0, 0))].reached = true;
     int low = track.origin;
     int high = track.origin;
@@ -353,10 +379,8 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
         if (std::none_of(row.begin() + low * width, row.begin() + (high + 1) * width,
                          [](const Cell &cell) { return cell.reached; }))
             return Candidate();
-        const int nextLow = track.wraps ? 0 : std::max(low - 1, 0);
-        const int nextHigh =
-            track.wraps ? track.positions - 1 : std::min(high + 1, track.positions - 1);
-        // The rows only widen, so this clears whatever the row held two picks ago.
+        const auto [nextLow, nextHigh] = nextRange(track, low, high, length - i - 1);
+        // Positions outside a row's range are never read: what they held is left there.
         std::fill(next.begin() + nextLow * width, next.begin() + (nextHigh + 1) * width, Cell());
         rowStarts.push_back(steps.size());
         firsts.push_back(nextLow);
@@ -376,6 +400,7 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
                         if (turn == Turn::Idle && !options.allowIdles)
                             continue;
                         int to = from;
+                        int moved = position;
                         int shown = 0;
                         bool slant = false;
                         Score score = row[size_t(from)].score;
@@ -388,11 +413,9 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
                             ++score.notForward;
                         } else {
                             const bool back = turn == Turn::Backward;
-                            int moved = position + (back ? 1 : -1);
+                            moved = position + (back ? 1 : -1);
                             if (track.wraps)
                                 moved = wrap(moved, holes);
-                            else if (moved < 0 || moved >= track.positions)
-                                continue;
                             shown = back ? front : frontOf(moved);
                             slant = slantOf(zMount, turn);
                             to = index(moved, back ? 1 : 0, 1);
@@ -402,7 +425,7 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
                                 ++score.notForward;
                         }
                         score.cost += costs[shown * slants + (slant ? 1 : 0)];
-                        if (score.cost > options.costLimit)
+                        if (score.cost > options.costLimit || moved < nextLow || moved > nextHigh)
                             continue;
                         Cell &cell = next[size_t(to)];
                         if (!cell.reached || score < cell.score) {
@@ -421,7 +444,7 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
     Candidate best;
     const std::vector<Cell> &last = row;
     int bestState = -1;
-    for (int position = 0; position < track.positions; ++position) {
+    for (int position = low; position <= high; ++position) {
         if (shift >= 0 && frontOf(position) != shift)
             continue;
         const int twist = track.wraps ? 0 : std::abs(track.origin - position);

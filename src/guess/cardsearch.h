@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 // The cheapest way to turn one threaded card so that it weaves a column of the band: for a
@@ -142,6 +143,7 @@ class CardSearch
     quint64 leastCostFrom(const Options &options, const Track &track,
                           const std::vector<const quint32 *> &holeCosts, int shift) const;
     Track trackFor(const Options &options) const;
+    static std::pair<int, int> nextRange(const Track &track, int low, int high, int picksLeft);
     std::vector<int> shiftsFor(const Options &options) const;
     void repeatCosts(const Options &options, const std::vector<quint32> &bandCosts, int shift,
                      int i, quint64 *costs) const;
