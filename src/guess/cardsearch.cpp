@@ -166,9 +166,20 @@ quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
     int high = track.origin;
     std::array<quint64, maxHoles> forwardCost;
     std::array<quint64, maxHoles> backwardCost;
+    // The positions given a cost within the limit this pick: the next pick starts from them
+    // (and from home, while the card may not have turned).
+    int firstKept = track.origin;
+    int lastKept = track.origin;
     auto relax = [&options](quint64 &cell, quint64 cost) {
         if (cost <= options.costLimit && cost < cell)
             cell = cost;
+    };
+    auto relaxAt = [&](quint64 &cell, int position, quint64 cost) {
+        if (cost > options.costLimit || cost >= cell)
+            return;
+        cell = cost;
+        firstKept = std::min(firstKept, position);
+        lastKept = std::max(lastKept, position);
     };
     for (int i = 0; i < length; ++i) {
         // What each hole costs at this pick with either turn's slant, over the repeats.
@@ -189,6 +200,7 @@ quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
             return position >= nextLow && position <= nextHigh;
         };
         bool reached = false;
+        firstKept = lastKept = track.origin;
         for (int start = 0; start < directions; ++start) {
             const std::vector<quint64> &from = row[start];
             std::vector<quint64> &to = next[start];
@@ -208,14 +220,18 @@ quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
                         continue;
                     reached = true;
                     if (options.allowIdles && inside(position)) {
-                        relax(to[size_t(index(position, backward))],
-                              cost + (backward ? backwardCost[size_t(before)]
-                                               : forwardCost[size_t(front)]));
+                        relaxAt(to[size_t(index(position, backward))], position,
+                                cost + (backward ? backwardCost[size_t(before)]
+                                                 : forwardCost[size_t(front)]));
                     }
-                    if (inside(ahead))
-                        relax(to[size_t(index(ahead, 0))], cost + forwardCost[size_t(before)]);
-                    if (inside(behind))
-                        relax(to[size_t(index(behind, 1))], cost + backwardCost[size_t(front)]);
+                    if (inside(ahead)) {
+                        relaxAt(to[size_t(index(ahead, 0))], ahead,
+                                cost + forwardCost[size_t(before)]);
+                    }
+                    if (inside(behind)) {
+                        relaxAt(to[size_t(index(behind, 1))], behind,
+                                cost + backwardCost[size_t(front)]);
+                    }
                 }
             }
             // The card at home, front hole 0, as a last turn in direction `start` left it.
@@ -227,9 +243,9 @@ quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
             const int ahead = track.wraps ? wrap(origin - 1, track.positions) : origin - 1;
             const int behind = track.wraps ? wrap(origin + 1, track.positions) : origin + 1;
             if (inside(ahead))
-                relax(to[size_t(index(ahead, 0))], cost + forwardCost[size_t(holes - 1)]);
+                relaxAt(to[size_t(index(ahead, 0))], ahead, cost + forwardCost[size_t(holes - 1)]);
             if (inside(behind))
-                relax(to[size_t(index(behind, 1))], cost + backwardCost[0]);
+                relaxAt(to[size_t(index(behind, 1))], behind, cost + backwardCost[0]);
             quint64 idle = none;
             if (options.allowIdles)
                 relax(idle, cost + (start ? backwardCost[size_t(holes - 1)] : forwardCost[0]));
@@ -237,8 +253,9 @@ quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
         }
         if (!reached)
             return none;
-        low = nextLow;
-        high = nextHigh;
+        // A cost limit often leaves a narrow band of net turns: only it is followed on.
+        low = track.wraps ? nextLow : std::max(nextLow, firstKept);
+        high = track.wraps ? nextHigh : std::min(nextHigh, lastKept);
         for (int start = 0; start < directions; ++start)
             std::swap(row[start], next[start]);
     }
@@ -389,6 +406,8 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
         const int firstState = nextLow * width;
         std::array<quint64, maxHoles * slants> costs;
         repeatCosts(options, bandCosts, std::max(shift, 0), i, costs.data());
+        int firstKept = nextHigh + 1;
+        int lastKept = nextLow - 1;
         for (int position = low; position <= high; ++position) {
             const int front = frontOf(position);
             for (int backward = 0; backward < directions; ++backward) {
@@ -431,6 +450,8 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
                         if (!cell.reached || score < cell.score) {
                             cell.reached = true;
                             cell.score = score;
+                            firstKept = std::min(firstKept, moved);
+                            lastKept = std::max(lastKept, moved);
                             back[to - firstState] = Step::of(turn, backward != 0, turned != 0);
                         }
                     }
@@ -438,8 +459,11 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
             }
         }
         std::swap(row, next);
-        low = nextLow;
-        high = nextHigh;
+        if (firstKept > lastKept)
+            return Candidate();
+        // Within a cost limit the positions kept are often a narrow band: only it goes on.
+        low = track.wraps ? nextLow : firstKept;
+        high = track.wraps ? nextHigh : lastKept;
     }
     Candidate best;
     const std::vector<Cell> &last = row;
