@@ -88,6 +88,8 @@ QString BatchRunner::perform(const BatchRequest &request)
         return saveProject(request.output);
     case BatchRequest::MakeWeavableAndSave:
     case BatchRequest::ImportPictureAndSave:
+        if (const QString refused = MakeWeavable::refusal(&project); !refused.isEmpty())
+            return refused;
         makeWeavable(request.weavable);
         return saveProject(request.output);
     case BatchRequest::ExportImages:

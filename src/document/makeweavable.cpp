@@ -65,6 +65,15 @@ MakeWeavable::MakeWeavable(Project *project, const QList<int> &warps, const Opti
     }
 }
 
+QString MakeWeavable::refusal(const Project *project)
+{
+    if (!project->isOpen() || project->params()->patternLength <= maxPatternLength)
+        return QString();
+    return tr("The pattern has %L1 picks; Make weavable searches patterns of at most %L2 picks.")
+        .arg(project->params()->patternLength)
+        .arg(maxPatternLength);
+}
+
 QList<int> MakeWeavable::chosenWarps(const Project *project)
 {
     QList<int> warps;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/makeweavable.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QImage>
@@ -23,7 +25,8 @@ class PictureImport
     static constexpr int minColours = 2;
     static constexpr int maxColours = 16;
     static constexpr int maxCards = 1000;
-    static constexpr int maxPicks = 5000;
+    // Make weavable follows the import, and searches no longer a pattern.
+    static constexpr int maxPicks = MakeWeavable::maxPatternLength;
 
     struct Settings
     {
