@@ -45,7 +45,7 @@ constexpr Size small{10, 20};
 constexpr Size largest{1000, 2000};
 // Make weavable and the picture import, whose search takes minutes and gigabytes on the
 // largest band (see benchmarks/README.md): a band it finishes within a minute.
-constexpr Size searched{100, 500};
+constexpr Size searched{1000, 1000};
 
 struct Run
 {
