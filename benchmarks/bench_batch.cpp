@@ -43,9 +43,9 @@ struct Size
 };
 constexpr Size small{10, 20};
 constexpr Size largest{1000, 2000};
-// Make weavable and the picture import, whose search takes minutes and gigabytes on the
-// largest band (see benchmarks/README.md): a band it finishes within a minute.
-constexpr Size searched{100, 500};
+// Make weavable and the picture import search patterns of at most 1,000 picks
+// (MakeWeavable::maxPatternLength): the largest band they take is 1,000 cards of as many.
+constexpr Size searched{1000, 1000};
 
 struct Run
 {

@@ -1505,6 +1505,10 @@
         <source>Make weavable</source>
         <translation>Rendre tissable</translation>
     </message>
+    <message>
+        <source>The pattern has %L1 picks; Make weavable searches patterns of at most %L2 picks.</source>
+        <translation>Le motif a %L1 duites&#xa0;; Rendre tissable cherche des motifs de %L2 duites au plus.</translation>
+    </message>
 </context>
 <context>
     <name>MakeWeavableDialog</name>

@@ -79,6 +79,8 @@ Outcome BatchRunner::perform(const BatchRequest &request)
         return saveProject(request.output);
     case BatchRequest::MakeWeavableAndSave:
     case BatchRequest::ImportPictureAndSave:
+        if (const Outcome refused = MakeWeavable::refusal(&project); refused.failed())
+            return refused;
         makeWeavable(request.weavable);
         return saveProject(request.output);
     case BatchRequest::ExportImages:

@@ -8,6 +8,9 @@
 bool WeavableRunner::run(QWidget *parent, Project *project, const QList<int> &warps,
                          const MakeWeavable::Options &options, QString &report)
 {
+    report = MakeWeavable::refusal(project).message();
+    if (!report.isEmpty())
+        return false;
     MakeWeavable make(project, warps, options);
     if (make.cardCount() == 0) {
         report = tr("Every chosen warp is already woven.");

@@ -65,6 +65,16 @@ MakeWeavable::MakeWeavable(Project *project, const QList<int> &warps, const Opti
     }
 }
 
+Outcome MakeWeavable::refusal(const Project *project)
+{
+    if (!project->isOpen() || project->params()->patternLength() <= maxPatternLength)
+        return Outcome::done();
+    return Outcome::failure(
+        tr("The pattern has %L1 picks; Make weavable searches patterns of at most %L2 picks.")
+            .arg(project->params()->patternLength())
+            .arg(maxPatternLength));
+}
+
 QList<int> MakeWeavable::chosenWarps(const Project *project)
 {
     QList<int> warps;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/outcome.h"
 #include "guess/weavablesearch.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,12 @@ class MakeWeavable
     MakeWeavable(Project *project, const QList<int> &warps, const Options &options);
     MakeWeavable(const MakeWeavable &) = delete;
     MakeWeavable &operator=(const MakeWeavable &) = delete;
+
+    // The longest pattern searched: each card's search follows its net turns over the
+    // pattern, so its work grows with the square of the length.
+    static constexpr int maxPatternLength = 1000;
+    // Why Make weavable cannot run on the project, naming the bound passed; empty when it can.
+    static Outcome refusal(const Project *project);
 
     // Warps the project offers to Make weavable: the selected ones, all when none is.
     static QList<int> chosenWarps(const Project *project);

@@ -2,6 +2,7 @@
 
 #include "base/outcome.h"
 #include "base/result.h"
+#include "document/makeweavable.h"
 
 #include <QColor>
 #include <QCoreApplication>
@@ -26,7 +27,8 @@ class PictureImport
     static constexpr int minColours = 2;
     static constexpr int maxColours = 16;
     static constexpr int maxCards = 1000;
-    static constexpr int maxPicks = 5000;
+    // Make weavable follows the import, and searches no longer a pattern.
+    static constexpr int maxPicks = MakeWeavable::maxPatternLength;
 
     struct Settings
     {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdlib>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -122,6 +123,10 @@ quint64 CardSearch::leastCost(const Options &options,
         return least;
     Options band = options;
     band.bandPicks = std::max(options.bandPicks, options.patternLength);
+    // A pattern never turns further than its length: such a bound leaves the cost as without
+    // one, and the card's hole is all the search needs to follow.
+    if (band.maxNetTurns >= band.patternLength)
+        band.maxNetTurns = unboundedTwist;
     const Track track = trackFor(band);
     for (int shift : shiftsFor(band))
         least = std::min(least, leastCostFrom(band, track, holeCosts, shift));
@@ -161,9 +166,20 @@ quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
     int high = track.origin;
     std::array<quint64, maxHoles> forwardCost;
     std::array<quint64, maxHoles> backwardCost;
+    // The positions given a cost within the limit this pick: the next pick starts from them
+    // (and from home, while the card may not have turned).
+    int firstKept = track.origin;
+    int lastKept = track.origin;
     auto relax = [&options](quint64 &cell, quint64 cost) {
         if (cost <= options.costLimit && cost < cell)
             cell = cost;
+    };
+    auto relaxAt = [&](quint64 &cell, int position, quint64 cost) {
+        if (cost > options.costLimit || cost >= cell)
+            return;
+        cell = cost;
+        firstKept = std::min(firstKept, position);
+        lastKept = std::max(lastKept, position);
     };
     for (int i = 0; i < length; ++i) {
         // What each hole costs at this pick with either turn's slant, over the repeats.
@@ -179,10 +195,12 @@ quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
             backwardCost[size_t(h)] = backward;
         }
         // One turn on: the positions reachable next, within the track.
-        const int nextLow = track.wraps ? 0 : std::max(low - 1, 0);
-        const int nextHigh =
-            track.wraps ? track.positions - 1 : std::min(high + 1, track.positions - 1);
+        const auto [nextLow, nextHigh] = nextRange(track, low, high, length - i - 1);
+        auto inside = [nextLow = nextLow, nextHigh = nextHigh](int position) {
+            return position >= nextLow && position <= nextHigh;
+        };
         bool reached = false;
+        firstKept = lastKept = track.origin;
         for (int start = 0; start < directions; ++start) {
             const std::vector<quint64> &from = row[start];
             std::vector<quint64> &to = next[start];
@@ -201,15 +219,19 @@ quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
                     if (cost == none)
                         continue;
                     reached = true;
-                    if (options.allowIdles) {
-                        relax(to[size_t(index(position, backward))],
-                              cost + (backward ? backwardCost[size_t(before)]
-                                               : forwardCost[size_t(front)]));
+                    if (options.allowIdles && inside(position)) {
+                        relaxAt(to[size_t(index(position, backward))], position,
+                                cost + (backward ? backwardCost[size_t(before)]
+                                                 : forwardCost[size_t(front)]));
                     }
-                    if (ahead >= 0)
-                        relax(to[size_t(index(ahead, 0))], cost + forwardCost[size_t(before)]);
-                    if (behind < track.positions)
-                        relax(to[size_t(index(behind, 1))], cost + backwardCost[size_t(front)]);
+                    if (inside(ahead)) {
+                        relaxAt(to[size_t(index(ahead, 0))], ahead,
+                                cost + forwardCost[size_t(before)]);
+                    }
+                    if (inside(behind)) {
+                        relaxAt(to[size_t(index(behind, 1))], behind,
+                                cost + backwardCost[size_t(front)]);
+                    }
                 }
             }
             // The card at home, front hole 0, as a last turn in direction `start` left it.
@@ -220,10 +242,10 @@ quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
             const int origin = track.origin;
             const int ahead = track.wraps ? wrap(origin - 1, track.positions) : origin - 1;
             const int behind = track.wraps ? wrap(origin + 1, track.positions) : origin + 1;
-            if (ahead >= 0)
-                relax(to[size_t(index(ahead, 0))], cost + forwardCost[size_t(holes - 1)]);
-            if (behind < track.positions)
-                relax(to[size_t(index(behind, 1))], cost + backwardCost[0]);
+            if (inside(ahead))
+                relaxAt(to[size_t(index(ahead, 0))], ahead, cost + forwardCost[size_t(holes - 1)]);
+            if (inside(behind))
+                relaxAt(to[size_t(index(behind, 1))], behind, cost + backwardCost[0]);
             quint64 idle = none;
             if (options.allowIdles)
                 relax(idle, cost + (start ? backwardCost[size_t(holes - 1)] : forwardCost[0]));
@@ -231,8 +253,9 @@ quint64 CardSearch::leastCostFrom(const Options &options, const Track &track,
         }
         if (!reached)
             return none;
-        low = nextLow;
-        high = nextHigh;
+        // A cost limit often leaves a narrow band of net turns: only it is followed on.
+        low = track.wraps ? nextLow : std::max(nextLow, firstKept);
+        high = track.wraps ? nextHigh : std::min(nextHigh, lastKept);
         for (int start = 0; start < directions; ++start)
             std::swap(row[start], next[start]);
     }
@@ -299,6 +322,18 @@ void CardSearch::repeatCosts(const Options &options, const std::vector<quint32> 
     }
 }
 
+// One pick on from positions [low, high], `picksLeft` picks before the pattern ends: a card
+// following its net turns moves one position at most, and a card further from home than the
+// bound and the picks left allow cannot end within the bound.
+std::pair<int, int> CardSearch::nextRange(const Track &track, int low, int high, int picksLeft)
+{
+    if (track.wraps)
+        return {0, track.positions - 1};
+    const int farthest = track.maxNetTurns + picksLeft;
+    return {std::max({low - 1, track.origin - farthest, 0}),
+            std::min({high + 1, track.origin + farthest, track.positions - 1})};
+}
+
 // Following the net turns needs a position for every net count the card can reach on its
 // way to the bound: at most halfway between the bound and the pattern length.
 CardSearch::Track CardSearch::trackFor(const Options &options) const
@@ -333,39 +368,61 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
     struct Cell
     {
         Score score;
-        int from = -1;
-        Turn turn = Turn::Forward;
         bool reached = false;
     };
-    // Rows are added as the search reaches them: a wrong start or shift often fails within
-    // a few picks, and the rows it never reaches are never cleared.
-    std::vector<Cell> table;
-    table.reserve(size_t(length + 1) * states);
-    table.resize(size_t(states));
-    table[index(track.origin, startBackward ? 1 : 0, 0)].reached = true;
+    // Only two rows of scores are kept; the way back is a byte per pick and state (the turn
+    // taken and the direction and stage it was taken from: the position follows from the
+    // turn), so a long pattern's table stays a fraction of its scores.
+    std::vector<Cell> row(static_cast<size_t>(states));
+    std::vector<Cell> next(static_cast<size_t>(states));
+    // Pick i's steps cover the positions the card may stand on after it, from firsts[i]:
+    // a card following its net turns is at most i + 1 turns from home.
+    std::vector<Step> steps;
+    std::vector<size_t> rowStarts;
+    std::vector<int> firsts;
+    const int width = directions * stages;
+    {
+        size_t total = 0;
+        for (int i = 0, low = track.origin, high = track.origin; i < length; ++i) {
+            std::tie(low, high) = nextRange(track, low, high, length - i - 1);
+            total += size_t(high - low + 1) * width;
+        }
+        steps.reserve(total);
+    }
+    row[size_t(index(track.origin, startBackward ? 1 : 0, 0))].reached = true;
+    int low = track.origin;
+    int high = track.origin;
     for (int i = 0; i < length; ++i) {
-        const Cell *row = &table[size_t(i) * states];
-        if (std::none_of(row, row + states, [](const Cell &cell) { return cell.reached; }))
+        if (std::none_of(row.begin() + low * width, row.begin() + (high + 1) * width,
+                         [](const Cell &cell) { return cell.reached; }))
             return Candidate();
-        table.resize(size_t(i + 2) * states);
-        row = &table[size_t(i) * states];
-        Cell *next = &table[size_t(i + 1) * states];
+        const auto [nextLow, nextHigh] = nextRange(track, low, high, length - i - 1);
+        // Positions outside a row's range are never read: what they held is left there.
+        std::fill(next.begin() + nextLow * width, next.begin() + (nextHigh + 1) * width, Cell());
+        rowStarts.push_back(steps.size());
+        firsts.push_back(nextLow);
+        steps.resize(steps.size() + size_t(nextHigh - nextLow + 1) * width);
+        Step *back = &steps[rowStarts.back()];
+        const int firstState = nextLow * width;
         std::array<quint64, maxHoles * slants> costs;
         repeatCosts(options, bandCosts, std::max(shift, 0), i, costs.data());
-        for (int position = 0; position < track.positions; ++position) {
+        int firstKept = nextHigh + 1;
+        int lastKept = nextLow - 1;
+        for (int position = low; position <= high; ++position) {
             const int front = frontOf(position);
             for (int backward = 0; backward < directions; ++backward) {
                 for (int turned = 0; turned < stages; ++turned) {
                     const int from = index(position, backward, turned);
-                    if (!row[from].reached)
+                    if (!row[size_t(from)].reached)
                         continue;
                     for (Turn turn : turnOrder) {
                         if (turn == Turn::Idle && !options.allowIdles)
                             continue;
                         int to = from;
+                        int moved = position;
                         int shown = 0;
                         bool slant = false;
-                        Score score = row[from].score;
+                        Score score = row[size_t(from)].score;
                         if (turn == Turn::Idle) {
                             // The thread and slant of the last turn, at home as the
                             // pattern's last turn left the card before any turn.
@@ -375,11 +432,9 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
                             ++score.notForward;
                         } else {
                             const bool back = turn == Turn::Backward;
-                            int moved = position + (back ? 1 : -1);
+                            moved = position + (back ? 1 : -1);
                             if (track.wraps)
                                 moved = wrap(moved, holes);
-                            else if (moved < 0 || moved >= track.positions)
-                                continue;
                             shown = back ? front : frontOf(moved);
                             slant = slantOf(zMount, turn);
                             to = index(moved, back ? 1 : 0, 1);
@@ -389,24 +444,31 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
                                 ++score.notForward;
                         }
                         score.cost += costs[shown * slants + (slant ? 1 : 0)];
-                        if (score.cost > options.costLimit)
+                        if (score.cost > options.costLimit || moved < nextLow || moved > nextHigh)
                             continue;
-                        Cell &cell = next[to];
+                        Cell &cell = next[size_t(to)];
                         if (!cell.reached || score < cell.score) {
                             cell.reached = true;
                             cell.score = score;
-                            cell.from = from;
-                            cell.turn = turn;
+                            firstKept = std::min(firstKept, moved);
+                            lastKept = std::max(lastKept, moved);
+                            back[to - firstState] = Step::of(turn, backward != 0, turned != 0);
                         }
                     }
                 }
             }
         }
+        std::swap(row, next);
+        if (firstKept > lastKept)
+            return Candidate();
+        // Within a cost limit the positions kept are often a narrow band: only it goes on.
+        low = track.wraps ? nextLow : firstKept;
+        high = track.wraps ? nextHigh : lastKept;
     }
     Candidate best;
-    const Cell *last = &table[size_t(length) * states];
+    const std::vector<Cell> &last = row;
     int bestState = -1;
-    for (int position = 0; position < track.positions; ++position) {
+    for (int position = low; position <= high; ++position) {
         if (shift >= 0 && frontOf(position) != shift)
             continue;
         const int twist = track.wraps ? 0 : std::abs(track.origin - position);
@@ -431,9 +493,17 @@ CardSearch::Candidate CardSearch::searchFrom(const Options &options, const Track
     best.found = true;
     best.turns.resize(size_t(length));
     for (int i = length, state = bestState; i > 0; --i) {
-        const Cell &cell = table[size_t(i) * states + state];
-        best.turns[size_t(i - 1)] = cell.turn;
-        state = cell.from;
+        const Step step =
+            steps[rowStarts[size_t(i - 1)] + size_t(state - firsts[size_t(i - 1)] * width)];
+        const Turn turn = step.turn();
+        best.turns[size_t(i - 1)] = turn;
+        int position = state / (directions * stages);
+        if (turn != Turn::Idle) {
+            position += turn == Turn::Forward ? 1 : -1;
+            if (track.wraps)
+                position = wrap(position, holes);
+        }
+        state = index(position, step.backward() ? 1 : 0, step.turned() ? 1 : 0);
     }
     return best;
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <limits>
+#include <utility>
 #include <vector>
 
 // The cheapest way to turn one threaded card so that it weaves a column of the band: for a
@@ -113,6 +114,22 @@ class CardSearch
         bool wraps = true;
         int maxNetTurns = unboundedTwist;
     };
+    // The way back into a state: the turn taken, and the direction of the last turn and
+    // whether the card had turned in the state it was taken from.
+    struct Step
+    {
+        quint8 bits = 0;
+        static Step of(Turn turn, bool backward, bool turned)
+        {
+            return {quint8(quint8(turn) | (backward ? backwardBit : 0) | (turned ? turnedBit : 0))};
+        }
+        Turn turn() const { return Turn(bits & turnBits); }
+        bool backward() const { return bits & backwardBit; }
+        bool turned() const { return bits & turnedBit; }
+        static constexpr quint8 turnBits = 0x03;
+        static constexpr quint8 backwardBit = 0x04;
+        static constexpr quint8 turnedBit = 0x08;
+    };
     struct Candidate
     {
         Score score;
@@ -126,6 +143,7 @@ class CardSearch
     quint64 leastCostFrom(const Options &options, const Track &track,
                           const std::vector<const quint32 *> &holeCosts, int shift) const;
     Track trackFor(const Options &options) const;
+    static std::pair<int, int> nextRange(const Track &track, int low, int high, int picksLeft);
     std::vector<int> shiftsFor(const Options &options) const;
     void repeatCosts(const Options &options, const std::vector<quint32> &bandCosts, int shift,
                      int i, quint64 *costs) const;

@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -97,6 +98,14 @@ std::optional<std::tuple<quint64, int, int>> score(const Case &c, const std::vec
     for (int p = 0; p < picks.size(); ++p)
         cost += c.costs[p][picks[p].color][picks[p].slant ? 1 : 0];
     return std::make_tuple(cost, reversals + idles, int(turns.size()) - forwards);
+}
+
+int netTurns(const std::vector<Turn> &turns)
+{
+    int net = 0;
+    for (Turn turn : turns)
+        net += turn == Turn::Forward ? 1 : turn == Turn::Backward ? -1 : 0;
+    return net;
 }
 
 Case randomCase(QRandomGenerator &random, bool weighted)
@@ -190,7 +199,12 @@ void TestCardSearch::matchesBruteForce()
         }
 
         std::optional<std::tuple<quint64, int, int>> best;
+        // Within a bound on the net turns, the least net twist comes after reversals and
+        // idles: (cost, reversals + idles, net twist, turns not forward).
+        std::optional<std::tuple<quint64, int, int, int>> bestBounded;
         const int length = c.options.patternLength;
+        CardSearch::Options bounded = c.options;
+        bounded.maxNetTurns = random.bounded(length + 1);
         int total = 1;
         for (int i = 0; i < length; ++i)
             total *= 3;
@@ -199,8 +213,15 @@ void TestCardSearch::matchesBruteForce()
             for (int i = 0, rest = code; i < length; ++i, rest /= 3)
                 turns.push_back(Turn(rest % 3));
             const auto s = score(byHole, turns);
-            if (s && std::get<0>(*s) <= c.options.costLimit && (!best || *s < *best))
+            if (!s || std::get<0>(*s) > c.options.costLimit)
+                continue;
+            if (!best || *s < *best)
                 best = s;
+            const int twist = std::abs(netTurns(turns));
+            const auto key =
+                std::make_tuple(std::get<0>(*s), std::get<1>(*s), twist, std::get<2>(*s));
+            if (twist <= bounded.maxNetTurns && (!bestBounded || key < *bestBounded))
+                bestBounded = key;
         }
 
         const CardSearch::Result result =
@@ -229,13 +250,21 @@ void TestCardSearch::matchesBruteForce()
         const quint64 least =
             CardSearch(c.holes, c.zMount, c.threading).leastCost(c.options, holeCosts);
         QCOMPARE(least, best ? std::get<0>(*best) : std::numeric_limits<quint64>::max());
-        // And with a bound on the net turns, it is the full search's cost.
-        CardSearch::Options bounded = c.options;
-        bounded.maxNetTurns = random.bounded(length + 1);
+        // And with a bound on the net turns, it is the full search's cost, and the full
+        // search finds a sequence of the brute force's best within the bound.
         const CardSearch::Result twisted =
             CardSearch(c.holes, c.zMount, c.threading).search(bounded, cost);
         QCOMPARE(CardSearch(c.holes, c.zMount, c.threading).leastCost(bounded, holeCosts),
                  twisted.found ? twisted.cost : std::numeric_limits<quint64>::max());
+        QVERIFY2(twisted.found == bestBounded.has_value(), qPrintable(where));
+        if (twisted.found) {
+            const auto own = score(byHole, twisted.turns);
+            QVERIFY2(own.has_value(), qPrintable(where));
+            QCOMPARE(twisted.netTurns, netTurns(twisted.turns));
+            QVERIFY2(std::make_tuple(std::get<0>(*own), std::get<1>(*own),
+                                     std::abs(twisted.netTurns), std::get<2>(*own)) == *bestBounded,
+                     qPrintable(where));
+        }
         if (!best)
             continue;
         const auto own = score(byHole, result.turns);

@@ -3,6 +3,7 @@
 #include "app/batchrunner.h"
 #include "app/commandline.h"
 #include "app/mainwindow.h"
+#include "app/weavablerunner.h"
 #include "base/projectparams.h"
 #include "control/panelwiring.h"
 #include "dialogs/importpicturedialog.h"
@@ -18,7 +19,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -28,15 +31,15 @@
 namespace {
 
 // A project whose warps are painted at random in three colours: no card weaves them.
-QString paintedProject(const QString &path)
+QString paintedProject(const QString &path, int width = 5, int length = 6, int repeats = 2)
 {
     Project project;
     ProjectParams &params = *project.params();
     params.resetParams();
-    params.setBandWidth(5);
+    params.setBandWidth(width);
     params.setNbHoles(4);
-    params.setNbPatterns(2);
-    params.setPatternLength(6);
+    params.setNbPatterns(repeats);
+    params.setPatternLength(length);
     project.create();
     QRandomGenerator random(30);
     QList<QList<quint16>> warps = project.band()->warps;
@@ -80,6 +83,8 @@ class TestWeavableCommands : public QObject
     void commandLineRuns();
     void commandLineRefuses_data();
     void commandLineRefuses();
+    void longPatternsRefused_data();
+    void longPatternsRefused();
 };
 
 void TestWeavableCommands::makeWeavableFromThePatternMenu()
@@ -243,6 +248,44 @@ void TestWeavableCommands::commandLineRefuses()
     CommandLine line;
     QCOMPARE(line.parse(QStringList{"velmorante"} + arguments), CommandLine::Invalid);
     QVERIFY(!line.errorText().isEmpty());
+}
+
+// Each card's search follows its net turns over the pattern: a longer pattern than it searches
+// is refused before anything runs, on the command line and in the window alike.
+void TestWeavableCommands::longPatternsRefused_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("at the bound") << MakeWeavable::maxPatternLength << false;
+    QTest::newRow("past it") << MakeWeavable::maxPatternLength + 1 << true;
+}
+
+void TestWeavableCommands::longPatternsRefused()
+{
+    QFETCH(int, length);
+    QFETCH(bool, refused);
+    const QString refusal =
+        QStringLiteral("The pattern has %1 picks; Make weavable searches "
+                       "patterns of at most %2 picks.")
+            .arg(QLocale().toString(length), QLocale().toString(MakeWeavable::maxPatternLength));
+    QTemporaryDir dir;
+    const QString painted = dir.filePath(QStringLiteral("long.vtd"));
+    QCOMPARE(paintedProject(painted, 2, length, 1), QString());
+    const QString woven = dir.filePath(QStringLiteral("woven.vtd"));
+    CommandLine line;
+    QCOMPARE(line.parse({"velmorante", "--make-weavable", painted, "--save", woven}),
+             CommandLine::RunBatch);
+    BatchRunner runner;
+    QCOMPARE(runner.run(line.batchRequest()), refused ? 1 : 0);
+    QCOMPARE(QFileInfo::exists(woven), !refused);
+    QCOMPARE(runner.messages().contains(refusal), refused);
+
+    Project project;
+    QCOMPARE(project.open(painted), QString());
+    QString report;
+    QCOMPARE(WeavableRunner::run(nullptr, &project, {}, MakeWeavable::Options(), report), !refused);
+    QCOMPARE(report == refusal, refused);
+    QCOMPARE(project.undoStack()->count(), refused ? 0 : 1);
 }
 
 QTEST_MAIN(TestWeavableCommands)
