@@ -281,7 +281,7 @@ void TestWeavableCommands::longPatternsRefused()
     QCOMPARE(runner.messages().contains(refusal), refused);
 
     Project project;
-    QCOMPARE(project.open(painted), QString());
+    QCOMPARE(project.open(painted).message(), QString());
     QString report;
     QCOMPARE(WeavableRunner::run(nullptr, &project, {}, MakeWeavable::Options(), report), !refused);
     QCOMPARE(report == refusal, refused);
